@@ -1,0 +1,1 @@
+"""The shapes that all areas draw with. Each is a function that returns SVG text."""
