@@ -1,0 +1,12 @@
+# The package and the game data lie beside the presets' build folders, where the programs look for them.
+cmake_path(GET PROJECT_BINARY_DIR PARENT_PATH BUILD_ROOT)
+file(CREATE_LINK ${PROJECT_SOURCE_DIR}/data ${BUILD_ROOT}/data SYMBOLIC)
+
+# Debian's own Python is the one that sees the python3-* packages.
+find_program(SYSTEM_PYTHON python3 PATHS /usr/bin NO_DEFAULT_PATH REQUIRED)
+add_custom_target(assets ALL
+    COMMAND ${SYSTEM_PYTHON} ${PROJECT_SOURCE_DIR}/assets/build.py --out ${BUILD_ROOT}/package
+    COMMENT "Drawing the package"
+    USES_TERMINAL)
+
+install(DIRECTORY ${BUILD_ROOT}/package ${PROJECT_SOURCE_DIR}/data DESTINATION share/velmoran)

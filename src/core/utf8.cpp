@@ -1,0 +1,28 @@
+#include "core/utf8.h"
+
+#include <iterator>
+
+#include <utf8cpp/utf8.h>
+
+namespace velmoran {
+
+std::string validUtf8(std::string_view text) {
+    std::string result;
+    utf8::replace_invalid(text.begin(), text.end(), std::back_inserter(result));
+    return result;
+}
+
+std::u32string decodeUtf8(std::string_view text) {
+    const std::string valid = validUtf8(text);
+    std::u32string result;
+    utf8::unchecked::utf8to32(valid.begin(), valid.end(), std::back_inserter(result));
+    return result;
+}
+
+std::string encodeUtf8(std::u32string_view codePoints) {
+    std::string result;
+    utf8::unchecked::utf32to8(codePoints.begin(), codePoints.end(), std::back_inserter(result));
+    return result;
+}
+
+}  // namespace velmoran

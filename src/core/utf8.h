@@ -1,0 +1,15 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace velmoran {
+
+/// The text with U+FFFD in place of whatever is not UTF-8.
+std::string validUtf8(std::string_view text);
+
+/// The code points of a text; invalid bytes are replaced as by `validUtf8`.
+std::u32string decodeUtf8(std::string_view text);
+std::string encodeUtf8(std::u32string_view codePoints);
+
+}  // namespace velmoran
