@@ -1,0 +1,13 @@
+#include "content/strings.h"
+
+#define TEXT(key, text) constinit decltype(key) key{#key, text};
+#define UNWRITTEN(key, placeholders) TEXT(key, nullptr)
+#define TEXT_LIST(key, ...)                              \
+    constexpr const char* key##_items[] = {__VA_ARGS__}; \
+    TEXT(key, key##_items)
+
+namespace velmoran::strings {
+
+#include "content/strings_values.inc"
+
+}  // namespace velmoran::strings
