@@ -1,0 +1,67 @@
+#pragma once
+
+#include <string_view>
+
+#include "protocol/fields.h"
+#include "protocol/segment.h"
+
+namespace velmoran {
+
+/// A struct that names its id and, unless it is empty, lists its fields:
+///
+///     struct BUG_PlayerReportResponse {
+///         static constexpr MessageId id = Protocol::BUG_PlayerReportResponse;
+///         int8_t result = 0;
+///
+///         void fields(auto& io) { io(result); }
+///     };
+template <class T>
+concept WireMessage = std::same_as<decltype(T::id), const MessageId>;
+
+namespace wire {
+
+using ReadFunction = void (*)(ByteStream& in, void* record);
+/// The part of `decode` that is the same for every type.
+bool readWhole(ByteView bytes, std::string_view what, ReadFunction read, void* record);
+std::optional<Bytes> readGameFile(std::string_view name);
+
+}  // namespace wire
+
+/// The bytes of a message or record. Throws `WireError` when a value does not fit its field.
+template <class T>
+Bytes encode(const T& record) {
+    ByteWriter out;
+    if constexpr (!std::is_empty_v<T>) out(record);
+    return out.take();
+}
+
+/// The whole record, or nothing when the bytes are malformed. That is logged as a fault under the name `what`;
+/// so are bytes left unread, but they do not spoil the record.
+template <class T>
+std::optional<T> decode(ByteView bytes, std::string_view what) {
+    const wire::ReadFunction read = []([[maybe_unused]] ByteStream& in, [[maybe_unused]] void* record) {
+        if constexpr (!std::is_empty_v<T>) in(*static_cast<T*>(record));
+    };
+    T record{};
+    if (!wire::readWhole(bytes, what, read, &record)) return std::nullopt;
+    return record;
+}
+
+template <class T>
+std::optional<T> decode(const Segment& segment) {
+    return decode<T>(segment.getPayload(), nameOf(segment.getId()));
+}
+
+/// The record that a file of the game holds, found along the search paths. A missing file is a fault too.
+template <class T>
+std::optional<T> decodeFile(std::string_view name) {
+    const auto bytes = wire::readGameFile(name);
+    return bytes ? decode<T>(*bytes, name) : std::nullopt;
+}
+
+template <WireMessage M>
+Segment createSegment(const M& message) {
+    return {M::id, encode(message)};
+}
+
+}  // namespace velmoran
