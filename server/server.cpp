@@ -1,0 +1,117 @@
+#include "server/server.h"
+
+#include "core/fault.h"
+#include "core/log.h"
+#include "protocol/destinations.h"
+#include "protocol/error.h"
+
+namespace velmoran::server {
+namespace {
+
+// How late a timer may run.
+constexpr std::chrono::milliseconds kLongestSleep{50};
+
+bool isServedAt(MainType module, int32_t destId) {
+    if (const auto service = serviceOf(module)) return destId == service;
+    return destId != kAccountCenterId && destId != kServerListId;
+}
+
+bool meets(const LoginState& login, Needs needs) {
+    return needs == Needs::Nothing || (needs == Needs::Account ? login.accountId : login.roleId) != 0;
+}
+
+/// A handler that throws still answers, so that the client is not left waiting.
+void runOrRefuse(Call& call, const std::function<void(Call&)>& work) {
+    try {
+        work(call);
+    } catch (...) {
+        logCurrentException();
+        call.refuse("服务器繁忙，请稍后再试");
+    }
+}
+
+}  // namespace
+
+void Call::refuse(std::string text) {
+    reply(ERROR_Refusal{request, std::move(text)});
+}
+
+Subscription Call::after(Seconds delay, std::function<void(Call&)> work) {
+    return server.timers.after(delay, [call = *this, caller = connection.weak_from_this(), login = connection.login,
+                                       work = std::move(work)]() mutable {
+        if (!caller.expired() && call.connection.login == login) runOrRefuse(call, work);
+    });
+}
+
+Server::Server(const ServerOptions& serverOptions, const Clock& serverClock)
+    : options(serverOptions),
+      clock(serverClock),
+      random(options.seed),
+      store(options.dataFolder / "save.json"),
+      port_(transport_.listen(options.port)) {}
+
+Server::~Server() {
+    guarded([this] { store.save(); });
+}
+
+Connection* Server::findRole(int32_t roleId) const {
+    for (const auto& connection : connections_) {
+        if (roleId != 0 && connection->login.roleId == roleId) return connection.get();
+    }
+    return nullptr;
+}
+
+void Server::poll() {
+    transport_.poll();
+    while (auto link = transport_.accept()) connections_.push_back(std::make_shared<Connection>(std::move(link)));
+
+    for (const auto& connection : connections_) {
+        while (const auto request = connection->link().receive()) {
+            if (!admitsRequest || admitsRequest(*connection, *request)) answer(*connection, *request);
+        }
+    }
+    std::erase_if(connections_, [](const auto& each) { return each->link().state() == wire::Link::State::Closed; });
+
+    if (timers.runDue()) store.save();
+    flush();
+}
+
+void Server::wait() {
+    transport_.wait(kLongestSleep);
+}
+
+void Server::answer(Connection& connection, const Segment& request) {
+    Call call{*this, connection, request.getId(), request.getDestId()};
+    runOrRefuse(call, [&](Call&) { dispatch(call, request); });
+    store.save();
+    flush();
+}
+
+void Server::addHandler(MessageId id, Handler handler) {
+    if (!handlers_.emplace(id, std::move(handler)).second) throw std::logic_error(nameOf(id) + " has two handlers");
+}
+
+void Server::dispatch(Call& call, const Segment& request) {
+    const auto found = handlers_.find(call.request);
+    if (found == handlers_.end()) {
+        log::info("The server does not know {}", nameOf(call.request));
+        return call.refuse("服务器暂不支持该功能");
+    }
+    const auto& [needs, run] = found->second;
+    const LoginState& login = call.connection.login;
+    if (!meets(login, needs)) return call.refuse("");
+    if (!isServedAt(call.request.main, call.destId) || (needs == Needs::Role && call.destId != login.serverId)) {
+        return call.refuse("请求发往了错误的服务器");
+    }
+    if (!run(call, request)) call.refuse("请求格式有误");
+}
+
+void Server::flush() {
+    for (const auto& connection : connections_) {
+        for (const Segment& segment : connection->takeOutbox()) {
+            if (!admitsReply || admitsReply(*connection, segment)) connection->link().send(segment);
+        }
+    }
+}
+
+}  // namespace velmoran::server

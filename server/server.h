@@ -1,0 +1,120 @@
+#pragma once
+
+#include "core/random.h"
+#include "server/connection.h"
+#include "server/store.h"
+#include "server/timers.h"
+
+namespace velmoran::server {
+
+class Server;
+
+/// One request that is being answered.
+struct Call {
+    Server& server;
+    Connection& connection;
+    MessageId request;
+    /// The server that the request was addressed to.
+    int32_t destId = 0;
+
+    int32_t roleId() const { return connection.login.roleId; }
+
+    /// A saved section of the caller's role.
+    template <class T>
+    T& state();
+
+    /// Sends the caller a reply, or a push that goes with it.
+    template <WireMessage M>
+    void reply(const M& message) {
+        connection.send(createSegment(message), destId);
+    }
+
+    /// Answers with an error message. An empty text tells the client to log in again.
+    void refuse(std::string text);
+
+    /// Goes on with this call later on the server's clock, unless the result is dropped, or the connection or its
+    /// login has ended by then. `connection.scratch` is a good place for the result.
+    Subscription after(Seconds delay, std::function<void(Call&)> work);
+};
+
+/// The login that a request must come with.
+enum class Needs { Nothing, Account, Role };
+
+struct ServerOptions {
+    Path dataFolder;
+    /// 0 lets the system pick one.
+    uint16_t port = 0;
+    uint64_t seed = 1;
+    /// New roles start as veterans.
+    bool veteran = false;
+};
+
+/// The local stand-in for the account centre, the server list and the game servers. Features give it its handlers.
+class Server {
+public:
+    /// Throws when the save is damaged or the port is taken.
+    Server(const ServerOptions& serverOptions, const Clock& serverClock);
+    ~Server();
+
+    const ServerOptions options;
+    const Clock& clock;
+    Random random;
+    Store store;
+    Timers timers{clock};
+
+    /// Answers every well-formed `M` from a logged-in role: `handler(Call&, const M&)`.
+    template <WireMessage M>
+    void on(auto handler) {
+        on<M>(Needs::Role, std::move(handler));
+    }
+
+    template <WireMessage M>
+    void on(Needs needs, auto handler) {
+        addHandler(M::id, {needs, [handler = std::move(handler)](Call& call, const Segment& segment) {
+                               const auto request = decode<M>(segment);
+                               if (request) handler(call, *request);
+                               return request.has_value();
+                           }});
+    }
+
+    const std::vector<std::shared_ptr<Connection>>& connections() const { return connections_; }
+    /// The connection on which a role is logged in, or null.
+    Connection* findRole(int32_t roleId) const;
+
+    uint16_t port() const { return port_; }
+    /// Answers what has arrived, runs what is due, and sends what has been pushed.
+    void poll();
+    /// Sleeps until there may be something to poll for.
+    void wait();
+
+    /// Stand between the sockets and the handlers when set: a message passes only if they say so.
+    using Gate = std::function<bool(Connection&, const Segment&)>;
+    Gate admitsRequest;
+    Gate admitsReply;
+
+    /// Answers one request, and saves what it changed before the answer leaves.
+    void answer(Connection& connection, const Segment& request);
+
+private:
+    struct Handler {
+        Needs needs;
+        /// False when the request is malformed.
+        std::function<bool(Call&, const Segment&)> run;
+    };
+
+    void addHandler(MessageId id, Handler handler);
+    void dispatch(Call& call, const Segment& request);
+    void flush();
+
+    std::map<MessageId, Handler> handlers_;
+    wire::Transport transport_;
+    uint16_t port_;
+    std::vector<std::shared_ptr<Connection>> connections_;
+};
+
+template <class T>
+T& Call::state() {
+    return server.store.role<T>(roleId());
+}
+
+}  // namespace velmoran::server

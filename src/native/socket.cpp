@@ -1,0 +1,51 @@
+#include "native/socket.h"
+
+#include "core/log.h"
+
+namespace velmoran {
+
+using State = wire::Link::State;
+
+void Socket::connect() {
+    if (link_ && link_->state() != State::Closed) return;
+    brennikId_ = sessionId_ = 0;
+    link_ = transport_.connect(address_.host, address_.port);
+}
+
+bool Socket::isConnected() const {
+    return link_ && link_->state() == State::Open;
+}
+
+void Socket::close() {
+    if (link_) link_->close();
+}
+
+void Socket::sendRequest(Segment request) {
+    if (request.getDestId() == 0) request.setDestId(defaultDestId_);
+    request.setSession(brennikId_, sessionId_);
+    if (isConnected()) {
+        link_->send(request);
+    } else if (!hasConnected_) {
+        held_.push_back(std::move(request));
+    } else {
+        log::info("{} is dropped: the connection is lost", nameOf(request.getId()));
+    }
+}
+
+void Socket::poll() {
+    transport_.poll();
+    if (hasConnected_ || !isConnected()) return;
+    hasConnected_ = true;
+    for (const Segment& request : std::exchange(held_, {})) link_->send(request);
+}
+
+std::optional<Segment> Socket::receive() {
+    auto segment = link_ ? link_->receive() : std::nullopt;
+    if (segment && segment->getBrennikId() != 0) {
+        brennikId_ = segment->getBrennikId();
+        sessionId_ = segment->getSessionId();
+    }
+    return segment;
+}
+
+}  // namespace velmoran
