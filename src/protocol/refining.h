@@ -1,0 +1,73 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "protocol/attributes.h"
+#include "protocol/message.h"
+#include "protocol/unit.h"
+
+namespace velmoran {
+
+/// One attribute line of a spirit node.
+struct PropertyData {
+    static constexpr int32_t kInactive = 2;
+    static constexpr int32_t kLocked = 1;
+    static constexpr int32_t kUnlocked = 2;
+
+    AttrId mark{};
+    int32_t state = 0;  // active unless kInactive
+    int32_t lock = 0;
+    int32_t value = 0;
+    std::string property;
+    int32_t quality = 0;  // 1 green, 2 purple, 3 orange
+
+    void fields(auto& io) { io(unused<int32_t>(), as<int32_t>(mark), state, lock, value, utf(property), quality); }
+};
+
+/// One spirit node: its stars, what the next star takes, and its lines.
+struct RefiningData {
+    int32_t id = 0;
+    int32_t curLevel = 0;  // stars, 0 to 4
+    int32_t itemId = 0;
+    std::string name;
+    int32_t iconId = 0;
+    std::string desc;
+    int32_t count = 0;
+    int64_t needGuild = 0;
+    int32_t result = 0;
+    int32_t coinCount = 0;
+    int32_t freeCount = 0;
+    int32_t enableNeedCoins = 0;  // to activate one of the first three lines
+    std::vector<PropertyData> everyPropertyData;
+    int32_t enableNeedCoins4 = 0;
+
+    void fields(auto& io) {
+        io(id, curLevel, itemId, utf(name), iconId, utf(desc), count, needGuild, result, coinCount, freeCount,
+           enableNeedCoins, list<int8_t>(everyPropertyData), enableNeedCoins4);
+    }
+};
+
+/// The spirit nodes of one role.
+struct RecruitRefingData {
+    RoleId ownerId = 0;
+    std::vector<RefiningData> everyRefiningData;
+
+    void fields(auto& io) { io(ownerId, list<int8_t>(everyRefiningData)); }
+};
+
+struct Refining_IosResponse {
+    static constexpr MessageId id = Protocol::Refining_IosResponse;
+    int32_t refiningFreeCount = 0;
+    std::vector<RecruitRefingData> roles;
+    int32_t refingItemId = 0;  // the item that can pay for a reroll
+    std::string refingItemName;
+    std::vector<int32_t> refingItemCost;  // by number of locked lines
+
+    void fields(auto& io) {
+        io(refiningFreeCount, blobs<int16_t>(roles), refingItemId, refingItemName, refingItemCost);
+    }
+};
+
+}  // namespace velmoran

@@ -1,0 +1,125 @@
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "protocol/message.h"
+
+namespace velmoran {
+
+constexpr int MAX_VIP_LEVEL = 12;
+
+/// The privileges whose allowance grows with the VIP level.
+enum VipId : int32_t {
+    VIP_ID_MONEYTREE = 1,
+    VIP_ID_EQUIP_UPGRADE_RATE = 2,
+    VIP_ID_EQUIP_UPGRADE_CD = 3,
+    VIP_ID_BAG_SIZE = 4,
+    VIP_ID_FATEBAG_SIZE = 5,
+    VIP_ID_ARENA_TIME = 6,
+    VIP_ID_ARENA_WIN_CD = 7,
+    VIP_ID_ARENA_LOSE_CD = 8,
+    VIP_ID_ELITE_STAGE_RESET = 9,
+    VIP_ID_PHYSICAL_POWER_BUY = 10,
+    VIP_ID_MAKEITEM = 11,
+    VIP_ID_FARM_EXTEND = 12,
+    VIP_ID_FARM_SEED_REFRESH = 13,
+    VIP_ID_FARM_SEED_REFRESH_DIRECTLY = 14,
+    VIP_ID_FARM_PLANT_CD = 15,
+    VIP_ID_FARM_PLANT_CION_TIME = 16,
+    VIP_ID_DRAGON_BALL_TOTAL = 17,
+    VIP_ID_DRAGON_BALL_EXP_RATE = 18,
+    VIP_ID_HUNT_AUTO = 19,
+    VIP_ID_BATTKE_SKIP = 20,
+    VIP_ID_TREASURE_LOOT = 21,
+    VIP_ID_TREASURE_SEND = 22,
+    VIP_ID_TREASURE_REFRESH = 23,
+    VIP_ID_TREASURE_REFRESH_DIRECTLY = 24,
+    VIP_ID_YUANSHEN_ATTR3 = 25,
+    VIP_ID_FILL_SIGN = 26,
+    VIP_ID_HUNT_FOURSTAT = 27,
+    VIP_ID_YUANSHEN_ATTR4 = 29,
+    VIP_ID_YUANSHEN_ATTR4_TXT = 30,
+    VIP_ID_YUANSHEN_ATTR3_TXT = 31,
+    VIP_ID_HUNT_AUTO_LEVEL = 32,
+    VIP_ID_POWER_BUY = 33,
+    VIP_ID_GEM_SEEK_ADD = 35,
+    VIP_ID_PK = 42,
+    VIP_CLEAN_ENHANCE_CD = 44,
+    VIP_ID_SEIZE_TREASESURE_OPEN_CARD = 45,
+    VIP_ID_SEIZE_TREASESURE_CARD = 46,
+    VIP_ID_GEM_SEEK = 47,
+    VIP_ID_ADVENTURE = 48,
+};
+
+struct VIPLevel {
+    int32_t level = 0;
+    int64_t min = 0;  // the total charge that reaches it
+    std::string desc;
+
+    void fields(auto& io) { io(level, min, utf(desc)); }
+};
+
+/// A privilege's free and paid allowances, at those VIP levels that have one.
+struct VIPSettingRecord {
+    struct Allowance {
+        int8_t vipLevel = 0;
+        int32_t count = 0;
+
+        void fields(auto& io) { io(vipLevel, count); }
+    };
+
+    VipId id{};
+    int8_t type = 0;
+    std::vector<Allowance> freeCounts;
+    std::vector<Allowance> payCounts;
+
+    void fields(auto& io) { io(id, type, list<int32_t>(freeCounts), list<int32_t>(payCounts)); }
+};
+
+/// What the player has left of a privilege today.
+struct VIPInfo {
+    VipId id{};
+    int32_t freeCount = 0;
+    int32_t payCount = 0;
+    int32_t payCost = 0;  // premium price of the next paid use
+
+    void fields(auto& io) { io(id, freeCount, payCount, payCost); }
+};
+
+/// The price of the paid uses numbered `minCount` to `maxCount`, both included.
+struct VIPPriceTier {
+    int32_t minCount = 0;
+    int32_t maxCount = 0;
+    std::string costState;
+    int32_t needCount = 0;
+    int32_t getValue = 0;
+
+    void fields(auto& io) { io(minCount, maxCount, utf(costState), needCount, getValue); }
+};
+
+struct VIPPrices {
+    std::map<VipId, std::vector<VIPPriceTier>> tiers;
+
+    void fields(auto& io) {
+        io(list<int16_t>(tiers, [](auto& ofPrivilege) { return list<int16_t>(ofPrivilege); }));
+    }
+};
+
+struct USER_SyncPlayerVIPLevelInfo {
+    static constexpr MessageId id = Protocol::USER_SyncPlayerVIPLevelInfo;
+    std::vector<VIPInfo> vipInfos;
+
+    void fields(auto& io) { io(blob(list<int32_t>(vipInfos))); }
+};
+
+struct USER_SyncVIPInfo {
+    static constexpr MessageId id = Protocol::USER_SyncVIPInfo;
+    VIPInfo info;
+
+    void fields(auto& io) { io(info); }
+};
+
+}  // namespace velmoran
