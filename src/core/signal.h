@@ -20,6 +20,7 @@ public:
     Subscription connect(std::function<void(Args...)> listener) {
         auto shared = std::make_shared<std::function<void(Args...)>>(std::move(listener));
         sigc::connection link = signal_.connect([shared](Args... args) {
+            // NOLINTNEXTLINE(performance-unnecessary-copy-initialization)
             const auto alive = shared;  // the listener may disconnect itself
             (*alive)(args...);
         });
