@@ -74,7 +74,7 @@ def scrollwork(metal=GILT):
 
 def corner_piece():
     """The gold mount of a window's top left corner, about 52 across."""
-    arm = at(15, 7.5, scrollwork(), 0.9)
+    arm = at(17, 9.8, scrollwork(), 0.9)
     plate = path("M1 9Q1 1 9 1H20Q25 8 20 14Q24 24 14 20Q8 25 1 20Z", GILT, RIM, 1)
     return shadowed(arm + at(0, 0, arm, (1, -1), 90) + plate + at(11, 11, stud(7)), 1, 0.8)
 
@@ -187,7 +187,7 @@ def cell(width, height, quality):
     ground = radial(darker(colour, 0.12), (0.6, mix(colour, deep, 0.6)), mix(colour, deep, 0.85), radius=0.7)
     petals = around(8, path("M0-7Q9-16 0-27Q-9-16 0-7Z", None, lighter(colour), 0.8)) + circle(0, 0, 5, None, colour)
     edge = linear(lighter(colour, 0.55), colour, darker(colour, 0.3))
-    mount = path("M1 15V7Q1 1 7 1H15L12 5H8Q5 5 5 8V12Z", GILT if quality > 1 else SILVER, RIM, 0.7)
+    mount = path("M1 15V7Q1 1 7 1H15L12 5H8Q5 5 5 8V12Z", lighter(colour, 0.4), "#120c10", 0.7)
     return (
         sunken(width, height, 3, 5, ground, 2)
         + at(width / 2, height / 2, faded(petals, 0.16), width / 72)

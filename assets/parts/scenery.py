@@ -19,6 +19,7 @@ from .svg import (
     mirrored,
     mix,
     path,
+    polar,
     polygon,
     radial,
     rect,
@@ -35,35 +36,50 @@ MOODS = {
 PILLAR = "#c0322a"
 
 
-def _crag(half, height, colour, haze, chance):
-    def jitter(value):
-        return value * chance.uniform(0.85, 1.15)
+def _rugged(points, chance, roughness=0.16, passes=3):
+    """Breaks a line up by nudging the middle of each stretch aside, again and again."""
+    for _ in range(passes):
+        broken = points[:1]
+        for (x0, y0), (x1, y1) in zip(points, points[1:]):
+            nudge = chance.uniform(-roughness, roughness)
+            broken += [((x0 + x1) / 2 + (y1 - y0) * nudge, (y0 + y1) / 2 - (x1 - x0) * nudge), (x1, y1)]
+        points = broken
+    return points
 
-    shoulder, ledge = jitter(-height * 0.62), jitter(-height * 0.5)
-    outline = (
-        f"M{-half} 0C{-half * 0.62} {-height * 0.15} {-half * 0.7} {shoulder} {-half * 0.42} {shoulder}"
-        f"C{-half * 0.4} {-height * 0.9} {-half * 0.22} {-height} {jitter(-half * 0.04)} {-height}"
-        f"C{half * 0.26} {-height} {half * 0.3} {-height * 0.75} {half * 0.36} {ledge}"
-        f"C{half * 0.66} {ledge * 1.12} {half * 0.6} {-height * 0.15} {half} 0Z"
-    )
-    paint = linear(colour, (0.4, mix(colour, haze, 0.25)), (0.82, alpha(haze, 0.95)), alpha(haze, 0))
-    folds = ""
-    for _ in range(7):
-        x, y, drop = chance.uniform(-0.5, 0.45) * half, -chance.uniform(0.5, 1) * height, jitter(height * 0.42)
-        tone = lighter(colour, 0.45) if x < -half * 0.1 else darker(colour, 0.3)
-        fold = f"M{x} {y}q{half * 0.16} {drop * 0.3} {half * 0.1 + x * 0.3} {drop}q{-half * 0.2} {-drop * 0.4} "
-        folds += path(f"{fold}{-half * 0.1 - x * 0.3} {-drop}Z", linear(alpha(tone, 0.5), alpha(tone, 0)))
-    return path(outline, paint) + clipped(folds, path(outline, "#fff"))
+
+def _flank(half, height, chance):
+    """From beside the summit down to the foot, by cliffs and ledges. A negative `half` runs left."""
+    steps = ((0.1, 0.97), (0.2, 0.78), (0.33, 0.7), (0.44, 0.44), (0.62, 0.36), (0.76, 0.15), (1.1, 0))
+    wide, tall = chance.uniform(0.8, 1.25), chance.uniform(0.6, 1.5)
+    return _rugged([(half * x * wide, -height * y**tall) for x, y in steps], chance)
+
+
+def _crag(half, height, colour, haze, chance):
+    def fading(tone):
+        return linear(tone, (0.4, mix(tone, haze, 0.2)), (0.85, alpha(haze, 0.95)), alpha(haze, 0))
+
+    left, right = _flank(-half, height, chance), _flank(half, height, chance)
+    body = path(polygon([*reversed(left), (0, -height), *right]), fading(mix(colour, haze, 0.16)))
+    shadows, dark = "", darker(colour, 0.22)
+    for x, y in ((0, -height), left[16], left[32], right[16], right[32]):
+        spine = _rugged([(x, y), (x * 1.1 + half * 0.06, y * 0.6), (x * 0.9 - half * 0.1, y * 0.15)], chance, 0.22)
+        reach = half * (0.3 if x else 1.2)
+        face = polygon([*spine, (x + reach, y * 0.15), (x + reach * 0.5, y)])
+        shadows += path(face, linear(alpha(dark, 0.45 if x else 0.7), alpha(dark, 0)))
+    fir = path("M0-9L2.2-4H1L3.6 1H-3.6L-1-4H-2.2Z", dark)
+    woods = "".join(at(*chance.choice(side[:24]), fir, height / 230) for side in (left, right) for _ in range(6))
+    return woods + body + clipped(shadows, body)
 
 
 def peaks(width, base, height, colour, haze, seed=1):
     """A range from x = 0 to `width` whose feet dissolve into `haze` at y = `base`."""
-    chance, drawing, x = random.Random(seed), "", -20
+    chance, crags, x = random.Random(seed), [], -20
     while x < width + 40:
-        half = chance.uniform(0.28, 0.46) * height
-        drawing += at(x, base, _crag(half, height * chance.uniform(0.5, 1), colour, haze, chance))
-        x += half * chance.uniform(0.7, 1.6)
-    return drawing
+        tall = height * chance.uniform(0.4, 1)
+        half = chance.uniform(0.55, 0.8) * tall
+        crags.append((-tall, at(x, base, _crag(half, tall, colour, haze, chance))))
+        x += half * chance.uniform(0.6, 1.5)
+    return "".join(drawing for _, drawing in sorted(crags))
 
 
 def mist(width, height, colour="#fff8ea", opacity=0.9):
@@ -112,7 +128,7 @@ def heaven(width, height, mood="day", seed=1):
     drawing += at(width * chance.uniform(0.6, 0.8), height * 0.24, sun)
     for depth, (base, distance) in enumerate(((0.68, 0.62), (0.86, 0.32), (1.08, 0))):
         colour = mix(rock, sky[1], distance)
-        drawing += peaks(width, height * base, height * 0.44, colour, haze, seed * 10 + depth)
+        drawing += peaks(width, height * base, height * 0.5, colour, haze, seed * 10 + depth)
         for i in range(4):
             bank = cloud_bank(width * 0.42, height * 0.2, chance.random(), lighter(haze, 0.5), mix(haze, sky[1], 0.4))
             drawing += at(width * (i * 0.3 - chance.uniform(0.1, 0.25)), height * (base - 0.2), faded(bank, 0.75))
@@ -194,13 +210,18 @@ def pine(colour="#2f7a5c"):
 
 def island(width, seed=1, turf="#8cc866"):
     """A floating rock whose grassy top is centred on the origin. It hangs a third of its width down."""
-    chance, half, drawing = random.Random(seed), width / 2, ""
-    for place in sorted((i / 5 - 1 for i in range(1, 10)), key=abs, reverse=True):
-        x, reach, depth = place * half, half * 0.2, width * (0.34 - 0.26 * abs(place)) * chance.uniform(0.8, 1.05)
-        tip = (x * 0.85, depth)
-        left = [(x - reach, 0), (x - reach * 0.9, depth * 0.4), (x * 0.9 - reach * 0.45, depth * 0.7)]
-        right = [(x * 0.92 + reach * 0.6, depth * 0.6), (x + reach, depth * 0.3), (x + reach, 0)]
-        drawing += path(polygon([*left, tip, *right]), linear("#9a8068", "#40384e"), "#2f2a38", 1)
-        drawing += path(polygon([(x, 0), tip, *right]), "#20182c48")
-    top = ellipse(0, width * 0.012, half, width * 0.075, darker(turf, 0.45), INK, 1)
-    return drawing + top + ellipse(0, 0, half, width * 0.072, linear(lighter(turf, 0.35), turf, darker(turf, 0.15)))
+    chance, half, rocks = random.Random(seed), width / 2, ""
+    for place in sorted((i / 6 - 1 for i in range(1, 12)), key=abs, reverse=True):
+        x, reach, depth = place * half, half * 0.16, width * (0.34 - 0.28 * abs(place)) * chance.uniform(0.7, 1.05)
+        tip = (x * 0.88, depth)
+        left = _rugged([(x - reach, 0), (x * 0.92 - reach * 0.7, depth * 0.65), tip], chance)
+        right = _rugged([tip, (x * 0.92 + reach * 0.8, depth * 0.55), (x + reach, 0)], chance)
+        rocks += path(polygon(left + right), linear("#b09474", "#7a6658", "#484060"), "#2f2a38", 1)
+        rocks += path(polygon(_rugged([(x, 0), tip], chance) + right), "#20182c48")
+    rim = [(x * chance.uniform(0.97, 1.02), y * 0.15) for x, y in (polar(half, turn) for turn in range(0, 360, 10))]
+    fringe = "".join(
+        ellipse(x * 0.97, y + width * 0.006, width * 0.036, width * chance.uniform(0.01, 0.024), darker(turf, 0.4))
+        for x, y in rim[9:28]
+    )
+    lawn = linear(lighter(turf, 0.35), turf, darker(turf, 0.15))
+    return rocks + fringe + path(polygon(_rugged(rim + rim[:1], chance, 0.08, 2)), lawn, darker(turf, 0.45), 1)

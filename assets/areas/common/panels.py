@@ -21,7 +21,7 @@ from parts.ornament import (
     window,
 )
 from parts.palette import GILT, GOLD, OLD_GOLD, PARCHMENT, finish, tones
-from parts.scenery import cloud, peaks
+from parts.scenery import peaks
 from parts.svg import alpha, at, clipped, faded, linear, mirrored, path, polygon, rect, shadowed, stroke
 
 BUBBLE = "#27324e"
@@ -46,7 +46,6 @@ def confirmation_half(width, height):
     silk = rect(16, top, width, tall, finish("lacquer"), 0, RIM, 1.5) + rect(16, top + 3, width, tall - 6, None, 0, GOLD)
     sheet = rect(38, top + 14, width, tall - 28, PARCHMENT)
     wash = faded(peaks(width + 60, height - 10, 95, "#7d9a94", "#f0e0bc", seed=4), 0.3)
-    wash += faded(at(105, 52, cloud(), 0.6), 0.45)
     ruled = rect(38, top + 14, width, tall - 28, None, 0, OLD_GOLD, 2)
     frets = corners(width * 2, 2 * top + tall, at(44, top + 20, fret(20, OLD_GOLD)))
     round_paint = linear("#5e110e", (0.35, "#e0553c"), "#4a0c0a", to=(1, 0))
