@@ -18,7 +18,8 @@ def sparkle(radius, colour=WARM):
     """A four-pointed glint."""
     r, waist = radius, radius * 0.04
     points = f"M0 {-r}Q{waist} {-waist} {r} 0Q{waist} {waist} 0 {r}Q{-waist} {waist} {-r} 0Q{-waist} {-waist} 0 {-r}Z"
-    return glow(r * 0.85, colour, 0.85) + path(points, radial("#ffffff", (0.22, "#ffffff"), (0.6, lighter(colour)), alpha(colour, 0.6)))
+    paint = radial("#ffffff", (0.22, "#ffffff"), (0.6, lighter(colour)), alpha(colour, 0.6))
+    return glow(r * 0.85, colour, 0.85) + path(points, paint)
 
 
 def sparkles(width, height, count, colour=WARM, size=6, seed=1):

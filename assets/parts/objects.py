@@ -173,7 +173,8 @@ def chest(colour="lacquer"):
 
 def gift(colour="red"):
     light, middle, dark = tones(colour)
-    box = shape("M-21-3H21V25H-21Z", linear(dark, (0.3, middle), dark)) + shape("M-25-12H25V0H-25Z", linear(light, middle))
+    box = shape("M-21-3H21V25H-21Z", linear(dark, (0.3, middle), dark))
+    box += shape("M-25-12H25V0H-25Z", linear(light, middle))
     loop = path("M0-12C-4-30-26-30-18-16Q-12-11 0-12Z", GOLD_LEAF, INK, 1.2) + stroke("M-3-14Q-9-21-14-21", "#b8761c")
     return box + rect(-4.5, -12, 9, 37, GILT, 0, INK, 0.9) + mirrored(loop) + circle(0, -13, 4.5, GOLD_LEAF, INK)
 
@@ -198,7 +199,8 @@ def gourd(colour="orange"):
 def fortune_sticks(colour="red"):
     stick = shape("M-3 10V-36L0-40L3-36V10Z", "#f0d29a", 1) + path("M-3-30V-36L0-40L3-36V-30Z", tones(colour)[1], INK)
     sticks = "".join(at(0, 12 + drop, stick, turn=turn) for turn, drop in ((-20, 3), (19, 4), (-7, 1), (6, -1)))
-    cup = shape("M-15-5Q0-1 15-5L13 26Q0 31-13 26Z", finish(colour)) + stroke("M-14.5-3Q0 1 14.5-3M-13 24Q0 29 13 24", GOLD, 2)
+    cup = shape("M-15-5Q0-1 15-5L13 26Q0 31-13 26Z", finish(colour))
+    cup += stroke("M-14.5-3Q0 1 14.5-3M-13 24Q0 29 13 24", GOLD, 2)
     return sticks + cup + lettered(0, 13, "签", 15)
 
 

@@ -125,7 +125,8 @@ def plaque(width, height, colour="lacquer", words=None):
         left, right, step = tip + margin * 1.3, width - tip - margin * 1.3, 20 * scale - margin * 0.4
         upper, lower, notch = top + margin, bottom - margin, step * 0.45
         return (
-            f"M{left} {middle}q{notch} -2 {notch} {(upper - middle) * 0.55}Q{left + notch} {upper} {left + step} {upper}"
+            f"M{left} {middle}q{notch} -2 {notch} {(upper - middle) * 0.55}"
+            f"Q{left + notch} {upper} {left + step} {upper}"
             f"H{right - step}Q{right - notch} {upper} {right - notch} {middle + (upper - middle) * 0.55}"
             f"Q{right - notch} {middle - 2} {right} {middle}q{-notch} 2 {-notch} {(lower - middle) * 0.55}"
             f"Q{right - notch} {lower} {right - step} {lower}H{left + step}"

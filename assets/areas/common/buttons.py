@@ -7,7 +7,7 @@ from parts.objects import fitted, hourglass
 from parts.ornament import RIM, arrow, button, disc, inset, stud, sunken
 from parts.palette import CREAM, GILT, GOLD_LEAF, finish
 from parts.scenery import cloud, hall
-from parts.svg import around, at, circle, dimmed, linear, path, shadowed, stroke
+from parts.svg import around, at, circle, dimmed, linear, path, polar, shadowed, stroke
 
 TICK = "M-15 0L-10-5L-4 3Q4-10 15-16L17-13Q5-2-3 14Q-8 6-15 0Z"
 CROSS = "M0-6L-9-15L-15-9L-6 0L-15 9L-9 15L0 6L9 15L15 9L6 0L15-9L9-15Z"
@@ -42,11 +42,12 @@ def tick_box(width, height):
 
 
 def badge(width, height):
-    return spot(width, height, shadowed(circle(0, 0, width / 2 - 2.5, linear("#ff5a40", "#c8140c"), CREAM, 1.6), 0.7, 0.7))
+    dot = circle(0, 0, width / 2 - 2.5, linear("#ff5a40", "#c8140c"), CREAM, 1.6)
+    return spot(width, height, shadowed(dot, 0.7, 0.7))
 
 
 def spinner(width, height):
-    beads = (at(0, 0, circle(0, 8 - height / 2, 1.5 + i * 0.4, "#ffe9a0", opacity=(i + 2) / 13), turn=i * 30) for i in range(12))
+    beads = (circle(*polar(height / 2 - 8, i * 30), 1.5 + i * 0.4, CREAM, opacity=(i + 2) / 13) for i in range(12))
     return spot(width, height, "".join(beads))
 
 

@@ -24,7 +24,8 @@ def card(width, height, colour, pattern):
 
 
 def face_down(width, height, colour, beast):
-    lattice = stroke("".join(f"M0 {y}l{width} {width}" for y in range(-width, height, 16)), alpha(tones(colour)[0], 0.25))
+    diagonals = "".join(f"M0 {y}l{width} {width}" for y in range(-width, height, 16))
+    lattice = stroke(diagonals, alpha(tones(colour)[0], 0.25))
     curl = mirrored(at(0, -50, scrollwork(), 0.7))
     emblem = curl + at(0, 0, curl, (1, -1)) + disc(38, tones(colour)[2]) + icon(beast, 50)
     return card(width, height, colour, mirrored(lattice, width / 2)) + at(width / 2, height / 2, emblem)

@@ -48,7 +48,8 @@ def vip_badge():
 
 def round_card(width, height):
     face = inset(width, height, 3, finish("night"), 12, RIM, 4.4) + inset(width, height, 3, None, 12, GILT, 2.6)
-    fold = rect(5, height / 2 - 0.7, width - 10, 1.4, "#00000090") + rect(5, height / 2 + 0.7, width - 10, 0.8, "#ffffff30")
+    fold = rect(5, height / 2 - 0.7, width - 10, 1.4, "#00000090")
+    fold += rect(5, height / 2 + 0.7, width - 10, 0.8, "#ffffff30")
     return face + fold + mirrored(rect(1, height / 2 - 6, 6, 12, GILT, 2, RIM, 0.8), width / 2)
 
 

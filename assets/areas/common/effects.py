@@ -62,24 +62,27 @@ def rank_star(width, height, phase):
 
 def messenger_bird(width, height, phase):
     plume = finish("cyan")
-    tail = "".join(at(9, 4, shape("M0 0Q10-6 21 0Q10 4 0 0Z", finish("azure"), 0.9), turn=turn) for turn in (-12, 22, 5))
+    feather = shape("M0 0Q10-6 21 0Q10 4 0 0Z", finish("azure"), 0.9)
+    tail = "".join(at(9, 4, feather, turn=turn) for turn in (-12, 22, 5))
     body = shape("M-16-6C-16-17-2-16-1-6Q8-3 13 4Q4 15-7 10Q-15 6-16-6Z", plume, 1.1)
     belly = path("M-14-1Q-5-2 2 10Q-11 11-14-1Z", "#fff6dc")
     face = path("M-15-9L-23-6L-15-4Z", COLOURS["orange"], INK, 0.8) + circle(-11, -8, 1.7, INK)
     crest = stroke("M-9-14Q-8-20-2-20M-7-13Q-4-17 0-16", COLOURS["red"], 1.8)
     wing = shape("M0 0Q-3-14 12-21Q14-17 11-14Q16-13 12-8Q14-2 0 0Z", linear("#ffffff", COLOURS["cyan"]), 1)
-    return spot(width - 6, height + (-2 if phase else 2), tail + crest + body + belly + face + at(-3, 1, wing, (1, -0.9 if phase else 1)))
+    bird = tail + crest + body + belly + face + at(-3, 1, wing, (1, -0.9 if phase else 1))
+    return at(width / 2 - 3, height / 2 + (-1 if phase else 1), bird)
 
 
 def drifting_cloud(width, height, number):
     side, scale = (1 if number % 2 else -1), width / 300
     curls = ((-58, -4, -0.85), (10 - number * 6, -14, 1.15), (66, 6, 0.8), (-14, 16, 0.9 * side))
-    heap = "".join(at(x, y, cloud("#ffffff", "#c4b8d8" if y < 0 else "#dcc08c"), (size, abs(size))) for x, y, size in curls)
+    far, near = cloud("#ffffff", "#c4b8d8"), cloud("#ffffff", "#dcc08c")
+    heap = "".join(at(x, y, far if y < 0 else near, (size, abs(size))) for x, y, size in curls)
     return at(width / 2, height * 0.6, mist(300, 70) + heap, (scale * side, scale))
 
 
 def aura(quality):
-    """Motes about a role: a few that drift from its middle, or for the higher qualities many that rise from its feet."""
+    """Motes about a role: they drift from its middle, or for the higher qualities rise from its feet."""
     tint = tuple(channel / 255 for channel in bytes.fromhex(lighter(COLOURS[AURAS[quality]], 0.2)[1:]))
     if quality < 3:
         motion = dict(angleVariance=180, speed=22, sourcePositionVariancex=50, sourcePositionVariancey=70)

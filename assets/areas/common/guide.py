@@ -19,8 +19,8 @@ def hand(width, height):
 
 
 def finger(width, height, phase):
-    ripple = at(32, 26, ring(25)) if phase else ""
-    return ripple + (at(32, 26, shadowed(pointing_hand()), 1.05, -20) if phase else at(36, 14, shadowed(pointing_hand()), 1.15, -12))
+    pointer = shadowed(pointing_hand())
+    return at(32, 26, ring(25) + at(0, 0, pointer, 1.05, -20)) if phase else at(36, 14, pointer, 1.15, -12)
 
 
 def bracket(width, height):

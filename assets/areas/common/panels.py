@@ -43,7 +43,8 @@ def window_corner(width, height):
 def confirmation_half(width, height):
     """The left half of a hand scroll. It is the one light ground, for a text that is grey."""
     top, tall = 12, height - 16
-    silk = rect(16, top, width, tall, finish("lacquer"), 0, RIM, 1.5) + rect(16, top + 3, width, tall - 6, None, 0, GOLD)
+    silk = rect(16, top, width, tall, finish("lacquer"), 0, RIM, 1.5)
+    silk += rect(16, top + 3, width, tall - 6, None, 0, GOLD)
     sheet = rect(38, top + 14, width, tall - 28, PARCHMENT)
     wash = faded(peaks(width + 60, height - 10, 95, "#7d9a94", "#f0e0bc", seed=4), 0.3)
     ruled = rect(38, top + 14, width, tall - 28, None, 0, OLD_GOLD, 2)
@@ -81,7 +82,8 @@ def tab(width, height, colour, indent):
         return f"M{width + 4} {top}H{x + 14}q0 6-6 6q-8 0-8 9V{low - 15}q0 9 8 9q6 0 6 6H{width + 4}Z"
 
     metal = linear("#c9a45c", "#7a5a28") if indent else GILT
-    shine = "" if indent else clipped(at(width * 0.55, height * 0.4, glow(46, "#ffb060", 0.55)), path(outline(2), "#fff"))
+    warmth = at(width * 0.55, height * 0.4, glow(46, "#ffb060", 0.55))
+    shine = "" if indent else clipped(warmth, path(outline(2), "#fff"))
     return gilded(outline(0), finish(colour), 2.2, metal) + shine + path(outline(4), None, alpha(GOLD, 0.3), 0.8)
 
 
@@ -116,7 +118,7 @@ def separator(width, height):
 
 def meander(width, y, colour):
     """A key pattern, 10 high, that tiles every 16."""
-    return "".join(stroke(f"M{x} {y + 10}h2v-10h11v7h-5v-3M{x + 2} {y + 10}h14", colour, 1.2) for x in range(0, width, 16))
+    return stroke("".join(f"M{x} {y + 10}h16m-14 0v-10h11v7h-5v-3" for x in range(0, width, 16)), colour, 1.2)
 
 
 def screen_edge(width, height):
