@@ -8,6 +8,8 @@ from figures.cast import looks, player_looks
 HEAD = (100, 100)
 PORTRAIT = (240, 240)
 FULL_LENGTH = (300, 360)
+# Role creation mirrors one of each pair, so that with these directions the two stand back to back.
+FACING = {1: -1, 2: 1, 3: -1}
 
 CATALOGUE = [
     [animation(("image/animation/ani_%d_%d.ctn", *role), animate, look) for role, look in player_looks().items()],
@@ -17,7 +19,7 @@ CATALOGUE = [
     [picture(("RES_HALF_ROLE_PRE", *role), PORTRAIT, pictures.portrait, look) for role, look in player_looks().items()],
     [picture(("RES_HALF_PRE", number), PORTRAIT, pictures.portrait, look) for number, look in looks().items()],
     [
-        picture(("RES_CR_PORTRAIT_PRE", job - 1, sex), FULL_LENGTH, pictures.full_length, look)
+        picture(("RES_CR_PORTRAIT_PRE", job - 1, sex), FULL_LENGTH, pictures.full_length, look, FACING[job])
         for (job, sex), look in player_looks().items()
     ],
 ]

@@ -77,8 +77,9 @@ def _flying(draw, box, y):
     return Sprite(draw, box, _flash({"x": 36, "y": y}, {"x": 72}, {"x": 150}, 0.4, 1.8))
 
 
+_ARC_KEYS = _flash({"x": 0, "y": 62, "turn": -75, "scale": 1.6}, {"x": 44, "turn": 4, "scale": 2}, {"turn": 26}, 0.6)
 _ARC = Sprite(
-    _arc, (-24, -40, 42, 32), _flash({"x": 34, "y": 52, "turn": -60, "scale": 1.5}, {"turn": 0, "scale": 1.9}, {"turn": 26}, 0.7)
+    _arc, (-24, -40, 42, 32), _ARC_KEYS, z=-1
 )
 _STREAK = Sprite(_streak, (-45, -18, 42, 18), _flash({"x": 40, "y": 42}, {"x": 92, "scale": 1.3}, {"x": 112, "sy": 0.5}))
 _RAKE = Sprite(_claw_marks, (-26, -30, 22, 30), _flash({"x": 80, "y": 70}, {"x": 92, "y": 52, "scale": 1.5}, {"y": 44}))

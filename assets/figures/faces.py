@@ -84,7 +84,7 @@ def _eye(look, mood, side):
     """`side` is 1 for the far eye and -1 for the near one, which is drawn mirrored."""
     kind = look.eyes
     if kind == "hollow":
-        ember = "" if mood in ("blink", "fallen") else glow(0, 1, 6, look.iris, "#fff")
+        ember = "" if mood in ("blink", "fallen") else glow(0, 1, 7, look.iris) + wash(oval(0, 1.2, 1.9), light(look.iris, 0.6))
         return wash("M-5.4-1L5-4.4C9 7-6 9-5.4-1Z", INK) + ember
     if kind == "serene":
         kind, mood = "narrow", "blink" if mood == "calm" else mood

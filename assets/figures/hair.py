@@ -28,7 +28,10 @@ FRINGES = {
         "M6-12Q4-20 0-26M17-15Q13-22 6-26M-10-14Q-10-20-6-25M-17-6Q-19-15-12-23",
     ),
 }
-_WILD = "M-22 16L-35 12L-29 4L-40-4L-30-9L-38-22L-25-22L-27-36L-14-30L-9-43L0-32L10-41L14-28L27-31L24-19L33-13L26-5L29 6L20 12Z"
+_WILD_DOME = (
+    "M-25.5 8Q-30 10-36 8Q-31 4-30-1Q-36-3-41-9Q-34-10-29-13Q-35-18-37-27Q-29-24-22-25Q-25-31-24-39Q-17-32-9-31"
+    "Q-8-38-2-44Q-1-36 5-31Q10-35 17-36Q15-31 17-25Q23-25 30-22Q26-19 25-14Q30-10 32-3L26-4V4"
+)
 
 # Locks hang from the back of the head at LOCKS_ROOT: the outline and its strands.
 LOCKS_ROOT = (-14, -10)
@@ -47,8 +50,8 @@ LOCKS = {
         "M-10 24L-2 24M-12 36L-6 36M-14 47H-9",
     ),
     "mane": (
-        "M-6-12L-24-8L-16 0L-30 10L-18 14L-30 30L-16 28L-21 46L-6 37L-2 50L8 36L30 30V0Z",
-        "M-16 0L-8 2M-18 14L-7 11M-16 28L-5 20M-6 37L0 26",
+        "M-4-10Q-14-2-27 4Q-22 8-16 8Q-20 18-31 25Q-23 28-16 25Q-17 36-25 45Q-14 44-7 36Q-6 44-9 51Q4 46 8 36L30 30V0Z",
+        "M-16 8Q-10 7-7 3M-16 25Q-9 21-6 14M-7 36Q-2 30-1 22",
     ),
 }
 
@@ -82,21 +85,15 @@ def _sheen(colour):
 
 
 def behind_face(look):
-    if not look.fringe:
-        return ""
-    return tress(_WILD, look.hair) if look.fringe == "wild" else tress(_NAPE, dark(look.hair, 0.2))
-
-
-def _fringe(look):
-    return FRINGES["spiky" if look.fringe == "wild" else look.fringe]
+    return tress(_NAPE, dark(look.hair, 0.2)) if look.fringe else ""
 
 
 def fringe(look, face_outline):
     if not look.fringe:
         return ""
-    edge, strands = _fringe(look)
-    shadow = clipped(face_outline, put(-0.6, 2.2, wash(_DOME + edge, "#a8402e", 0.24)))
-    return shadow + solid(_DOME + edge, look.hair, _sheen(look.hair) + line(strands, dark(look.hair, 0.55), 0.6, 0.8))
+    dome, (edge, strands) = (_WILD_DOME, FRINGES["spiky"]) if look.fringe == "wild" else (_DOME, FRINGES[look.fringe])
+    shadow = clipped(face_outline, put(-0.6, 2.2, wash(dome + edge, "#a8402e", 0.24)))
+    return shadow + solid(dome + edge, look.hair, _sheen(look.hair) + line(strands, dark(look.hair, 0.55), 0.6, 0.8))
 
 
 def locks(look):

@@ -6,7 +6,7 @@ from parts.svg import mirrored
 
 from .hair import tress
 from .ink import BLACK, BONE, GOLD, JADE, RED, WHITE, fanned, blossom, cord, curl, dark, flame, flat
-from .ink import gem, glow, light, line, oval, put, scales, skull, solid, wash
+from .ink import gem, glow, light, line, oval, put, scales, skull, solid, taiji, wash
 
 Gear = namedtuple("Gear", "front behind", defaults=("", ""))
 
@@ -80,7 +80,7 @@ def _helm(look):
     ribs = line("M0-33Q-13-26-15-10M2-33Q16-26 19-12", dark(metal, 0.4), 0.8) + wash(oval(12, -24, 5, 2), "#fff", 0.55)
     bowl = solid("M-28-3C-33-42 31-42 27-5Q15-12 6-6Q-6-13-28-3Z", metal, ribs, 3.2)
     wing = flat("M0 4C-8 4-13-4-15-15Q-10-13-8-9Q-9-15-7-20Q-2-14-1-8Q5-4 0 4Z", light(metal, 0.35))
-    badge = flat("M6-28L9-21L14-20L10-13L6-8L2-13L-2-20L3-21Z", GOLD) + gem(6, -17, 2.7, look.accent)
+    badge = flat("M6-30Q8-24 11-22Q16-17 10-12L6-8L2-12Q-4-17 1-22Q4-24 6-30Z", GOLD) + gem(6, -17, 2.7, look.accent)
     brim = cord("M-27.6-4Q-6-13 6-6.6Q15-12 26.6-5.6", GOLD, 1.8)
     spike = flat("M-4-31L-2-37L0-44L2-37L4-31Z", GOLD)
     far = solid("M22-8L29-6L30 12L22 16Z", dark(metal, 0.2)) + put(25, -9, wing, 0, -0.8)
@@ -124,9 +124,8 @@ def _lotus_crown(look):
 
 
 def _taoist(look):
-    disc = flat(oval(0, 0, 4.6), WHITE) + wash("M0-4.6A4.6 4.6 0 0 1 0 4.6A2.3 2.3 0 0 1 0 0A2.3 2.3 0 0 0 0-4.6Z", BLACK)
     hat = solid("M-17-17L-14-38L0-46L16-38L19-18Q2-24-17-17Z", look.accent, line("M-11-20L-10-36L0-42L12-36L14-21", look.metal, 0.9))
-    return Gear(hat + put(2, -30, disc))
+    return Gear(hat + taiji(2, -30))
 
 
 def _straw_hat(look):

@@ -118,10 +118,11 @@ def _shrimp(look):
 
 
 def _stump(look):
-    boughs = cord("M-14-22L-24-38L-36-42M-24-38L-22-50M12-22L22-40L34-44M22-40L19-51", look.tone, 3.4)
-    leaves = "".join(solid(oval(x, y, r, r * 0.66), look.hair) for x, y, r in ((-36, -44, 9), (-20, -52, 8), (34, -46, 9), (18, -53, 7)))
-    trunk = "M-24 18L-22-8L-25-28L-14-23L-8-34L0-25L9-35L14-24L24-29L23-6L26 18L16 22L10 28L2 23L-8 28L-13 21Z"
-    bark = line("M-16-20Q-19 0-16 16M-7-26Q-5-16-8-8M8-28Q5-18 7-9M18-20V-8", dark(look.tone, 0.5), 0.9)
+    boughs = cord("M-14-22L-20-34L-31-38M-20-34L-17-47M12-22L20-36L30-40M20-36L16-47", look.tone, 3.4)
+    clump = solid("M-11 4C-17 1-13-6-8-4C-8-11 2-12 4-6C10-10 16-3 11 1C14 7 4 8 2 5C-1 9-8 8-11 4Z", look.hair)
+    leaves = "".join(put(x, y, clump) for x, y in ((-31, -38), (-17, -47), (30, -40), (16, -47), (-1, -38)))
+    trunk = "M-28 22Q-18 8-23-8Q-21-18-27-29L-14-23L-8-34L0-25L9-35L14-24L26-30Q21-18 24-6Q21 8 29 22L17 21L12 32L3 24L-7 33L-13 21Z"
+    bark = line("M-16-20Q-19 0-16 16M-7-26Q-5-16-8-8M8-28Q5-18 7-9M18-20V-8M-12-5L2 1M9 1L21-5", dark(look.tone, 0.5), 0.9)
     return boughs + leaves + solid(trunk, look.tone, bark)
 
 

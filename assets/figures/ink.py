@@ -137,6 +137,11 @@ def skull(x, y, size=1):
     return put(x, y, shape + wash(oval(-1.7, -0.5, 1.2) + oval(1.7, -0.5, 1.2), INK) + line("M-.8 2.6v1M.8 2.6v1", INK, 0.4), sx=size)
 
 
+def taiji(x, y):
+    yin = wash("M0-4.6A4.6 4.6 0 0 1 0 4.6A2.3 2.3 0 0 1 0 0A2.3 2.3 0 0 0 0-4.6Z", BLACK)
+    return put(x, y, flat(oval(0, 0, 4.6), WHITE) + yin)
+
+
 def flame(x, y, size, colour):
     tongue = "M0 5C-7 5-8-2-4-7C-4-4-2-4-2-6C-2-10 1-12 2-15C3-10 8-7 7-1C7 3 4 5 0 5Z"
     core = put(0, 2, wash(tongue, light(colour, 0.75)), sx=0.55)

@@ -3,11 +3,13 @@
 from parts import svg
 
 from . import poses, rig
-from .ink import glow, put
+from .ink import glow, light, put
 
 _HEAD_AT = {"hero": (0, -rig.HIP - rig.NECK - rig.SKULL), "beast": (20, -53)}
 _LEVEL = poses.REST.but(arm=20)
-_POSED = poses.HEROIC.but(lean=0, nod=-3, arm=56, aim=9, off=-20)
+_POSED = poses.HEROIC.but(lean=0, nod=-3, reach=0, arm=58, aim=11, off=-20)
+# A portrait's pose, and where the head is as shares of the width and height.
+_FRAMING = {"hero": (_POSED, 0.55, 0.5), "beast": (poses.REST.but(nod=-4), 0.38, 0.56)}
 
 
 def _close_up(look, pose, x, y, zoom, without=()):
@@ -26,21 +28,25 @@ def _softened(art, width, height, side, bottom):
     return svg.masked(svg.masked(art, fade(width, side, side, (1, 0))), fade(height, side, bottom, (0, 1)))
 
 
+def _rimmed(art, look, blur):
+    """A faint light around the outline keeps dark hair apart from the dark panels."""
+    return svg.haloed(art, light(look.aura, 0.5), blur, 0.8)
+
+
 def head(width, height, look):
     """The face sits low, because the role tabs crop the top quarter away."""
     art = _close_up(look, _LEVEL, width * 0.5, height * 0.58, height / 80, ("weapon", "held", *look.back))
-    return _softened(art, width, height, 4, 7)
+    return _softened(_rimmed(art, look, 1.2), width, height, 4, 7)
 
 
 def portrait(width, height, look):
     """Looks to the left: the talk panel mirrors it for a speaker on the left."""
-    pose = _POSED if look.body == "hero" else poses.REST
-    zoom = height / 108
-    art = _close_up(look, pose, width * (0.54 if look.body == "hero" else 0.4), height * 0.5, -zoom)
-    return _softened(art, width, height, 8, 12)
+    pose, across, down = _FRAMING[look.body]
+    art = _close_up(look, pose, width * across, height * down, -height / 108)
+    return _softened(_rimmed(art, look, 2.4), width, height, 10, 12)
 
 
-def full_length(width, height, look, facing=1):
+def full_length(width, height, look, facing):
     zoom = height / 152
     art = put(width / 2 - facing * 4 * zoom, height - 5 * zoom, rig.draw(look, poses.HEROIC), sx=facing * zoom)
     return glow(width / 2, height * 0.55, width / 2, look.aura, alpha=0.45) + art

@@ -13,8 +13,9 @@ class Pose(NamedTuple):
     dip: float = 0  # how far the body sinks between the legs
     lean: float = 0
     nod: float = 0
-    arm: float = 52
-    aim: float = 16  # of the weapon against the upright, whatever the arm does
+    reach: float = 0  # how far the weapon shoulder is pushed forwards
+    arm: float = 58
+    aim: float = 20  # of the weapon against the upright, whatever the arm does
     off: float = -16  # the other arm
     front: float = 4
     rear: float = -6
@@ -39,18 +40,18 @@ class Act(NamedTuple):
 
 
 REST = Pose()
-BREATH = Pose(dip=1.6, lean=1.5, nod=2, arm=47, aim=20, off=-21, wind=6, stretch=-0.015)
-CHEER = Pose(y=14, stretch=0.06, lean=-5, nod=-6, arm=122, aim=14, off=-115, front=24, rear=-28, wind=20, mood="happy")
+BREATH = Pose(dip=1.6, lean=1.5, nod=2, arm=53, aim=24, off=-21, wind=6, stretch=-0.015)
+CHEER = Pose(y=14, stretch=0.06, lean=-5, nod=-6, reach=4, arm=118, aim=24, off=-115, front=24, rear=-28, wind=20, mood="happy")
 CROUCH = Pose(stretch=-0.11, dip=3, lean=8, nod=6, arm=34, aim=42, off=18, front=14, rear=-16, wind=-4, mood="blink")
 DASH = Pose(y=5, lean=22, nod=-14, arm=70, aim=58, off=-62, front=42, rear=-52, wind=36, mood="fierce")
 RETREAT = Pose(y=9, roll=-9, lean=-3, nod=8, arm=72, aim=10, off=34, front=34, rear=14, wind=-12)
 FLINCH = Pose(x=-11, roll=-8, lean=-15, nod=-13, arm=92, aim=34, off=48, front=30, rear=4, wind=-14, mood="hurt")
-FALLEN = Pose(x=40, y=13, roll=-80, nod=4, arm=14, aim=84, off=26, front=8, rear=-6, wind=-22, mood="fallen")
+FALLEN = Pose(x=50, y=13, roll=-80, nod=4, arm=14, aim=84, off=26, front=8, rear=-6, wind=-22, mood="fallen")
 SEATED = Pose(y=-13, lean=-2, arm=40, aim=24, off=30, front=82, rear=70, wind=14, mood="blink")
-SOARING = Pose(y=20, stretch=0.05, lean=-7, nod=-7, arm=118, aim=8, off=-100, front=26, rear=-14, wind=30, mood="fierce")
-HEROIC = Pose(lean=-3, nod=2, arm=66, aim=14, off=-34, front=12, rear=-16, wind=14)
+SOARING = Pose(y=20, stretch=0.05, lean=-7, nod=-7, reach=5, arm=116, aim=16, off=-100, front=26, rear=-14, wind=30, mood="fierce")
+HEROIC = Pose(lean=-3, nod=2, reach=2, arm=68, aim=17, off=-34, front=12, rear=-16, wind=14)
 
-_LUNGE = Pose(x=18, dip=3, lean=18, nod=-12, off=-64, front=36, rear=-42, wind=32, mood="fierce")
+_LUNGE = Pose(x=18, dip=3, lean=18, nod=-12, reach=3, off=-64, front=36, rear=-42, wind=32, mood="fierce")
 _COIL = Pose(x=-8, dip=2, lean=-15, nod=8, off=38, front=22, rear=-8, wind=-8, mood="fierce")
 
 
@@ -64,7 +65,7 @@ class Blow(NamedTuple):
 
 BLOWS = {
     "slash": Blow(
-        _COIL.but(arm=122, aim=-38, stretch=0.04),
+        _COIL.but(reach=-19, arm=238, aim=-52, stretch=0.04),
         _LUNGE.but(arm=88, aim=98),
         _LUNGE.but(x=21, lean=22, arm=66, aim=116, wind=18),
         "arc",
@@ -78,26 +79,26 @@ BLOWS = {
         twirls=True,
     ),
     "smash": Blow(
-        _COIL.but(x=0, y=26, arm=128, aim=-48, front=40, rear=-30, stretch=0.08),
+        _COIL.but(x=0, y=26, reach=-19, arm=236, aim=-66, front=40, rear=-30, stretch=0.08),
         _LUNGE.but(lean=24, arm=84, aim=104, stretch=-0.13),
         _LUNGE.but(lean=22, arm=76, aim=108, wind=12),
         "crash",
         twirls=True,
     ),
     "shoot": Blow(
-        _COIL.but(x=-3, lean=-8, arm=84, aim=0, off=70),
-        _COIL.but(x=-8, lean=-3, arm=92, aim=4, off=-78, wind=24),
-        _COIL.but(x=-10, lean=-6, arm=98, aim=-8, off=-62, wind=10),
+        _COIL.but(x=-3, lean=-8, reach=8, arm=80, aim=0, off=76),
+        _COIL.but(x=-8, lean=-3, reach=8, arm=88, aim=4, off=-78, wind=24),
+        _COIL.but(x=-10, lean=-6, reach=7, arm=90, aim=-4, off=-62, wind=10),
         "arrow",
     ),
     "cast": Blow(
-        _COIL.but(y=6, arm=116, aim=-14, off=-50, mood="blink"),
+        _COIL.but(y=6, reach=6, arm=104, aim=0, off=-50, mood="blink"),
         _LUNGE.but(x=10, y=3, lean=12, arm=100, aim=66, front=20, rear=-30),
         _LUNGE.but(x=12, lean=14, arm=88, aim=80, front=20, rear=-24, wind=16),
         "bolt",
     ),
     "pounce": Blow(
-        CROUCH.but(x=-12, lean=14, nod=-6, arm=80, off=10, mood="fierce"),
+        CROUCH.but(x=-12, lean=14, nod=-6, arm=86, off=10, mood="fierce"),
         _LUNGE.but(x=26, y=14, dip=0, lean=-22, nod=18, arm=125, off=40, front=-44, rear=-58),
         _LUNGE.but(x=30, lean=10, nod=0, arm=80, off=4, front=-20, rear=-30, stretch=-0.08),
         "rake",
@@ -142,9 +143,9 @@ def _breathing(breath):
 
 
 def _walk():
-    step = Pose(lean=5, nod=-2, arm=40, aim=24, off=22, front=28, rear=-28, wind=8)
-    passing = step.but(y=3.5, nod=1, arm=52, aim=20, off=-10, front=0, rear=0, wind=16)
-    return _loop(2, step, passing, step.but(arm=64, aim=16, off=-42, front=-28, rear=28), passing, ease="linear")
+    step = Pose(lean=5, nod=-2, arm=46, aim=28, off=22, front=28, rear=-28, wind=8)
+    passing = step.but(y=3.5, nod=1, arm=58, aim=24, off=-10, front=0, rear=0, wind=16)
+    return _loop(2, step, passing, step.but(arm=70, aim=20, off=-42, front=-28, rear=28), passing, ease="linear")
 
 
 def _flinch(pose):
@@ -173,9 +174,9 @@ def repertoire(style):
     """The twelve acts of a figure whose blow is `style`, in the order of their rows."""
     flinch, fallen, seated, aloft, cheer = FLINCH, FALLEN, SEATED, SOARING, CHEER
     if style == "pounce":
-        flinch = FLINCH.but(roll=0, arm=80, off=10)
+        flinch = FLINCH.but(roll=0, arm=86, off=10)
         fallen = Pose(y=-15, nod=24, lean=5, arm=135, off=62, front=-76, rear=-84, wind=30, mood="fallen")
-        seated = SEATED.but(lean=-32, nod=26, arm=22, off=-44)
+        seated = SEATED.but(lean=-32, nod=26, arm=28, off=-44)
         aloft = SOARING.but(y=4, lean=-52, nod=26, off=60, front=8)
         cheer = CHEER.but(lean=-24, nod=12, off=30)
     blow = BLOWS[style]

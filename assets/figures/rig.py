@@ -40,6 +40,12 @@ def _swing(share):
     return lambda pose: {"turn": pose.wind * share} if share else {}
 
 
+def _shine(pose):
+    """A halo swells with the wind and goes out with its owner."""
+    size = 0.01 if pose.mood == "fallen" else 1 + pose.wind / 200
+    return {"sx": size, "sy": size}
+
+
 def _limb(angle):
     return lambda pose: {"turn": -angle(pose)}
 
@@ -62,16 +68,19 @@ def _head(look, neck):
 def _trappings(look, shift=(0, 0)):
     for name in look.back:
         draw, box, (x, y), sway = trappings.TRAPPINGS[name]
-        yield Joint(name, "body", (x + shift[0], y + shift[1]), _swing(sway), draw(look), box, BEHIND, bool(sway))
+        yield Joint(name, "body", (x + shift[0], y + shift[1]), _shine if name == "halo" else _swing(sway), draw(look), box, BEHIND, bool(sway))
 
 
 def _arms(look):
     def grip(pose):
         return {"turn": pose.aim + pose.arm - pose.lean - pose.roll}
 
+    def swing(pose):
+        return {"x": pose.reach * look.girth, "turn": -pose.arm}
+
     arm, box, hand = outfits.arm(look), (-20, -8, 14, 28), (0, outfits.HAND)
     shoulder = 10 * look.girth
-    yield Joint("arm", "body", (shoulder, -27), _limb(lambda pose: pose.arm), arm, box, FAR_ARM)
+    yield Joint("arm", "body", (shoulder, -27), swing, arm, box, FAR_ARM)
     yield Joint("off", "body", (-shoulder, -27), _limb(lambda pose: pose.off), arm, box, NEAR_ARM)
     if weapon := weapons.WEAPONS[look.weapon].draw(look):
         yield Joint("weapon", "arm", hand, grip, weapon, (-27, -90, 37, 39), WEAPON)

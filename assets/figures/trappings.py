@@ -59,7 +59,7 @@ def brush_tail(colour, tip):
 
 def _fox_tails(look):
     tail = brush_tail(look.lining, look.accent)
-    return "".join(put(0, 0, tail, turn, size) for turn, size in ((88, 1.05), (-52, 0.85), (34, 1.2), (-26, 1), (4, 1.15)))
+    return "".join(put(0, 0, tail, turn, size) for turn, size in ((60, 1.2), (-52, 0.85), (34, 1.2), (-26, 1), (4, 1.15)))
 
 
 def _thin_tail(look):

@@ -5,7 +5,7 @@ from collections import namedtuple
 from parts.svg import mirrored
 
 from .ink import BLACK, BONE, GOLD, INK, IRON, JADE, RED, STEEL, WHITE, WOOD, fanned, blend, blossom
-from .ink import cord, curl, dark, flame, flat, gem, glow, light, line, oval, put, skull, solid, star, wash
+from .ink import cord, curl, dark, flame, flat, gem, glow, light, line, oval, put, skull, solid, star, taiji, wash
 
 # `style` names the attack in poses.py.
 Weapon = namedtuple("Weapon", "draw style")
@@ -164,7 +164,7 @@ def _bone_staff(look):
 
 
 def _banner(look):
-    trigrams = line("M8-62h12M8-58h5m2 0h5M8-54h12M8-33h5m2 0h5M8-29h12", BLACK, 1.4) + flat(oval(14, -43.4, 4.4), RED)
+    trigrams = line("M8-62h12M8-58h5m2 0h5M8-54h12M8-33h5m2 0h5M8-29h12", BLACK, 1.4) + taiji(14, -43.4)
     return _shaft(WOOD, -72) + solid("M3-68H25V-22L14-17L3-22Z", look.lining, trigrams + line("M3-68H25V-22L14-17L3-22Z", look.accent, 3)) + cord("M-3-69H28", WOOD, 1.6)
 
 
