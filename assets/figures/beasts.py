@@ -1,6 +1,24 @@
 """The body and legs of what walks on four. The body's origin is the hind hip."""
 
-from .ink import BLACK, GOLD, INK, WHITE, cord, curl, dark, flame, flat, gem, light, line, oval, put, scales, solid, wash
+from .ink import (
+    BLACK,
+    GOLD,
+    INK,
+    WHITE,
+    cord,
+    curl,
+    dark,
+    flame,
+    flat,
+    gem,
+    light,
+    line,
+    oval,
+    put,
+    scales,
+    solid,
+    wash,
+)
 
 _BARREL = "M-14-6C-14-24 8-22 20-24C40-32 56-20 54-2C52 14 36 14 22 11C8 14-14 16-14-6Z"
 _STRIPES = "M-8-20L-3-4L0-22ZM6-23L11-3L14-24ZM20-25L23-7L27-27ZM-15-8L-6 1L-15 0Z"
@@ -8,7 +26,9 @@ _STRIPES = "M-8-20L-3-4L0-22ZM6-23L11-3L14-24ZM20-25L23-7L27-27ZM-15-8L-6 1L-15 
 
 def _saddle(look):
     cloth = "M4-23Q14-23 24-26L27 1Q16 7 4 2Z"
-    return solid(cloth, look.cloth, line(cloth, GOLD, 3.4) + curl(15, -6, GOLD)) + cord("M8 4v6M16 5v6M24 3v6", look.accent, 1.4)
+    return solid(cloth, look.cloth, line(cloth, GOLD, 3.4) + curl(15, -6, GOLD)) + cord(
+        "M8 4v6M16 5v6M24 3v6", look.accent, 1.4
+    )
 
 
 def _bristles(look):

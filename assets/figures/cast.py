@@ -9,11 +9,9 @@ from .look import Look
 
 @functools.cache
 def looks():
-    """Every figure's look by id. A row may be `like` another; one with no look gets the fallback figure's."""
-    table = data("figures")
-    rows = {row["id"]: row for row in table["figures"]}
-    plain = rows[table["fallback"]]["look"]
-    return {number: Look.of(rows[row.get("like", number)].get("look", plain)) for number, row in rows.items()}
+    """Every figure's look by id. A row may be `like` another."""
+    rows = {row["id"]: row for row in data("figures")["figures"]}
+    return {number: Look.of(rows[row.get("like", number)]["look"]) for number, row in rows.items()}
 
 
 @functools.cache

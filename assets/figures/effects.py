@@ -38,7 +38,9 @@ def _spark(colour):
 
 def _arrow(colour):
     wake = blend("M-38-4L20 0L-38 4Z", (colour, 0), (colour, 0.9), across=True)
-    return wake + cord("M-18 0H20", WOOD, 1.2) + flat("M18-3L28 0L18 3Z", STEEL) + flat("M-21-4L-12 0L-21 4L-18 0Z", GOLD)
+    return (
+        wake + cord("M-18 0H20", WOOD, 1.2) + flat("M18-3L28 0L18 3Z", STEEL) + flat("M-21-4L-12 0L-21 4L-18 0Z", GOLD)
+    )
 
 
 def _bolt(colour):
@@ -60,7 +62,9 @@ def _motes(colour):
 
 
 def _dust(colour):
-    return "".join(wash(oval(x, y, r), "#efe3cc", 0.8) for x, y, r in ((-26, 0, 6), (-18, -3, 8), (19, -2, 7), (27, 1, 5)))
+    return "".join(
+        wash(oval(x, y, r), "#efe3cc", 0.8) for x, y, r in ((-26, 0, 6), (-18, -3, 8), (19, -2, 7), (27, 1, 5))
+    )
 
 
 def _flash(start, peak, end, lead=0.5, linger=2):
@@ -78,14 +82,22 @@ def _flying(draw, box, y):
 
 
 _ARC_KEYS = _flash({"x": 0, "y": 62, "turn": -75, "scale": 1.6}, {"x": 44, "turn": 4, "scale": 2}, {"turn": 26}, 0.6)
-_ARC = Sprite(
-    _arc, (-24, -40, 42, 32), _ARC_KEYS, z=-1
+_ARC = Sprite(_arc, (-24, -40, 42, 32), _ARC_KEYS, z=-1)
+_STREAK = Sprite(
+    _streak, (-45, -18, 42, 18), _flash({"x": 40, "y": 42}, {"x": 92, "scale": 1.3}, {"x": 112, "sy": 0.5})
 )
-_STREAK = Sprite(_streak, (-45, -18, 42, 18), _flash({"x": 40, "y": 42}, {"x": 92, "scale": 1.3}, {"x": 112, "sy": 0.5}))
 _RAKE = Sprite(_claw_marks, (-26, -30, 22, 30), _flash({"x": 80, "y": 70}, {"x": 92, "y": 52, "scale": 1.5}, {"y": 44}))
 _SEAL_KEYS = (0, {"alpha": 0, "scale": 0.4}), (2, {"alpha": 1, "scale": 1.4, "turn": 50}), (7, {"turn": 170})
-_AURA_KEYS = (1, {"alpha": 0, "y": 50, "ease": "out"}), (5, {"alpha": 1, "y": 80, "scale": 4}), (8, {"alpha": 0, "y": 60})
-_MOTE_KEYS = (1, {"alpha": 0, "y": 24, "scale": 1.9}), (3, {"alpha": 1, "y": 52}), (7, {"alpha": 0, "y": 112, "scale": 1.5})
+_AURA_KEYS = (
+    (1, {"alpha": 0, "y": 50, "ease": "out"}),
+    (5, {"alpha": 1, "y": 80, "scale": 4}),
+    (8, {"alpha": 0, "y": 60}),
+)
+_MOTE_KEYS = (
+    (1, {"alpha": 0, "y": 24, "scale": 1.9}),
+    (3, {"alpha": 1, "y": 52}),
+    (7, {"alpha": 0, "y": 112, "scale": 1.5}),
+)
 
 EFFECTS = {
     "arc": (_ARC,),

@@ -59,7 +59,9 @@ _THIRD_EYE = "M5.5-15Q9.6-9.4 5.5-4Q1.4-9.4 5.5-15Z"
 MARKS = {
     "third_eye": glow(5.5, -9.5, 9, GOLD) + flat(_THIRD_EYE, "#fff3b8") + wash(oval(5.5, -9.5, 1.2, 2.2), "#b3261e"),
     "dot": wash(oval(5.5, -5.5, 1.5), RED),
-    "petal": put(5.5, -4.5, wash("M0-5Q2-2 0 0Q-2-2 0-5ZM.6 0Q2-3 3.6-2.4Q3 0 .6 0ZM-.6 0Q-2-3-3.6-2.4Q-3 0-.6 0Z", "#e8385a")),
+    "petal": put(
+        5.5, -4.5, wash("M0-5Q2-2 0 0Q-2-2 0-5ZM.6 0Q2-3 3.6-2.4Q3 0 .6 0ZM-.6 0Q-2-3-3.6-2.4Q-3 0-.6 0Z", "#e8385a")
+    ),
     "moon": wash("M5-11A3.6 3.6 0 1 0 9-6A3 3 0 0 1 5-11Z", "#ffe9a0"),
     "scar": line("M-11 9L-6 16M-10.6 13L-7.6 11.4", "#a8483c", 0.8),
     "whiskers": line("M-16 11l6 .8M-15 15l5.4-1M18 12l4-1M18 14.4l3 .6", "#c2504a", 0.9),
@@ -84,7 +86,11 @@ def _eye(look, mood, side):
     """`side` is 1 for the far eye and -1 for the near one, which is drawn mirrored."""
     kind = look.eyes
     if kind == "hollow":
-        ember = "" if mood in ("blink", "fallen") else glow(0, 1, 7, look.iris) + wash(oval(0, 1.2, 1.9), light(look.iris, 0.6))
+        ember = (
+            ""
+            if mood in ("blink", "fallen")
+            else glow(0, 1, 7, look.iris) + wash(oval(0, 1.2, 1.9), light(look.iris, 0.6))
+        )
         return wash("M-5.4-1L5-4.4C9 7-6 9-5.4-1Z", INK) + ember
     if kind == "serene":
         kind, mood = "narrow", "blink" if mood == "calm" else mood
@@ -122,4 +128,6 @@ def face(look, mood, mouth_at):
 def cheeks(look):
     rouge = mix(look.tone, "#ff4a5a", 0.6)
     alpha = 0.75 if look.eyes in ("lady", "sly", "bright") else 0.35
-    return put(-9, 13.4, glow(0, 0, 7, rouge, alpha=alpha), sy=0.6) + put(19, 13, glow(0, 0, 5, rouge, alpha=alpha), sy=0.7)
+    return put(-9, 13.4, glow(0, 0, 7, rouge, alpha=alpha), sy=0.6) + put(
+        19, 13, glow(0, 0, 5, rouge, alpha=alpha), sy=0.7
+    )

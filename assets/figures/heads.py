@@ -3,14 +3,14 @@
 from collections import namedtuple
 
 from . import faces, hair, headgear
-from .ink import BLACK, BONE, GOLD, INK, WHITE, cord, dark, flat, flesh, light, line, mix, oval, put, solid, wash
+from .headgear import ear_pair, pointed_ears
+from .ink import BLACK, BONE, GOLD, INK, PINK, WHITE, cord, dark, flat, flesh, light, line, mix, oval, put, solid, wash
 
 Head = namedtuple("Head", "draw mouth")
 
 FACE = "M-22-6C-22-29 23-29 23-6C23.6 1 25 8 21.6 13.4C18 19.4 10 22 4 22C-8 22-22 16-22-6Z"
 _ROUND = "M-25-2C-26-32 26-32 25-2C27 14 17 23 3 23C-14 23-27 15-25-2Z"
 _RUFFED = "M-24-4C-24-32 25-32 24-4L29 6L25 8L27 14Q16 23 3 23Q-10 23-17 19L-27 19L-24 13L-32 9L-26 4Z"
-_PINK = "#f5a0a0"
 
 
 def _human(look):
@@ -20,39 +20,45 @@ def _human(look):
     return hair.behind_face(look) + skin + ear + hair.fringe(look, FACE)
 
 
-def _pair(ear, near, far, tilt):
-    return put(*far, ear, tilt, -0.9) + put(*near, ear, -tilt)
-
-
-def pointed_ears(colour, length=1):
-    ear = solid("M-9 5Q-9-10-1-20Q8-10 9 4Z", colour, wash("M-4.6 4Q-5-6-1-13Q4-6 4.6 4Z", _PINK))
-    return _pair(put(0, 0, ear, sy=length), (-15, -20), (15, -21), 20)
-
-
 def _round_ears(colour, inner):
-    return _pair(solid(oval(0, 0, 8), colour, wash(oval(0.5, 0.5, 4.4), inner)), (-18, -21), (18, -22), 0)
+    return ear_pair(solid(oval(0, 0, 8), colour, wash(oval(0.5, 0.5, 4.4), inner)), (-18, -21), (18, -22), 0)
 
 
 def _drooping_ears(colour):
-    ear = solid("M4-5C-6-11-17-6-19 7C-10 11 0 7 5 3Z", colour, wash("M0-1C-6-5-13-2-15 5C-9 7-3 4 0-1Z", _PINK, 0.8))
-    return _pair(ear, (-21, -9), (21, -11), 0)
+    ear = solid("M4-5C-6-11-17-6-19 7C-10 11 0 7 5 3Z", colour, wash("M0-1C-6-5-13-2-15 5C-9 7-3 4 0-1Z", PINK, 0.8))
+    return ear_pair(ear, (-21, -9), (21, -11), 0)
 
 
 def _nose(x, y, size=1):
-    return put(x, y, flat("M-3.6-1.6Q0-3.2 3.6-1.6Q3 2 0 2.6Q-3 2-3.6-1.6Z", BLACK) + wash(oval(1, -1.2, 1.2, 0.6), "#fff", 0.7), sx=size)
+    return put(
+        x,
+        y,
+        flat("M-3.6-1.6Q0-3.2 3.6-1.6Q3 2 0 2.6Q-3 2-3.6-1.6Z", BLACK) + wash(oval(1, -1.2, 1.2, 0.6), "#fff", 0.7),
+        sx=size,
+    )
 
 
 def _monkey(look):
     mask = "M5.5-4C0-15-16-12-14 4Q-14 10-9 13C-8 25 20 25 20 12Q24 8 23 0C22-13 10-13 5.5-4Z"
     skin = "#ffd9b4"
-    ears = _pair(solid(oval(0, 0, 7, 8), look.tone, wash(oval(0, 0, 4.2, 5), skin)), (-27, 3), (25, 1), 0)
+    ears = ear_pair(solid(oval(0, 0, 7, 8), look.tone, wash(oval(0, 0, 4.2, 5), skin)), (-27, 3), (25, 1), 0)
     tuft = solid("M-10-22L-11-33L-3-28L1-37L6-28L13-31L11-21Z", look.tone)
     rouge = wash(oval(-4, 3.5, 8, 8.6) + oval(14.6, 3.4, 6.6, 8.4), "#f2584a", 0.4)
-    return ears + tuft + solid(_RUFFED, look.tone) + flesh(mask, skin, rouge + line("M5 12l.6 .6M8 12l-.6 .6", INK, 0.8), 1.4)
+    return (
+        ears
+        + tuft
+        + solid(_RUFFED, look.tone)
+        + flesh(mask, skin, rouge + line("M5 12l.6 .6M8 12l-.6 .6", INK, 0.8), 1.4)
+    )
 
 
 def _pig(look):
-    snout = flesh(oval(9, 12.4, 8, 5.6), mix(look.tone, "#ff7f8a", 0.45), wash(oval(6.4, 12.4, 1.3, 2.1) + oval(12, 12.4, 1.2, 2), "#7a2a34"), 1.4)
+    snout = flesh(
+        oval(9, 12.4, 8, 5.6),
+        mix(look.tone, "#ff7f8a", 0.45),
+        wash(oval(6.4, 12.4, 1.3, 2.1) + oval(12, 12.4, 1.2, 2), "#7a2a34"),
+        1.4,
+    )
     return flesh(_ROUND, look.tone, faces.cheeks(look)) + _drooping_ears(look.tone) + snout
 
 
@@ -66,14 +72,22 @@ def _bull(look):
     nostrils = wash(oval(5, 14.4, 1.6, 2) + oval(15, 14, 1.5, 2), INK, 0.8)
     muzzle = solid("M-5 16C-5 8 24 7 24 15C25 28-5 29-5 16Z", mix(look.tone, "#f5cdb4", 0.65), nostrils)
     forelock = hair.tress("M-9-22Q2-33 15-22L13-12L8-16L4-8L0-16L-6-12Z", look.hair)
-    return _drooping_ears(look.tone) + solid(_ROUND, look.tone) + forelock + muzzle + cord("M7 17.6a4.6 5.4 0 1 0 6.4 0", GOLD, 1.4)
+    return (
+        _drooping_ears(look.tone)
+        + solid(_ROUND, look.tone)
+        + forelock
+        + muzzle
+        + cord("M7 17.6a4.6 5.4 0 1 0 6.4 0", GOLD, 1.4)
+    )
 
 
 def _wolf(look):
     pale = light(look.tone, 0.7)
     bib = wash("M-32 9Q-14 6-6 13Q4 12 6 0Q9 12 29 8V26H-32Z", pale) + wash("M0-26L5.5-9L11-26Z", dark(look.tone, 0.3))
     muzzle = solid("M1 14Q7 8 14 10L27 11Q30 19 19 22Q6 25 1 18", pale, depth=1.4)
-    jaw = line("M5 17Q14 20 24 17.4", INK, 0.8) + flat("M9 18.2L10.6 22L12.4 18.8ZM18 18.8L19.4 22L21 18.2Z", WHITE, 0.4)
+    jaw = line("M5 17Q14 20 24 17.4", INK, 0.8) + flat(
+        "M9 18.2L10.6 22L12.4 18.8ZM18 18.8L19.4 22L21 18.2Z", WHITE, 0.4
+    )
     return pointed_ears(look.tone) + solid(_RUFFED, look.tone, bib) + muzzle + jaw + _nose(25.5, 12)
 
 
@@ -91,7 +105,12 @@ def _tiger(look):
 
 def _bear(look):
     pale = mix(look.tone, "#f5dcb4", 0.7)
-    return _round_ears(look.tone, pale) + solid(_ROUND, look.tone) + solid(oval(8, 16, 10.4, 7.4), pale, depth=1.4) + _nose(9, 12.6, 1.1)
+    return (
+        _round_ears(look.tone, pale)
+        + solid(_ROUND, look.tone)
+        + solid(oval(8, 16, 10.4, 7.4), pale, depth=1.4)
+        + _nose(9, 12.6, 1.1)
+    )
 
 
 def _dragon(look):
@@ -113,7 +132,9 @@ def _skull(look):
 def _shrimp(look):
     feelers = cord("M4-30C0-52-22-54-36-42M10-30C14-50 30-52 38-42", look.tone, 0.9)
     shell = "M-24 2C-28-20-8-26 0-28L14-42L13-26C24-22 26-10 24 2C26 16 14 23 3 23C-12 23-24 16-24 2Z"
-    bands = wash(oval(6, 14, 20, 15), light(look.tone, 0.55)) + line("M-25-6Q0-16 25-7M-19-17Q0-24 19-18", dark(look.tone), 0.9)
+    bands = wash(oval(6, 14, 20, 15), light(look.tone, 0.55)) + line(
+        "M-25-6Q0-16 25-7M-19-17Q0-24 19-18", dark(look.tone), 0.9
+    )
     return feelers + solid(shell, look.tone, bands)
 
 
@@ -121,8 +142,13 @@ def _stump(look):
     boughs = cord("M-14-22L-20-34L-31-38M-20-34L-17-47M12-22L20-36L30-40M20-36L16-47", look.tone, 3.4)
     clump = solid("M-11 4C-17 1-13-6-8-4C-8-11 2-12 4-6C10-10 16-3 11 1C14 7 4 8 2 5C-1 9-8 8-11 4Z", look.hair)
     leaves = "".join(put(x, y, clump) for x, y in ((-31, -38), (-17, -47), (30, -40), (16, -47), (-1, -38)))
-    trunk = "M-28 22Q-18 8-23-8Q-21-18-27-29L-14-23L-8-34L0-25L9-35L14-24L26-30Q21-18 24-6Q21 8 29 22L17 21L12 32L3 24L-7 33L-13 21Z"
-    bark = line("M-16-20Q-19 0-16 16M-7-26Q-5-16-8-8M8-28Q5-18 7-9M18-20V-8M-12-5L2 1M9 1L21-5", dark(look.tone, 0.5), 0.9)
+    trunk = (
+        "M-28 22Q-18 8-23-8Q-21-18-27-29L-14-23L-8-34L0-25L9-35L14-24L26-30Q21-18 24-6Q21 8 29 22L17 21L12 32L3 24L-7"
+        " 33L-13 21Z"
+    )
+    bark = line(
+        "M-16-20Q-19 0-16 16M-7-26Q-5-16-8-8M8-28Q5-18 7-9M18-20V-8M-12-5L2 1M9 1L21-5", dark(look.tone, 0.5), 0.9
+    )
     return boughs + leaves + solid(trunk, look.tone, bark)
 
 
@@ -146,7 +172,7 @@ HEADS = {
 def head(look):
     """Everything of the head that does not move by itself."""
     worn = [headgear.GEAR[name](look) for name in look.gear]
-    under = "".join(gear.behind for gear in worn) + (pointed_ears(look.hair) if "fox_ears" in look.extras else "")
+    under = "".join(gear.behind for gear in worn)
     marks = "".join(faces.MARKS[name] for name in look.marks)
     return under + HEADS[look.head].draw(look) + hair.beard(look) + marks + "".join(gear.front for gear in worn)
 

@@ -13,6 +13,7 @@ WOOD = "#8a4a2b"
 BONE = "#f3ead3"
 JADE = "#43c79a"
 RED = "#dc3a2e"
+PINK = "#f5a0a0"
 WHITE = "#fdfaf2"
 BLACK = "#2f2a3c"
 INK = "#26121a"
@@ -110,7 +111,9 @@ def flesh(outline, colour, inside="", depth=2.2):
 
 
 def gem(x, y, radius, colour):
-    return flat(oval(x, y, radius), colour, 0.6) + wash(oval(x + radius * 0.3, y - radius * 0.35, radius * 0.33), "#fff", 0.9)
+    return flat(oval(x, y, radius), colour, 0.6) + wash(
+        oval(x + radius * 0.3, y - radius * 0.35, radius * 0.33), "#fff", 0.9
+    )
 
 
 def blossom(x, y, radius, colour):
@@ -134,7 +137,12 @@ def scales(left, top, right, bottom, colour, size=4):
 
 def skull(x, y, size=1):
     shape = flat("M-4 0C-5-6 5-6 4 0L2.4 2V4H-2.4V2Z", BONE, 0.6)
-    return put(x, y, shape + wash(oval(-1.7, -0.5, 1.2) + oval(1.7, -0.5, 1.2), INK) + line("M-.8 2.6v1M.8 2.6v1", INK, 0.4), sx=size)
+    return put(
+        x,
+        y,
+        shape + wash(oval(-1.7, -0.5, 1.2) + oval(1.7, -0.5, 1.2), INK) + line("M-.8 2.6v1M.8 2.6v1", INK, 0.4),
+        sx=size,
+    )
 
 
 def taiji(x, y):

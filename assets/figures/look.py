@@ -33,7 +33,8 @@ class Look:
     lining: str = "#f6efdf"
     accent: str = RED  # sash, cape, plume and tassels
     metal: str = GOLD
-    extras: tuple = ()  # outfits
+    extras: tuple = ()  # outfits; a beast may wear a "bell"
+    fire_wheels: bool = False
     back: tuple = ()  # trappings
     weapon: str = "fist"  # weapons
     held: str = ""  # weapons: what the other hand holds

@@ -7,9 +7,9 @@ from .ink import glow, light, put
 
 _HEAD_AT = {"hero": (0, -rig.HIP - rig.NECK - rig.SKULL), "beast": (20, -53)}
 _LEVEL = poses.REST.but(arm=20)
-_POSED = poses.HEROIC.but(lean=0, nod=-3, reach=0, arm=58, aim=11, off=-20)
+_POSED = poses.HEROIC.but(lean=0, nod=-3, reach=0, arm=58, aim=11, off=-20, wind=0)
 # A portrait's pose, and where the head is as shares of the width and height.
-_FRAMING = {"hero": (_POSED, 0.55, 0.5), "beast": (poses.REST.but(nod=-4), 0.38, 0.56)}
+_FRAMING = {"hero": (_POSED, 0.53, 0.5), "beast": (poses.REST.but(nod=-4), 0.38, 0.56)}
 
 
 def _close_up(look, pose, x, y, zoom, without=()):

@@ -41,14 +41,18 @@ class Act(NamedTuple):
 
 REST = Pose()
 BREATH = Pose(dip=1.6, lean=1.5, nod=2, arm=53, aim=24, off=-21, wind=6, stretch=-0.015)
-CHEER = Pose(y=14, stretch=0.06, lean=-5, nod=-6, reach=4, arm=118, aim=24, off=-115, front=24, rear=-28, wind=20, mood="happy")
+CHEER = Pose(
+    y=14, stretch=0.06, lean=-5, nod=-6, reach=4, arm=118, aim=24, off=-115, front=24, rear=-28, wind=20, mood="happy"
+)
 CROUCH = Pose(stretch=-0.11, dip=3, lean=8, nod=6, arm=34, aim=42, off=18, front=14, rear=-16, wind=-4, mood="blink")
 DASH = Pose(y=5, lean=22, nod=-14, arm=70, aim=58, off=-62, front=42, rear=-52, wind=36, mood="fierce")
 RETREAT = Pose(y=9, roll=-9, lean=-3, nod=8, arm=72, aim=10, off=34, front=34, rear=14, wind=-12)
 FLINCH = Pose(x=-11, roll=-8, lean=-15, nod=-13, arm=92, aim=34, off=48, front=30, rear=4, wind=-14, mood="hurt")
 FALLEN = Pose(x=50, y=13, roll=-80, nod=4, arm=14, aim=84, off=26, front=8, rear=-6, wind=-22, mood="fallen")
 SEATED = Pose(y=-13, lean=-2, arm=40, aim=24, off=30, front=82, rear=70, wind=14, mood="blink")
-SOARING = Pose(y=20, stretch=0.05, lean=-7, nod=-7, reach=5, arm=116, aim=16, off=-100, front=26, rear=-14, wind=30, mood="fierce")
+SOARING = Pose(
+    y=20, stretch=0.05, lean=-7, nod=-7, reach=5, arm=116, aim=16, off=-100, front=26, rear=-14, wind=30, mood="fierce"
+)
 HEROIC = Pose(lean=-3, nod=2, reach=2, arm=68, aim=17, off=-34, front=12, rear=-16, wind=14)
 
 _LUNGE = Pose(x=18, dip=3, lean=18, nod=-12, reach=3, off=-64, front=36, rear=-42, wind=32, mood="fierce")
@@ -150,7 +154,9 @@ def _walk():
 
 def _flinch(pose):
     reeling = pose.but(x=-14, roll=pose.roll / 3, lean=-6, nod=5, wind=12)
-    return Act(((0, pose.but(x=-5, stretch=-0.07), "out"), (0.8, pose, "inout"), (2.4, reeling, "inout"), (4, REST, "linear")))
+    return Act(
+        ((0, pose.but(x=-5, stretch=-0.07), "out"), (0.8, pose, "inout"), (2.4, reeling, "inout"), (4, REST, "linear"))
+    )
 
 
 def _fall(flinch, fallen):

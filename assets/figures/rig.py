@@ -55,20 +55,31 @@ def _head(look, neck):
         return put(0, -SKULL, art)
 
     moods = {mood: heads.face(look, mood) for mood in faces.MOODS}
-    yield Joint("head", "body", neck, lambda pose: {"turn": pose.nod}, raised(heads.head(look)), (-48, -82, 48, 36), HEAD)
+    yield Joint(
+        "head", "body", neck, lambda pose: {"turn": pose.nod}, raised(heads.head(look)), (-48, -82, 48, 36), HEAD
+    )
     yield Joint("face", "head", (0, -SKULL), _still, moods, (-21, -12, 26, 27), HEAD)
     if look.locks:
         x, y = hair.LOCKS_ROOT
         yield Joint("locks", "head", (x, y - SKULL), _swing(0.7), hair.locks(look), (-38, -28, 37, 60), LOCKS, True)
     if look.plume:
         (x, y), draw = headgear.PLUMES[look.plume]
-        yield Joint("plume", "head", (x, y - SKULL), _swing(0.6), draw(look), (-55, -36, 14, 16), PLUME, True)
+        yield Joint("plume", "head", (x, y - SKULL), _swing(0.6), draw(look), (-55, -36, 14, 28), PLUME, True)
 
 
 def _trappings(look, shift=(0, 0)):
     for name in look.back:
         draw, box, (x, y), sway = trappings.TRAPPINGS[name]
-        yield Joint(name, "body", (x + shift[0], y + shift[1]), _shine if name == "halo" else _swing(sway), draw(look), box, BEHIND, bool(sway))
+        yield Joint(
+            name,
+            "body",
+            (x + shift[0], y + shift[1]),
+            _shine if name == "halo" else _swing(sway),
+            draw(look),
+            box,
+            BEHIND,
+            bool(sway),
+        )
 
 
 def _arms(look):
@@ -94,7 +105,9 @@ def _hero(look):
     yield Joint("front", "root", (apart, -HIP), _limb(lambda pose: pose.front), leg, box, FAR_LEG)
     yield Joint("rear", "root", (-apart, -HIP), _limb(lambda pose: pose.rear), leg, box, NEAR_LEG)
     torso = outfits.torso(look)
-    yield Joint("body", "root", (0, -HIP), lambda pose: {"y": -pose.dip, "turn": pose.lean}, torso, (-35, -38, 35, 28), TORSO)
+    yield Joint(
+        "body", "root", (0, -HIP), lambda pose: {"y": -pose.dip, "turn": pose.lean}, torso, (-35, -38, 35, 28), TORSO
+    )
     yield from _trappings(look)
     yield from _head(look, (0, -NECK))
     yield from _arms(look)
@@ -143,5 +156,7 @@ def draw(look, pose=REST, without=()):
         art = put(at["x"], -at["y"], art, at["turn"], at["sx"], at["sy"])
         return placed(joints[joint.parent], art) if joint.parent else art
 
-    shown = sorted((joint for joint in joints.values() if joint.art and joint.name not in without), key=lambda joint: joint.z)
+    shown = sorted(
+        (joint for joint in joints.values() if joint.art and joint.name not in without), key=lambda joint: joint.z
+    )
     return "".join(placed(joint, joint.art[pose.mood] if joint.name == "face" else joint.art) for joint in shown)

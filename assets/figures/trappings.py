@@ -35,16 +35,28 @@ def _wings(look):
 
 def _halo(look):
     rays = around(20, wash("M-1.4-37L0-45L1.4-37Z", light(look.aura, 0.4), 0.9))
-    return glow(0, 0, 52, look.aura, alpha=0.9) + line(oval(0, 0, 36), look.aura, 2.6, 0.9) + line(oval(0, 0, 36), WHITE, 0.9) + rays
+    return (
+        glow(0, 0, 52, look.aura, alpha=0.9)
+        + line(oval(0, 0, 36), look.aura, 2.6, 0.9)
+        + line(oval(0, 0, 36), WHITE, 0.9)
+        + rays
+    )
 
 
 def _flags(look):
-    flag = cord("M0 0V-58", WOOD, 1.2) + solid("M0-57L-20-42L0-33Z", look.cloth, line("M0-57L-20-42L0-33", GOLD, 3) + wash(oval(-6, -44, 2.4), look.accent), 1.2)
+    flag = cord("M0 0V-58", WOOD, 1.2) + solid(
+        "M0-57L-20-42L0-33Z",
+        look.cloth,
+        line("M0-57L-20-42L0-33", GOLD, 3) + wash(oval(-6, -44, 2.4), look.accent),
+        1.2,
+    )
     return put(0, 8, flag, -58, 0.9) + put(0, 8, flag, -34) + put(4, 8, flag, 40, -0.9)
 
 
 def _quiver(look):
-    arrows = "".join(line(f"M{x} -18V-30", WOOD, 1) + flat(f"M{x} -26l-2.4-4v-6l2.4 3l2.4-3v6Z", WHITE, 0.5) for x in (-3.4, 3.4, 0))
+    arrows = "".join(
+        line(f"M{x} -18V-30", WOOD, 1) + flat(f"M{x} -26l-2.4-4v-6l2.4 3l2.4-3v6Z", WHITE, 0.5) for x in (-3.4, 3.4, 0)
+    )
     return put(-10, 10, arrows + solid("M-5.4-20H5.4L4 14H-4Z", WOOD, line("M-6-17H6M-6 9H6", GOLD, 2)), -42)
 
 
@@ -54,12 +66,18 @@ def _sword_case(look):
 
 
 def brush_tail(colour, tip):
-    return solid("M2 2C-14 8-34 0-32-22Q-31-32-38-40C-18-40-10-28-10-16Q-9-6 2-4Z", colour, wash("M-44-44H-10L-15-27L-21-31L-23-23L-28-28L-36-20Z", tip))
+    return solid(
+        "M2 2C-14 8-34 0-32-22Q-31-32-38-40C-18-40-10-28-10-16Q-9-6 2-4Z",
+        colour,
+        wash("M-44-44H-10L-15-27L-21-31L-23-23L-28-28L-36-20Z", tip),
+    )
 
 
 def _fox_tails(look):
     tail = brush_tail(look.lining, look.accent)
-    return "".join(put(0, 0, tail, turn, size) for turn, size in ((60, 1.2), (-52, 0.85), (34, 1.2), (-26, 1), (4, 1.15)))
+    return "".join(
+        put(0, 0, tail, turn, size) for turn, size in ((60, 1.2), (-52, 0.85), (34, 1.2), (-26, 1), (4, 1.15))
+    )
 
 
 def _thin_tail(look):
@@ -69,7 +87,11 @@ def _thin_tail(look):
 def _dragon_tail(look):
     tuft = solid("M-30-14L-42-16L-37-21L-44-30L-34-28L-33-37L-26-24Z", look.hair, depth=1.2)
     spines = "".join(flat(star(x, y, 5, 2.4, 3), look.metal, 0.5) for x, y in ((-10, -3), (-18, -5), (-23, -12)))
-    return tuft + spines + solid("M2 6C-18 12-34 2-31-22C-24-6-14-2 2-5Z", look.tone if look.head != "human" else look.accent)
+    return (
+        tuft
+        + spines
+        + solid("M2 6C-18 12-34 2-31-22C-24-6-14-2 2-5Z", look.tone if look.head != "human" else look.accent)
+    )
 
 
 TRAPPINGS = {
@@ -80,8 +102,13 @@ TRAPPINGS = {
     "ribbon": Trapping(_ribbon, (-52, -14, 46, 46), (0, -27), 0.4),
     "quiver": Trapping(_quiver, (-42, -24, 8, 28), (-4, -26), 0),
     "sword_case": Trapping(_sword_case, (-42, -22, 12, 34), (-4, -26), 0),
-    "fox_tails": Trapping(_fox_tails, (-64, -66, 46, 26), (-7, -3), -0.5),
-    "brush_tail": Trapping(lambda look: put(0, 0, brush_tail(look.tone, light(look.tone, 0.75)), -12, 0.8), (-42, -34, 6, 12), (-8, -2), -0.8),
+    "fox_tails": Trapping(_fox_tails, (-64, -72, 22, 38), (-7, -3), -0.5),
+    "brush_tail": Trapping(
+        lambda look: put(0, 0, brush_tail(look.tone, light(look.tone, 0.75)), -12, 0.8),
+        (-42, -34, 6, 12),
+        (-8, -2),
+        -0.8,
+    ),
     "thin_tail": Trapping(_thin_tail, (-42, -26, 4, 8), (-9, -1), -0.9),
     "dragon_tail": Trapping(_dragon_tail, (-48, -40, 6, 10), (-9, 0), -0.6),
     "stub_tail": Trapping(lambda look: solid(oval(-3, -1, 5), look.tone), (-10, -8, 4, 6), (-8, -2), -1),

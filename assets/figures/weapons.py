@@ -17,7 +17,9 @@ def _blade(outline, look, ridge=""):
 
 
 def _hilt(look):
-    return cord("M0-5V7", dark(look.accent, 0.4), 2.6) + cord("M0 9Q-4 13-3 19", look.accent, 1.6) + gem(0, 8, 2.2, GOLD)
+    return (
+        cord("M0-5V7", dark(look.accent, 0.4), 2.6) + cord("M0 9Q-4 13-3 19", look.accent, 1.6) + gem(0, 8, 2.2, GOLD)
+    )
 
 
 def _shaft(colour=WOOD, top=-56):
@@ -34,7 +36,11 @@ def _sword(look):
 
 
 def _sabre(look):
-    return _blade("M-2.6-7Q-2-30-7-48L-3-47L-4-57C10-46 8-26 3.6-7Z", look, "M0-9Q2-32-2-46") + _hilt(look) + flat(oval(0, -6, 6.4, 2), GOLD)
+    return (
+        _blade("M-2.6-7Q-2-30-7-48L-3-47L-4-57C10-46 8-26 3.6-7Z", look, "M0-9Q2-32-2-46")
+        + _hilt(look)
+        + flat(oval(0, -6, 6.4, 2), GOLD)
+    )
 
 
 def _greatsword(look):
@@ -44,7 +50,11 @@ def _greatsword(look):
 
 
 def _spear(look):
-    return _shaft(dark(look.cloth, 0.2)) + _tuft(look) + _blade("M0-80Q2-70 5.4-63L0-55L-5.4-63Q-2-70 0-80Z", look, "M0-76V-57")
+    return (
+        _shaft(dark(look.cloth, 0.2))
+        + _tuft(look)
+        + _blade("M0-80Q2-70 5.4-63L0-55L-5.4-63Q-2-70 0-80Z", look, "M0-76V-57")
+    )
 
 
 def _snake_spear(look):
@@ -54,12 +64,23 @@ def _snake_spear(look):
 
 def _glaive(look):
     blade = _blade("M-2-46L-3-60L-9-64L-3-67Q-3-77-8-87C10-80 16-62 6-46Z", look, "M2-48Q7-64-2-79")
-    return _shaft("#2c6a4c", -44) + _tuft(look, -41) + blade + flat("M-5-43Q-6-51 1-52L9-49L5-46L8-43Z", GOLD) + gem(0, -48, 1.2, RED)
+    return (
+        _shaft("#2c6a4c", -44)
+        + _tuft(look, -41)
+        + blade
+        + flat("M-5-43Q-6-51 1-52L9-49L5-46L8-43Z", GOLD)
+        + gem(0, -48, 1.2, RED)
+    )
 
 
 def _halberd(look):
     moon = cord("M0-60H7M0-53H7", GOLD, 1.2) + _blade("M14-71C3-65 3-48 14-42C9-51 9-62 14-71Z", look)
-    return _shaft(dark(RED, 0.3), -64) + _tuft(look, -48) + mirrored(moon) + _blade("M0-86L4-70L0-63L-4-70Z", look, "M0-82V-65")
+    return (
+        _shaft(dark(RED, 0.3), -64)
+        + _tuft(look, -48)
+        + mirrored(moon)
+        + _blade("M0-86L4-70L0-63L-4-70Z", look, "M0-82V-65")
+    )
 
 
 def _trident(look):
@@ -69,18 +90,26 @@ def _trident(look):
 
 def _cudgel(look):
     def cap(top):
-        return solid(f"M-3.4 {top}h6.8v15h-6.8Z", GOLD, line(f"M-4 {top + 3}h8M-4 {top + 12}h8", dark(GOLD, 0.5), 0.7), 1.4)
+        return solid(
+            f"M-3.4 {top}h6.8v15h-6.8Z", GOLD, line(f"M-4 {top + 3}h8M-4 {top + 12}h8", dark(GOLD, 0.5), 0.7), 1.4
+        )
 
     return cord("M0 24V-58", RED, 4) + cap(-70) + cap(20)
 
 
 def _rake(look):
-    teeth = "".join(flat(f"M{x - 1.4:g}-60L{x:g}-73L{x + 1.4:g}-60Z", STEEL, 0.5) for x in (i * 3.4 for i in range(-4, 5)))
+    teeth = "".join(
+        flat(f"M{x - 1.4:g}-60L{x:g}-73L{x + 1.4:g}-60Z", STEEL, 0.5) for x in (i * 3.4 for i in range(-4, 5))
+    )
     return _shaft(IRON) + teeth + solid("M-16-62H16V-55H-16Z", IRON, curl(0, -57, GOLD, 0.7), 1.2)
 
 
 def _moon_spade(look):
-    return _shaft(BLACK) + _blade("M-14-77C-18-50 18-50 14-77C10-61-10-61-14-77Z", look) + cord(oval(-6, -52, 2.6) + oval(6, -52, 2.6), GOLD, 0.8)
+    return (
+        _shaft(BLACK)
+        + _blade("M-14-77C-18-50 18-50 14-77C10-61-10-61-14-77Z", look)
+        + cord(oval(-6, -52, 2.6) + oval(6, -52, 2.6), GOLD, 0.8)
+    )
 
 
 def _monk_staff(look):
@@ -90,7 +119,13 @@ def _monk_staff(look):
 
 def _axe(look):
     bit = _blade("M2-54Q10-55 14-66C27-56 27-38 14-28Q10-40 2-41Z", look, "M15-61C23-54 23-40 15-33")
-    return _shaft(BLACK, -60) + bit + flat("M-2-53L-13-48L-2-42Z", STEEL) + flat("M-4-55H5V-40H-4Z", look.metal) + gem(0.5, -47.5, 2.2, RED)
+    return (
+        _shaft(BLACK, -60)
+        + bit
+        + flat("M-2-53L-13-48L-2-42Z", STEEL)
+        + flat("M-4-55H5V-40H-4Z", look.metal)
+        + gem(0.5, -47.5, 2.2, RED)
+    )
 
 
 def _club(look):
@@ -101,28 +136,51 @@ def _club(look):
 
 def _hammer(look):
     ribs = line("M0-50C-9-46-9-30 0-26C9-30 9-46 0-50V-26", dark(look.metal, 0.4), 0.7)
-    return cord("M0 10V-28", dark(RED, 0.3), 3) + flat("M-3-49L0-57L3-49Z", STEEL) + solid(oval(0, -38, 12.6, 12), look.metal, ribs, 3.4)
+    return (
+        cord("M0 10V-28", dark(RED, 0.3), 3)
+        + flat("M-3-49L0-57L3-49Z", STEEL)
+        + solid(oval(0, -38, 12.6, 12), look.metal, ribs, 3.4)
+    )
 
 
 def _bow(look):
-    limb = cord("M0 0C3-10 1-20-9-28Q-11-32-7-36", look.accent, 2.8) + gem(-7, -36, 1.6, GOLD) + flat("M0-12L7-17L2-6Z", GOLD)
+    limb = (
+        cord("M0 0C3-10 1-20-9-28Q-11-32-7-36", look.accent, 2.8)
+        + gem(-7, -36, 1.6, GOLD)
+        + flat("M0-12L7-17L2-6Z", GOLD)
+    )
     return line("M-10-30V30", WHITE, 0.7) + limb + put(0, 0, limb, sy=-1)
 
 
 def _feather_fan(look):
-    feather = solid("M0 0C-7-12-6-26 0-33C6-26 7-12 0 0Z", WHITE, wash("M-8-34H8V-26L0-23L-8-26Z", IRON, 0.8) + line("M0-2V-28", "#b9b4b0", 0.5), 1)
+    feather = solid(
+        "M0 0C-7-12-6-26 0-33C6-26 7-12 0 0Z",
+        WHITE,
+        wash("M-8-34H8V-26L0-23L-8-26Z", IRON, 0.8) + line("M0-2V-28", "#b9b4b0", 0.5),
+        1,
+    )
     fan = "".join(put(0, -7, feather, turn, 1 - abs(turn) / 190) for turn in (-34, 34, -17, 17, 0))
     return cord("M0 6V-8", WOOD, 2.2) + fan + flat(oval(0, -10, 4.4), GOLD) + gem(0, -10, 2.4, JADE)
 
 
 def _folding_fan(look):
     ribs = fanned(line("M0 0V-31", dark(look.cloth, 0.3), 0.5), 7, 96)
-    leaf = line("M-24-19Q0-43 24-19", look.accent, 6) + ribs + blossom(-6, -20, 4, look.accent) + blossom(8, -17, 3, look.accent)
+    leaf = (
+        line("M-24-19Q0-43 24-19", look.accent, 6)
+        + ribs
+        + blossom(-6, -20, 4, look.accent)
+        + blossom(8, -17, 3, look.accent)
+    )
     return solid("M0 2L-24-19Q0-43 24-19Z", WHITE, leaf, 1.2) + cord("M0 3Q-3 9-2 14", look.accent, 1.4)
 
 
 def _round_fan(look):
-    silk = solid(oval(0, -24, 12.6), WHITE, line("M-9-16Q-2-20 5-31", WOOD, 0.8) + blossom(-2, -22, 4.4, look.accent) + blossom(5, -29, 3, look.accent), 1.4)
+    silk = solid(
+        oval(0, -24, 12.6),
+        WHITE,
+        line("M-9-16Q-2-20 5-31", WOOD, 0.8) + blossom(-2, -22, 4.4, look.accent) + blossom(5, -29, 3, look.accent),
+        1.4,
+    )
     return cord("M0 7V-12", WOOD, 1.6) + silk + cord(oval(0, -24, 12.6), GOLD, 1)
 
 
@@ -133,7 +191,12 @@ def _plantain_fan(look):
 
 
 def _whisk(look):
-    hairs = solid("M0-32C6-46 22-40 21-22Q20-10 26-2Q17-4 15-11Q15-5 16-1C6-10 14-32 2-30Z", WHITE, line("M5-36Q18-38 16-14", "#b9b4c0", 0.6), 1.4)
+    hairs = solid(
+        "M0-32C6-46 22-40 21-22Q20-10 26-2Q17-4 15-11Q15-5 16-1C6-10 14-32 2-30Z",
+        WHITE,
+        line("M5-36Q18-38 16-14", "#b9b4c0", 0.6),
+        1.4,
+    )
     return cord("M0 8V-30", WOOD, 2.2) + hairs + gem(0, -31, 2.6, GOLD)
 
 
@@ -150,22 +213,41 @@ def _lotus(look):
 
 def _lantern(look):
     ribs = line("M15-44C9-40 9-28 15-24C21-28 21-40 15-44", GOLD, 0.6) + glow(15, -34, 8, "#fff2b0")
-    lamp = solid(oval(15, -34, 9, 9.6), RED, ribs) + flat("M11-46h8v3h-8ZM11-25h8v3h-8Z", GOLD) + cord("M15-21v8", RED, 1.4)
+    lamp = (
+        solid(oval(15, -34, 9, 9.6), RED, ribs)
+        + flat("M11-46h8v3h-8ZM11-25h8v3h-8Z", GOLD)
+        + cord("M15-21v8", RED, 1.4)
+    )
     return glow(15, -34, 20, "#ffd070", alpha=0.7) + cord("M0 14V-36Q1-56 15-51V-46", WOOD, 1.6) + lamp
 
 
 def _orb_staff(look):
     crook = cord("M0-52C-14-56-13-74-2-77M0-52C10-54 13-62 10-69", look.metal, 2.4)
-    return glow(0, -64, 18, look.aura) + _shaft(dark(look.cloth, 0.4), -53) + crook + gem(0, -64, 6, look.aura) + cord("M2-50Q9-44 6-34", look.accent, 1.4)
+    return (
+        glow(0, -64, 18, look.aura)
+        + _shaft(dark(look.cloth, 0.4), -53)
+        + crook
+        + gem(0, -64, 6, look.aura)
+        + cord("M2-50Q9-44 6-34", look.accent, 1.4)
+    )
 
 
 def _bone_staff(look):
-    return cord("M0 30V-52", BONE, 2.6) + line("M-2-14h4M-2-26h4M-2-38h4M-2 12h4", INK, 0.6) + flame(0, -64, 1.4, look.aura) + skull(0, -57, 1.9)
+    return (
+        cord("M0 30V-52", BONE, 2.6)
+        + line("M-2-14h4M-2-26h4M-2-38h4M-2 12h4", INK, 0.6)
+        + flame(0, -64, 1.4, look.aura)
+        + skull(0, -57, 1.9)
+    )
 
 
 def _banner(look):
     trigrams = line("M8-62h12M8-58h5m2 0h5M8-54h12M8-33h5m2 0h5M8-29h12", BLACK, 1.4) + taiji(14, -43.4)
-    return _shaft(WOOD, -72) + solid("M3-68H25V-22L14-17L3-22Z", look.lining, trigrams + line("M3-68H25V-22L14-17L3-22Z", look.accent, 3)) + cord("M-3-69H28", WOOD, 1.6)
+    return (
+        _shaft(WOOD, -72)
+        + solid("M3-68H25V-22L14-17L3-22Z", look.lining, trigrams + line("M3-68H25V-22L14-17L3-22Z", look.accent, 3))
+        + cord("M-3-69H28", WOOD, 1.6)
+    )
 
 
 def _rod(look):
@@ -230,14 +312,23 @@ def _shield(look):
 
 def _rabbit(look):
     ears = flat("M-1-7C-6-18 0-20 2-8ZM3-8C3-20 9-18 6-7Z", WHITE)
-    return put(0, -3, solid(oval(-2, 2, 7.4, 5.6), WHITE, depth=1.4) + ears + flat(oval(3.6, -3.6, 5, 4.4), WHITE) + wash(oval(5, -4, 0.9), RED))
+    return put(
+        0,
+        -3,
+        solid(oval(-2, 2, 7.4, 5.6), WHITE, depth=1.4)
+        + ears
+        + flat(oval(3.6, -3.6, 5, 4.4), WHITE)
+        + wash(oval(5, -4, 0.9), RED),
+    )
 
 
 HELD = {
     "shield": _shield,
     "ring": lambda look: cord(oval(0, 7, 9), GOLD, 2.4),
     "book": lambda look: put(0, 0, solid("M-6-9H7V8H-6Z", "#2d4a86", wash("M1-7H5V2H1Z", WHITE), 1.2), -10),
-    "charm": lambda look: put(0, 0, flat("M-3 0H3V17H-3Z", "#f8dc58") + line("M-1.4 4h3M0 3v4l-1.4 2h3L0 11v4", RED, 0.7), 14),
+    "charm": lambda look: put(
+        0, 0, flat("M-3 0H3V17H-3Z", "#f8dc58") + line("M-1.4 4h3M0 3v4l-1.4 2h3L0 11v4", RED, 0.7), 14
+    ),
     "fire": lambda look: glow(0, -7, 13, look.aura) + flame(0, -7, 0.8, look.aura),
     "rabbit": _rabbit,
 }
