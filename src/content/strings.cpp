@@ -1,5 +1,6 @@
 #include "content/strings.h"
 
+// NOLINTNEXTLINE(bugprone-macro-parentheses): the key is a name to declare, not an expression.
 #define TEXT(key, text) constinit decltype(key) key{#key, text};
 #define UNWRITTEN(key, placeholders) TEXT(key, nullptr)
 #define TEXT_LIST(key, ...)                              \
