@@ -19,8 +19,10 @@ def complaint(file, quote, included, layers):
     if quote == "<":
         if included.startswith("SDL") and layer != "engine":
             return "only the engine sees SDL"
-        if HEAVY_LIBRARY.match(included) and file.suffix == ".h" and layer != "server":
+        if HEAVY_LIBRARY.match(included) and file.suffix == ".h" and layer != "server" and file.name != "sdl.h":
             return "this library stays out of headers"
+    elif included == "engine/sdl.h" and (layer != "engine" or file.suffix == ".h"):
+        return "only the engine's source files see SDL"
     elif target[0] not in layers[layer]:
         return f"{layer} may not include {target[0]}"
     elif layer == target[0] == "features" and file.parts[1] != target[1]:

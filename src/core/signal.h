@@ -1,10 +1,8 @@
 #pragma once
 
-#include <functional>
-#include <memory>
-
 #include <sigc++/signal.h>
 
+#include "core/callback.h"
 #include "core/subscription.h"
 
 namespace velmoran {
@@ -17,13 +15,8 @@ public:
     Signal(const Signal&) = delete;
     Signal& operator=(const Signal&) = delete;
 
-    Subscription connect(std::function<void(Args...)> listener) {
-        auto shared = std::make_shared<std::function<void(Args...)>>(std::move(listener));
-        sigc::connection link = signal_.connect([shared](Args... args) {
-            // NOLINTNEXTLINE(performance-unnecessary-copy-initialization)
-            const auto alive = shared;  // the listener may disconnect itself
-            (*alive)(args...);
-        });
+    Subscription connect(Callback<Args...> listener) {
+        sigc::connection link = signal_.connect(std::move(listener));
         return Subscription([link]() mutable { link.disconnect(); });
     }
 

@@ -1,0 +1,35 @@
+#include "engine/action_runner.h"
+
+#include "core/fault.h"
+#include "engine/node.h"
+#include "engine/scheduler.h"
+
+namespace velmoran {
+namespace {
+
+void advance(ActionRun& run, Seconds elapsed) {
+    run.elapsed += elapsed;
+    const bool last = run.elapsed + kTimeSlack >= run.action.duration;
+    guarded([&] {
+        if (!run.playback) run.playback = run.action.begin(run);
+        run.playback(last ? run.action.duration : run.elapsed);
+    });
+    run.stopped = run.stopped || last;
+}
+
+}  // namespace
+
+void ActionRunner::step(Seconds elapsed) {
+    // Actions that start meanwhile wait for the next step.
+    for (size_t index = 0, count = runs_.size(); index < count; ++index) {
+        ActionRun& run = *runs_[index];
+        if (!run.stopped && run.node.isOnStage()) advance(run, elapsed);
+    }
+    dropStopped();
+}
+
+void ActionRunner::dropStopped() {
+    std::erase_if(runs_, [](const auto& run) { return run->stopped; });
+}
+
+}  // namespace velmoran

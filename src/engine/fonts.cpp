@@ -1,0 +1,145 @@
+#include "engine/fonts.h"
+
+#include <unordered_map>
+
+#include <SDL_ttf.h>
+
+#include "core/log.h"
+#include "core/runtime.h"
+#include "engine/sdl.h"
+
+namespace velmoran {
+namespace {
+
+constexpr int kPageSide = 1024;
+/// Widths are taken at this size, where rounding to pixels no longer matters.
+constexpr int kMeasuringSize = 200;
+constexpr int kLargestGlyph = 400;
+
+using Font = std::unique_ptr<TTF_Font, ReleaseWith<TTF_CloseFont>>;
+
+struct Pixels {
+    int left = 0;
+    int top = 0;
+    Bitmap bitmap;
+};
+
+/// The inked part of a picture in white, with a clear pixel all round so that filtering takes nothing from neighbours.
+Pixels inkOf(const Bitmap& whole) {
+    int left = whole.width, top = whole.height, right = -1, bottom = -1;
+    for (int y = 0; y < whole.height; ++y) {
+        for (int x = 0; x < whole.width; ++x) {
+            if (whole.at(x, y).a == 0) continue;
+            left = std::min(left, x), right = std::max(right, x);
+            top = std::min(top, y), bottom = y;
+        }
+    }
+    if (right < 0) return {};
+    Bitmap ink{right - left + 3, bottom - top + 3};
+    ink.pixels.assign(size_t(ink.width) * ink.height, kTransparent);
+    for (int y = top; y <= bottom; ++y) {
+        for (int x = left; x <= right; ++x) {
+            ink.pixels[(y - top + 1) * ink.width + x - left + 1] = kWhite.withAlpha(whole.at(x, y).a);
+        }
+    }
+    return {left - 1, top - 1, std::move(ink)};
+}
+
+}  // namespace
+
+struct Fonts::Face {
+    Font font;
+    int size = kMeasuringSize;
+    std::unordered_map<char32_t, float> advances;
+    std::unordered_map<uint64_t, Glyph> glyphs;
+
+    bool has(char32_t character) const { return font && TTF_GlyphIsProvided32(font.get(), character); }
+
+    TTF_Font* at(int pixels, int outline) {
+        if (std::exchange(size, pixels) != pixels) TTF_SetFontSize(font.get(), pixels);
+        if (TTF_GetFontOutline(font.get()) != outline) TTF_SetFontOutline(font.get(), outline);
+        return font.get();
+    }
+};
+
+Fonts::Fonts(SDL_Renderer* renderer) : renderer_(renderer) {
+    TTF_Init();
+}
+
+Fonts::~Fonts() {
+    faces_.clear();
+    TTF_Quit();
+}
+
+Fonts::Face& Fonts::face(std::string_view file) {
+    if (file.find('.') == file.npos) file = kDefaultFont;
+    if (const auto known = faces_.find(file); known != faces_.end()) return *known->second;
+
+    Face& face = *faces_.emplace(file, std::make_unique<Face>()).first->second;
+    if (const auto path = runtime().files.find(file)) face.font.reset(TTF_OpenFont(path->c_str(), face.size));
+    if (face.font) {
+        TTF_SetFontHinting(face.font.get(), TTF_HINTING_LIGHT);
+    } else {
+        log::fault("missing or broken font: {}", file);
+    }
+    return face;
+}
+
+Fonts::Face& Fonts::provider(Face& face, char32_t character) {
+    return face.has(character) ? face : this->face(kDefaultFont);
+}
+
+float Fonts::advance(Face& face, char32_t character) {
+    if (character < U' ') return 0;
+    if (const auto known = face.advances.find(character); known != face.advances.end()) return known->second;
+
+    Face& source = provider(face, character);
+    int width = kMeasuringSize;
+    if (source.font) {
+        if (!source.has(character)) log::fault("missing glyph: U+{:04X}", uint32_t(character));
+        TTF_GlyphMetrics32(source.at(kMeasuringSize, 0), character, nullptr, nullptr, nullptr, nullptr, &width);
+    }
+    return face.advances[character] = float(width) / kMeasuringSize;
+}
+
+const Glyph& Fonts::glyph(Face& face, char32_t character, int pixels, int outline) {
+    const uint64_t key = uint64_t(character) << 32 | uint64_t(uint16_t(pixels)) << 16 | uint16_t(outline);
+    const auto [entry, isNew] = face.glyphs.try_emplace(key);
+    if (isNew) entry->second = rasterise(provider(face, character), character, pixels, outline);
+    return entry->second;
+}
+
+Glyph Fonts::rasterise(Face& face, char32_t character, int pixels, int outline) {
+    if (!face.font || character <= U' ' || pixels < 1 || pixels + 2 * outline > kLargestGlyph) return {};
+    int minX = 0;
+    int maxY = 0;
+    TTF_Font* font = face.at(pixels, outline);
+    TTF_GlyphMetrics32(font, character, &minX, nullptr, nullptr, &maxY, nullptr);
+    const Surface surface(TTF_RenderGlyph32_Blended(font, character, {255, 255, 255, 255}));
+    const auto whole = surface ? toBitmap(*surface) : std::nullopt;
+    Pixels ink = whole ? inkOf(*whole) : Pixels{};
+    if (ink.bitmap.pixels.empty()) return {};
+
+    // The surface starts at the pen and the ascent, unless the character reaches beyond; an outline shifts all of it.
+    const Point pen{std::max(-minX, 0) + outline, std::max(TTF_FontAscent(font), maxY - 2 * outline) + outline};
+    const Size size{ink.bitmap.width, ink.bitmap.height};
+    const Point place = reserve(ink.bitmap.width, ink.bitmap.height);
+    Texture& page = *pages_.back();
+    page.write(std::move(ink.bitmap), int(place.x), int(place.y));
+    return {&page, page.uvOf({place, size}), {{ink.left - pen.x, pen.y - ink.top - size.height}, size}};
+}
+
+Point Fonts::reserve(int width, int height) {
+    if (shelfX_ + width > kPageSide) {
+        shelfX_ = 0;
+        shelfY_ += std::exchange(shelfHeight_, 0);
+    }
+    if (pages_.empty() || shelfY_ + height > kPageSide) {
+        pages_.push_back(std::make_unique<Texture>(renderer_, kPageSide, kPageSide, 1, Texture::Use::Picture));
+        shelfX_ = shelfY_ = shelfHeight_ = 0;
+    }
+    shelfHeight_ = std::max(shelfHeight_, height);
+    return {std::exchange(shelfX_, shelfX_ + width), shelfY_};
+}
+
+}  // namespace velmoran

@@ -1,0 +1,26 @@
+#include "engine/keyboard.h"
+
+#include "engine/engine.h"
+#include "engine/sdl.h"
+
+namespace velmoran {
+
+void Keyboard::giveTo(TextReceiver& receiver, const Rect& worldArea) {
+    release();
+    receiver_ = &receiver;
+    const Window& window = engine().window;
+    const float toDesktop = window.desktopSize().width / window.pixelSize().width;
+    const Rect area = (Transform::scaling(toDesktop, toDesktop) * window.view()).boundsOf(worldArea);
+    SDL_Rect box{int(area.origin.x), int(area.origin.y), int(area.size.width), int(area.size.height)};
+    SDL_SetTextInputRect(&box);
+    SDL_StartTextInput();
+}
+
+void Keyboard::release() {
+    if (TextReceiver* old = std::exchange(receiver_, nullptr)) {
+        SDL_StopTextInput();
+        old->loseKeyboard();
+    }
+}
+
+}  // namespace velmoran

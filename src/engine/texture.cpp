@@ -1,0 +1,52 @@
+#include "engine/texture.h"
+
+#include <stdexcept>
+
+#include <SDL_image.h>
+
+#include "engine/sdl.h"
+
+namespace velmoran {
+
+std::optional<Bitmap> Bitmap::load(const Path& file) {
+    const Surface loaded(IMG_Load_RW(SDL_RWFromFile(file.c_str(), "rb"), SDL_TRUE));
+    return loaded ? toBitmap(*loaded) : std::nullopt;
+}
+
+bool Bitmap::savePng(const Path& file) const {
+    std::error_code error;
+    std::filesystem::create_directories(file.parent_path(), error);
+    const Surface view(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<Color*>(pixels.data()), width, height, 32,
+                                                          pitchOf(width), SDL_PIXELFORMAT_RGBA32));
+    return view && IMG_SavePNG(view.get(), file.c_str()) == 0;
+}
+
+Texture::Texture(SDL_Renderer* renderer, int width, int height, float density, Use use)
+    : handle_(SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32,
+                                use == Use::Target ? SDL_TEXTUREACCESS_TARGET : SDL_TEXTUREACCESS_STATIC,
+                                std::max(width, 1), std::max(height, 1))),
+      pixelSize_(std::max(width, 1), std::max(height, 1)),
+      density_(density) {
+    if (!handle_) throw std::runtime_error(std::string("cannot make a texture: ") + SDL_GetError());
+    SDL_SetTextureBlendMode(handle_, premultipliedBlend());
+    SDL_SetTextureScaleMode(handle_, SDL_ScaleModeLinear);
+}
+
+Texture::~Texture() {
+    SDL_DestroyTexture(handle_);
+}
+
+void Texture::write(Bitmap bitmap, int x, int y) {
+    for (Color& pixel : bitmap.pixels) {
+        if (pixel.a != 255) pixel = pixel.premultiplied();
+    }
+    const SDL_Rect area{x, y, bitmap.width, bitmap.height};
+    SDL_UpdateTexture(handle_, &area, bitmap.pixels.data(), pitchOf(bitmap.width));
+}
+
+Rect Texture::uvOf(const Rect& part) const {
+    const auto [width, height] = size();
+    return {{part.origin.x / width, part.origin.y / height}, {part.size.width / width, part.size.height / height}};
+}
+
+}  // namespace velmoran

@@ -1,0 +1,58 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/color.h"
+#include "core/files.h"
+#include "core/geometry.h"
+
+struct SDL_Renderer;
+struct SDL_Texture;
+
+namespace velmoran {
+
+/// Pixels in memory, top row first, with straight alpha.
+struct Bitmap {
+    int width = 0;
+    int height = 0;
+    std::vector<Color> pixels;
+
+    /// Recognises the format by content; empty when the file is no picture.
+    static std::optional<Bitmap> load(const Path& file);
+    [[nodiscard]] bool savePng(const Path& file) const;
+
+    Color at(int x, int y) const { return pixels[y * width + x]; }
+};
+
+/// Pixels on the graphics card, with their alpha multiplied in.
+class Texture {
+public:
+    enum class Use { Picture, Target };
+
+    /// `density` is pixels a design unit. The content is undefined until it is written or drawn.
+    Texture(SDL_Renderer* renderer, int width, int height, float density, Use use);
+    Texture(const Texture&) = delete;
+    ~Texture();
+
+    /// Copies a bitmap in, its top left corner at that pixel.
+    void write(Bitmap bitmap, int x = 0, int y = 0);
+
+    /// In design units.
+    Size size() const { return pixelSize_ * (1 / density_); }
+    Size pixelSize() const { return pixelSize_; }
+    SDL_Texture* handle() const { return handle_; }
+
+    /// The fractions of this texture that a part of it covers; both are measured from the top left.
+    Rect uvOf(const Rect& part) const;
+
+private:
+    SDL_Texture* handle_;
+    Size pixelSize_;
+    float density_;
+};
+
+inline constexpr Rect kWholeTexture{{0, 0}, {1, 1}};
+
+}  // namespace velmoran

@@ -1,0 +1,81 @@
+#include "engine/texture_cache.h"
+
+#include "core/log.h"
+#include "core/runtime.h"
+
+namespace velmoran {
+namespace {
+
+struct PictureFile {
+    Path path;
+    float density = 1;
+};
+
+std::optional<PictureFile> findPicture(std::string_view name) {
+    std::string doubled(name);
+    doubled.insert(std::min(name.find('.', name.rfind('/') + 1), name.size()), "@2x");
+    // Folder by folder, so that an update's plain picture beats the package's sharp one.
+    std::error_code error;
+    for (const Path& folder : runtime().files.searchPaths()) {
+        if (is_regular_file(folder / doubled, error)) return PictureFile{folder / doubled, 2};
+        if (is_regular_file(folder / name, error)) return PictureFile{folder / name, 1};
+    }
+    return std::nullopt;
+}
+
+Bitmap placeholder() {
+    constexpr int kSide = 32;
+    constexpr int kSquare = 8;
+    Bitmap bitmap{kSide, kSide};
+    for (int index = 0; index < kSide * kSide; ++index) {
+        const bool light = (index % kSide / kSquare + index / kSide / kSquare) % 2 == 0;
+        bitmap.pixels.push_back(light ? Color{255, 0, 255} : Color{40, 40, 40});
+    }
+    return bitmap;
+}
+
+void drainColor(Bitmap& bitmap) {
+    for (Color& pixel : bitmap.pixels) {
+        pixel.r = pixel.g = pixel.b = static_cast<uint8_t>((pixel.r * 299 + pixel.g * 587 + pixel.b * 114) / 1000);
+    }
+}
+
+}  // namespace
+
+std::shared_ptr<const Texture> TextureCache::get(std::string_view name, Look look) {
+    Textures& textures = look == Look::Grey ? grey_ : normal_;
+    auto entry = textures.find(name);
+    if (entry == textures.end()) entry = textures.emplace(name, load(name, look)).first;
+    return entry->second;
+}
+
+bool TextureCache::exists(std::string_view name) {
+    return findPicture(name).has_value();
+}
+
+std::shared_ptr<const Texture> TextureCache::load(std::string_view name, Look look) {
+    const auto file = findPicture(name);
+    auto bitmap = file ? Bitmap::load(file->path) : std::nullopt;
+    const float density = bitmap ? file->density : 1;
+    if (!bitmap) {
+        if (reported_.emplace(name).second) log::fault("missing or broken picture: {}", name);
+        bitmap = placeholder();
+    }
+    if (look == Look::Grey) drainColor(*bitmap);
+    auto texture = std::make_shared<Texture>(renderer_, bitmap->width, bitmap->height, density, Texture::Use::Picture);
+    texture->write(std::move(*bitmap));
+    return texture;
+}
+
+void TextureCache::dropUnused() {
+    for (Textures* textures : {&normal_, &grey_}) {
+        std::erase_if(*textures, [](const auto& entry) { return entry.second.use_count() == 1; });
+    }
+}
+
+void TextureCache::clear() {
+    normal_.clear();
+    grey_.clear();
+}
+
+}  // namespace velmoran
