@@ -102,7 +102,7 @@ TRAPPINGS = {
     "ribbon": Trapping(_ribbon, (-52, -14, 46, 46), (0, -27), 0.4),
     "quiver": Trapping(_quiver, (-42, -24, 8, 28), (-4, -26), 0),
     "sword_case": Trapping(_sword_case, (-42, -22, 12, 34), (-4, -26), 0),
-    "fox_tails": Trapping(_fox_tails, (-64, -72, 22, 38), (-7, -3), -0.5),
+    "fox_tails": Trapping(_fox_tails, (-64, -72, 32, 26), (-7, -3), -0.5),
     "brush_tail": Trapping(
         lambda look: put(0, 0, brush_tail(look.tone, light(look.tone, 0.75)), -12, 0.8),
         (-42, -34, 6, 12),
