@@ -1,0 +1,17 @@
+#include "model/battle_context.h"
+
+#include "model/player.h"
+
+namespace velmoran {
+
+BattleContext BattleContext::forStage(StageType type, PackedProgress fight, FunctionId returnTo) {
+    const StageItems* stage = player().stagesOf(type).findInstance(fight);
+    const bool passed = stage && stage->isPass;
+    return {.requestBattleType = static_cast<BattleRequestType>(type),
+            .returnFunctionId = returnTo,
+            .requestNpcId = fight,
+            .isPass = passed,
+            .battlelow = type != StageType::TYPE_ELITE && !passed && fight == finalFightId(fight)};
+}
+
+}  // namespace velmoran

@@ -1,0 +1,60 @@
+#include "model/common_data.h"
+
+#include <ctime>
+
+#include "core/runtime.h"
+#include "native/base_layer.h"
+#include "native/meta_info.h"
+
+namespace velmoran {
+namespace {
+
+template <class T>
+T entryOrDefault(const std::vector<T>& column, size_t row) {
+    return row < column.size() ? column[row] : T{};
+}
+
+}  // namespace
+
+int64_t CommonData::serverNowMs() const {
+    return runtime().clock.nowMs() + serverClockOffset;
+}
+
+GuildWarPhase CommonData::getNowGuildWarState() const {
+    const std::time_t now = serverNowMs() / 1000;
+    std::tm local{};
+    localtime_r(&now, &local);
+    return guildWarPhaseAt(local);
+}
+
+void CommonData::initServerListRequest() const {
+    sendRequest(IPD_SERVERLIST_REQUEST{}, metaInfo().IPD_SERVER_ID);
+}
+
+void CommonData::requestLoginGame() const {
+    const MetaInfo& meta = metaInfo();
+    sendRequest(USER_LoginGameRequest{.loginKey = loginKey,
+                                      .versionAndChannel = meta.VERSION + "-" + meta.CHANNEL_CODE,
+                                      .deviceModel = meta.DEVICE_MODEL,
+                                      .deviceId = meta.IMEI,
+                                      .address = meta.IP});
+}
+
+void CommonData::requestPlayerLogin(const std::string& roleName, const std::string& deviceToken) const {
+    sendRequest(USER_PlayerLoginRequest{.roleName = roleName, .deviceToken = deviceToken});
+}
+
+void apply(const IPD_SERVERLIST_RESPONSE& reply) {
+    CommonData& data = commonData();
+    data.csb = reply.csb;
+    data.servers.clear();
+    for (size_t row = 0; row < reply.serverNum.size(); ++row) {
+        data.servers.push_back({.serverNum = reply.serverNum[row],
+                                .serverName = entryOrDefault(reply.serverName, row),
+                                .serverLoad = entryOrDefault(reply.serverLoad, row),
+                                .maintain = entryOrDefault(reply.maintain, row),
+                                .maintainMsg = entryOrDefault(reply.maintainMsg, row)});
+    }
+}
+
+}  // namespace velmoran

@@ -1,0 +1,72 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "model/model.h"
+#include "protocol/game_login.h"
+#include "protocol/guild_war_phase.h"
+
+namespace velmoran {
+
+/// Who is logged in, and where. It never holds a password or a channel's key.
+struct AccountInfo {
+    std::string name;
+    std::string channelUId;
+    int32_t brennikId = 0;
+    int32_t sessionId = 0;
+    int32_t serverId = 0;
+};
+
+struct GameServer {
+    int32_t serverNum = 0;  // the destination of its messages
+    std::string serverName;
+    int32_t serverLoad = 0;
+    bool maintain = false;
+    std::string maintainMsg;
+};
+
+/// The account, the servers, and what a login tells the client besides the role.
+struct CommonData {
+    AccountInfo accountInfo;
+    std::string channel;
+    std::string loginKey;
+    std::vector<int16_t> loginBakForServerID;  // the servers on which the account has played
+
+    std::vector<GameServer> servers;
+    std::string csb;
+    std::optional<int> loginServerIDIndex;  // the chosen one of `servers`, counted from 1
+
+    int64_t serverTime = 0;         // milliseconds, at the player login
+    int64_t serverClockOffset = 0;  // how far the server's clock was ahead then
+    int32_t battleSpeedUpLevel = 0;
+    std::vector<int32_t> EQMAX;
+
+    bool playerDataOk = false;      // the hub may finish loading
+    bool functionStatesOk = false;  // the hub may lay out its buildings and icons
+    bool isOpenSystemMsg = false;   // the login notice has been shown in this run
+
+    /// Milliseconds since 1970 on the server's clock.
+    int64_t serverNowMs() const;
+    GuildWarPhase getNowGuildWarState() const;
+
+    void initServerListRequest() const;
+    void requestLoginGame() const;
+    void requestPlayerLogin(const std::string& roleName, const std::string& deviceToken) const;
+};
+
+inline CommonData& commonData() {
+    return runState<CommonData>();
+}
+
+/// Whether this is the edition that words its VIP texts differently.
+constexpr bool isTencentVersion() {
+    return false;
+}
+
+/// Replaces the server list.
+void apply(const IPD_SERVERLIST_RESPONSE& reply);
+
+}  // namespace velmoran

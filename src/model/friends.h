@@ -1,0 +1,29 @@
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+
+#include "model/model.h"
+#include "protocol/friends.h"
+
+namespace velmoran {
+
+/// The player's friends, friend requests and blocked players. A lookup gives null for none.
+struct Friends : FriendLists {
+    /// By id, or failing that by name.
+    const Friend* isMyFriend(int32_t id, std::string_view name = {}) const;
+    const Friend* isApply(int32_t id) const;
+    const Friend* isIgnore(int32_t id) const;
+
+    bool canAddFriend(int32_t id) const { return !isMyFriend(id) && !isIgnore(id); }
+    bool canAddIgnore(int32_t id) const { return !isIgnore(id); }
+
+    /// The requests to answer and the gifts of stamina to collect.
+    int waitingCount() const;
+};
+
+inline Friends& friends() {
+    return roleState<Friends>();
+}
+
+}  // namespace velmoran

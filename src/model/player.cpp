@@ -1,0 +1,85 @@
+#include "model/player.h"
+
+#include <algorithm>
+
+#include "model/vip_tables.h"
+#include "protocol/player_login.h"
+
+namespace velmoran {
+namespace {
+
+constexpr int kMaxLockedLines = 3;
+constexpr int kDefaultRefiningCost = 5;
+
+PlayerStageInfo loadStages(StageType type, const StageState& state) {
+    PlayerStageInfo stages = PlayerStageInfo::load(type);
+    stages.syncProgress(state.passed, state.progress);
+    return stages;
+}
+
+}  // namespace
+
+void Player::load(const USER_PlayerLoginResponse& login) {
+    AbstractUnit::load(login.unit);
+    setAttribute(ATTR_FORMATION_LEVEL, login.formationLevel);
+    static_cast<PlayerStats&>(*this) = login.stats;
+    static_cast<Belongings&>(*this) = {.itemBag = makeItems(login.itemBag),
+                                       .bank = makeItems(login.bank),
+                                       .gemstoneBag = makeItems(login.gemstoneBag),
+                                       .fateInBag = makeFates(login.fateInBag),
+                                       .fateInPalace = makeFates(login.fateInPalace)};
+
+    pets = std::vector<Pet>(login.pets.begin(), login.pets.end());
+    updateVipLevel(vipLevel);
+    tempVip = vipLevel;
+
+    tasks.clear();
+    for (const TaskRecord& record : login.tasks) addTask(Task(record));
+
+    stageInfo = loadStages(StageType::TYPE_COMMON, login.commonStages);
+    stageInfo.setNewProgress(openProgress);
+    eliteStageInfo = loadStages(StageType::TYPE_ELITE, login.eliteStages);
+    activityStageInfo = loadStages(StageType::TYPE_ACTIVITY, login.activityStages);
+}
+
+int Player::getBagSize() const {
+    const VIPLevelInfo* allowance = playerBagState == 0 ? vipTables().getPlayerVipInfo(VIP_ID_BAG_SIZE) : nullptr;
+    return allowance ? allowance->getTotalCount() : bagSize;
+}
+
+bool Player::isBagFull() const {
+    const int boughtCells = playerBagState == 0 ? openedNum : 0;
+    return std::ssize(itemBag) >= getBagSize() + boughtCells;
+}
+
+std::optional<int> Player::getCurLevelPhysicalUpperLimit(int ofLevel) const {
+    for (const PhysicalUpperLimit& band : physicalUpperLimit) {
+        const bool isLast = &band == &physicalUpperLimit.back();
+        const bool reaches = isLast ? band.maxLevel == PhysicalUpperLimit::kOpenEnded : ofLevel <= band.maxLevel;
+        if (band.minLevel <= ofLevel && reaches) return band.physicalValue;
+    }
+    return std::nullopt;
+}
+
+int Player::getRefiningCost(int lockedLines) const {
+    if (refiningCost.empty()) return kDefaultRefiningCost;
+    const size_t entry = std::clamp(lockedLines, 0, kMaxLockedLines);
+    return refiningCost[std::min(entry, refiningCost.size() - 1)];
+}
+
+int32_t Player::jadeCount(JadeColor color) const {
+    return valueIn(jadeBrand, color);
+}
+
+void Player::updateVipLevel(int newLevel) {
+    vipLevel = static_cast<int8_t>(newLevel);
+    setAttribute(ATTR_VIPLEVEL, vipLevel);
+    for (Pet& pet : pets) pet.setAttribute(ATTR_VIPLEVEL, vipLevel);
+}
+
+PlayerStageInfo& Player::stagesOf(StageType type) {
+    if (type == StageType::TYPE_COMMON) return stageInfo;
+    return type == StageType::TYPE_ELITE ? eliteStageInfo : activityStageInfo;
+}
+
+}  // namespace velmoran

@@ -1,0 +1,65 @@
+#include <algorithm>
+#include <functional>
+
+#include "model/player.h"
+
+namespace velmoran {
+
+Pet* Player::getPet(int32_t petId) {
+    return findBy(pets, petId, &Pet::id);
+}
+
+AbstractUnit* Player::findRole(RoleId role) {
+    if (role == kPlayerRole) return this;
+    return getPet(role);
+}
+
+Pet* Player::addPet(Pet pet) {
+    return getPet(pet.id) ? nullptr : &pets.emplace_back(std::move(pet));
+}
+
+void Player::deletePetId(int32_t petId) {
+    std::erase_if(pets, [petId](const Pet& pet) { return pet.id == petId; });
+}
+
+RoleOrder Player::getPetIDs() const {
+    RoleOrder ids;
+    for (const Pet& pet : pets) ids.push_back(pet.id);
+    return ids;
+}
+
+RoleOrder Player::getAlreadyOnPets() const {
+    RoleOrder ids;
+    for (const int32_t slot : formationSlots) {
+        if (findBy(pets, slot, &Pet::id) && !positionOf(ids, slot)) ids.push_back(slot);
+    }
+    return ids;
+}
+
+RoleOrder Player::getSortPets() const {
+    RoleOrder ids = getAlreadyOnPets();
+    const auto fighting = std::ssize(ids);
+    for (const Pet& pet : pets) {
+        if (!positionOf(ids, pet.id)) ids.push_back(pet.id);
+    }
+    const auto powerOf = [this](int32_t petId) { return findBy(pets, petId, &Pet::id)->getFightPower(); };
+    std::ranges::stable_sort(ids.begin(), ids.begin() + fighting, std::greater{}, powerOf);
+    std::ranges::stable_sort(ids.begin() + fighting, ids.end(), std::greater{}, powerOf);
+    return ids;
+}
+
+int Player::onBattleCount() const {
+    return static_cast<int>(std::ranges::count_if(formationSlots, [](int32_t slot) { return slot > 0; }));
+}
+
+AbstractUnit& Player::getSelectRole(int index, const RoleOrder& order) {
+    Pet* pet = index >= 1 && index <= std::ssize(order) ? getPet(order[index - 1]) : nullptr;
+    if (pet) return *pet;
+    return *this;
+}
+
+std::optional<int> Player::getPetIndex(RoleId role, const RoleOrder& order) {
+    return role == kPlayerRole ? 0 : positionOf(order, role);
+}
+
+}  // namespace velmoran
