@@ -1,0 +1,52 @@
+#include "model/item_download.h"
+#include "native/base_layer.h"
+#include "support/test_server.h"
+#include "unit/model/model_test.h"
+
+namespace velmoran {
+namespace {
+
+using testing::FieldsAre;
+using ItemDetails = ModelTest;
+
+TEST_F(ItemDetails, ChatLinksAreKeptByPosterAndTheLatestReplyHolds) {
+    const auto post = [](int32_t playerId, int32_t itemId) {
+        receive(GAMEITEM_ItemBytesResponse{.kind = ChatLinkKind::Item, .playerId = playerId, .item = piece(7, itemId)});
+    };
+    post(1, 100);
+    post(2, 200);
+    post(1, 101);
+    for (const char* name : {"old", "new"}) {
+        receive(GAMEITEM_ItemBytesResponse{.kind = ChatLinkKind::FortuneSign, .playerId = 1, .sign = {{.name = name}}});
+    }
+    receive(GAMEITEM_ItemBytesResponse{.kind = ChatLinkKind::Fate, .playerId = 1});
+    apply(decode<GAMEITEM_ItemBytesResponse>(hex("00000005 00000001 00000007" + inBlob("dead")), "link").value());
+
+    EXPECT_EQ(gameItemDownload().getItem(1, 7)->itemId, 101);
+    EXPECT_EQ(gameItemDownload().getItem(2, 7)->itemId, 200);
+    EXPECT_EQ(gameItemDownload().getSign(1)->name, "new");
+    EXPECT_EQ(gameItemDownload().getFate(1, 0), nullptr);
+}
+
+TEST_F(ItemDetails, ATagIsAskedForUntilItIsHeld) {
+    TestServer server({.features = [](server::Server&) {}});
+    BaseLayer layer({.port = server.port()});
+    layer.connect();
+
+    itemDownloadIos().sendRequest(TagKind::Item, 500);
+    apply(decode<GAMEITEM_ItemBytesGenResponse>(hex(inBlob("")), "tag").value());
+    apply(decode<GAMEITEM_ItemBytesGenResponse>(hex(inBlob("09 dead")), "tag").value());
+    itemDownloadIos().sendRequest(TagKind::Item, 500);
+    receive(GAMEITEM_ItemBytesGenResponse{{{.kind = PrizeKind::Item, .item = piece(7, 500)}}});
+    itemDownloadIos().sendRequest(TagKind::Item, 500);
+    itemDownloadIos().sendRequest(TagKind::Fate, 500);
+    server.settle();
+
+    EXPECT_EQ(itemDownloadIos().getItem(500)->id, 7);
+    EXPECT_THAT(
+        server.requests<GAMEITEM_ItemBytesGenRequest>(),
+        ElementsAre(FieldsAre(TagKind::Item, 500), FieldsAre(TagKind::Item, 500), FieldsAre(TagKind::Fate, 500)));
+}
+
+}  // namespace
+}  // namespace velmoran
