@@ -1,6 +1,7 @@
 """What build.py can do."""
 
 import multiprocessing
+import os
 import re
 import shutil
 import sys
@@ -40,6 +41,8 @@ def _with_progress(results, total):
 def make(rows, jobs):
     """Runs the recipes of (area, row) pairs. Returns each row's list of (path, cached file)."""
     _rows[:] = rows
+    # The workers already fill the cores; rsvg-convert's own threads would only get in their way.
+    os.environ["RAYON_NUM_THREADS"] = "1"
     with ProcessPoolExecutor(max(jobs, 1), multiprocessing.get_context("fork")) as pool:
         return list(_with_progress(pool.map(_make_row, range(len(rows)), chunksize=4), len(rows)))
 
