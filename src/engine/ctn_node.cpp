@@ -16,6 +16,11 @@ double CtnNode::framesPerSecond() const {
     return 1000 / engine().animations.figureFrameDelay;
 }
 
+bool CtnNode::loops() const {
+    const CtnAnimate row = getAnimateIndex();
+    return loop_ && row != CtnAnimate::LEFT_FAILED && row != CtnAnimate::RIGHT_FAILED;
+}
+
 void CtnNode::report(MovementEvent event) {
     switch (event) {
         case MovementEvent::Start: return onCtnEvent(CtnEventType::START);

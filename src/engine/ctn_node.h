@@ -40,7 +40,7 @@ public:
     /// Plays a row from its start.
     void setAnimateIndex(CtnAnimate row) { start(static_cast<int>(row)); }
     CtnAnimate getAnimateIndex() const { return static_cast<CtnAnimate>(movementIndex()); }
-    /// A row that does not loop holds its last pose.
+    /// A row that does not loop holds its last pose. A fall never loops: the fallen stay down.
     void setLoop(bool loop) { loop_ = loop; }
 
     /// The milliseconds that every figure gives one frame; at first 100.
@@ -50,7 +50,7 @@ public:
 
 private:
     double framesPerSecond() const override;
-    bool loops() const override { return loop_; }
+    bool loops() const override;
     void report(MovementEvent event) override;
     void report(std::string_view frameEvent) override;
 
