@@ -111,7 +111,7 @@ void AbstractUnit::emptySlot(int slot) {
     placeholder->owner = roleId();
 }
 
-bool AbstractUnit::hasUpgradableEquipment() const {
+bool AbstractUnit::checkEquipmentUpdateState() const {
     return std::ranges::any_of(items, &GameItem::canUpdate);
 }
 

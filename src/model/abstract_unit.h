@@ -37,7 +37,7 @@ public:
     /// Takes the worn item out of a slot and leaves a placeholder. Null when nothing is worn there.
     ItemPtr unloadEquipment(int slot);
     /// Whether a worn piece can be upgraded.
-    bool hasUpgradableEquipment() const;
+    bool checkEquipmentUpdateState() const;
 
     /// The file of the animated figure.
     std::string animationFile() const;

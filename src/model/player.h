@@ -87,7 +87,7 @@ public:
     /// Freshens, in place, the piece of that template that a role wears; for `kSpareBagRole`, that very piece.
     void updateGameItem(const ItemRecord& fresh, RoleId role);
     /// Whether a gem in the role's equipment can be combined.
-    bool hasCombinableGem(RoleId role) const;
+    bool checkGemsUpdateStateInEquip(RoleId role) const;
 
     // Limits and prices
 

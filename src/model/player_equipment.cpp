@@ -77,7 +77,7 @@ void Player::updateGameItem(const ItemRecord& fresh, RoleId role) {
     role == kSpareBagRole ? signals().bag.emit() : signals().equipment.emit(role);
 }
 
-bool Player::hasCombinableGem(RoleId role) const {
+bool Player::checkGemsUpdateStateInEquip(RoleId role) const {
     return std::ranges::any_of(stonesync,
                                [role](const StoneSync& piece) { return piece.id == role && piece.canUpdateFlag(); });
 }

@@ -132,6 +132,11 @@ void apply(const USER_SyncActivityInfos& push) {
     player().activityInfos = push.activities;
 }
 
+void apply(const HUNTFATE_SyncFateBag& push) {
+    player().fateInBag = makeFates(push.fates);
+    signals().bag.emit();
+}
+
 void apply(const Refining_IosResponse& reply) {
     Player& self = player();
     self.refiningFreeCount = reply.refiningFreeCount;

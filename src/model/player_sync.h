@@ -30,6 +30,7 @@ void apply(const USER_SyncCardInfo& push);
 void apply(const USER_NumenUpSkillResponse& push);
 void apply(const USER_SyncDragonBallExp& push);
 void apply(const USER_SyncActivityInfos& push);
+void apply(const HUNTFATE_SyncFateBag& push);
 /// The nodes of a companion that the player does not have are dropped.
 void apply(const Refining_IosResponse& reply);
 

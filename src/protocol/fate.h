@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "protocol/attributes.h"
-#include "protocol/fields.h"
 #include "protocol/item.h"
+#include "protocol/message.h"
 
 namespace velmoran {
 
@@ -31,6 +31,14 @@ struct Fate {
         io(id, baseId, utf(name), quality, iconId, centsCount, list<int8_t>(attrAdd), utf(content), exp, nextLevelExp,
            level, totalExp, count, priority);
     }
+};
+
+/// Replaces the content of the fate bag.
+struct HUNTFATE_SyncFateBag {
+    static constexpr MessageId id = Protocol::HUNTFATE_SyncFateBag;
+    std::vector<Fate> fates;
+
+    void fields(auto& io) { io(blob(list<int32_t>(fates))); }
 };
 
 /// The card of a drawn fortune, as a chat link shows it.

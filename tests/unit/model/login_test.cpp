@@ -145,8 +145,8 @@ TEST_F(PlayerLogin, TheTeamBelongingsQuestsAndProgressAreRead) {
     EXPECT_EQ(p.items[5]->part, 5);
     EXPECT_THAT(idsOf(p.bank), ElementsAre(102));
     EXPECT_THAT(idsOf(p.gemstoneBag), ElementsAre(103));
-    EXPECT_TRUE(p.hasCombinableGem(kPlayerRole));
-    EXPECT_FALSE(p.hasCombinableGem(169));
+    EXPECT_TRUE(p.checkGemsUpdateStateInEquip(kPlayerRole));
+    EXPECT_FALSE(p.checkGemsUpdateStateInEquip(169));
 
     EXPECT_EQ(p.equipFates.size(), 1);
     EXPECT_THAT(*p.equipFates.at(3),

@@ -141,7 +141,7 @@ TEST_F(Equipment, AnUpgradeNeedsADesignMapAndTheWearersLevel) {
     for (const auto& [reqLevel, petLevel, upgradable] : rows) {
         sword.reqLevel = reqLevel;
         pet.setAttribute(ATTR_LEVEL, petLevel);
-        EXPECT_EQ(pet.hasUpgradableEquipment(), upgradable) << reqLevel << ' ' << petLevel;
+        EXPECT_EQ(pet.checkEquipmentUpdateState(), upgradable) << reqLevel << ' ' << petLevel;
     }
 }
 

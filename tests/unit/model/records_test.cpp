@@ -1,5 +1,6 @@
 #include "model/escort.h"
 #include "model/guide.h"
+#include "model/player_sync.h"
 #include "model/talk.h"
 #include "unit/model/model_test.h"
 
@@ -43,6 +44,23 @@ TEST_F(Records, ThePlayerSpeaksUnderThePlayersName) {
     player().name = "Lin";
     EXPECT_EQ(readTalkItem({.name = "hero", .iconId = -1}).name, "Lin");
     EXPECT_EQ(readTalkItem({.name = "hero", .iconId = 0}).name, "hero");
+}
+
+TEST_F(Records, SpiritNodesGoToTheirRoleOrAreDropped) {
+    addPet(8);
+    const std::string node =
+        "00000001 00000002 00000003 0001'n' 00000004 0001'd' 00000005 0000000000000006 00000007 00000008 00000009"
+        "0000000a  01 0000007f 0000000b 0000000c 0000000d 0000000e 0001'p' 0000000f  00000010";
+    const std::string reply = "00000003 0002" + inBlob("00000008 01" + node) + inBlob("00000063 00") +
+                              "00000004 00000004'pill' 0001 00000005";
+
+    apply(decode<Refining_IosResponse>(hex(reply), "nodes").value());
+
+    EXPECT_THAT(player().getPet(8)->refingData.value().everyRefiningData,
+                ElementsAre(FieldsAre(1, 2, 3, "n", 4, "d", 5, 6, 7, 8, 9, 10,
+                                      ElementsAre(FieldsAre(ATTR_CRITICAL, 12, 13, 14, "p", 15)), 16)));
+    EXPECT_FALSE(player().refingData);
+    EXPECT_EQ(player().refingItemName, "pill");
 }
 
 std::string carrier(std::string_view id, std::string_view robberies, std::string_view quality, std::string_view tail) {
