@@ -42,6 +42,10 @@ public:
         const auto run = run_.lock();
         return run && !run->stopped;
     }
+    bool hasTag(int tag) const {
+        const auto run = run_.lock();
+        return run && run->tag == tag;
+    }
 
 private:
     std::weak_ptr<ActionRun> run_;

@@ -3,6 +3,7 @@
 #include "core/fault.h"
 #include "engine/node.h"
 #include "engine/scheduler.h"
+#include "engine/sweep.h"
 
 namespace velmoran {
 namespace {
@@ -10,11 +11,13 @@ namespace {
 void advance(ActionRun& run, Seconds elapsed) {
     run.elapsed += elapsed;
     const bool last = run.elapsed + kTimeSlack >= run.action.duration;
+    bool goesOn = false;  // an action that throws ends, or it would throw in every step
     guarded([&] {
         if (!run.playback) run.playback = run.action.begin(run);
         run.playback(last ? run.action.duration : run.elapsed);
+        goesOn = !last;
     });
-    run.stopped = run.stopped || last;
+    if (!goesOn) run.stopped = true;
 }
 
 }  // namespace
@@ -29,7 +32,7 @@ void ActionRunner::step(Seconds elapsed) {
 }
 
 void ActionRunner::dropStopped() {
-    std::erase_if(runs_, [](const auto& run) { return run->stopped; });
+    sweep(runs_, [](const ActionRun& run) { return run.stopped; });
 }
 
 }  // namespace velmoran

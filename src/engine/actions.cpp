@@ -2,6 +2,7 @@
 
 #include <limits>
 
+#include "core/fault.h"
 #include "engine/scheduler.h"
 #include "engine/sprite.h"
 
@@ -60,11 +61,8 @@ public:
             if (!playback_) playback_ = link.begin(run_);
             if (time + kTimeSlack < linkStart_ + link.duration) return playback_(std::max(time - linkStart_, 0.0));
 
-            // Moving on first keeps a link that throws from running again.
-            const Action::Playback ending = std::exchange(playback_, nullptr);
-            const bool mayGoOn = passTo(linkStart_ + link.duration);
-            ending(link.duration);
-            if (!mayGoOn) return;
+            std::exchange(playback_, nullptr)(link.duration);
+            if (!passTo(linkStart_ + link.duration)) return;
         }
     }
 
@@ -218,7 +216,7 @@ Action delay(Seconds duration) {
 }
 
 Action call(Callback<> function) {
-    return instant([function = std::move(function)](Node&) { function(); });
+    return instant([function = std::move(function)](Node&) { guarded(function); });
 }
 
 Action tween(Seconds duration, std::function<void(float)> apply) {

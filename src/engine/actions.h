@@ -44,6 +44,7 @@ Action show();
 Action hide();
 Action remove();
 Action delay(Seconds duration);
+/// An exception in `function` is logged, and what follows in a sequence still runs.
 Action call(Callback<> function);
 /// Anything else that changes over time: `apply` is given the fraction done.
 Action tween(Seconds duration, std::function<void(float)> apply);

@@ -95,8 +95,7 @@ std::shared_ptr<Texture> Canvas::spareLayer() {
     return layers_.emplace_back(std::make_shared<Texture>(renderer_, int(width), int(height), 1, Texture::Use::Target));
 }
 
-void Canvas::beginFrame(Size pixels, const Rect& viewport, float density) {
-    density_ = density;
+void Canvas::beginFrame(Size pixels, const Rect& viewport) {
     switchTo({nullptr, pixels, viewport});
     clear(kBlack);
 }

@@ -4,6 +4,7 @@
 #include <span>
 #include <vector>
 
+#include "core/fault.h"
 #include "engine/texture.h"
 #include "engine/transform.h"
 
@@ -40,12 +41,13 @@ public:
     bool sees(const Brush& brush, const Rect& where) const;
     /// The pixels of a design unit in the window, for drawing text sharply.
     float density() const { return density_; }
+    void setDensity(float density) { density_ = density; }
 
     /// Runs `paint` with all that lies outside `where` cut off. Clips nest.
     void clipped(const Brush& brush, const Rect& where, auto&& paint) {
         const Rect outer = target_.clip;
         setClip(outer.intersection(brush.transform.boundsOf(where)));
-        if (!target_.clip.size.empty()) paint();
+        if (!target_.clip.size.empty()) guarded(paint);
         setClip(outer);
     }
 
@@ -65,7 +67,7 @@ public:
     }
 
     /// Clears the window to black; only `viewport` is drawn to.
-    void beginFrame(Size pixels, const Rect& viewport, float density);
+    void beginFrame(Size pixels, const Rect& viewport);
     void flush();
 
 private:
@@ -80,7 +82,7 @@ private:
         const Target outer = target_;
         switchTo(target);
         clear(kTransparent);
-        paint();
+        guarded(paint);
         switchTo(outer);
     }
     void switchTo(const Target& target);

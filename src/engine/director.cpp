@@ -62,6 +62,8 @@ void Director::applyChange() {
     if (change != Change::Push) {
         runningScene().cleanUp();
         stack_.pop_back();
+        // A hook may have asked to pop what is now the last scene.
+        if (change_ == Change::Pop && stack_.size() == 1 && !next) change_ = Change::None;
     }
     if (next) stack_.push_back(std::move(next));
     runningScene().enterStage();
@@ -73,7 +75,7 @@ void Director::draw(Canvas& canvas, const Brush& brush) {
 }
 
 void Director::clear() {
-    while (!stack_.empty() || next_) {
+    while (!isEmpty()) {
         request(Change::None, nullptr, 0);
         runningScene().cleanUp();
         stack_.pop_back();

@@ -24,6 +24,7 @@ public:
     void draw(Canvas& canvas, const Brush& brush);
     /// Ends every scene.
     void clear();
+    bool isEmpty() const { return stack_.empty() && !next_; }
 
 private:
     enum class Change { None, Replace, Push, Pop };

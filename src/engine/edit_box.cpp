@@ -89,7 +89,7 @@ void EditBox::beginEditing() {
     editing_ = true;
     engine().keyboard.giveTo(*this, worldBounds());
     refresh();
-    onEdit(EditEvent::Began);
+    if (editing_) onEdit(EditEvent::Began);
 }
 
 void EditBox::endEditing() {

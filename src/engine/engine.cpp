@@ -47,6 +47,9 @@ Engine::Engine(const WindowOptions& options)
 
 Engine::~Engine() {
     clearStage();
+    // The timers of objects that outlive the engine may own nodes too.
+    scheduler.stopAll();
+    clearStage();
 }
 
 void Engine::step() {
@@ -60,8 +63,9 @@ void Engine::step() {
 
 void Engine::draw() {
     const Brush brush{window.view()};
-    canvas.beginFrame(window.pixelSize(), brush.transform.boundsOf({{}, winSize()}), window.density());
-    guarded([&] { director.draw(canvas, brush); });
+    canvas.setDensity(window.density());
+    canvas.beginFrame(window.pixelSize(), brush.transform.boundsOf({{}, winSize()}));
+    director.draw(canvas, brush);
     canvas.flush();
 }
 
@@ -78,7 +82,7 @@ void Engine::clearStage() {
         // Stopped timers and actions may hold the last owner of a node.
         scheduler.dropStopped();
         actions.dropStopped();
-    } while (!retired_.empty());
+    } while (!retired_.empty() || !director.isEmpty());
 }
 
 void Engine::destroyLater(std::unique_ptr<Node> node) {

@@ -136,6 +136,8 @@ Point Fonts::reserve(int width, int height) {
     }
     if (pages_.empty() || shelfY_ + height > kPageSide) {
         pages_.push_back(std::make_unique<Texture>(renderer_, kPageSide, kPageSide, 1, Texture::Use::Picture));
+        // Filtering reads a little beyond a glyph, where a new texture may hold anything.
+        pages_.back()->write({kPageSide, kPageSide, std::vector<Color>(size_t(kPageSide) * kPageSide, kTransparent)});
         shelfX_ = shelfY_ = shelfHeight_ = 0;
     }
     shelfHeight_ = std::max(shelfHeight_, height);

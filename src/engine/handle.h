@@ -1,10 +1,13 @@
 #pragma once
 
-#include <cassert>
 #include <concepts>
 #include <memory>
+#include <stdexcept>
 
 namespace velmoran {
+
+/// How far an object is on its way out. A removed node stays in memory until the end of the frame.
+enum class Presence { Alive, Removed, Destroyed };
 
 /// Points at an object that someone else owns, and reads as empty from the moment that the object is removed.
 template <class T>
@@ -12,27 +15,28 @@ class Handle {
 public:
     Handle() = default;
     Handle(std::nullptr_t) {}
-    Handle(T& object) : object_(&object), life_(object.life()) {}
+    Handle(T& object) : object_(&object), presence_(object.presence()) {}
     Handle(T* object) {
         if (object) *this = Handle(*object);
     }
     template <std::derived_from<T> U>
     Handle(const Handle<U>& other) : Handle(other.get()) {}
 
-    T* get() const { return life_.expired() ? nullptr : object_; }
+    T* get() const { return presence_ && *presence_ == Presence::Alive ? object_ : nullptr; }
     explicit operator bool() const { return get() != nullptr; }
     bool operator==(const Handle& other) const { return get() == other.get(); }
 
     /// For an object known to be there, such as a widget's own child. Otherwise test the handle first.
+    /// It still reaches a node that was removed in this frame, so that the callback which removed it can finish.
     T& operator*() const {
-        assert(get());
+        if (!presence_ || *presence_ == Presence::Destroyed) throw std::logic_error("an empty handle was used");
         return *object_;
     }
     T* operator->() const { return &**this; }
 
 private:
     T* object_ = nullptr;
-    std::weak_ptr<const void> life_;
+    std::shared_ptr<const Presence> presence_;
 };
 
 }  // namespace velmoran

@@ -21,16 +21,23 @@ Node::Node() {
 }
 
 Node::~Node() {
-    stopAllActions();
-    expire();
+    abandon();
     for (const Owned<Node>& child : children_) child->parent_ = nullptr;
     --engine().liveNodes_;
+}
+
+void Node::abandon() {
+    stopAllActions();
+    if (std::exchange(cleanedUp_, true)) return;
+    expire();
+    for (const Owned<Node>& child : children_) child->abandon();
 }
 
 void Node::addChild(Owned<Node> child) {
     Node& added = *child;
     added.parent_ = this;
     insertChild(std::move(child));
+    if (!isAlive()) return added.cleanUp();
     if (isOnStage()) added.enterStage();
     if (stage_ == Stage::Settled) added.settle();
 }
@@ -195,22 +202,24 @@ bool Node::isShown() const {
 }
 
 ActionHandle Node::runAction(Action action, int tag) {
-    std::erase_if(actions_, [](const auto& run) { return run->stopped; });
-    const auto& run = actions_.emplace_back(std::make_shared<ActionRun>(ActionRun{*this, std::move(action), tag}));
+    std::erase_if(actions_, [](const ActionHandle& run) { return !run.running(); });
+    const auto run = std::make_shared<ActionRun>(ActionRun{*this, std::move(action), tag});
     engine().actions.add(run);
-    return ActionHandle(run);
+    return actions_.emplace_back(run);
 }
 
 void Node::stopActionsByTag(int tag) {
-    for (const auto& run : actions_) run->stopped = run->stopped || run->tag == tag;
+    for (ActionHandle& run : actions_) {
+        if (run.hasTag(tag)) run.stop();
+    }
 }
 
 void Node::stopAllActions() {
-    for (const auto& run : actions_) run->stopped = true;
+    for (ActionHandle& run : actions_) run.stop();
 }
 
 bool Node::hasActions() const {
-    return !std::ranges::all_of(actions_, &ActionRun::stopped);
+    return std::ranges::any_of(actions_, &ActionHandle::running);
 }
 
 Timer Node::scheduleUpdate(Callback<Seconds> update) {
@@ -230,7 +239,7 @@ void Node::setAllTouchesListener(AllTouchesListener listener) {
 }
 
 void Node::render(Canvas& canvas, const Brush& parent) {
-    if (visible_) drawTree(canvas, {parent.transform * localTransform(), parent.color});
+    if (visible_) guarded([&] { drawTree(canvas, {parent.transform * localTransform(), parent.color}); });
 }
 
 void Node::drawTree(Canvas& canvas, const Brush& brush) {

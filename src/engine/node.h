@@ -238,6 +238,8 @@ private:
     void beginLeaving();
     void exitStage();
     void cleanUp();
+    /// Ends a tree without a hook, as is right when its root's constructor threw: hooks may refer to that root.
+    void abandon();
 
     const Transform& localTransform() const;
     Transform worldTransform() const;
@@ -261,7 +263,7 @@ private:
 
     Node* parent_ = nullptr;
     std::vector<Owned<Node>> children_;
-    std::vector<std::shared_ptr<ActionRun>> actions_;
+    std::vector<ActionHandle> actions_;
     std::vector<Watcher> watchers_;
     std::shared_ptr<const TouchListener> touchListener_;
     std::shared_ptr<const AllTouchesListener> allTouchesListener_;

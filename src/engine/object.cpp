@@ -5,6 +5,11 @@
 
 namespace velmoran {
 
+QObject::~QObject() {
+    expire();
+    if (presence_) *presence_ = Presence::Destroyed;
+}
+
 Timer QObject::scheduleFunc(Callback<Seconds> function, Seconds interval) {
     return engine().scheduler.add({.owner = life(), .function = std::move(function), .interval = interval});
 }
@@ -22,9 +27,15 @@ std::weak_ptr<const void> QObject::life() const {
     return life_;
 }
 
+std::shared_ptr<const Presence> QObject::presence() const {
+    if (!presence_) presence_ = std::make_shared<Presence>(alive_ ? Presence::Alive : Presence::Removed);
+    return presence_;
+}
+
 void QObject::expire() {
     alive_ = false;
     life_.reset();
+    if (presence_) *presence_ = Presence::Removed;
     subscriptions_.clear();
 }
 

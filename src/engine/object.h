@@ -32,7 +32,7 @@ public:
     QObject() = default;
     QObject(const QObject&) = delete;
     QObject& operator=(const QObject&) = delete;
-    virtual ~QObject() = default;
+    virtual ~QObject();
 
     /// Calls `function` every `interval` (0: every step), on stage or not. It may take the seconds since its last call.
     Timer scheduleFunc(Callback<Seconds> function, Seconds interval);
@@ -77,6 +77,8 @@ public:
     bool isAlive() const { return alive_; }
     /// Expires with the object.
     std::weak_ptr<const void> life() const;
+    /// What a `Handle` watches.
+    std::shared_ptr<const Presence> presence() const;
 
 protected:
     void expire();
@@ -89,6 +91,7 @@ private:
 
     bool alive_ = true;
     mutable std::shared_ptr<const void> life_;
+    mutable std::shared_ptr<Presence> presence_;
     std::vector<Subscription> subscriptions_;
     std::vector<MethodTimer> methodTimers_;
 };

@@ -11,6 +11,7 @@ std::shared_ptr<const Texture> renderToTexture(Node& node, Size size) {
     auto texture = std::make_shared<Texture>(engine().window.renderer(), int(std::ceil(size.width * density)), height,
                                              density, Texture::Use::Target);
     Canvas& canvas = engine().canvas;
+    canvas.setDensity(density);
     canvas.paintOn(*texture, [&] { node.render(canvas, {{density, 0, 0, 0, -density, float(height)}}); });
     return texture;
 }

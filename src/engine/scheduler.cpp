@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/fault.h"
+#include "engine/sweep.h"
 
 namespace velmoran {
 
@@ -35,7 +36,11 @@ void Scheduler::step(Seconds elapsed) {
 }
 
 void Scheduler::dropStopped() {
-    std::erase_if(entries_, [](const auto& entry) { return entry->owner.expired(); });
+    sweep(entries_, [](const Timer::Entry& entry) { return entry.owner.expired(); });
+}
+
+void Scheduler::stopAll() {
+    for (const auto& entry : entries_) entry->owner.reset();
 }
 
 }  // namespace velmoran

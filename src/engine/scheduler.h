@@ -29,6 +29,7 @@ public:
     Timer add(Timer::Entry entry);
     void step(Seconds elapsed);
     void dropStopped();
+    void stopAll();
 
 private:
     std::vector<std::shared_ptr<Timer::Entry>> entries_;

@@ -79,10 +79,12 @@ void TouchDispatcher::advance(int64_t finger, Point point, Phase phase) {
     tell(gesture, phase);
 }
 
-void TouchDispatcher::tell(const Gesture& gesture, Phase phase) {
+void TouchDispatcher::tell(const Gesture& gesture, Phase phase) const {
+    // A listener may cancel the touch that it hears of, and no move may follow that.
+    const auto overtaken = [&] { return phase == Phase::Moved && !gestures_.contains(gesture.touch.id); };
     for (const auto& link : gesture.audience.oneByOne) {
         const auto listener = link.live();
-        if (!listener) continue;
+        if (!listener || overtaken()) continue;
         // A node that left the stage hears no moves, and of the end only that its touch came to nothing.
         const bool onStage = link.node->isOnStage();
         if (phase == Phase::Moved && !onStage) continue;
@@ -92,7 +94,7 @@ void TouchDispatcher::tell(const Gesture& gesture, Phase phase) {
         guarded([&] { hook(gesture.touch); });
     }
     for (const auto& link : gesture.audience.allTouches) {
-        if (const auto listener = link.live(); listener && link.node->isOnStage()) {
+        if (const auto listener = link.live(); listener && link.node->isOnStage() && !overtaken()) {
             guarded([&] { (phase == Phase::Moved ? listener->moved : listener->ended)(gesture.touch); });
         }
     }

@@ -45,7 +45,7 @@ private:
 
     static void collect(Node& node, Audience& audience);
     static Audience offer(const Touch& touch, Audience candidates);
-    static void tell(const Gesture& gesture, Phase phase);
+    void tell(const Gesture& gesture, Phase phase) const;
     void advance(int64_t finger, Point point, Phase phase);
 
     std::map<int64_t, Gesture> gestures_;
