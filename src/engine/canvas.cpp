@@ -104,6 +104,8 @@ void Canvas::switchTo(const Target& target) {
     flush();
     target_ = target;
     SDL_SetRenderTarget(renderer_, target.texture ? target.texture->handle() : nullptr);
+    // The window's rows run the other way than a texture's, which SDL overlooks unless the clip changes.
+    SDL_RenderSetClipRect(renderer_, nullptr);
     setClip(target.clip);
 }
 

@@ -45,6 +45,32 @@ Pixels inkOf(const Bitmap& whole) {
     return {left - 1, top - 1, std::move(ink)};
 }
 
+/// The band of that many pixels around the ink. Solid ink is left out, so that fading text does not darken.
+Pixels ringAround(const Pixels& ink, int width) {
+    const Bitmap& body = ink.bitmap;
+    Bitmap ring{body.width + 2 * width, body.height + 2 * width};
+    ring.pixels.assign(size_t(ring.width) * ring.height, kWhite.withAlpha(0));
+    for (int down = -width; down <= width; ++down) {
+        for (int across = -width; across <= width; ++across) {
+            // A pixel's coverage tells how far into it the edge reaches.
+            const int spare = int(255 * (width - std::hypot(across, down)));
+            for (int y = 0; y < body.height; ++y) {
+                Color* row = &ring.pixels[(y + width + down) * ring.width + width + across];
+                for (int x = 0; x < body.width; ++x) {
+                    const int coverage = body.at(x, y).a;
+                    if (coverage > 0) row[x].a = uint8_t(std::clamp<int>(spare + coverage, row[x].a, 255));
+                }
+            }
+        }
+    }
+    for (int y = 0; y < body.height; ++y) {
+        for (int x = 0; x < body.width; ++x) {
+            if (body.at(x, y).a == 255) ring.pixels[(y + width) * ring.width + x + width].a = 0;
+        }
+    }
+    return {ink.left - width, ink.top - width, std::move(ring)};
+}
+
 }  // namespace
 
 struct Fonts::Face {
@@ -55,9 +81,8 @@ struct Fonts::Face {
 
     bool has(char32_t character) const { return font && TTF_GlyphIsProvided32(font.get(), character); }
 
-    TTF_Font* at(int pixels, int outline) {
+    TTF_Font* at(int pixels) {
         if (std::exchange(size, pixels) != pixels) TTF_SetFontSize(font.get(), pixels);
-        if (TTF_GetFontOutline(font.get()) != outline) TTF_SetFontOutline(font.get(), outline);
         return font.get();
     }
 };
@@ -97,7 +122,7 @@ float Fonts::advance(Face& face, char32_t character) {
     int width = kMeasuringSize;
     if (source.font) {
         if (!source.has(character)) log::fault("missing glyph: U+{:04X}", uint32_t(character));
-        TTF_GlyphMetrics32(source.at(kMeasuringSize, 0), character, nullptr, nullptr, nullptr, nullptr, &width);
+        TTF_GlyphMetrics32(source.at(kMeasuringSize), character, nullptr, nullptr, nullptr, nullptr, &width);
     }
     return face.advances[character] = float(width) / kMeasuringSize;
 }
@@ -113,15 +138,16 @@ Glyph Fonts::rasterise(Face& face, char32_t character, int pixels, int outline) 
     if (!face.font || character <= U' ' || pixels < 1 || pixels + 2 * outline > kLargestGlyph) return {};
     int minX = 0;
     int maxY = 0;
-    TTF_Font* font = face.at(pixels, outline);
+    TTF_Font* font = face.at(pixels);
     TTF_GlyphMetrics32(font, character, &minX, nullptr, nullptr, &maxY, nullptr);
     const Surface surface(TTF_RenderGlyph32_Blended(font, character, {255, 255, 255, 255}));
     const auto whole = surface ? toBitmap(*surface) : std::nullopt;
     Pixels ink = whole ? inkOf(*whole) : Pixels{};
     if (ink.bitmap.pixels.empty()) return {};
+    if (outline > 0) ink = ringAround(ink, outline);
 
-    // The surface starts at the pen and the ascent, unless the character reaches beyond; an outline shifts all of it.
-    const Point pen{std::max(-minX, 0) + outline, std::max(TTF_FontAscent(font), maxY - 2 * outline) + outline};
+    // The surface starts at the pen and the ascent, unless the character reaches beyond.
+    const Point pen{std::max(-minX, 0), std::max(TTF_FontAscent(font), maxY)};
     const Size size{ink.bitmap.width, ink.bitmap.height};
     const Point place = reserve(ink.bitmap.width, ink.bitmap.height);
     Texture& page = *pages_.back();

@@ -90,7 +90,7 @@ Action fadeOutTiles(Seconds duration, int columns, int rows, Run run) {
     constexpr float kWaveWidth = 0.25f;
     return warping(duration, columns, rows, run, [=](float t, Rect bounds) {
         return [=](Point cell, Point corner) {
-            const float along = (cell.x + cell.y) / float(columns + rows);
+            const float along = 1 - (cell.x + cell.y + 2) / float(columns + rows);
             const float left = std::clamp(1 + (along - t * (1 + kWaveWidth)) / kWaveWidth, 0.0f, 1.0f);
             const Point place = placeOf(mix(cell + ANCHOR_CENTER, corner, left), columns, rows, bounds);
             return Vec3{place.x, place.y, 0};

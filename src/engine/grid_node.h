@@ -34,7 +34,7 @@ enum class Run { Forwards, Backwards };
 
 /// Lifts the page by its bottom right corner and rolls it off to the left.
 Action pageTurn(Seconds duration, int columns, int rows, Run run = Run::Forwards);
-/// Shrinks the cells away in a wave that runs to the top right.
+/// Shrinks the cells away in a wave that runs from the top right.
 Action fadeOutTiles(Seconds duration, int columns, int rows, Run run = Run::Forwards);
 /// Moves every corner at random, by up to `range` along each axis.
 Action shakeGrid(Seconds duration, int columns, int rows, float range);

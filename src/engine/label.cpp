@@ -135,7 +135,8 @@ void Label::draw(Canvas& canvas, const Brush& brush) {
 
     const bool outlined = style_.outlineWidth > 0;
     if (style_.shadowOffset != Point{}) {
-        drawPass(canvas, brush, outlined ? &Letter::outline : &Letter::body, style_.shadowColor, style_.shadowOffset);
+        if (outlined) drawPass(canvas, brush, &Letter::outline, style_.shadowColor, style_.shadowOffset);
+        drawPass(canvas, brush, &Letter::body, style_.shadowColor, style_.shadowOffset);
     }
     if (outlined) drawPass(canvas, brush, &Letter::outline, style_.outlineColor, {});
     drawPass(canvas, brush, &Letter::body, style_.color, {});
