@@ -57,26 +57,27 @@ struct GAMEITEM_ItemBytesGenRequest {
     void fields(auto& io) { io(kind, recordId); }
 };
 
-struct GAMEITEM_ItemBytesGenResponse {
-    struct Detail {
-        PrizeKind kind{};
-        ItemRecord item;
-        Fate fate;
-        CompanionData companion;
+/// Holds the record of its `kind`.
+struct TagDetail {
+    PrizeKind kind{};
+    ItemRecord item;
+    Fate fate;
+    CompanionData companion;
 
-        void fields(auto& io) {
-            io(kind);
-            switch (kind) {
-                case PrizeKind::Item: return io(item);
-                case PrizeKind::Fate: return io(fate);
-                case PrizeKind::Companion: return io(companion);
-                default: return io(skipRest());
-            }
+    void fields(auto& io) {
+        io(kind);
+        switch (kind) {
+            case PrizeKind::Item: return io(item);
+            case PrizeKind::Fate: return io(fate);
+            case PrizeKind::Companion: return io(companion);
+            default: return io(skipRest());
         }
-    };
+    }
+};
 
+struct GAMEITEM_ItemBytesGenResponse {
     static constexpr MessageId id = Protocol::GAMEITEM_ItemBytesGenResponse;
-    std::optional<Detail> detail;
+    std::optional<TagDetail> detail;
 
     void fields(auto& io) { io(optionalBlob(detail)); }
 };
