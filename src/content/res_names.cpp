@@ -42,6 +42,10 @@ std::string getBgResName(int id) {
     return format("image/stageImage/image_%d.jpg", id);
 }
 
+std::string getStageIconResName(int id) {
+    return format("image/stageIcon/ani_%d.ctn", id);
+}
+
 bool isPlainName(std::string_view name) {
     using namespace std::string_view_literals;
     constexpr auto kRefused = "/\\\0"sv;  // A zero byte would cut off the rest of the path.

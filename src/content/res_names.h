@@ -30,6 +30,9 @@ std::string getFaceResName(int number);
 /// The backdrop of a chapter or a battle.
 std::string getBgResName(int id);
 
+/// The animated marker of a stage on the chapter map.
+std::string getStageIconResName(int id);
+
 /// Whether a text from outside may stand in a path: it is not empty and cannot lead out of its folder.
 bool isPlainName(std::string_view name);
 

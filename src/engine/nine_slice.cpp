@@ -23,6 +23,7 @@ void NineSlice::setSkin(std::string_view picture) {
 
 void NineSlice::draw(Canvas& canvas, const Brush& brush) {
     if (!texture() || size().empty()) return;
+    if (size() == texture()->size()) return Sprite::draw(canvas, brush);
     const auto xs = cuts(w(), texture()->size().width);
     const auto ys = cuts(h(), texture()->size().height);
     const Rect whole = uv();

@@ -1,0 +1,60 @@
+#include "ui/label.h"
+
+#include "engine/actions.h"
+
+namespace velmoran {
+namespace {
+
+constexpr Color kFallTint{255, 0, 0};
+constexpr Color kRiseTint{0, 255, 0};
+constexpr Seconds kTintTime = 0.05;
+constexpr Seconds kFlashTime = 0.7;
+constexpr int kFlashBlinks = 3;
+
+constexpr Color kGlintOrange{255, 78, 0};
+constexpr Seconds kGlintPhase = 1;
+
+}  // namespace
+
+void QLabel::setString(const Words& words) {
+    if (flash_.running()) endFlash();
+    Label::setString(words.text);
+}
+
+void QLabel::setGlintString(const Words& words, Glint glint, Callback<> shown) {
+    if (glint == Glint::None) {
+        setString(words);
+        return shown();
+    }
+    coming_ = words.text;
+    if (flash_.running() || coming_ == getString()) return;
+    const auto show = [this, shown = std::move(shown)] {
+        endFlash();
+        Label::setString(coming_);
+        shown();
+    };
+    flash_ = runAction(act::sequence({act::tintTo(kTintTime, glint == Glint::Up ? kRiseTint : kFallTint),
+                                      act::blink(kFlashTime, kFlashBlinks), act::call(show)}));
+}
+
+void QLabel::endFlash() {
+    flash_.stop();
+    setTint(kWhite);
+    setVisible(true);
+}
+
+void QLabel::setGlint(const Words& words) {
+    setString(words);
+    const Action blink = act::blink(kGlintPhase, 1);
+    runAction(act::forever(act::sequence({act::tintTo(0, COLOR_YELLOW), blink, act::tintTo(0, kGlintOrange), blink})));
+}
+
+QEdgeLabel::QEdgeLabel(const Words& words, TextStyle style) : QLabel(words, std::move(style)) {
+    QEdgeLabel::onResized();
+}
+
+void QEdgeLabel::onResized() {
+    if (getString().empty() && size() != Size{}) setSize({});
+}
+
+}  // namespace velmoran

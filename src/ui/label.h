@@ -1,0 +1,46 @@
+#pragma once
+
+#include "ui/label_style.h"
+#include "ui/widget.h"
+#include "ui/words.h"
+
+namespace velmoran {
+
+/// How a label tells of a new value: not at all, in red or in green.
+enum class Glint { None, Down, Up };
+
+/// Text in one style: `add<QLabel>(strings::sys_level(5), plain(18, COLOR_GOLD))`.
+class QLabel : public QWidget, public Label {
+public:
+    explicit QLabel(const Words& words = {}, TextStyle style = plain()) : Label(words.text, std::move(style)) {}
+
+    /// Also ends a flash, whose value is dropped.
+    void setString(const Words& words);
+
+    void setBlackShadow() { setShadow(kBlack); }
+    void setBlueShadow() { setShadow({5, 34, 96}); }
+
+    /// Flashes the old value, then shows the new one and calls `shown`. Of several within one flash the last wins.
+    void setGlintString(const Words& words, Glint glint = Glint::Down, Callback<> shown = {});
+    /// Shows the text blinking in yellow and orange for ever.
+    void setGlint(const Words& words);
+
+private:
+    void endFlash();
+
+    ActionHandle flash_;
+    /// What the running flash will show.
+    std::string coming_;
+};
+
+/// An outlined label that takes no room while it is empty.
+class QEdgeLabel : public QLabel {
+public:
+    explicit QEdgeLabel(const Words& words,
+                        TextStyle style = plain(FONT_SIZE_PLAIN, CLR_ITEM_WHITE).outlined(kBlack, 1));
+
+protected:
+    void onResized() override;
+};
+
+}  // namespace velmoran

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "support/stage_test.h"
+#include "ui/toolkit.h"
+
+namespace velmoran {
+
+/// A test of widgets, on an empty scene.
+class ToolkitTest : public StageTest {
+protected:
+    ToolkitTest() : StageTest("toolkit") {}
+
+private:
+    Toolkit toolkit_;
+};
+
+}  // namespace velmoran
