@@ -61,7 +61,10 @@ public:
     /// Takes this node off its parent alive, with its listeners and its waiting actions. Empty if it has no parent.
     template <class T = Node>
     [[nodiscard]] Owned<T> detach() {
-        return Owned<T>(dynamic_cast<T*>(this) ? dynamic_cast<T*>(leaveParent().release()) : nullptr);
+        if constexpr (!std::same_as<T, Node>) {
+            if (!dynamic_cast<T*>(this)) return nullptr;
+        }
+        return Owned<T>(dynamic_cast<T*>(leaveParent().release()));
     }
 
     Node* parent() const { return parent_; }
