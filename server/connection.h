@@ -16,6 +16,8 @@ struct LoginState {
     int32_t sessionId = 0;
     int32_t serverId = 0;
     int32_t roleId = 0;
+    /// A login elsewhere has ended this one, which the client must not renew by itself.
+    bool displaced = false;
 
     bool operator==(const LoginState&) const = default;
 };

@@ -99,7 +99,7 @@ void Server::dispatch(Call& call, const Segment& request) {
     }
     const auto& [needs, run] = found->second;
     const LoginState& login = call.connection.login;
-    if (!meets(login, needs)) return call.refuse("");
+    if (!meets(login, needs)) return call.refuse(login.displaced ? "您的账号已在其他设备登录" : "");
     if (!isServedAt(call.request.main, call.destId) || (needs == Needs::Role && call.destId != login.serverId)) {
         return call.refuse("请求发往了错误的服务器");
     }

@@ -47,6 +47,8 @@ struct ServerOptions {
     uint64_t seed = 1;
     /// New roles start as veterans.
     bool veteran = false;
+    /// Hashes passwords at the least cost, for tests.
+    bool cheapHashes = false;
 };
 
 /// The local stand-in for the account centre, the server list and the game servers. Features give it its handlers.

@@ -59,4 +59,9 @@ struct USER_PlayerLoginRequest {
     void fields(auto& io) { io(roleName, deviceToken); }
 };
 
+/// The account has logged in somewhere else.
+struct USER_RickOldClientSync {
+    static constexpr MessageId id = Protocol::USER_RickOldClientSync;
+};
+
 }  // namespace velmoran
