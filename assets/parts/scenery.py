@@ -225,3 +225,23 @@ def island(width, seed=1, turf="#8cc866"):
     )
     lawn = linear(lighter(turf, 0.35), turf, darker(turf, 0.15))
     return rocks + fringe + path(polygon(_rugged(rim + rim[:1], chance, 0.08, 2)), lawn, darker(turf, 0.45), 1)
+
+
+def waterfall(width, height):
+    """Falls from the origin and thins into spray."""
+    half = width / 2
+    sheet = f"M{-half} 0Q0-4 {half} 0L{half * 1.3} {height}H{-half * 1.3}Z"
+    threads = "".join(
+        rect(half * x, 2, 1, height * reach, linear("#ffffff", "#ffffff00"))
+        for x, reach in ((-0.7, 0.7), (-0.2, 0.9), (0.3, 0.6), (0.7, 0.85))
+    )
+    return path(sheet, linear("#9fe0f0", (0.5, "#e4f6ffd0"), "#ffffff00")) + threads
+
+
+def crane(lift=1):
+    """In flight to the right, about 70 long, around the origin. `lift` takes the wings from -1 (down) to 1 (up)."""
+    feathers = path("M8 0C10-12 2-24-14-30L-11-24L-17-23L-12-18L-17-15L-11-11L-14-7L-7 0Z", "#2a2438")
+    wing = feathers + path("M8 0C10-12 3-22-8-27C-5-18-7-8-6 0Z", "#ffffff")
+    body = stroke("M-12 2L-34 6M-12 3L-33 9", "#2a2438", 0.9) + path("M-19 0Q-4-7 12-1Q2 8-19 0Z", "#ffffff")
+    neck = stroke("M10-1Q18 0 26-4", "#2a2438", 2.2) + stroke("M27-4L35-3", GOLD, 1.2) + circle(26, -5, 1.7, "#e0392d")
+    return at(5, -1, wing, (0.85, lift * 0.85)) + body + neck + at(0, 0, wing, (1, lift))

@@ -164,3 +164,9 @@ def greyed(drawing):
 def dimmed(drawing, brightness=0.7):
     channels = "".join(f'<feFunc{channel} type="linear" slope="{brightness}"/>' for channel in "RGB")
     return filtered(drawing, f"<feComponentTransfer>{channels}</feComponentTransfer>", 0.2)
+
+
+def hazed(drawing, colour, share):
+    """A drawing seen through air of that colour."""
+    veil = f'<feFlood flood-color="{colour}" flood-opacity="{share}"/>'
+    return filtered(drawing, veil + '<feComposite in2="SourceGraphic" operator="atop"/>', 0.1)
