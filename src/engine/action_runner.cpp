@@ -24,6 +24,7 @@ void advance(ActionRun& run, Seconds elapsed) {
 
 void ActionRunner::step(Seconds elapsed) {
     // Actions that start meanwhile wait for the next step.
+    // NOLINTNEXTLINE(modernize-loop-convert): the list may grow
     for (size_t index = 0, count = runs_.size(); index < count; ++index) {
         ActionRun& run = *runs_[index];
         if (!run.stopped && run.node.isOnStage()) advance(run, elapsed);

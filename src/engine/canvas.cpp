@@ -1,5 +1,8 @@
 #include "engine/canvas.h"
 
+#include <array>
+#include <utility>
+
 #include "engine/sdl.h"
 
 namespace velmoran {

@@ -37,7 +37,7 @@ public:
     /// Draws the running scene and reads it back.
     Bitmap screenshot();
 
-    /// Ends every scene and destroys what was removed.
+    /// Ends every scene and destroys what was removed, so it is not for a callback to call.
     void clearStage();
     /// The nodes that are not destroyed yet.
     int liveNodes() const { return liveNodes_; }

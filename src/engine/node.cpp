@@ -94,6 +94,7 @@ void Node::forEachChild(void (Node::*visit)()) {
 }
 
 void Node::notify(Event event) {
+    // NOLINTNEXTLINE(modernize-loop-convert): the list may grow
     for (size_t index = 0, count = watchers_.size(); index < count; ++index) {
         if (watchers_[index].event == event) guarded(watchers_[index].call);
     }

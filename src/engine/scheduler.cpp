@@ -22,6 +22,7 @@ Timer Scheduler::add(Timer::Entry entry) {
 
 void Scheduler::step(Seconds elapsed) {
     // Entries that the calls add wait for the next step.
+    // NOLINTNEXTLINE(modernize-loop-convert): the list may grow
     for (size_t index = 0, count = entries_.size(); index < count; ++index) {
         Timer::Entry& entry = *entries_[index];
         entry.waited += elapsed;
