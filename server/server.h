@@ -2,6 +2,7 @@
 
 #include "core/random.h"
 #include "server/connection.h"
+#include "server/hooks.h"
 #include "server/store.h"
 #include "server/timers.h"
 
@@ -63,6 +64,7 @@ public:
     Random random;
     Store store;
     Timers timers{clock};
+    Hooks hooks;
 
     /// Answers every well-formed `M` from a logged-in role: `handler(Call&, const M&)`.
     template <WireMessage M>

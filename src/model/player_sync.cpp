@@ -137,6 +137,26 @@ void apply(const HUNTFATE_SyncFateBag& push) {
     signals().bag.emit();
 }
 
+void apply(const GEM_SyncBackpack& push) {
+    player().gemstoneBag = makeItems(push.gems);
+    signals().bag.emit();
+}
+
+void apply(const GEM_SyncEquimentSynth& push) {
+    player().stonesync = push.states;
+}
+
+void apply(const BATTLE_SendUnlockFunction& push) {
+    for (const int32_t function : push.functionIds) gameFunction().openFunction(static_cast<FunctionId>(function));
+}
+
+void apply(const USER_CompanionRecuritResponse& reply) {
+    Pet* joined = player().addPet(Pet(reply.companion));
+    if (!joined) return;
+    joined->refingData = reply.refining;
+    signals().formation.emit();
+}
+
 void apply(const Refining_IosResponse& reply) {
     Player& self = player();
     self.refiningFreeCount = reply.refiningFreeCount;

@@ -5,6 +5,7 @@
 #include "model/gain_report.h"
 #include "protocol/player_sync.h"
 #include "protocol/refining.h"
+#include "protocol/role_sync.h"
 #include "protocol/sky_activity.h"
 #include "protocol/unit.h"
 
@@ -31,6 +32,11 @@ void apply(const USER_NumenUpSkillResponse& push);
 void apply(const USER_SyncDragonBallExp& push);
 void apply(const USER_SyncActivityInfos& push);
 void apply(const HUNTFATE_SyncFateBag& push);
+void apply(const GEM_SyncBackpack& push);
+void apply(const GEM_SyncEquimentSynth& push);
+void apply(const BATTLE_SendUnlockFunction& push);
+/// A companion who is in the team already stays as it is.
+void apply(const USER_CompanionRecuritResponse& reply);
 /// The nodes of a companion that the player does not have are dropped.
 void apply(const Refining_IosResponse& reply);
 

@@ -1,0 +1,116 @@
+#include "support/roles.h"
+
+#include "server/role/outfit.h"
+#include "server/role/roster.h"
+
+namespace velmoran {
+
+RoleBuilder& RoleBuilder::named(std::string name) {
+    sketch_.name = std::move(name);
+    return *this;
+}
+
+RoleBuilder& RoleBuilder::withJob(int32_t job, int8_t sex) {
+    sketch_.job = job;
+    sketch_.sex = sex;
+    return *this;
+}
+
+RoleBuilder& RoleBuilder::withLevel(int32_t level) {
+    sketch_.level = level;
+    return *this;
+}
+
+RoleBuilder& RoleBuilder::withVip(int32_t level) {
+    sketch_.vip = level;
+    return *this;
+}
+
+RoleBuilder& RoleBuilder::withCopper(int64_t amount) {
+    sketch_.belongings.copper = amount;
+    return *this;
+}
+
+RoleBuilder& RoleBuilder::withPremium(int64_t amount) {
+    sketch_.belongings.premium = amount;
+    return *this;
+}
+
+RoleBuilder& RoleBuilder::withStamina(int64_t amount) {
+    sketch_.belongings.stamina = amount;
+    return *this;
+}
+
+RoleBuilder& RoleBuilder::withBagSize(int16_t cells) {
+    sketch_.bagSize = cells;
+    return *this;
+}
+
+RoleBuilder& RoleBuilder::withCompanions(std::vector<int32_t> ids) {
+    sketch_.companions = std::move(ids);
+    return *this;
+}
+
+RoleBuilder& RoleBuilder::withGear(int32_t gradeLevel, int16_t enhanced) {
+    sketch_.gear = gradeLevel;
+    sketch_.enhanced = enhanced;
+    return *this;
+}
+
+RoleBuilder& RoleBuilder::withStagesPassed(int32_t count, StageType type) {
+    sketch_.stagesPassed.at(static_cast<size_t>(type)) = count;
+    return *this;
+}
+
+RoleBuilder& RoleBuilder::withEmptyBags() {
+    sketch_.belongings.items.clear();
+    sketch_.belongings.fates.clear();
+    return *this;
+}
+
+RoleBuilder& RoleBuilder::withItem(int32_t itemId, int32_t count) {
+    sketch_.belongings.items.push_back({itemId, count});
+    return *this;
+}
+
+RoleBuilder& RoleBuilder::withFate(int32_t baseId) {
+    sketch_.belongings.fates.push_back(baseId);
+    return *this;
+}
+
+RoleBuilder& RoleBuilder::with(std::function<void(server::Role&)> change) {
+    changes_.push_back(std::move(change));
+    return *this;
+}
+
+server::Role RoleBuilder::build() const {
+    server::Role role = server::makeRole(sketch_);
+    for (const auto& change : changes_) change(role);
+    return role;
+}
+
+RoleBuilder newRole() {
+    return RoleBuilder(server::gameData().newcomer).named("云小侠");
+}
+
+RoleBuilder veteran() {
+    return RoleBuilder(server::gameData().veteran).named("凌云子");
+}
+
+server::Role& logIn(TestServer& server, server::Connection& connection, const RoleBuilder& role) {
+    // Far above the accounts that a test registers.
+    server::Seat seat{.accountId = 900001, .serverId = kTestServerId};
+    while (server::findRoleAt(*server, seat)) ++seat.accountId;
+
+    server::Role& saved = server::enrol(*server, seat, role.build());
+    connection.login = {.accountId = seat.accountId, .sessionId = 1, .serverId = seat.serverId, .roleId = saved.id};
+    return saved;
+}
+
+void actAs(TestServer& server, server::Connection& connection, const std::function<void(server::Call&)>& work) {
+    server::Call call{.server = *server, .connection = connection, .destId = connection.login.serverId};
+    work(call);
+    server.settle();
+}
+
+}  // namespace velmoran

@@ -1,0 +1,59 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "server/role/role.h"
+#include "support/test_server.h"
+
+namespace velmoran {
+
+/// Describes the role with which a test starts: `veteran().withCopper(1000).withLevel(9)`.
+class RoleBuilder {
+public:
+    explicit RoleBuilder(server::RoleSketch sketch) : sketch_(std::move(sketch)) {}
+
+    RoleBuilder& named(std::string name);
+    /// The team's gear follows the job.
+    RoleBuilder& withJob(int32_t job, int8_t sex = kMale);
+    /// The open functions and formation slots follow the level.
+    RoleBuilder& withLevel(int32_t level);
+    RoleBuilder& withVip(int32_t level);
+    RoleBuilder& withCopper(int64_t amount);
+    RoleBuilder& withPremium(int64_t amount);
+    RoleBuilder& withStamina(int64_t amount);
+    RoleBuilder& withBagSize(int16_t cells);
+    /// In place of the usual ones.
+    RoleBuilder& withCompanions(std::vector<int32_t> ids);
+    /// The grade that the whole team wears: 10 for starter gear, 0 for none.
+    RoleBuilder& withGear(int32_t gradeLevel, int16_t enhanced = 1);
+    RoleBuilder& withStagesPassed(int32_t count, StageType type = StageType::TYPE_COMMON);
+    /// No items, gems or fates but those worn.
+    RoleBuilder& withEmptyBags();
+    RoleBuilder& withItem(int32_t itemId, int32_t count = 1);
+    RoleBuilder& withFate(int32_t baseId);
+    /// Anything else, done to the finished role.
+    RoleBuilder& with(std::function<void(server::Role&)> change);
+
+    server::Role build() const;
+
+private:
+    server::RoleSketch sketch_;
+    std::vector<std::function<void(server::Role&)>> changes_;
+};
+
+RoleBuilder newRole();
+RoleBuilder veteran();
+
+/// The game server on which the tests' roles play.
+constexpr int32_t kTestServerId = 1;
+
+/// Saves the role under an account of its own and marks the connection as logged in with it. Nothing is sent: the
+/// client gets its state by a `USER_PlayerLoginRequest` to `kTestServerId`. The role is good until the server stops.
+server::Role& logIn(TestServer& server, server::Connection& connection, const RoleBuilder& role);
+
+/// Runs server code, such as `grant`, as if the role on the connection had asked, and delivers what it sends.
+void actAs(TestServer& server, server::Connection& connection, const std::function<void(server::Call&)>& work);
+
+}  // namespace velmoran
