@@ -16,6 +16,8 @@ constexpr int kMaskZ = 100000;
 constexpr float kTitleRise = 2;
 constexpr float kTitleMargin = 10;
 
+class PressMask : public QLayer, public Transient {};
+
 }  // namespace
 
 QButton::QButton() {
@@ -76,7 +78,7 @@ bool QButton::onTouchBegan(const Touch& /*touch*/) {
     rules.lock = this;
     held_ = enable_ = true;
     if (parent()) {
-        QLayer& mask = parent()->add<QLayer>().z(kMaskZ).at(rules.maskOffset);
+        QLayer& mask = parent()->add<PressMask>().z(kMaskZ).at(rules.maskOffset);
         mask.setEnableTouch(true, true);
         mask_ = mask;
     }

@@ -3,6 +3,7 @@
 #include <ranges>
 
 #include "core/lookup.h"
+#include "engine/actions.h"
 #include "engine/scene.h"
 
 namespace velmoran {
@@ -44,6 +45,14 @@ void pushScreen(Owned<Node> screen) {
     ScreenStack::current().topZ = std::min(screenZOrder() + 1, ZORDER_DIALOG - 1);
     screen->setZ(screenZOrder());
     findGuideParent().addChild(std::move(screen));
+}
+
+void fadeInCentered(Node& screen) {
+    screen.moveBy(winSize().center() - screen.center());
+    // A screen that is itself a dimming sheet must not dim its children.
+    screen.setCascadeOpacity(screen.opacity() == 255);
+    screen.runAction(act::fadeTo(1, screen.opacity()));
+    screen.setOpacity(0);
 }
 
 }  // namespace velmoran

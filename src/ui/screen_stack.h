@@ -3,16 +3,12 @@
 #include <map>
 
 #include "core/current.h"
-#include "engine/node.h"
+#include "ui/widget.h"
 
 namespace velmoran {
 
 /// The first z of screens. Each screen that is pushed lies above the one before, and below dialogs.
 inline constexpr int ZORDER_UI = 120000;
-/// Dialogs, toasts and tips.
-inline constexpr int ZORDER_DIALOG = 150000;
-/// The tutorial's highlight and the talk overlay.
-inline constexpr int ZORDER_GUIDE = 200000;
 inline constexpr int ZORDER_CONFIRM = 3500000;
 
 /// A base for nodes that soon go by themselves, and so must never become the parent of a dialog.
@@ -41,6 +37,7 @@ Node& findParent();
 int screenZOrder();
 
 void pushScreen(Owned<Node> screen);
+void fadeInCentered(Node& screen);
 
 /// Opens a screen above all that were opened before it.
 template <class T>
@@ -55,6 +52,19 @@ template <std::derived_from<Node> T>
 T& pushUI(T& screen) {
     if (Owned<Node> taken = screen.detach()) pushScreen(std::move(taken));
     return screen;
+}
+
+/// Opens a screen in the middle, and fades it in.
+template <class T>
+T& showUI(Owned<T> screen) {
+    fadeInCentered(*screen);
+    return pushUI(std::move(screen));
+}
+
+/// Adds a widget to a parent at the height of the screens.
+template <class T>
+T& pop(Owned<T> widget, Node& parent) {
+    return parent.add(std::move(widget)).z(screenZOrder()).get();
 }
 
 }  // namespace velmoran

@@ -8,11 +8,13 @@
 #include "ui/audio_manager.h"
 #include "ui/figure.h"
 #include "ui/markup.h"
+#include "ui/screen_stack.h"
 
 namespace velmoran {
 
 class QButton;
 class Texture;
+struct DialogState;
 
 /// All that the widgets share during one run. Made after the engine; it ends every scene when it goes.
 class Toolkit : public Current<Toolkit>, public QObject {
@@ -28,6 +30,7 @@ public:
     Callback<TextLink> fetchLink;
     Callback<TextLink> openLink;
     Callback<> backToHub;
+    Callback<> openVipIntro;
 
     AudioManager audioManager;
     /// Where the latest touch began; tips open there.
@@ -37,6 +40,8 @@ public:
     Handle<QButton> heldGreenButton;
 
 private:
+    ScreenStack screens_;
+    std::unique_ptr<DialogState> dialogs_;
     /// Nearly every screen shows it, so `gc` never drops it.
     std::shared_ptr<const Texture> greenButtonFace_;
 };

@@ -1,0 +1,45 @@
+#include "ui/popups/fly_string.h"
+
+#include "engine/actions.h"
+#include "ui/image.h"
+#include "ui/label.h"
+
+namespace velmoran {
+namespace {
+
+constexpr float kFontSize = 40;
+constexpr Point kStart{-50, -100};
+constexpr Point kFirstRise{0, 120};
+constexpr Point kSecondRise{0, 64};
+constexpr Seconds kRiseTime = 0.24;
+constexpr Seconds kPause = 0.16;
+
+std::string_view frameOf(int quality) {
+    switch (quality) {
+        case 2: return Resource::RES_BEAUTY_GREEEN;
+        case 3: return Resource::RES_BAG_UNLOCK;
+        case 4: return Resource::RES_BEAUTY_PURPLE;
+        case 5: return Resource::RES_BEAUTY_ORANGE;
+        default: return Resource::RES_BEAUTY_GREY;
+    }
+}
+
+}  // namespace
+
+FlyString::FlyString(const Content& content) {
+    QLabel& words = add<QLabel>(content.message, plain(kFontSize, content.color).outlined()).at(middle() + kStart);
+    words.runAction(act::sequence({act::delay(kRiseTime + kPause), act::fadeOut(kRiseTime)}));
+    if (!content.icon.empty()) addIcon(content, {words.right(), words.y()});
+    runAction(act::sequence(
+        {act::moveBy(kRiseTime, kFirstRise), act::delay(kPause), act::moveBy(kRiseTime, kSecondRise), act::remove()}));
+}
+
+void FlyString::addIcon(const Content& content, Point place) {
+    QImage& icon = add<QImage>(content.quality ? frameOf(*content.quality) : content.icon).at(place, ANCHOR_LEFTCENTER);
+    if (content.quality) icon.add<QImage>(content.icon).centered();
+    if (content.count <= 0) return;
+    add<QLabel>(format("X%d", content.count), plain(kFontSize, content.color).outlined())
+        .at(icon.right(), icon.y(), ANCHOR_LEFTCENTER);
+}
+
+}  // namespace velmoran

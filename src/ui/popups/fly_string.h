@@ -1,0 +1,26 @@
+#pragma once
+
+#include "ui/popups/popup.h"
+
+namespace velmoran {
+
+/// A gain that rises quickly from below the middle of the screen.
+class FlyString : public Popup, public Transient {
+public:
+    struct Content {
+        std::string message;
+        Color color = COLOR_WHITE;
+        /// A picture after the words; the count and the quality show only with one.
+        std::string icon;
+        int count = 0;
+        /// 0 to 5 puts the icon in a frame of that quality.
+        std::optional<int> quality;
+    };
+
+    explicit FlyString(const Content& content);
+
+private:
+    void addIcon(const Content& content, Point place);
+};
+
+}  // namespace velmoran

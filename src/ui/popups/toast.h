@@ -1,0 +1,13 @@
+#pragma once
+
+#include "ui/popups/popup.h"
+
+namespace velmoran {
+
+/// A message that rises to the middle of the screen, stays for `hold` and fades away upwards.
+class Toast : public Popup, public Transient {
+public:
+    Toast(std::string_view text, Seconds hold, const Callback<>& onDone);
+};
+
+}  // namespace velmoran
