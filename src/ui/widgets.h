@@ -1,0 +1,21 @@
+#pragma once
+
+// What nearly every screen is made of.
+#include "content/strings.h"
+#include "engine/actions.h"
+#include "ui/animation.h"
+#include "ui/armature.h"
+#include "ui/audio_manager.h"
+#include "ui/background.h"
+#include "ui/buttons.h"
+#include "ui/frame_animate.h"
+#include "ui/icon_label.h"
+#include "ui/image.h"
+#include "ui/image_number.h"
+#include "ui/label.h"
+#include "ui/layer.h"
+#include "ui/line.h"
+#include "ui/list.h"
+#include "ui/panel.h"
+#include "ui/text.h"
+#include "ui/window.h"

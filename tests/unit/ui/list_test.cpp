@@ -1,0 +1,87 @@
+#include "support/toolkit_test.h"
+#include "ui/role_items.h"
+#include "ui/widgets.h"
+
+namespace velmoran {
+namespace {
+
+/// A list over y = 100 to 350, of rows 100 high.
+class ListTest : public ToolkitTest {
+protected:
+    ListTest() {
+        list.onSelected = [this](int position) { events += fmt::format("selected {}, ", position); };
+    }
+
+    void fill(int rows) {
+        for (int row = 1; row <= rows; ++row) {
+            QListItem& item = list.add<QListItemYellow>(200, 100);
+            item.add<QLabel>(row).centered();
+            item.onGotFocus = [this, row] { events += fmt::format("got {}, ", row); };
+            item.onLostFocus = [this, row] { events += fmt::format("lost {}, ", row); };
+        }
+    }
+
+    QList& list = scene().add<QList>(200, 250).at(100, 100, ANCHOR_BOTTOMLEFT);
+    std::string events;
+};
+
+TEST_F(ListTest, ATapMovesTheFocusAndADragOnlyScrolls) {
+    fill(6);
+    robot.tap("1").tap("2").tap("2");
+    EXPECT_EQ(std::exchange(events, ""), "got 1, selected 1, lost 1, got 2, selected 2, lost 2, got 2, selected 2, ");
+
+    robot.tapAt({200, 90});
+    robot.press({200, 103}).moveTo({200, 96}).release();
+    robot.drag("2", {0, 120});
+    EXPECT_EQ(events, "") << "below the view, lifted outside it, dragged";
+    EXPECT_FALSE(robot.sees("1"));
+
+    list.setFocusIndex(0);
+    EXPECT_FALSE(list.get(2)->isFocused());
+    EXPECT_EQ(list.getFocusIndex(), 2);
+}
+
+TEST_F(ListTest, RowsAreRenumberedHoweverOneGoes) {
+    fill(4);
+    list.remove(2);
+    list.remove(9);
+    list.get(1)->removeFromParent();
+    robot.tap("4");
+    EXPECT_EQ(events, "got 4, selected 2, ");
+    EXPECT_EQ(list.get(1)->worldBounds().top(), 350);
+}
+
+TEST_F(ListTest, ScrollToBringsARowToTheBottomAndSkipsOneThatIsGone) {
+    fill(8);
+    list.scrollTo(5);
+    robot.step(2);
+    EXPECT_EQ(list.get(5)->worldBounds().bottom(), 100);
+
+    list.scrollTo(1);
+    robot.step(2);
+    EXPECT_EQ(list.offset(), Point());
+
+    list.scrollTo(8);
+    list.clear();
+    fill(8);
+    robot.step(2);
+    EXPECT_EQ(list.offset(), Point());
+}
+
+TEST_F(ListTest, ATabsHeadStandsLeftExactlyWhileItHasTheFocus) {
+    const auto refill = [&] {
+        list.clear();
+        for (const int id : {-1, 169}) list.add<QRoleTabItem>(id, "名字", 3);
+    };
+    refill();
+    const float rest = list.get<QRoleTabItem>(1)->roleHead->x();
+    list.setFocusIndex(2);
+    refill();
+    list.setFocusIndex(1);
+    list.setFocusIndex(1);
+    EXPECT_EQ(list.get<QRoleTabItem>(1)->roleHead->x(), rest - 10);
+    EXPECT_EQ(list.get<QRoleTabItem>(2)->roleHead->x(), rest);
+}
+
+}  // namespace
+}  // namespace velmoran
