@@ -4,6 +4,7 @@
 #include <thread>
 
 #include "core/fault.h"
+#include "core/log.h"
 #include "engine/engine.h"
 #include "engine/keyboard.h"
 #include "engine/scheduler.h"
@@ -103,17 +104,20 @@ void MainLoop::handlePointer(const SDL_Event& event) {
     };
     const auto fingerAt = [&] { return engine_.window.worldAt({event.tfinger.x, event.tfinger.y}); };
     TouchDispatcher& touches = engine_.touches;
+    const auto begin = [&](int64_t finger, Point point) {
+        log::info("touch at {:.0f}, {:.0f}", point.x, point.y);
+        touches.begin(finger, point);
+    };
     switch (event.type) {
         case SDL_MOUSEBUTTONDOWN:
-            if (event.button.button == SDL_BUTTON_LEFT)
-                touches.begin(kMouseFinger, mouseAt(event.button.x, event.button.y));
+            if (event.button.button == SDL_BUTTON_LEFT) begin(kMouseFinger, mouseAt(event.button.x, event.button.y));
             return;
         case SDL_MOUSEBUTTONUP:
             if (event.button.button == SDL_BUTTON_LEFT)
                 touches.end(kMouseFinger, mouseAt(event.button.x, event.button.y));
             return;
         case SDL_MOUSEMOTION: return touches.move(kMouseFinger, mouseAt(event.motion.x, event.motion.y));
-        case SDL_FINGERDOWN: return touches.begin(event.tfinger.fingerId, fingerAt());
+        case SDL_FINGERDOWN: return begin(event.tfinger.fingerId, fingerAt());
         case SDL_FINGERMOTION: return touches.move(event.tfinger.fingerId, fingerAt());
         case SDL_FINGERUP: return touches.end(event.tfinger.fingerId, fingerAt());
         default: return;

@@ -14,9 +14,13 @@ inline Color colorOf(char letter) {
 
 /// A question mark for any other colour.
 inline char letterOf(Color color) {
-    const std::string_view letters = "RGBW.";
-    const auto found = std::ranges::find(letters, color, colorOf);
-    return found == letters.end() ? '?' : *found;
+    constexpr int kRounding = 4;
+    for (const char letter : std::string_view("RGBW.")) {
+        const Color pure = colorOf(letter);
+        if (std::abs(color.r - pure.r) + std::abs(color.g - pure.g) + std::abs(color.b - pure.b) <= kRounding)
+            return letter;
+    }
+    return '?';
 }
 
 /// Each letter becomes a square of `side` pixels.
