@@ -7,7 +7,7 @@ namespace velmoran {
 namespace {
 
 constexpr float STD_PADDING = 4;
-constexpr float kCountInset = 5;
+constexpr Point kCountInset{5, 2};
 constexpr int kPurple = 4;
 constexpr int kGold = 5;
 
@@ -23,7 +23,7 @@ QActivityCell::QActivityCell(std::string_view picture, int64_t count, const Acti
             .centered()
             .play();
     }
-    num = add<QLabel>("", plain().outlined(CLR_EDGE, 1)).at(w() - kCountInset, 0, ANCHOR_BOTTOMRIGHT);
+    num = add<QLabel>("", plain().outlined(CLR_EDGE, 1)).at(w() - kCountInset.x, kCountInset.y, ANCHOR_BOTTOMRIGHT);
     sel = add<QPanelGoldMask>(size()).hidden().centered();
     setIcon(picture);
     setCount(count);

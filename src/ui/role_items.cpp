@@ -18,9 +18,9 @@ constexpr float kLineGap = 1;
 }  // namespace
 
 QRoleTabItem::QRoleTabItem(const Figure& figure, std::string_view name, int quality, bool onBattle) {
-    roleName = add<QLabel>(name, plain(FONT_SIZE_PLAIN, Util::getCompNameQualityColor(quality)).shadowed())
-                   .z(1)
-                   .at(inner(ANCHOR_BOTTOMCENTER), ANCHOR_BOTTOMCENTER);
+    // The name lies over the head, where a shadow alone would not set it off.
+    const LabelStyle style = plain(FONT_SIZE_PLAIN, Util::getCompNameQualityColor(quality)).outlined(CLR_EDGE, 1);
+    roleName = add<QLabel>(name, style.shadowed()).z(1).at(inner(ANCHOR_BOTTOMCENTER), ANCHOR_BOTTOMCENTER);
     roleHead = add<QImage>(figure.head()).at(roleName->x(), roleName->top() - kNameOverlap, ANCHOR_BOTTOMCENTER);
     roleHead->setScale((contentHeight() + kHeadExcess) / roleHead->h());
     roleHead->setTextureRect({{0, kHeadCropTop}, {roleHead->w(), roleHead->h() - kHeadCropHeight}});

@@ -4,6 +4,7 @@
 #include "ui/activity_mark.h"
 #include "ui/check_box.h"
 #include "ui/cloud.h"
+#include "ui/edit_box.h"
 #include "ui/flip_card.h"
 #include "ui/hand_tip.h"
 #include "ui/hour_glass.h"
@@ -140,7 +141,8 @@ TEST_F(GalleryTest, ControlsAndLabels) {
     for (const double fraction : {0.0, 0.06, 0.6, 1.0})
         shelve<QProgressBar>(RES_EXP_RENWU, RES_EXP_RENWU_BG, 200, 4, fraction);
     shelve<QProgressBar>(RES_EXP_RENWU, RES_EXP_RENWU_BG, 300, 4, 0.4).setHead(make<QLoadingHead>());
-    robot.wait(0.3).screenshot("controls");
+    shelve<QPanelInput>(240, QEditBox::STD_HEIGHT).add<QEditBox>(232, QEditBox::STD_HEIGHT).centered();
+    robot.type(Target::of<QEditBox>(), "云中子").wait(0.3).screenshot("controls");
 }
 
 TEST_F(GalleryTest, PanelsRowsAndEffects) {

@@ -50,7 +50,9 @@ TEST_F(OrnamentTest, AnArmatureOutlivesTheUnloadingOfItsFile) {
     scene().add<QArmature>(Resource::RES_ITEM_EFFECT_GOLD).centered().playAndRemove([&] { done = true; });
     QArmature::removeCache(Resource::RES_ITEM_EFFECT_GOLD);
     gc();
-    robot.step().screenshot("unloaded_armature").waitUntilGone(Resource::RES_ITEM_EFFECT_GOLD);
+    robot.step();
+    engine().draw();
+    robot.waitUntilGone(Resource::RES_ITEM_EFFECT_GOLD);
     EXPECT_TRUE(done);
 }
 

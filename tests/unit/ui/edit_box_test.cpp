@@ -1,0 +1,29 @@
+#include "content/strings.h"
+#include "support/toolkit_test.h"
+#include "ui/edit_box.h"
+
+namespace velmoran {
+namespace {
+
+using QEditBoxTest = ToolkitTest;
+
+TEST_F(QEditBoxTest, ATextThatIsTooWideIsCutWithAToastWhenTheEditingEnds) {
+    QEditBox& box = scene().add<QEditBox>(300, QEditBox::STD_HEIGHT, 20, 8).at(300, 100);
+    box.setPlaceHolder("名字");
+    const std::string toast = strings::edit_box(8, 4);
+
+    robot.type("名字", "一二三四").pressReturn().wait(0.5);
+    EXPECT_EQ(box.getText(), "一二三四");
+    EXPECT_FALSE(robot.sees(toast));
+
+    robot.type(box, "一二三四五").pressReturn().waitFor(toast);
+    EXPECT_EQ(box.getText(), "一二三四");
+    robot.type(box, "abcdefg五").tapAt({900, 500});
+    EXPECT_EQ(box.getText(), "abcdefg");
+
+    box.setText("");
+    EXPECT_FALSE(robot.sees("名字"));
+}
+
+}  // namespace
+}  // namespace velmoran
