@@ -7,11 +7,16 @@
 
 namespace velmoran {
 
+enum TaskIconState : int8_t { TASKICON_STATE_CLEAR = 0, TASKICON_STATE_NEW = 1, TASKICON_STATE_FINISH = 2 };
+
 /// What the hub's icons show of other features. Whoever changes it emits `signals().badges`.
 struct Badges {
     enum class TaskState : int8_t { None = 0, New = 1, Finished = 2, Both = 3 };
 
+    // The quest buttons; `NotifyCenter` keeps both.
     TaskState taskState = TaskState::None;
+    TaskIconState taskIcon = TASKICON_STATE_CLEAR;  // the latest news
+
     int dailyTaskTime = 0;         // daily rewards that can be claimed
     int showFriendCount = 0;       // friend requests and waiting gifts of stamina
     bool gemComposeState = false;  // a gem synthesis is possible

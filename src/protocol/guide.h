@@ -53,4 +53,21 @@ struct USER_FirstLoginGuideResponse {
     void fields(auto& io) { io(guide); }
 };
 
+struct BATTLE_SendGuideResponse {
+    static constexpr MessageId id = Protocol::BATTLE_SendGuideResponse;
+    PushedGuideRecord guide;
+
+    void fields(auto& io) { io(guide); }
+};
+
+/// Companions that can now be recruited. The three lists go together, entry by entry.
+struct BATTLE_SendUnlockCompanion {
+    static constexpr MessageId id = Protocol::BATTLE_SendUnlockCompanion;
+    std::vector<int32_t> companionIds;
+    std::vector<int32_t> portraitIds;
+    std::vector<std::string> names;
+
+    void fields(auto& io) { io(companionIds, portraitIds, names); }
+};
+
 }  // namespace velmoran

@@ -1,5 +1,6 @@
 #include "support/roles.h"
 
+#include "server/guides.h"
 #include "server/role/outfit.h"
 #include "server/role/roster.h"
 
@@ -78,6 +79,11 @@ RoleBuilder& RoleBuilder::withFate(int32_t baseId) {
     return *this;
 }
 
+RoleBuilder& RoleBuilder::withGuides() {
+    guided_ = true;
+    return *this;
+}
+
 RoleBuilder& RoleBuilder::with(std::function<void(server::Role&)> change) {
     changes_.push_back(std::move(change));
     return *this;
@@ -103,6 +109,7 @@ server::Role& logIn(TestServer& server, server::Connection& connection, const Ro
     while (server::findRoleAt(*server, seat)) ++seat.accountId;
 
     server::Role& saved = server::enrol(*server, seat, role.build());
+    if (!role.isGuided()) server::skipGuides(*server, saved.id);
     connection.login = {.accountId = seat.accountId, .sessionId = 1, .serverId = seat.serverId, .roleId = saved.id};
     return saved;
 }

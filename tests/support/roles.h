@@ -33,14 +33,18 @@ public:
     RoleBuilder& withEmptyBags();
     RoleBuilder& withItem(int32_t itemId, int32_t count = 1);
     RoleBuilder& withFate(int32_t baseId);
+    /// The server sends it the tutorial's guides, which it otherwise takes as seen.
+    RoleBuilder& withGuides();
     /// Anything else, done to the finished role.
     RoleBuilder& with(std::function<void(server::Role&)> change);
 
     server::Role build() const;
+    bool isGuided() const { return guided_; }
 
 private:
     server::RoleSketch sketch_;
     std::vector<std::function<void(server::Role&)>> changes_;
+    bool guided_ = false;
 };
 
 RoleBuilder newRole();

@@ -1,0 +1,134 @@
+#include "server/guides.h"
+
+#include <set>
+
+#include "content/guide_content.h"
+#include "server/role/gains.h"
+#include "server/role/player_login.h"
+
+namespace velmoran::server {
+namespace {
+
+enum FireType : int32_t { kPushed = 1, kWithQuest = 2, kLinkedToQuest = 3 };
+
+/// A line that someone says, or a control to press.
+struct StepRow {
+    std::string says;
+    int32_t speaker = GuideContent::kPlayerSpeaks;
+    std::string name;
+    std::string voice;
+
+    std::string press;  // a widget id
+    int8_t arrow = GuideContent::ARROW_DIR_UP;
+    std::string tip;
+
+    SAVED_FIELDS(says, speaker, name, voice, press, arrow, tip)
+};
+
+struct GuideRow {
+    int32_t id = 0;
+    // The occasion: one of these.
+    bool welcome = false;
+    std::optional<FunctionId> function;
+    std::optional<int32_t> quest;
+
+    /// A quest's guide waits until the player follows the quest.
+    bool linked = false;
+    /// Announced ahead of a function's guide.
+    std::vector<int32_t> companions;
+    std::vector<StepRow> steps;
+
+    SAVED_FIELDS(id, welcome, function, quest, linked, companions, steps)
+};
+
+struct GuideTable {
+    std::vector<GuideRow> guides;
+    SAVED_FIELDS(guides)
+};
+
+struct GuidesSent {
+    static constexpr auto section = "guides";
+    std::set<int32_t> ids;
+    SAVED_FIELDS(ids)
+};
+
+const std::vector<GuideRow>& guideRows() {
+    static const GuideTable table = loadData<GuideTable>("guides");
+    return table.guides;
+}
+
+GuideStepRecord recordOf(const StepRow& step) {
+    if (step.press.empty()) {
+        const bool isPlayer = step.speaker < 0;
+        return {.photoId = step.speaker,
+                .photoName = step.name,
+                .photoPosition = isPlayer ? 1 : 0,
+                .guideContent = step.says,
+                .sound = step.voice.empty() ? "" : "0:" + step.voice};
+    }
+    const size_t bar = step.press.find('|');
+    return {.photoId = GuideContent::kOperation,
+            .linkContainer = step.press.substr(0, bar),
+            .linkWidget = step.press.substr(bar + 1),
+            .arrowDir = step.arrow,
+            .guideTip = step.tip};
+}
+
+std::vector<GuideStepRecord> stepsOf(const GuideRow& guide) {
+    std::vector<GuideStepRecord> steps;
+    std::ranges::transform(guide.steps, std::back_inserter(steps), recordOf);
+    return steps;
+}
+
+/// Hands over each guide that is due and that the role has not had yet.
+void take(Call& call, auto isDue, auto send) {
+    for (const GuideRow& guide : guideRows()) {
+        if (isDue(guide) && call.state<GuidesSent>().ids.insert(guide.id).second) send(guide);
+    }
+}
+
+void welcome(Call& call, LoggedIn& /*event*/) {
+    if (roleOf(call).level > 1) return;
+    take(call, std::mem_fn(&GuideRow::welcome), [&](const GuideRow& guide) {
+        call.reply(USER_FirstLoginGuideResponse{{.fireType = kPushed, .steps = stepsOf(guide)}});
+    });
+}
+
+void announceCompanions(Call& call, const std::vector<int32_t>& ids) {
+    BATTLE_SendUnlockCompanion push{.companionIds = ids, .portraitIds = ids};
+    for (const int32_t id : ids) push.names.push_back(gameData().companions.get(id).name);
+    if (!ids.empty()) call.reply(push);
+}
+
+void introduceFunctions(Call& call, RoleChanged& change) {
+    const auto hasJustOpened = [&](const GuideRow& guide) {
+        return guide.function && change.after.hasOpened(*guide.function) && !change.before.hasOpened(*guide.function);
+    };
+    take(call, hasJustOpened, [&](const GuideRow& guide) {
+        announceCompanions(call, guide.companions);
+        call.reply(BATTLE_SendGuideResponse{{.fireType = kPushed, .steps = stepsOf(guide)}});
+    });
+}
+
+}  // namespace
+
+std::vector<TaskGuideRecord> takeGuidesOfQuest(Call& call, int32_t questId) {
+    std::vector<TaskGuideRecord> records;
+    const auto belongs = [&](const GuideRow& guide) { return guide.quest == questId; };
+    take(call, belongs, [&](const GuideRow& guide) {
+        records.push_back({guide.linked ? kLinkedToQuest : kWithQuest, questId, stepsOf(guide)});
+    });
+    return records;
+}
+
+void skipGuides(Server& server, int32_t roleId) {
+    for (const GuideRow& guide : guideRows()) server.store.role<GuidesSent>(roleId).ids.insert(guide.id);
+}
+
+void addGuides(Server& server) {
+    guideRows();  // so that damaged data stops the server at its start
+    server.hooks.on<LoggedIn>(welcome);
+    server.hooks.on<RoleChanged>(introduceFunctions);
+}
+
+}  // namespace velmoran::server
