@@ -129,6 +129,7 @@ void Node::exitStage() {
     stage_ = Stage::Off;
     guarded([this] { onExit(); });
     notify(Event::Exit);
+    withdraw();
     forEachChild(&Node::exitStage);
 }
 

@@ -183,6 +183,9 @@ public:
     void whenExiting(Callback<> call) { watchers_.push_back({Event::Exit, std::move(call)}); }
     void whenCleanedUp(Callback<> call) { watchers_.push_back({Event::Cleanup, std::move(call)}); }
 
+    /// Clears the `inst` that names this screen, until it next enters: for one that is built early or about to leave.
+    void withdraw() { notify(Event::Depart); }
+
     /// Draws this node and all below it.
     void render(Canvas& canvas, const Brush& parent);
 
@@ -214,9 +217,7 @@ protected:
         const Handle<Self> self = dynamic_cast<Self*>(this);
         inst = self;
         watchers_.push_back({Event::Arrive, [&inst, self] { inst = self; }});
-        whenExiting([&inst, self] {
-            if (inst == self) inst = nullptr;
-        });
+        watchers_.push_back({Event::Depart, [&inst, self] { inst = inst == self ? nullptr : inst; }});
     }
 
 private:
@@ -225,7 +226,7 @@ private:
     friend struct RetireNode;
 
     enum class Stage : uint8_t { Off, Entered, Settled, Leaving };
-    enum class Event : uint8_t { Arrive, Enter, Exit, Cleanup };
+    enum class Event : uint8_t { Arrive, Enter, Exit, Depart, Cleanup };
     struct Watcher {
         Event event;
         Callback<> call;

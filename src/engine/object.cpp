@@ -7,7 +7,7 @@ namespace velmoran {
 
 QObject::~QObject() {
     expire();
-    if (presence_) *presence_ = Presence::Destroyed;
+    if (presence_) *presence_ = Liveness::Destroyed;
 }
 
 Timer QObject::scheduleFunc(Callback<Seconds> function, Seconds interval) {
@@ -27,15 +27,15 @@ std::weak_ptr<const void> QObject::life() const {
     return life_;
 }
 
-std::shared_ptr<const Presence> QObject::presence() const {
-    if (!presence_) presence_ = std::make_shared<Presence>(alive_ ? Presence::Alive : Presence::Removed);
+std::shared_ptr<const Liveness> QObject::presence() const {
+    if (!presence_) presence_ = std::make_shared<Liveness>(alive_ ? Liveness::Alive : Liveness::Removed);
     return presence_;
 }
 
 void QObject::expire() {
     alive_ = false;
     life_.reset();
-    if (presence_) *presence_ = Presence::Removed;
+    if (presence_) *presence_ = Liveness::Removed;
     subscriptions_.clear();
 }
 

@@ -78,7 +78,7 @@ public:
     /// Expires with the object.
     std::weak_ptr<const void> life() const;
     /// What a `Handle` watches.
-    std::shared_ptr<const Presence> presence() const;
+    std::shared_ptr<const Liveness> presence() const;
 
 protected:
     void expire();
@@ -91,7 +91,7 @@ private:
 
     bool alive_ = true;
     mutable std::shared_ptr<const void> life_;
-    mutable std::shared_ptr<Presence> presence_;
+    mutable std::shared_ptr<Liveness> presence_;
     std::vector<Subscription> subscriptions_;
     std::vector<MethodTimer> methodTimers_;
 };

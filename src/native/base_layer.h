@@ -27,15 +27,8 @@ public:
     /// The handler gets every well-formed `M`, and its segment too if it takes a second argument.
     template <WireMessage M>
     Subscription on(auto handler) {
-        return addSegmentHandler([handler = std::move(handler)](const Segment& segment) mutable {
-            if (segment.getId() != M::id) return;
-            auto message = decode<M>(segment);
-            if (!message) return;
-            if constexpr (std::invocable<decltype(handler), M, const Segment&>) {
-                handler(std::move(*message), segment);
-            } else {
-                handler(std::move(*message));
-            }
+        return addSegmentHandler([read = decoding<M>(std::move(handler))](const Segment& segment) mutable {
+            if (segment.getId() == M::id) read(segment);
         });
     }
 

@@ -52,6 +52,21 @@ std::optional<T> decode(const Segment& segment) {
     return decode<T>(segment.getPayload(), nameOf(segment.getId()));
 }
 
+/// A function that reads a segment as an `M` and, if it is well formed, gives that to `handler`, with the segment too
+/// if the handler takes a second argument.
+template <WireMessage M>
+auto decoding(auto handler) {
+    return [handler = std::move(handler)](const Segment& segment) mutable {
+        auto message = decode<M>(segment);
+        if (!message) return;
+        if constexpr (std::invocable<decltype(handler), M, const Segment&>) {
+            handler(std::move(*message), segment);
+        } else {
+            handler(std::move(*message));
+        }
+    };
+}
+
 /// The record that a file of the game holds, found along the search paths. A missing file is a fault too.
 template <class T>
 std::optional<T> decodeFile(std::string_view name) {

@@ -84,8 +84,10 @@ public:
 
     /// Calls after `delay`, and then every `interval` if there is one. Time counts only on stage.
     ActionHandle runCallFunc(const Callback<>& function, Seconds delay, Seconds interval = 0);
-    /// How a screen or dialog closes. One that is kept for later overrides it.
-    virtual void popClose() { removeFromParent(); }
+    /// How a screen or dialog closes.
+    virtual void popClose() { keeper ? keeper() : removeFromParent(); }
+    /// Set on a screen that is kept for later: `popClose` then has it taken off the stage by this.
+    Callback<> keeper;
 
     /// A shake of the head. Like `crit2`, it is ignored while either runs.
     void shake();

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "model/battle_context.h"
+#include "shell/requests.h"
+#include "shell/routes.h"
+
+namespace velmoran {
+
+/// Takes the player into a fight, and back out when the server refuses it or never answers.
+class Fights : public Current<Fights>, QObject {
+public:
+    explicit Fights(SceneManager& scenes);
+
+    /// False, after saying so, when there is no battle scene to go to.
+    bool begin(BattleContext context, MessageId request);
+
+    /// Whether the loading screen is waiting for the answer to this request.
+    bool awaits(MessageId request) const { return request_ == request; }
+
+    /// Goes to a scene after a while, unless the player has gone elsewhere by then. Without one, to where the fight was
+    /// asked. `resultType` is all that is left of the battle context.
+    void leaveAfter(Seconds delay, std::optional<SceneId> scene = {}, BattleResultType resultType = {});
+
+private:
+    void giveUp();
+
+    SceneManager& scenes_;
+    SceneTarget origin_;
+    std::optional<MessageId> request_;
+    Timer wayOut_;
+};
+
+/// The one way to start a fight: sets the whole battle context, switches to the battle scene and sends the request.
+template <WireMessage M>
+void startFight(BattleContext context, const M& request, CurrencyUses uses = {}) {
+    if (!Fights::current().begin(std::move(context), M::id)) return;
+    uses.empty() ? sendRequest(request) : send(request, std::move(uses));
+}
+
+}  // namespace velmoran

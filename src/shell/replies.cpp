@@ -1,0 +1,16 @@
+#include "shell/replies.h"
+
+#include "core/fault.h"
+#include "core/log.h"
+
+namespace velmoran {
+
+void Replies::handleseg(const Segment& segment) const {
+    const MessageId id = segment.getId();
+    log::info("commonprocessor:mt: {} st: {} {}", int(segment.getMainType()), int(segment.getSubType()), nameOf(id));
+    const bool isRefusal = id.main == MAIN_ERROR && id != Protocol::ERROR_NEEDRELOGIN;
+    const auto [first, last] = handlers_.equal_range(isRefusal ? Protocol::ERROR_Refusal : id);
+    for (auto entry = first; entry != last; ++entry) guarded([&] { entry->second(segment); });
+}
+
+}  // namespace velmoran

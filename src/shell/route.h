@@ -1,0 +1,139 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "protocol/progress_id.h"
+
+namespace velmoran {
+
+enum SceneId : int8_t {
+    SCENE_ID_NONE = 0,  // the splash and the update screen, to which nothing returns
+    SCENE_ID_HOME = 1,
+    SCENE_ID_BATTLE = 2,
+    SCENE_ID_DOUSHEN = 3,
+    SCENE_ID_RECRUIT = 4,
+    SCENE_ID_FARM = 5,
+    SCENE_ID_STAGE = 6,
+    SCENE_ID_HUNT = 7,
+    SCENE_ID_STAGE_ELITE = 8,
+    SCENE_ID_LOGO = 10,
+    SCENE_ID_GUILD = 13,
+    SCENE_ID_STAGE_ACTIVITY = 17,
+    SCENE_ID_SHENSHOU = 22,
+    SCENE_ID_YUANSHEN = 23,
+    SCENE_ID_JEWEL_EMBED = 24,
+    SCENE_ID_SKY_XUNBAO = 26,
+    SCENE_ID_OPEN_CHAPTER = 27,
+
+    SCENE_ID_ARENA = SCENE_ID_DOUSHEN,
+    SCENE_ID_FENGSHEN = SCENE_ID_RECRUIT,
+};
+
+/// The places of the game that one area opens and another builds: `open(route::MoneyTree{})`. See `routes.h`.
+namespace route {
+
+// Scenes, reached through the loading screen.
+
+template <SceneId id>
+struct Scene {
+    static constexpr SceneId scene = id;
+};
+
+using Update = Scene<SCENE_ID_NONE>;
+using Login = Scene<SCENE_ID_LOGO>;
+using Home = Scene<SCENE_ID_HOME>;
+/// Open it through `startFight`.
+using Battle = Scene<SCENE_ID_BATTLE>;
+/// The maps open on `screenFlags().openStage`.
+using StageMap = Scene<SCENE_ID_STAGE>;
+using EliteMap = Scene<SCENE_ID_STAGE_ELITE>;
+using ActivityMap = Scene<SCENE_ID_STAGE_ACTIVITY>;
+using Arena = Scene<SCENE_ID_DOUSHEN>;
+using Recruit = Scene<SCENE_ID_RECRUIT>;
+using FatePalace = Scene<SCENE_ID_HUNT>;
+using PeachGarden = Scene<SCENE_ID_FARM>;
+using Guild = Scene<SCENE_ID_GUILD>;
+using Escort = Scene<SCENE_ID_SKY_XUNBAO>;
+using BeastAltarScene = Scene<SCENE_ID_SHENSHOU>;
+using RefiningScene = Scene<SCENE_ID_YUANSHEN>;
+using GemInlayScene = Scene<SCENE_ID_JEWEL_EMBED>;
+
+struct OpenChapter {
+    static constexpr SceneId scene = SCENE_ID_OPEN_CHAPTER;
+    PackedProgress fight = 0;
+};
+
+// Screens, opened over whatever scene is up.
+
+struct CreateRole {
+    std::string suggestedName;
+};
+
+struct Tasks {};
+struct DailyTasks {};
+struct Bounties {};
+struct DragonBall {};
+
+struct RoleInfo {
+    /// A companion; otherwise the player.
+    std::optional<int32_t> petId;
+};
+struct Enhance {
+    enum Panel : int8_t { PANEL_ENHANCE, PANEL_COMB, PANEL_ENBED };
+    std::optional<Panel> panel;
+    /// Along the sorted party; 0 is the player.
+    std::optional<int> roleIndex;
+    /// 1 to 6.
+    std::optional<int> slot;
+};
+struct GemSynthesis {};
+struct Refining {};
+
+struct FateBag {};
+struct Formation {};
+struct BeastAltar {};
+
+struct Chat {
+    std::optional<int> channel;
+    /// Whom to whisper to.
+    std::string name;
+};
+struct Messages {};
+struct Friends {};
+struct GuildList {};
+
+struct SkyActivities {};
+struct Adventure {};
+struct GemHunt {};
+struct SeizeTreasure {};
+struct Fortune {};
+struct MoneyTree {};
+
+struct Campaigns {};
+struct SevenLogin {};
+struct SignIn {};
+struct OnlineGift {};
+struct Rankings {
+    int tab = 1;
+};
+struct MysteryShop {};
+struct VipIntro {};
+struct FirstRecharge {};
+
+// These have no screen to give at once: their owners ask the server first, or place a popup themselves.
+
+/// The read-only view of another player.
+struct OtherPlayer {
+    int32_t playerId = 0;
+    int vipLevel = 0;
+};
+/// Asks for the player's guild; with `screenFlags().isClickGuild` the reply opens its scene.
+struct OwnGuild {};
+struct GuildDonation {};
+struct VipLevelUp {};
+struct BuyPower {};
+
+}  // namespace route
+}  // namespace velmoran

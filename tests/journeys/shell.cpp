@@ -1,0 +1,335 @@
+#include "shell/shell.h"
+
+#include "engine/director.h"
+#include "model/signals.h"
+#include "protocol/error.h"
+#include "protocol/game_login.h"
+#include "server/role/gains.h"
+#include "shell/fights.h"
+#include "shell/hub_functions.h"
+#include "shell/jump_interface.h"
+#include "shell/loading_scene.h"
+#include "support/journey.h"
+#include "ui/dialog.h"
+#include "ui/widgets.h"
+
+namespace velmoran {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+constexpr auto kNotOpenYet = "暂未开启,敬请期待!";
+
+/// A screen that shows its name, and is ready when the test says so.
+struct StandIn : QLayer, Preparing {
+    explicit StandIn(std::string_view name, const bool* isReady = nullptr) : ready(isReady) {
+        add<QLabel>(name).centered();
+    }
+    bool isPrepared() override { return !ready || *ready; }
+    const bool* ready;
+};
+
+/// A request of any kind, without fields.
+template <MessageId kind>
+struct Bare {
+    static constexpr MessageId id = kind;
+};
+
+/// The shell by itself, with stand-ins in the place of the features' screens.
+class ShellJourney : public Journey {
+protected:
+    ShellJourney() : Journey("shell") {}
+
+    void enter(const RoleBuilder& role = veteran()) {
+        makeClient();
+        standIn<route::Home>("hub");
+        standIn<route::Arena>("arena");
+        standIn<route::StageMap>("map");
+        standIn<route::Login>("login");
+        standIn<route::Battle>("battle", &battleReady);
+        enterHub(role);
+    }
+
+    template <class R>
+    static void standIn(std::string name, const bool* ready = nullptr) {
+        shell().routes.add<R>([=] { return make<StandIn>(name, ready); });
+    }
+
+    template <MessageId kind>
+    void startRefusedFight() {
+        server.refuseNext<Bare<kind>>("不能挑战");
+        startFight({.battleResultType = BattleResultType::FriendDuel, .isPass = true}, Bare<kind>{});
+        robot.waitFor("不能挑战");
+        EXPECT_TRUE(Loading::inst);
+    }
+
+    bool battleReady = false;
+};
+
+TEST_F(ShellJourney, ASwitchWaitsBehindTheLoadingScreenUntilItsTargetIsReady) {
+    enter();
+    open(route::Arena{});
+    robot.wait(0.55).screenshot("loading");
+    EXPECT_TRUE(Loading::inst);
+    robot.wait(0.4);
+    EXPECT_TRUE(robot.sees("arena"));
+
+    open(route::Battle{});
+    robot.wait(20);
+    EXPECT_TRUE(Loading::inst);
+    battleReady = true;
+    robot.waitFor("battle", 0.3);
+}
+
+TEST_F(ShellJourney, ASecondSwitchGoesStraightOnAndTheFirstNeverArrives) {
+    enter();
+    for (const Seconds interval : {0.0, 0.3, 0.66}) {
+        open(route::Arena{});
+        robot.wait(interval);
+        open(route::StageMap{});
+        robot.waitFor("map", 0.3).wait(2);
+        EXPECT_TRUE(robot.sees("map")) << interval;
+        EXPECT_FALSE(shell().scenes.isLoading());
+    }
+}
+
+TEST_F(ShellJourney, ARouteThatNobodyRegisteredToastsAndAReturnToItGoesHome) {
+    struct Nowhere {};
+    enter();
+    EXPECT_EQ(open(Nowhere{}), nullptr);
+    robot.waitFor(kNotOpenYet);
+
+    open(route::Arena{});
+    waitForScene(SCENE_ID_ARENA);
+    switchToSceneById(SceneId{21});
+    robot.waitFor("hub");
+}
+
+TEST_F(ShellJourney, APooledScreenIsBuiltOnceForARoleAndOutlivesItsScene) {
+    struct Notes {
+        std::string page;
+    };
+    enter();
+    int built = 0;
+    shell().routes.addPooled<Notes>([&] { return ++built, make<QLabel>(); },
+                                    [](QLabel& label, const Notes& route) { label.setString(route.page); });
+    shell().pool.cacheUI();
+    EXPECT_TRUE(shell().pool.uiOk());
+    EXPECT_FALSE(isUp<Notes>());
+
+    dynamic_cast<QWidget&>(*open(Notes{"one"})).popClose();
+    open(Notes{"two"});
+    open(Notes{"three"});
+    EXPECT_EQ(robot.count("three"), 1);
+    open(route::Arena{});
+    waitForScene(SCENE_ID_ARENA);
+    EXPECT_FALSE(isUp<Notes>());
+    open(Notes{"four"});
+    EXPECT_EQ(built, 1);
+
+    enterHub(newRole().named("另一人"));
+    open(Notes{"five"});
+    EXPECT_EQ(built, 2);
+}
+
+TEST_F(ShellJourney, ARefusalClosesTheWaitingDialogToastsAndReportsNothing) {
+    using Request = Bare<Protocol::HUNTFATE_HuntAllRequest>;
+    options.platform = Platform::Android;
+    enter();
+    int undone = 0;
+    whenUnanswered<Request>(runningScene(), [&] { ++undone; });
+    server.refuseNext<Request>("碎片不足");
+    sendAndWait(Request{}, {spent(30, currency::kTianbi, "商店")});
+    robot.waitFor("碎片不足").screenshot("refused");
+    EXPECT_FALSE(Dialog::state().modal);
+    EXPECT_EQ(undone, 1);
+    reportUses<Request>();
+    EXPECT_THAT(reportedUses(), IsEmpty());
+
+    // A reply that comes after the time-out still reports, and only once.
+    server.withholdNext<Request>();
+    sendAndWait(Request{}, {spent(30, currency::kTianbi, "蟠桃园刷新")});
+    robot.waitFor(strings::sys_waitingOutTime, 31);
+    EXPECT_EQ(undone, 2);
+    reportUses<Request>();
+    reportUses<Request>();
+    EXPECT_THAT(reportedUses(), ElementsAre("天币 - 蟠桃园刷新 -  - 减少 -  30"));
+}
+
+TEST_F(ShellJourney, AnEmptyErrorAndTheReloginErrorRenewTheLogin) {
+    enter();
+    int lost = 0;
+    runningScene().listen(signals().loginLost, [&] { ++lost; });
+    Dialog::openWaiting();
+    server.push(ERROR_Refusal{Protocol::BATTLE_Request, ""});
+    EXPECT_EQ(lost, 1);
+    server.push(ERROR_NEEDRELOGIN{});
+    EXPECT_EQ(lost, 2);
+}
+
+TEST_F(ShellJourney, ARefusedFightLeavesTheLoadingScreen) {
+    enter();
+    startRefusedFight<Protocol::BATTLE_Request>();
+    robot.wait(3.6);
+    EXPECT_TRUE(Loading::inst);
+    robot.waitFor("map", 1).wait(1);
+
+    startRefusedFight<Protocol::BATTLE_PKRequest>();
+    robot.waitFor("map", 2.5).wait(1);
+    EXPECT_FALSE(battleContext().isPass);
+    EXPECT_EQ(battleContext().battleResultType, BattleResultType::Stage);
+
+    startRefusedFight<Protocol::BATTLE_RankListChallengeRequest>();
+    robot.waitFor("arena", 3.3).wait(1);
+
+    startRefusedFight<MessageId{MAIN_passWorldGate, 1}>();
+    robot.waitFor("hub");
+    EXPECT_EQ(battleContext().battleResultType, BattleResultType::Adventure);
+}
+
+TEST_F(ShellJourney, AnUnansweredFightReturnsButOneThatBeganDoesNot) {
+    using Request = Bare<Protocol::BATTLE_PKRequest>;
+    enter();
+    server.withholdNext<Request>();
+    startFight({}, Request{});
+    robot.waitFor(strings::sys_waitingOutTime, 31).waitFor("hub").wait(1);
+
+    server.withholdNext<Request>();
+    battleReady = true;
+    startFight({}, Request{});
+    robot.wait(40);
+    EXPECT_TRUE(robot.sees("battle"));
+}
+
+TEST_F(ShellJourney, AGainRisesUnlessTheScreenShowsItsOwn) {
+    enter(veteran().withPremium(0));
+    const std::string notice = "+1.2万" + strings::getitem_tianbi;
+    const auto gain = [&] { onServer([](server::Call& call) { grant(call, {.premium = 12345}); }); };
+    gain();
+    robot.waitFor(notice).wait(0.2).screenshot("gain").waitUntilGone(notice);
+
+    const auto staysAway = [&] {
+        gain();
+        for (int step = 0; step < 90 && !robot.sees(notice); ++step) robot.step();
+        return !robot.sees(notice);
+    };
+    {
+        const Subscription spinning = shell().holds.take(Hold::GainNotices);
+        EXPECT_TRUE(staysAway());
+    }
+    battleReady = true;
+    open(route::Battle{});
+    waitForScene(SCENE_ID_BATTLE);
+    EXPECT_TRUE(staysAway());
+    EXPECT_EQ(player().currency, 3 * 12345);
+}
+
+TEST_F(ShellJourney, AGameLoginThatCannotGoOnSaysWhy) {
+    using Result = USER_LoginGameResponse::Result;
+    enter();
+    const std::pair<USER_LoginGameResponse, std::string> cases[] = {
+        {{.result = Result::Refused, .message = "已被封禁"}, "已被封禁"},
+        {{.result = Result{7}, .message = "人数已满"}, "人数已满"},
+        {{.result = Result::RoleExists, .updateFlag = "open", .updateDetail = "请更新"}, "请更新"},
+    };
+    for (const auto& [reply, toast] : cases) {
+        Dialog::openWaiting();
+        server.push(reply);
+        robot.waitFor(toast);
+        EXPECT_FALSE(Dialog::state().modal) << toast;
+    }
+    EXPECT_EQ(server.requests<USER_PlayerLoginRequest>().size(), 1);
+}
+
+TEST_F(ShellJourney, AKickLeadsToTheLoginOnlyWhenConfirmed) {
+    enter();
+    server.push(USER_RickOldClientSync{});
+    robot.waitFor("您的账号在其他设备登录，您被迫下线。").wait(2).screenshot("kicked");
+    EXPECT_TRUE(robot.sees("hub"));
+    robot.tap(strings::sys_ok).waitFor("login");
+}
+
+TEST_F(ShellJourney, ALinkIsCheckedBeforeItJumps) {
+    enter(newRole().withLevel(11));
+    standIn<route::MoneyTree>("tree");
+    const auto says = [&](auto link, const std::string& text) {
+        JumpInterface::getFunc(link);
+        robot.waitFor(Target::containing(text), 0.5).waitUntilGone(Target::containing(text));
+    };
+    says(1, "12级");
+    says(6, "角色24级");
+    says(4, kNotOpenYet);
+    says("9x", kNotOpenYet);
+    player().activityInfos = {{.openStage = player().openProgress, .openInfo = "通关后开放"}};
+    says(42, "通关后开放");
+    says(44, kNotOpenYet);
+
+    JumpInterface::getFunc("9");
+    EXPECT_TRUE(robot.sees("tree"));
+}
+
+TEST_F(ShellJourney, ANewChapterOpensOnceOnTheWayToTheMap) {
+    enter(newRole());
+    standIn<route::OpenChapter>("opening");
+    player().stageIntroId = player().openProgress;
+    gotoXiajie();
+    robot.waitFor("opening").wait(1);
+    gotoXiajie();
+    robot.waitFor("map");
+}
+
+TEST_F(ShellJourney, AndroidShowsTheChannelsLogoAndTheMakersBeforeTheLogin) {
+    options.platform = Platform::Android;
+    options.configuration = "CHANNEL_CODE=CACCCCCCQQ";
+    makeClient();
+    standIn<route::Login>("login");
+    shell().startup.run();
+    robot.wait(0.5).screenshot("channel_splash");
+    EXPECT_TRUE(robot.sees(Resource::RES_TENCENT_GAME));
+    EXPECT_FALSE(robot.sees(Resource::RES_COMPANY_BRENNIK));
+    robot.wait(1.8).screenshot("maker_splash");
+    EXPECT_FALSE(robot.sees(Resource::RES_TENCENT_GAME));
+    EXPECT_TRUE(robot.sees(Resource::RES_COMPANY_BRENNIK));
+    robot.waitFor("login", 0.2);
+}
+
+TEST_F(ShellJourney, TheFirstStartPlaysThePrologueAndLaterOnesUpdateFirst) {
+    const auto launch = [&] {
+        makeClient();
+        standIn<route::Battle>("prologue");
+        standIn<route::Update>("update");
+        standIn<route::Login>("login");
+        shell().startup.run();
+        robot.step(2);
+    };
+    firstRun = true;
+    launch();
+    EXPECT_TRUE(robot.sees("prologue"));
+    launch();
+    EXPECT_TRUE(robot.sees("login"));
+    EXPECT_TRUE(baseLayer().socket().isConnected());
+
+    options.configuration = "OPEN_UPDATE=true";
+    launch();
+    EXPECT_TRUE(robot.sees("update"));
+    EXPECT_FALSE(baseLayer().socket().isConnected());
+}
+
+TEST_F(ShellJourney, AnEntranceThatNeedsALoginOpensOverTheHub) {
+    makeClient();
+    standIn<route::Home>("hub");
+    standIn<route::Login>("login");
+    standIn<route::Fortune>("sticks");
+    shell().startup.addEntrance("sticks", Startup::Needs::Login, [] { open(route::Fortune{}); });
+    EXPECT_FALSE(shell().startup.runFrom("stones"));
+    ASSERT_TRUE(shell().startup.runFrom("sticks"));
+    robot.waitFor("login");
+    EXPECT_FALSE(robot.sees("sticks"));
+    enterHub(veteran());
+    robot.wait(1);
+    EXPECT_EQ(robot.count("sticks"), 1);
+}
+
+}  // namespace
+}  // namespace velmoran
