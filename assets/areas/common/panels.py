@@ -37,7 +37,9 @@ def window_line(width, height):
 
 
 def window_corner(width, height):
-    return window(width * 3, height * 3)
+    """The frame alone, since nothing fills the room between the corners."""
+    rim = rect(0, 0, width, 13.5, "#fff") + rect(0, 0, 13.5, height, "#fff")
+    return clipped(window(width * 3, height * 3), rim) + corner_piece()
 
 
 def confirmation_half(width, height):
