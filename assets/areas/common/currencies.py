@@ -30,6 +30,7 @@ CATALOGUE = [
     picture("RES_SHENGWANG", SMALL, fitted, objects.medal),
     picture("RES_SHOP_SHENGWANG", SMALL, fitted, objects.medal),
     picture("RES_YUELI_TEXT", SMALL, fitted, objects.book),
+    picture("RES_TASK_BONUS_NEWEXP", SMALL, fitted, experience),
     picture("RES_TIP_TONGBI", LARGE, fitted, objects.coins, COPPER),
     picture("RES_TIP_TIANBI", LARGE, fitted, objects.ingot),
     picture("RES_TIP_JINGHUA", LARGE, fitted, objects.droplet),
