@@ -5,6 +5,7 @@
 namespace velmoran {
 
 void ClipNode::drawTree(Canvas& canvas, const Brush& brush) {
+    if (!clips_) return Node::drawTree(canvas, brush);
     canvas.clipped(brush, bounds(), [&] { Node::drawTree(canvas, brush); });
 }
 

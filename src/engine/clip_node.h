@@ -9,9 +9,14 @@ class ClipNode : public virtual Node {
 public:
     explicit ClipNode(Size size) { setSize(size); }
 
+    void setClipping(bool clips) { clips_ = clips; }
+
 protected:
     void drawTree(Canvas& canvas, const Brush& brush) override;
-    bool clipsChildren() const override { return true; }
+    bool clipsChildren() const override { return clips_; }
+
+private:
+    bool clips_ = true;
 };
 
 /// Shows its children only as far as a stencil is opaque or, inverted, as far as it is not.

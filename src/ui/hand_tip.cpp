@@ -2,7 +2,6 @@
 
 #include "engine/actions.h"
 #include "ui/armature.h"
-#include "ui/image.h"
 
 namespace velmoran {
 namespace {
@@ -22,6 +21,11 @@ Action tapping() {
 
 }  // namespace
 
+TappingHand::TappingHand() : QImage(Resource::RES_GUIDE_HAND) {
+    setAnchor(ANCHOR_TOPLEFT);
+    runAction(tapping());
+}
+
 HandTip& HandTip::over(Node& target, Look look) {
     return target.add<HandTip>(target.size(), look).z(kHintZ).centered();
 }
@@ -39,7 +43,7 @@ HandTip::HandTip(Size size, Look look) : QWidget(size) {
     }
     add<QArmature>(Resource::RES_GUIDE_CIRCLE).centered().play();
     if (look == Look::HandOverPlant) add<QImage>(Resource::RES_PANTAO_PLANT_PLANT).z(kPlantZ).centered();
-    add<QImage>(Resource::RES_GUIDE_HAND).z(kHandZ).at(middle(), ANCHOR_TOPLEFT).runAction(tapping());
+    add<TappingHand>().z(kHandZ).at(middle());
 }
 
 }  // namespace velmoran

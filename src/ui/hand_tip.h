@@ -1,8 +1,14 @@
 #pragma once
 
-#include "ui/widget.h"
+#include "ui/image.h"
 
 namespace velmoran {
+
+/// A hand that keeps tapping on its position.
+class TappingHand : public QImage {
+public:
+    TappingHand();
+};
 
 /// Points at the control to touch next. A tap on it reaches the control too, and removes the hint.
 class HandTip : public QWidget {

@@ -22,6 +22,7 @@ Owned<QText> makeLine(std::string_view markup) {
     line->setText(markup);
     line->pack();
     line->add<QFrameAnimate>(Resource::RES_XITONG_BIRD, 0.3, 2, FrameOptions{.interval = 0.1})
+        .z(-1)
         .at(-kBirdLead, line->h() / 2 + 5);
     return line;
 }

@@ -8,6 +8,8 @@
 namespace velmoran {
 namespace {
 
+/// Clear of the ring of light at the hero's feet.
+constexpr float kTextGap = 20;
 constexpr std::array kSpinners{169, 62,  315, 224, 210, 131, 171, 172, 173, 174, 175, 166, 168, 238, 183, 234, 283,
                                284, 211, 285, 286, 308, 309, 63,  311, 312, 313, 314, 170, 14,  317, 322, 320, 323};
 
@@ -16,7 +18,7 @@ constexpr std::array kSpinners{169, 62,  315, 224, 210, 131, 171, 172, 173, 174,
 WaitingDialog::WaitingDialog(int figureId, std::string_view text) {
     QAnimation& spinner = add<QAnimation>(Figure(figureId), CtnAnimate::RIGHT_SKILL).get();
     spinner.setPos(middle() - Point{0, spinner.h() / 2});
-    text_ = add<QLabel>(text, plain(26).outlined(kBlack, 1)).at(spinner.pos(), ANCHOR_TOPCENTER);
+    text_ = add<QLabel>(text, plain(26).outlined(kBlack, 1)).at(spinner.x(), spinner.y() - kTextGap, ANCHOR_TOPCENTER);
 }
 
 int WaitingDialog::drawSpinner() {

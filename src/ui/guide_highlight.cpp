@@ -1,0 +1,74 @@
+#include "ui/guide_highlight.h"
+
+#include "engine/actions.h"
+#include "engine/clip_node.h"
+#include "ui/armature.h"
+#include "ui/camera_frame.h"
+#include "ui/hand_tip.h"
+#include "ui/image.h"
+#include "ui/label.h"
+
+namespace velmoran {
+namespace {
+
+constexpr float kHoleMargin = 90;
+constexpr int kMaskOpacity = 140;
+constexpr Seconds kDarkenTime = 0.5;
+constexpr Point kHandOffset{0, -10};
+constexpr float kTipGap = 10;
+
+/// The side of the target on which the tip stands: the one that the arrow points away from.
+Point tipSide(GuideContent::ArrowDir arrow) {
+    switch (arrow) {
+        case GuideContent::ARROW_DIR_UP: return ANCHOR_BOTTOMCENTER;
+        case GuideContent::ARROW_DIR_LEFT: return ANCHOR_RIGHTCENTER;
+        case GuideContent::ARROW_DIR_DOWN: return ANCHOR_TOPCENTER;
+        default: return ANCHOR_LEFTCENTER;
+    }
+}
+
+Owned<QImage> stretched(std::string_view picture, const Rect& area) {
+    auto image = make<QImage>(picture);
+    Placing(*image).at(area.center()).setSize(area.size);
+    return image;
+}
+
+}  // namespace
+
+QGuide& QGuide::show(const Node& control, GuideContent::ArrowDir arrow, std::string_view tip, Mask mask) {
+    inst = findGuideParent().add<QGuide>(control.worldBounds(), arrow, tip, mask).z(ZORDER_GUIDE);
+    return *inst;
+}
+
+void QGuide::close() {
+    if (inst) inst->removeFromParent();
+}
+
+QGuide::QGuide(const Rect& target, GuideContent::ArrowDir arrow, std::string_view tip, Mask mask) {
+    if (mask == Mask::On) darkenAround(target);
+    add<CameraFrame>(target.size).at(target.center());
+    add<TappingHand>().at(target.center() + kHandOffset);
+    addTip(target, arrow, tip);
+    add<QArmature>(Resource::RES_GUIDE_CIRCLE).at(target.center() + kHandOffset).play();
+}
+
+void QGuide::darkenAround(const Rect& target) {
+    const Point margin{kHoleMargin, kHoleMargin};
+    const Rect hole = Rect::between(target.origin - margin, target.at(ANCHOR_TOPRIGHT) + margin);
+    auto& outside = add<StencilNode>(stretched(Resource::RES_GUIDE_MASK, hole), StencilNode::Keep::Outside).get();
+    const Action darken = act::fadeTo(kDarkenTime, kMaskOpacity);
+    outside.add(stretched(Resource::RES_GUIDE_MASK, bounds())).opacity(0)->runAction(darken);
+    add(stretched(Resource::RES_GUIDE_CLIP, hole)).opacity(0)->runAction(darken);
+}
+
+void QGuide::addTip(const Rect& target, GuideContent::ArrowDir arrow, std::string_view tip) {
+    const Point side = tipSide(arrow);
+    const Point outwards = side * 2 - Point{1, 1};
+    const Point place = target.at(side) + outwards * kTipGap + pictureSize(Resource::RES_GUIDE_TIP).at(outwards / 2);
+
+    QLabel& words = add<QLabel>(tip, plain(28).outlined()).at(place);
+    // Beside a control at the screen's edge, the words stay in view.
+    words.moveBy({std::max(-words.left(), 0.0f) - std::max(words.right() - w(), 0.0f), 0});
+}
+
+}  // namespace velmoran

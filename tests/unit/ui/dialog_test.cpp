@@ -1,0 +1,155 @@
+#include "content/strings.h"
+#include "engine/director.h"
+#include "support/scenery_test.h"
+#include "ui/check_box.h"
+#include "ui/dialog.h"
+#include "ui/popups/notice_bar.h"
+#include "ui/popups/toast.h"
+#include "ui/popups/waiting_dialog.h"
+#include "ui/window.h"
+
+namespace velmoran {
+namespace {
+
+class DialogTest : public SceneryTest {
+protected:
+    /// A callback that notes its name.
+    Callback<> note(const std::string& name) {
+        return [this, name] { calls += name; };
+    }
+
+    std::string calls;
+};
+
+TEST_F(DialogTest, WaitingBlocksTapsAndTimesOutAfterThirtySeconds) {
+    const Subscription link = Dialog::state().timedOut.connect(note("signal "));
+    Dialog::openWaiting("旧的", note("replaced "));
+    EXPECT_FALSE(touchesReachTheScreen());
+
+    Dialog::openWaiting(strings::sys_pleaseWaiting, note("timeout"));
+    robot.wait(0.5).screenshot("waiting");
+    EXPECT_EQ(robot.count(Target::of<WaitingDialog>()), 1);
+    EXPECT_TRUE(robot.sees("29秒"));
+    EXPECT_TRUE(robot.wait(29.4).sees("0秒"));
+    EXPECT_EQ(calls, "");
+
+    EXPECT_TRUE(robot.wait(0.6).sees("网络状态不好，请稍后重试!"));
+    EXPECT_EQ(calls, "signal timeout");
+    EXPECT_TRUE(touchesReachTheScreen());
+}
+
+TEST_F(DialogTest, AShortWaitRunsItsFunctionOnceItIsGoneUnlessItWasReplaced) {
+    Dialog::openWitingForFunc("", note("replaced"));
+    Dialog::openWitingForFunc("",
+                              [this] { calls += robot.sees(Target::of<WaitingDialog>()) ? "under it" : "after it"; });
+    robot.wait(0.45);
+    EXPECT_EQ(calls, "");
+    robot.wait(1);
+    EXPECT_EQ(calls, "after it");
+}
+
+TEST_F(DialogTest, PopupsEndSilentlyWithAScreenThatIsPutAside) {
+    auto& window = pushUI(make<QWindow>("背包"));
+    Dialog::openWaiting(window, "", note("timeout"));
+    Dialog::openErrorMessage("提示", {.onDone = note("toast"), .parent = &window});
+    const Confirm& confirm = Dialog::openConfirm("确定吗？", note("ok"), {}, window);
+    EXPECT_EQ(middleOf(confirm), screenCenter());
+
+    pushUI(window.detach());
+    EXPECT_FALSE(Dialog::isConfirmUp());
+    Dialog::openErrorMessage("提示");
+    EXPECT_EQ(robot.wait(0.5).count(Target::of<Popup>()), 1);
+    robot.wait(31);
+    EXPECT_EQ(calls, "");
+}
+
+TEST_F(DialogTest, AToastShowsOnceWhileAnotherTextShowsAtOnce) {
+    Dialog::openErrorMessage("铜钱不足", {.onDone = note("first ")});
+    Dialog::openErrorMessage("铜钱不足", {.onDone = note("twin ")});
+    robot.wait(0.6).screenshot("toast");
+    Dialog::openErrorMessage("", {.onDone = note("second"), .hold = 3});
+    EXPECT_EQ(robot.wait(0.5).count(Target::of<Toast>()), 2);
+    EXPECT_TRUE(robot.sees("Erro Message"));
+    EXPECT_TRUE(touchesReachTheScreen());
+
+    robot.wait(3);
+    EXPECT_EQ(calls, "first ");
+    robot.wait(0.3);
+    EXPECT_EQ(calls, "first second");
+
+    Dialog::openErrorMessage("获得<cffa800>青龙偃月刀</c>一把");
+    EXPECT_TRUE(robot.wait(0.6).screenshot("toast_rich").sees("青龙偃月刀"));
+}
+
+TEST_F(DialogTest, FlyStringsStartHalfASecondApartUntilTheyAreReset) {
+    Dialog::showFlyString(
+        {.message = "获得", .color = COLOR_PURPLE, .icon = getItemResName(1004), .count = 3, .quality = 4});
+    Dialog::showFlyString("经验+200", COLOR_GREEN);
+    Dialog::showFlyString("丢弃");
+
+    robot.waitFor("获得").wait(0.3).screenshot("fly_string");
+    EXPECT_TRUE(robot.sees("X3") && robot.sees(Resource::RES_BEAUTY_PURPLE));
+    EXPECT_FALSE(robot.sees("经验+200"));
+    EXPECT_EQ(robot.wait(0.25).count(Target::of<FlyString>()), 2);
+    Dialog::resetFlyString();
+    EXPECT_EQ(robot.wait(0.7).count(Target::of<FlyString>()), 0);
+}
+
+TEST_F(DialogTest, NoticesTakeTurnsAndOutliveLoadingAndSceneChanges) {
+    for (const char* text : {"恭喜<c70e970>子龙</c>招募了吕布！", "第二条", "第三条"}) Dialog::showRtoLString(text);
+    EXPECT_TRUE(robot.wait(4).screenshot("notice_bar").sees("子龙"));
+    EXPECT_EQ(robot.wait(5.1).count(Target::of<NoticeBar>()), 1);
+    EXPECT_TRUE(robot.wait(2.7).sees("第二条"));
+
+    auto loading = make<QLayer>();
+    announceHost(PopupHost::Loading, *loading);
+    engine().director.replaceScene(make<QScene>(std::move(loading)));
+    EXPECT_FALSE(robot.wait(2).sees(Target::of<NoticeBar>()));
+    engine().director.replaceScene(make<QScene>());
+    robot.waitFor("第三条");
+}
+
+TEST_F(DialogTest, ConfirmationsStackAndCloseOnlyByTheirOwnButtons) {
+    Dialog::openConfirm("主人，是否花费<cff6000>20天币</c>购买40点体力？今日还可购买3次。", note("ok "),
+                        note("cancel "));
+    robot.wait(1).screenshot("confirm");
+    Dialog::openConfirmOneBtn("网络已断开，请重新连接。", note("one "));
+    Dialog::close();
+    robot.wait(1).screenshot("confirm_one_button").tap(strings::sys_ok);
+    EXPECT_TRUE(Dialog::isConfirmUp());
+    EXPECT_FALSE(touchesReachTheScreen());
+
+    robot.tap(strings::sys_cancel);
+    EXPECT_EQ(calls, "one cancel ");
+    EXPECT_FALSE(Dialog::isConfirmUp());
+
+    toolkit().openVipIntro = note("vip");
+    Dialog::openVIPConfirm("VIP等级不足");
+    robot.tap(strings::sys_lookVip);
+    EXPECT_EQ(calls, "one cancel vip");
+    EXPECT_TRUE(touchesReachTheScreen());
+}
+
+TEST_F(DialogTest, AWaitOpenedByAnAnswerOutlivesItsConfirmation) {
+    Dialog::openConfirm("购买？", [] { Dialog::openWaiting(); });
+    EXPECT_TRUE(robot.tap(strings::sys_ok).wait(1).sees(Target::of<WaitingDialog>()));
+}
+
+TEST_F(DialogTest, TheQualitySelectorWantsAtLeastOneTick) {
+    std::optional<Qualities> chosen;
+    Dialog::openQualitySelect("请选择想要炼化的仙器品质", [&](Qualities flags) { chosen = flags; });
+    const Target box = Target::of<QCheckBox>();
+    robot.screenshot("quality_select").tap(box.nth(1)).tap(strings::sys_ok).waitFor("至少要选择一个品质");
+    EXPECT_FALSE(chosen);
+
+    robot.tap(box.nth(3)).tap(strings::sys_ok);
+    EXPECT_EQ(chosen, (Qualities{false, false, true, false, false}));
+
+    Dialog::openQualitySelect("", {}).onCancel = note("cancel");
+    robot.tap(strings::sys_cancel);
+    EXPECT_EQ(calls, "cancel");
+    EXPECT_TRUE(touchesReachTheScreen());
+}
+
+}  // namespace
+}  // namespace velmoran

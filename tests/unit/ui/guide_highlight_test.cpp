@@ -1,0 +1,47 @@
+#include "support/pixels.h"
+#include "support/scenery_test.h"
+#include "ui/guide_highlight.h"
+
+namespace velmoran {
+namespace {
+
+using GuideHighlightTest = SceneryTest;
+
+TEST_F(GuideHighlightTest, DarkensAllButTheControlAndLetsTouchesThrough) {
+    const Point near = button->pos() + Point{0, 55};
+    const Point far{900, 100};
+    const Color sky = pixelAt(far);
+
+    QGuide::show(*button, GuideContent::ARROW_DIR_LEFT, "点击这里下界降妖");
+    robot.wait(0.6).screenshot("guide");
+    EXPECT_NEAR(pixelAt(near).b, sky.b, 2);
+    EXPECT_NEAR(pixelAt(far).b, sky.b * (255 - 140) / 255.0, 2);
+    EXPECT_TRUE(touchesReachTheScreen());
+
+    QGuide::close();
+    QGuide::show(*button, GuideContent::ARROW_DIR_RIGHT, "提示再长也留在屏幕里面", QGuide::Mask::Off);
+    robot.wait(0.6).screenshot("guide_unmasked");
+    EXPECT_EQ(pixelAt(far), sky);
+    EXPECT_GE(robot.find("提示再长也留在屏幕里面").worldBounds().left(), 0);
+
+    scene().removeAllChildren();
+    EXPECT_FALSE(QGuide::inst);
+}
+
+TEST_F(GuideHighlightTest, TheTipStandsOnTheSideThatTheArrowComesFrom) {
+    const auto& control = screen->add<QWidget>(50, 20).scale(2).centered();
+    const Size box = pictureSize(Resource::RES_GUIDE_TIP);
+    const Point beside{50 + 10 + box.width / 2, 0};
+    const Point above{0, 20 + 10 + box.height / 2};
+    for (const auto& [arrow, offset] : {std::pair{GuideContent::ARROW_DIR_UP, -above},
+                                        {GuideContent::ARROW_DIR_DOWN, above},
+                                        {GuideContent::ARROW_DIR_LEFT, beside},
+                                        {GuideContent::ARROW_DIR_RIGHT, -beside}}) {
+        QGuide::show(control, arrow, "提示");
+        EXPECT_LT((middleOf(robot.find("提示")) - screenCenter() - offset).length(), 0.1) << int{arrow};
+        QGuide::close();
+    }
+}
+
+}  // namespace
+}  // namespace velmoran
