@@ -78,7 +78,7 @@ ItemRecord recordOf(const Item& item) {
                       .quality = row.quality,
                       .price = row.price,
                       .max = static_cast<int8_t>(row.stackLimit()),
-                      .sellFlag = ITEM_SELLFLAG_TONPC,
+                      .sellFlag = ITEM_SELLFLAG_TOPLAYER | ITEM_SELLFLAG_TONPC,
                       .desc = row.desc,
                       .iconId = row.icon,
                       .itemId = row.id,

@@ -9,6 +9,7 @@
 #include "shell/requests.h"
 #include "shell/server_errors.h"
 #include "shell/state_replies.h"
+#include "shell/tips/item_tips.h"
 #include "shell/tutorial/guide_manager.h"
 #include "shell/tutorial/notify_center.h"
 #include "ui/toolkit.h"
@@ -44,6 +45,7 @@ void Shell::connectToolkit() {
     toolkit().playerRole = [] { return Figure::Role{player().jobId, player().sex}; };
     toolkit().backToHub = [] { switchToSceneById(SCENE_ID_HOME); };
     toolkit().openVipIntro = [] { open(route::VipIntro{}); };
+    ItemTips::connectToolkit();
 }
 
 void Shell::hearPauseAndResume() {

@@ -76,7 +76,7 @@ TEST_F(Records, TheEscortBoardKnowsTheOwnCarrierAndThoseRobbedAlready) {
 
     apply(decode<CHARGEDART_InitResponse>(hex(board), "board").value());
 
-    EXPECT_THAT(attendActivityData(), FieldsAre(testing::SizeIs(2), 3, 4, 5));
+    EXPECT_THAT(attendActivityData(), FieldsAre(testing::SizeIs(2), 3, 4, 5, ""));
     const TotalPlayerInfo& own = attendActivityData().infos.at(0);
     const TotalPlayerInfo& god = attendActivityData().infos.at(1);
     EXPECT_THAT(own.iconFile(), testing::EndsWith("/myself_xizi.png"));

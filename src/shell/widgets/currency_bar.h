@@ -1,0 +1,49 @@
+#pragma once
+
+#include <vector>
+
+#include "ui/icon_label.h"
+
+namespace velmoran {
+
+enum class Currency {
+    Tianbi,   // premium currency
+    Tongbi,   // copper
+    Suipian,  // fate fragments
+    Jinghua,  // fate essence
+    Shouhun,  // beast souls
+};
+
+/// What the player has of a currency. It follows every gain and cost, and flashes green or red.
+class PurseLabel : public QMoneyLabel {
+public:
+    /// With `named`, the currency's name stands before the amount.
+    explicit PurseLabel(Currency currency, bool named = false);
+
+    /// For a reply that changes the amount without a gain push.
+    void refreshResource();
+
+private:
+    Currency currency_;
+    bool named_;
+    int64_t amount_;
+};
+
+struct CurrencyBarOptions {
+    std::vector<Currency> currencies{Currency::Tianbi, Currency::Tongbi};
+    bool named = false;
+    int columns = 2;
+};
+
+/// Purse labels in rows, each on a dark plate. It places itself at the screen's top left: `add<CurrencyBar>()`.
+class CurrencyBar : public QWidget {
+public:
+    explicit CurrencyBar(const CurrencyBarOptions& options = {});
+
+    void refreshResource();
+
+private:
+    std::vector<Handle<PurseLabel>> labels_;
+};
+
+}  // namespace velmoran

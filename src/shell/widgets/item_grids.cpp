@@ -1,0 +1,60 @@
+#include "shell/widgets/item_grids.h"
+
+#include "model/player.h"
+#include "model/signals.h"
+#include "shell/widgets/prize_cell.h"
+
+namespace velmoran {
+namespace {
+
+constexpr int kBagColumns = 5;
+constexpr int kBagRows = 4;
+
+/// A grid has one cell at least.
+int cellsFor(const std::vector<Prize>& prizes) {
+    return std::max(static_cast<int>(prizes.size()), 1);
+}
+
+}  // namespace
+
+void showItems(QBagGrid& grid, const ItemList& items, int openCells) {
+    std::vector<QBagGrid::Stack> stacks;
+    for (const ItemPtr& item : items) stacks.push_back({item->iconId, item->count});
+    grid.refreshBag(openCells, stacks);
+}
+
+PlayerBagGrid::PlayerBagGrid(float spacing) : QBagGrid(kBagColumns, kBagRows, BAG_COUNT, spacing) {
+    refresh();
+    listen(signals().bag, [this] { refresh(); });
+    listen(signals().gains, [this] { refresh(); });  // a VIP level opens cells
+    listen(signals().loggedIn, [this] { refresh(); });
+}
+
+ItemPtr PlayerBagGrid::itemAt(int index) const {
+    const ItemList& bag = player().itemBag;
+    const QBagCell* cell = getCell(index);
+    return cell && cell->opened() && index <= std::ssize(bag) ? bag[index - 1] : nullptr;
+}
+
+void PlayerBagGrid::refresh() {
+    showItems(*this, player().itemBag, player().getBagSize());
+}
+
+PrizeGrid::PrizeGrid(std::vector<Prize> prizes, int columns, bool counted)
+    : QBagGrid(std::clamp(columns, 1, cellsFor(prizes)), 1, cellsFor(prizes)) {
+    pagenum->setVisible(getPageCount() > 1);
+    for (int index = 0; const Prize& prize : prizes) {
+        QBagCell& cell = *getCell(++index);
+        if (prize.companion()) {
+            cell.setHeadIcon(prize.companion()->compID);
+        } else {
+            cell.setIcon(prize.item() ? prize.item()->iconId : prize.fate()->iconId);
+        }
+        if (counted) cell.setCount(static_cast<int>(prize.count()));
+    }
+    onSelected = [prizes = std::move(prizes)](QBagCell& cell, int index) {
+        if (index <= std::ssize(prizes)) showPrizeTip(prizes[index - 1], cell.sel);
+    };
+}
+
+}  // namespace velmoran

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "model/game_item.h"
+#include "model/prize.h"
+#include "ui/bag/bag_grid.h"
+
+namespace velmoran {
+
+/// Shows the items in order, and locks every cell after the first `openCells`.
+void showItems(QBagGrid& grid, const ItemList& items, int openCells);
+
+/// The player's bag, five by four to a page. It redraws itself whenever the bag changes.
+class PlayerBagGrid : public QBagGrid {
+public:
+    explicit PlayerBagGrid(float spacing = 0);
+
+    /// Null for an empty or locked cell.
+    ItemPtr itemAt(int index) const;
+
+private:
+    void refresh();
+};
+
+/// Prizes in one row of bag cells, `columns` to a page; a tap opens a prize's tip.
+class PrizeGrid : public QBagGrid {
+public:
+    PrizeGrid(std::vector<Prize> prizes, int columns, bool counted = true);
+};
+
+}  // namespace velmoran
