@@ -149,8 +149,12 @@ CompanionData showCompanion(int32_t id) {
     const FighterRow& row = gameData().companions.get(id);
     CompanionData record{
         .compName = row.name, .compID = id, .compQuality = row.quality, .skill = row.skill, .desc = row.skillDesc};
-    for (const auto& [attribute, value] : baseAttributes(row, 1).list())
-        record.attributes.push_back({attribute, value});
+    // A tip shows all but the three main figures as percentages, so only rates go with them.
+    for (const auto& [attribute, value] : baseAttributes(row, 1).list()) {
+        const bool main = attribute == ATTR_POWER || attribute == ATTR_MAGIC || attribute == ATTR_HPMAX;
+        const bool rate = attribute >= ATTR_CRITICAL && attribute <= ATTR_PARRY;
+        if (main || rate) record.attributes.push_back({attribute, value});
+    }
     return record;
 }
 

@@ -103,8 +103,9 @@ void TipFloater::addButtons(const std::vector<TipAction>& actions, bool onTheRig
     for (int index = 0; const TipAction action : actions) {
         const bool outer = index >= kFirstColumnButtons;
         const auto row = static_cast<float>(outer ? index - kFirstColumnButtons : index);
+        ++index;
         QButton& made = add<QButton>(Resource::RES_DIALOG_BTN, titleOf(action), look)
-                            .tag(++index)
+                            .tag(index)
                             .at(first + Point{outer ? outwards : 0, -row * size.height});
         made.onClicked = [this, action] { close(action); };
         buttons_[action] = made;

@@ -18,6 +18,7 @@ namespace {
 
 constexpr Color kBackdrop{0, 0, 0, 200};
 constexpr float kAxis = -5.5f;  // from the centre line
+constexpr float kRibbonGap = 10;
 constexpr float kIconRise = 30;
 constexpr float kCaptionDrop = 65;
 constexpr float kIconWidth = 64;
@@ -41,7 +42,7 @@ public:
 
         const QImage& stand = add<QImage>(Resource::RES_ACTIVE_AWARDDC).z(kStandZ).centered();
         QImage& ribbon = add<QImage>(Resource::RES_ACTIVE_AWARDBG).z(kStandZ).get();
-        ribbon.setPos(middle().x + kAxis, stand.top() + ribbon.h() + 10);
+        ribbon.setPos(middle().x + kAxis, stand.top() + ribbon.h() + kRibbonGap);
 
         QImage& frame =
             add<QImage>(Resource::RES_DIALOG_ICON).z(kStandZ).scale(3).at(middle() + Point{kAxis, kIconRise});

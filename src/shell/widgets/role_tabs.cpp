@@ -70,7 +70,8 @@ void RoleTabs::buildTabs() {
     for (int index = 0; index <= std::ssize(order_); ++index) {
         QRoleTabItem& tab = add(makeRoleTab(player().getSelectRole(index, order_), index <= lastFighter));
         if (!options_.upgradeMarks) continue;
-        marks_.emplace_back(tab.add<QImage>(Resource::RES_TIP_NUM_BG).z(kMarkZ).at(0, tab.h(), ANCHOR_TOPLEFT));
+        // The other corner is taken by the fighting mark.
+        marks_.emplace_back(tab.add<QImage>(Resource::RES_TIP_NUM_BG).z(kMarkZ).at(tab.w(), tab.h(), ANCHOR_TOPRIGHT));
     }
     if (!options_.spareTab.empty()) {
         add<QTabItem>().add<QLabel>(options_.spareTab, heading(kSpareTextSize).outlined()).centered();

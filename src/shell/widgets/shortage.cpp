@@ -11,6 +11,7 @@ namespace {
 
 constexpr float kFrameSink = 40;
 constexpr float kCloseInset = 24;
+constexpr float kHostOffset = -40;
 constexpr float kWarriorScale = 1.1f;
 
 void openMoneyTree() {
@@ -37,8 +38,8 @@ public:
 private:
     static void addHost(Node& frame) {
         const bool warrior = badges().firstShown;
-        QImage& host =
-            frame.add<QImage>(warrior ? Resource::RES_LVBU : Resource::RES_CHANGE).at({}, ANCHOR_BOTTOMCENTER);
+        QImage& host = frame.add<QImage>(warrior ? Resource::RES_LVBU : Resource::RES_CHANGE)
+                           .at(kHostOffset, 0, ANCHOR_BOTTOMCENTER);
         if (warrior) host.setScale(-kWarriorScale, kWarriorScale);
     }
 };
