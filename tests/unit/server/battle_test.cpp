@@ -1,0 +1,72 @@
+#include <gtest/gtest.h>
+
+#include "server/battle/stage_fight.h"
+#include "server/role/roster.h"
+#include "support/roles.h"
+
+namespace velmoran::server {
+namespace {
+
+constexpr int kTries = 40;
+
+int winsOf(const Team& left, const Team& right) {
+    Random random(7);
+    int wins = 0;
+    for (int fight = 0; fight < kTries; ++fight) wins += simulate(left, right, random).won ? 1 : 0;
+    return wins;
+}
+
+TEST(FightSimulator, ANewRoleOfAnyJobWinsItsFirstStagesInAFewRounds) {
+    Random random(1);
+    for (const int job : {1, 2, 3}) {
+        for (const int stage : {1, 2, 3}) {
+            const Team hero = teamOf(newRole().withJob(job).withLevel(stage).build());
+            const Team enemies = stageEnemies(StageType::TYPE_COMMON, packProgress(1, stage, 3));
+            EXPECT_EQ(winsOf(hero, enemies), kTries) << "job " << job << ", stage " << stage;
+            const int rounds = simulate(hero, enemies, random).films.back().huiHeShu;
+            EXPECT_TRUE(rounds >= 2 && rounds <= 6) << rounds;
+        }
+    }
+}
+
+TEST(FightSimulator, TheStrongerSideUsuallyWinsWhereverItStands) {
+    for (size_t rank = 0; rank + 8 < bots().size(); rank += 4) {
+        const Team stronger = teamOf(bots()[rank]);
+        const Team weaker = teamOf(bots()[rank + 8]);
+        EXPECT_GT(winsOf(stronger, weaker), kTries * 3 / 4) << rank;
+        EXPECT_LT(winsOf(weaker, stronger), kTries / 4) << rank;
+    }
+}
+
+TEST(FightSimulator, EveryFighterHasItsSkill) {
+    for (const auto* table : {&gameData().companions, &gameData().monsters}) {
+        for (const FighterRow& row : *table) EXPECT_NO_THROW(enemyTeam(std::array{row.id}, 1)) << row.name;
+    }
+}
+
+TEST(StageFight, AWinIsChargedPaidAndCountedOnce) {
+    TestServer server;
+    Peer& peer = server.addPeer();
+    const Role& role = logIn(server, peer.connection(), newRole().withStamina(12).withCopper(0));
+    std::vector<bool> firstWins;
+    server->hooks.on<StageFought>([&](Call&, StageFought& fought) { firstWins.push_back(fought.firstWin); });
+    const BATTLE_Request first{packProgress(1, 1, 1)};
+
+    EXPECT_EQ(peer.send(BATTLE_Request{packProgress(1, 1, 2)}).refusal(), "该关卡尚未开启");
+    EXPECT_EQ(peer.send(BATTLE_Request{packProgress(99, 1, 1)}).refusal(), "该关卡尚未开启");
+
+    EXPECT_EQ(peer.send(first).received<BATTLE_Init>().value().formation.battleResult, Verdict::Won);
+    EXPECT_TRUE(peer.received<BATTLE_SendBattleTalkResponse>());
+    EXPECT_EQ(peer.received<BATTLE_SendPrizeResponse>().value().prizeMoney, role.copper);
+    EXPECT_EQ(role.stamina, 7);
+
+    EXPECT_FALSE(peer.send(first).received<BATTLE_SendBattleTalkResponse>());
+    EXPECT_EQ(firstWins, (std::vector{true, false}));
+    EXPECT_EQ(role.fightsWon[0], 1);
+
+    logIn(server, peer.connection(), newRole().named("倦客").withStamina(4));
+    EXPECT_EQ(peer.send(first).refusal(), "体力不足");
+}
+
+}  // namespace
+}  // namespace velmoran::server
