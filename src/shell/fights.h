@@ -32,8 +32,8 @@ private:
 
 /// The one way to start a fight: sets the whole battle context, switches to the battle scene and sends the request.
 template <WireMessage M>
-void startFight(BattleContext context, const M& request, CurrencyUses uses = {}) {
-    if (!Fights::current().begin(std::move(context), M::id)) return;
+void startFight(const BattleContext& context, const M& request, CurrencyUses uses = {}) {
+    if (!Fights::current().begin(context, M::id)) return;
     uses.empty() ? sendRequest(request) : send(request, std::move(uses));
 }
 

@@ -16,12 +16,15 @@ PROGRAM = Path(sys.argv.pop(1))
 PATIENCE = 60
 # Nothing listens there.
 NO_SERVER = "127.0.0.1:1"
+# Leaks of the system's libraries, which a sanitized build would report as ours.
+LEAKS_OF_OTHERS = Path(__file__).with_name("lsan.supp")
 
 
 class ProgramTest(unittest.TestCase):
     def setUp(self):
         self.folder = Path(self.enterContext(tempfile.TemporaryDirectory()))
-        self.environment = {"PATH": os.environ["PATH"], "HOME": str(self.folder), "SDL_AUDIODRIVER": "dummy"}
+        self.environment = {"PATH": os.environ["PATH"], "HOME": str(self.folder), "SDL_AUDIODRIVER": "dummy",
+                            "LSAN_OPTIONS": f"suppressions={LEAKS_OF_OTHERS}"}
 
 
 class Window(ProgramTest):

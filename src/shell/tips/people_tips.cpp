@@ -40,7 +40,7 @@ void addAttributes(Rows& rows, const CompanionData& companion) {
 
 std::string timeLeft(const TotalPlayerInfo* convoy) {
     if (!convoy || convoy->surplusTime < 0) return " ";
-    return strings::tips_sparetime(QHourGlass::getTimeString(convoy->surplusTime / 1000));
+    return strings::tips_sparetime(QHourGlass::getTimeString(static_cast<Seconds>(convoy->surplusTime) / 1000));
 }
 
 }  // namespace
