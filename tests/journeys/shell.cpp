@@ -5,6 +5,7 @@
 #include "protocol/error.h"
 #include "protocol/game_login.h"
 #include "server/role/gains.h"
+#include "server/role/player_login.h"
 #include "shell/fights.h"
 #include "shell/hub_functions.h"
 #include "shell/jump_interface.h"
@@ -240,6 +241,36 @@ TEST_F(ShellJourney, AGameLoginThatCannotGoOnSaysWhy) {
         EXPECT_FALSE(Dialog::state().modal) << toast;
     }
     EXPECT_EQ(server.requests<USER_PlayerLoginRequest>().size(), 1);
+}
+
+TEST_F(ShellJourney, ALoginReplyCutShortChangesNothingAndOpensNoHub) {
+    makeClient();
+    standIn<route::Home>("hub");
+    standIn<route::Login>("login");
+    shell().startup.run();
+    robot.waitFor("login");
+    server::Role& role = logIn(server, server.connection(), veteran().withCopper(500));
+    baseLayer().socket().setDefaultDestId(kTestServerId);
+    const auto pushLogin = [&](bool whole) {
+        Bytes body = encode(server::loginReply(role));
+        if (!whole) body.pop_back();
+        server.push(Segment(USER_PlayerLoginResponse::id, std::move(body)));
+        robot.wait(1);
+    };
+
+    pushLogin(false);
+    EXPECT_EQ(log.takeFaults("malformed"), 1);
+    EXPECT_TRUE(robot.sees("login"));
+    EXPECT_EQ(player().id, 0);
+
+    pushLogin(true);
+    waitForScene(SCENE_ID_HOME);
+    EXPECT_EQ(player().money, 500);
+
+    role.copper = 900;
+    pushLogin(false);
+    EXPECT_EQ(log.takeFaults("malformed"), 1);
+    EXPECT_EQ(player().money, 500);
 }
 
 TEST_F(ShellJourney, AKickLeadsToTheLoginOnlyWhenConfirmed) {
