@@ -1,10 +1,11 @@
-"""The real client program: on a virtual display under a real mouse, and where it cannot start.
+"""The real client program: on a virtual display under a real mouse, beside the local server, and where it cannot start.
 
 Usage: test_client.py PROGRAM [TEST...]
 """
 
 import os
 import shutil
+import signal
 import subprocess
 import sys
 import tempfile
@@ -13,6 +14,7 @@ import unittest
 from pathlib import Path
 
 PROGRAM = Path(sys.argv.pop(1))
+PLAY = Path(__file__).parents[2] / "scripts/play"
 PATIENCE = 60
 # Nothing listens there.
 NO_SERVER = "127.0.0.1:1"
@@ -26,8 +28,6 @@ class ProgramTest(unittest.TestCase):
         self.environment = {"PATH": os.environ["PATH"], "HOME": str(self.folder), "SDL_AUDIODRIVER": "dummy",
                             "LSAN_OPTIONS": f"suppressions={LEAKS_OF_OTHERS}"}
 
-
-class Window(ProgramTest):
     def start(self, *command, **options):
         process = self.enterContext(subprocess.Popen(command, env=self.environment, text=True, **options))
         self.addCleanup(process.terminate)
@@ -38,22 +38,24 @@ class Window(ProgramTest):
                              stdout=subprocess.PIPE, stderr=subprocess.DEVNULL)
         self.environment["DISPLAY"] = ":" + display.stdout.readline().strip()
 
-    def xdotool(self, words):
-        return subprocess.check_output(["xdotool", *words.split()], env=self.environment, text=True, timeout=PATIENCE)
-
     def log(self):
         return (self.folder / "log").read_text()
-
-    def colours_on_screen(self):
-        # The file's header and palette come first.
-        pixels = (self.folder / "Xvfb_screen0").read_bytes()[-1280 * 800 * 4:]
-        return len(set(memoryview(pixels).cast("I")))
 
     def wait_until(self, condition, what):
         deadline = time.monotonic() + PATIENCE
         while not condition():
             self.assertLess(time.monotonic(), deadline, f"waited in vain for {what}; the log:\n{self.log()}")
             time.sleep(0.05)
+
+
+class Window(ProgramTest):
+    def colours_on_screen(self):
+        # The file's header and palette come first.
+        pixels = (self.folder / "Xvfb_screen0").read_bytes()[-1280 * 800 * 4:]
+        return len(set(memoryview(pixels).cast("I")))
+
+    def xdotool(self, words):
+        return subprocess.check_output(["xdotool", *words.split()], env=self.environment, text=True, timeout=PATIENCE)
 
     def test_draws_takes_clicks_at_any_size_and_ends_cleanly(self):
         self.start_display()
@@ -71,6 +73,54 @@ class Window(ProgramTest):
 
         client.terminate()
         self.assertEqual(client.wait(PATIENCE), 0, self.log())
+
+
+class Play(ProgramTest):
+    def children(self, parent):
+        found = {}
+        for stat in Path("/proc").glob("[0-9]*/stat"):
+            try:
+                # The name is in brackets and may hold spaces; the parent comes two fields after it.
+                name, rest = stat.read_text().split("(", 1)[1].rsplit(")", 1)
+            except OSError:
+                continue
+            if int(rest.split()[1]) == parent:
+                found[name] = int(stat.parent.name)
+        return found
+
+    def command_line(self, process):
+        return (Path("/proc") / str(process) / "cmdline").read_text().split("\0")[:-1]
+
+    def is_listened_to(self, port):
+        # Established connections whose local end is the port, in the kernel's hexadecimal.
+        return any(line.split()[1].endswith(f":{port:04X}") and line.split()[3] == "01"
+                   for line in Path("/proc/net/tcp").read_text().splitlines()[1:])
+
+    def test_a_veteran_game_starts_its_own_server_in_its_own_folder_and_stops_it_at_the_end(self):
+        self.start_display()
+        data = self.folder / ".local/share/velmoran"
+        play = self.start(PLAY, PROGRAM.parent, "--veteran", "--platform", "android",
+                          stdout=self.enterContext(open(self.folder / "log", "w")), stderr=subprocess.STDOUT)
+        self.wait_until(lambda: self.children(play.pid).keys() == {"velmoran", "velmoran-server"},
+                        "the client and the server")
+        processes = self.children(play.pid)
+        server = processes["velmoran-server"]
+        # A server that outlives the game must not outlive the test too.
+        self.addCleanup(lambda: Path(f"/proc/{server}").exists() and os.kill(server, signal.SIGKILL))
+        client = self.command_line(processes["velmoran"])
+        self.assertEqual(self.command_line(server)[1:],
+                         ["--port", "0", "--data-dir", str(data / "veteran/server"), "--veteran"])
+        self.assertEqual(client[1:3], ["--data-dir", str(data / "veteran")])
+        self.assertEqual(client[3], "--server")
+        self.assertEqual(client[5:], ["--platform", "android"])
+        port = int(client[4].removeprefix("127.0.0.1:"))
+        self.wait_until(lambda: self.is_listened_to(port), "the client's connection")
+
+        os.kill(processes["velmoran"], signal.SIGTERM)
+        self.assertEqual(play.wait(PATIENCE), 0, self.log())
+        self.assertFalse(Path(f"/proc/{server}").exists(), "the server outlived the game")
+        self.assertEqual(sorted(path.name for path in data.iterdir()), ["veteran"])
+        self.assertTrue((data / "veteran/server").is_dir())
 
 
 class Refusals(ProgramTest):
