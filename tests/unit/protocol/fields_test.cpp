@@ -1,4 +1,5 @@
 #include <map>
+#include <random>
 
 #include <gtest/gtest.h>
 
@@ -135,6 +136,26 @@ TEST_F(Fields, NoCountOrLengthIsTrusted) {
         EXPECT_FALSE(decode<Entries>(hex(bytes), "record")) << bytes;
         EXPECT_EQ(log.takeFaults("malformed"), 1);
     }
+}
+
+// Whatever the bytes, a read gives a whole record or none, and what it gives can be written and read back alike.
+TEST_F(Fields, ScrambledBytesAreReadWholeOrNotAtAll) {
+    std::mt19937 random(7);
+    const auto scramble = [&]<class T>(const T& record) {
+        for (int round = 0; round < 2000; ++round) {
+            Bytes bytes = encode(record);
+            for (int flips = 1 + round % 4; flips > 0; --flips) bytes[random() % bytes.size()] = random();
+            bytes.resize(random() % (bytes.size() + 2));
+            const auto read = decode<T>(bytes, "record");
+            if (read) {
+                EXPECT_EQ(encode(decode<T>(encode(*read), "again").value()), encode(*read));
+            }
+            log.takeFaults("record");
+        }
+    };
+    scramble(Scalars{-1, 200, -2, 3, -4, 1.5f, true, Kind::Named, -3, "天", "ab", {0, 255}});
+    scramble(Lists{{1}, {true}, {"x"}, {"y"}, {named}, {named, plain}, {named}, {{30, 7}}, {5, 6}, 2, {8, 9}});
+    scramble(Options{plain, named, 7});
 }
 
 TEST_F(Fields, UnreadBytesAreReportedUnlessSkippedOnPurpose) {

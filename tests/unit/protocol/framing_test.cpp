@@ -25,16 +25,24 @@ TEST(Framing, FramesSurviveBeingSplitAnywhereOrJoined) {
     const Bytes empty = frameOf(createSegment(ERROR_NEEDRELOGIN{}));
     Bytes stream = kFrame;
     stream.insert(stream.end(), empty.begin(), empty.end());
-
-    for (size_t cut = 0; cut <= stream.size(); ++cut) {
+    const auto framesIn = [](const std::vector<ByteView>& parts) {
         FrameReader reader;
         std::vector<Bytes> frames;
-        for (const ByteView part : {ByteView(stream).first(cut), ByteView(stream).subspan(cut)}) {
+        for (const ByteView part : parts) {
             reader.feed(part);
             while (const auto segment = reader.next()) frames.push_back(frameOf(*segment));
         }
-        EXPECT_EQ(frames, (std::vector{kFrame, empty})) << cut;
+        EXPECT_EQ(reader.bufferedSize(), 0u);
+        return frames;
+    };
+    const std::vector expected{kFrame, empty};
+
+    for (size_t cut = 0; cut <= stream.size(); ++cut) {
+        EXPECT_EQ(framesIn({ByteView(stream).first(cut), ByteView(stream).subspan(cut)}), expected) << cut;
     }
+    std::vector<ByteView> bytes;
+    for (size_t at = 0; at < stream.size(); ++at) bytes.push_back(ByteView(stream).subspan(at, 1));
+    EXPECT_EQ(framesIn(bytes), expected);
 }
 
 TEST(Framing, ABrokenFrameIsSeenWithoutWaitingForItsBody) {
