@@ -31,7 +31,10 @@ Client::Client(const ClientOptions& options)
       engine_(options.window) {
     configure(options.configuration);
     baseLayer_.deviceTokenQuery = [this] { return handset_.getDeviceToken().value_or(""); };
-    wiring_.push_back(engine_.stepBeginning.connect([this] { baseLayer_.poll(); }));
+    wiring_.push_back(engine_.stepBeginning.connect([this] {
+        baseLayer_.poll();
+        handset_.poll();
+    }));
     wiring_.push_back(engine_.paused.connect([this] { handset_.pause(); }));
     wiring_.push_back(engine_.resumed.connect([this] { handset_.resume(); }));
     game_ = std::make_unique<Game>();

@@ -8,6 +8,9 @@
 
 namespace velmoran {
 
+/// Which fate screen asks for all the fates of some qualities to be devoured; the request carries it.
+enum QualitySelectForm : int8_t { TOUGELAN = 0, XIANQI_BEIBAO = 1 };
+
 /// What a screen leaves for the screen of another area that opens after it.
 struct ScreenFlags {
     std::optional<PackedProgress> openStage;    // the stage that the chapter map opens on and highlights
@@ -21,6 +24,7 @@ struct ScreenFlags {
     bool isComeFromBattle = false;  // the guild hall opens on the guild war
     bool seizeTreasure_battleResult = false;
     int lookNetPlayerVipLevel = 0;  // of the player whose team has been asked for
+    QualitySelectForm qualitySelectForm = XIANQI_BEIBAO;
 };
 
 inline ScreenFlags& screenFlags() {

@@ -5,12 +5,57 @@
 #include "core/runtime.h"
 
 namespace velmoran {
+namespace {
+
+constexpr auto kSuccess = "success";
+
+std::string join(const std::vector<std::string>& fields) {
+    return fmt::format("{}", fmt::join(fields, "|"));
+}
+
+}  // namespace
 
 std::string DesktopHandset::deviceId() {
     constexpr std::string_view kKey = "deviceId";
     Settings& settings = runtime().settings;
     if (settings.getString(kKey).empty()) settings.setString(kKey, fmt::format("{:016x}", runtime().random.next()));
     return settings.getString(kKey);
+}
+
+std::string DesktopHandset::channelAccount() {
+    return "desktop-" + deviceId();
+}
+
+std::string DesktopHandset::sessionKey() {
+    return fmt::format("{:016x}{:016x}", runtime().random.next(), runtime().random.next());
+}
+
+void DesktopHandset::startChannelLogin() {
+    due_.emplace_back([this, text = join({kSuccess, channelAccount(), sessionKey()})] {
+        callBack(HandsetCallback::LoginResult, text);
+    });
+}
+
+void DesktopHandset::showTencentLogin(TencentPlatform platform) {
+    const std::string account = fmt::format("{}-{}", platform == TencentPlatform::QQ ? "qq" : "wx", channelAccount());
+    due_.emplace_back([this, text = join({kSuccess, account, sessionKey(), sessionKey()})] {
+        callBack(HandsetCallback::LoginResult, text);
+    });
+}
+
+void DesktopHandset::initialiseChannel() {
+    due_.emplace_back([this] { callBack(AdapterCallback::Initialised, {kSuccess}); });
+}
+
+void DesktopHandset::startAdapterLogin() {
+    due_.emplace_back([this, texts = std::vector<std::string>{kSuccess, channelAccount(), "云游客", sessionKey()}] {
+        callBack(AdapterCallback::LoginFinished, texts);
+    });
+}
+
+void DesktopHandset::poll() {
+    // A call back may ask for the next one.
+    for (const auto& call : std::exchange(due_, {})) call();
 }
 
 bool DesktopHandset::setAnalyticsAccount(const std::string& accountId) {

@@ -10,6 +10,7 @@
 #include "model/battle_context.h"
 #include "native/base_layer.h"
 #include "native/meta_info.h"
+#include "native/platform.h"
 #include "shell/logo_splash.h"
 #include "ui/audio_manager.h"
 
@@ -58,7 +59,8 @@ void Startup::reloadFiles() {
 }
 
 void Startup::start() {
-    if (baseLayer().socket().isConnected()) return;
+    // An older native layer connects by itself.
+    if (Util::getAPILevel() < 1 || baseLayer().socket().isConnected()) return;
     baseLayer().connect();
     connecting.emit();
 }

@@ -23,7 +23,7 @@ public:
     void showUpdateOrLogin();
     /// After a hot update: forgets every picture and animation, so that the fetched files are read.
     static void reloadFiles();
-    /// Starts the connection. Every road comes here once.
+    /// Starts the connection, unless it is up. Every road comes here once.
     void start();
 
     /// The connection has been started; from here on it is watched.

@@ -1,6 +1,7 @@
 #include "shell/shell.h"
 
 #include "engine/director.h"
+#include "model/badges.h"
 #include "model/signals.h"
 #include "protocol/error.h"
 #include "protocol/game_login.h"
@@ -10,6 +11,8 @@
 #include "shell/hub_functions.h"
 #include "shell/jump_interface.h"
 #include "shell/loading_scene.h"
+#include "shell/tutorial/guide_manager.h"
+#include "shell/tutorial/notify_center.h"
 #include "support/journey.h"
 #include "ui/dialog.h"
 #include "ui/widgets.h"
@@ -142,7 +145,7 @@ TEST_F(ShellJourney, ARefusalClosesTheWaitingDialogToastsAndReportsNothing) {
     whenUnanswered<Request>(runningScene(), [&] { ++undone; });
     server.refuseNext<Request>("碎片不足");
     sendAndWait(Request{}, {spent(30, currency::kTianbi, "商店")});
-    robot.waitFor("碎片不足").screenshot("refused");
+    robot.waitFor("碎片不足").wait(0.3).screenshot("refused");
     EXPECT_FALSE(Dialog::state().modal);
     EXPECT_EQ(undone, 1);
     reportUses<Request>();
@@ -279,6 +282,44 @@ TEST_F(ShellJourney, AKickLeadsToTheLoginOnlyWhenConfirmed) {
     robot.waitFor("您的账号在其他设备登录，您被迫下线。").wait(2).screenshot("kicked");
     EXPECT_TRUE(robot.sees("hub"));
     robot.tap(strings::sys_ok).waitFor("login");
+}
+
+TEST_F(ShellJourney, TheQuestBadgesFollowNewsOfQuests) {
+    using enum Badges::TaskState;
+    enter();
+    NotifyCenter& center = notifyCenter();
+    const std::array<void (NotifyCenter::*)(), 4> operations{
+        &NotifyCenter::notifyNewTask, &NotifyCenter::notifyFinishTask, &NotifyCenter::notifyOpenTaskUI,
+        &NotifyCenter::clearNotifyNewTask};
+    // By the state before; one column an operation.
+    const std::map<Badges::TaskState, std::array<Badges::TaskState, 4>> after{
+        {None, {New, Finished, None, None}},
+        {New, {New, Both, None, None}},
+        {Finished, {Both, Finished, Finished, None}},
+        {Both, {New, Finished, Both, None}},
+    };
+    for (const auto& [before, expected] : after) {
+        for (size_t column = 0; column < operations.size(); ++column) {
+            badges().taskState = before;
+            (center.*operations[column])();
+            EXPECT_EQ(badges().taskState, expected[column]) << int(before) << " " << column;
+        }
+    }
+
+    center.notifyNewTask();
+    EXPECT_EQ(badges().taskIcon, TASKICON_STATE_NEW);
+    EXPECT_EQ(guideManager().getState(), GuideManager::STATE_NOTIFICATION);
+    center.notifyOpenTaskUI();
+    EXPECT_EQ(badges().taskIcon, TASKICON_STATE_CLEAR);
+    center.notifyFinishTask();
+    center.notifyOpenTaskUI();
+    EXPECT_EQ(badges().taskIcon, TASKICON_STATE_FINISH);
+
+    open(route::Arena{});
+    waitForScene(SCENE_ID_ARENA);
+    center.clearNotifyNewTask();
+    center.notifyNewTask();
+    EXPECT_EQ(badges().taskIcon, TASKICON_STATE_CLEAR) << "the hub is not up to show it";
 }
 
 TEST_F(ShellJourney, ALinkIsCheckedBeforeItJumps) {

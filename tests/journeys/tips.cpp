@@ -112,6 +112,22 @@ TEST_F(TipsJourney, AConvoysTimeFollowsTheBoard) {
     EXPECT_THAT(answers, testing::ElementsAre(TipAction::Rob));
 }
 
+TEST_F(TipsJourney, ATipThatGoesWithItsWindowLeavesNothingBehind) {
+    attendActivityData().infos.emplace_back(CarrierRecord{.myselfID = -7, .myselfName = "孟德", .surplusSeconds = 65});
+    tipAt({300, 500}, attendActivityData().infos[0], {SKY_YUNBAO_SCENE});
+    robot.waitFor("剩余：00:01:05");
+    window->removeFromParent();
+    robot.wait(2);
+    EXPECT_FALSE(robot.sees(kTip));
+
+    window = pushUI(make<QWindow>("宝物"));
+    tipAt({300, 500}, Biography{"燕人张翼德"});
+    robot.wait(1.1);
+    EXPECT_FALSE(robot.sees(Target::containing("剩余")));
+    dismiss();
+    EXPECT_THAT(answers, testing::ElementsAre(TipAction::None));
+}
+
 TEST_F(TipsJourney, ALinkFetchesItsDetailOnceAndThenOpensItsTip) {
     const std::string markup = "获得了<i5:0:403:403>金宝箱</i>和<f4:0:3013:3013>宝莲灯</f>";
     server.withholdNext<GAMEITEM_ItemBytesGenResponse>();

@@ -6,6 +6,7 @@
 
 #include "core/current.h"
 #include "engine/object.h"
+#include "model/badges.h"
 #include "protocol/game_function.h"
 
 namespace velmoran {
@@ -41,10 +42,24 @@ public:
     /// The one celebration that cuts into a running guide.
     void playTaskFinish();
     bool hasNotify() const { return !queue_.empty(); }
+    /// The celebration that is up or next.
+    const Celebration* front() const { return queue_.empty() ? nullptr : &queue_.front(); }
+    /// Takes the celebration that is up off the queue.
+    void popFront();
+    /// Drops every celebration that waits, as following a quest's stage does.
+    void clear() { queue_.clear(); }
+
+    // The badges of the quest buttons: `badges().taskState` for the stage map's, `taskIcon` for the hub's.
+    void notifyNewTask();
+    void notifyFinishTask();
+    /// The quest window has opened: news of a quest is no longer news.
+    void notifyOpenTaskUI();
+    void clearNotifyNewTask();
 
 private:
     void queue(Celebration celebration);
     static void checkGuideManagerState();
+    static void markTaskIcon(TaskIconState state);
 
     std::deque<Celebration> queue_;
 };
