@@ -44,7 +44,7 @@ public:
     template <class... Values>
         requires(sizeof...(Values) == Count)
     std::string operator()(const Values&... values) const {
-        return velmoran::format(pattern_.view(), values...);
+        return velmoran::format(FormatPattern(pattern_.view(), nullptr), values...);
     }
 
 private:

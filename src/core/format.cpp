@@ -34,7 +34,8 @@ std::string spell(const FormatArg& arg, Placeholder how) {
 
 }  // namespace
 
-std::string formatList(std::string_view pattern, std::initializer_list<FormatArg> args) {
+std::string formatList(FormatPattern filled, std::initializer_list<FormatArg> args) {
+    std::string_view pattern = filled.text();
     std::string result;
     const auto* next = args.begin();
     while (!pattern.empty()) {

@@ -15,7 +15,7 @@ namespace {
 /// How the gain of a property is told.
 struct Announcement {
     PropertyId id;
-    std::string_view chatLine;
+    FormatPattern chatLine;
     std::string_view label;
     std::string_view icon;
     bool GainFlags::*flag;

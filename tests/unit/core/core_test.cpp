@@ -17,6 +17,10 @@ namespace velmoran {
 
 namespace {
 
+static_assert(!std::is_convertible_v<std::string, FormatPattern> &&
+                  !std::is_convertible_v<std::string_view, FormatPattern>,
+              "only the program's own literals and tables are patterns");
+
 TEST(Format, TakesNumbersAndTextsForEitherPlaceholder) {
     EXPECT_EQ(format("%d级 %s", 7, "剑"), "7级 剑");
     EXPECT_EQ(format("%d %s %s", std::string("1.2万"), 5, 0.25), "1.2万 5 0.25");
