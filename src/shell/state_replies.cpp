@@ -5,9 +5,13 @@
 #include "model/gain_push.h"
 #include "model/game_function.h"
 #include "model/item_download.h"
+#include "model/player.h"
 #include "model/player_sync.h"
 #include "model/vip_tables.h"
+#include "core/runtime.h"
 #include "native/analytics.h"
+#include "native/channel.h"
+#include "native/handset.h"
 #include "native/platform.h"
 #include "protocol/player_login.h"
 #include "shell/gains.h"
@@ -37,9 +41,22 @@ void handleGameLogin(const USER_LoginGameResponse& reply) {
     }
 }
 
+/// Two channels want to know who has entered which server.
+void reportRoleToChannel() {
+    const Channel channel = configuredChannel();
+    if (runtime().platform != Platform::Android || (channel != Channel::CHANNEL_UC && channel != Channel::CHANNEL_HUAWEI)) return;
+    const std::vector<GameServer>& servers = commonData().servers;
+    handset().reportRole({.playerName = player().name,
+                          .serverName = servers.empty() ? "" : servers.front().serverName,
+                          .playerId = player().id,
+                          .level = player().level,
+                          .serverId = commonData().accountInfo.serverId});
+}
+
 void handlePlayerLogin(const USER_PlayerLoginResponse& login, const Segment& segment) {
     apply(login, segment);
     TALKING_GAME::setAccount(commonData().accountInfo.name);
+    reportRoleToChannel();
     Dialog::close();
     if (!isUp<route::Home>()) switchToSceneById(SCENE_ID_HOME);
 }

@@ -2,6 +2,7 @@
 
 #include "engine/director.h"
 #include "model/badges.h"
+#include "model/common_data.h"
 #include "model/signals.h"
 #include "protocol/error.h"
 #include "protocol/game_login.h"
@@ -274,6 +275,25 @@ TEST_F(ShellJourney, ALoginReplyCutShortChangesNothingAndOpensNoHub) {
     pushLogin(false);
     EXPECT_EQ(log.takeFaults("malformed"), 1);
     EXPECT_EQ(player().money, 500);
+}
+
+TEST_F(ShellJourney, ALoginIsReportedToTheAnalyticsAndToTheChannelsThatAsk) {
+    options.platform = Platform::Android;
+    for (const auto& [code, reports] : {std::pair{"BKCCCCCCUC", 1}, {"BKCCXIAOMI", 0}}) {
+        options.configuration = std::string("CHANNEL_CODE=") + code;
+        makeClient();
+        standIn<route::Home>("hub");
+        commonData().accountInfo.name = "zilong";
+        enterHub(veteran().named("赵子龙"));
+        const std::vector<RoleReport>& roles = client->handset().reportedRoles();
+        ASSERT_EQ(roles.size(), reports) << code;
+        EXPECT_EQ(client->handset().analyticsAccount(), "zilong");
+        if (reports == 0) continue;
+        EXPECT_EQ(roles[0].playerName, "赵子龙");
+        EXPECT_EQ(roles[0].playerId, player().id);
+        EXPECT_EQ(roles[0].level, player().level);
+        EXPECT_EQ(roles[0].serverId, kTestServerId);
+    }
 }
 
 TEST_F(ShellJourney, AKickLeadsToTheLoginOnlyWhenConfirmed) {
