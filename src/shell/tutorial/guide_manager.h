@@ -12,20 +12,21 @@ namespace velmoran {
 class GuideManager : public Current<GuideManager>, QObject {
 public:
     enum State : int8_t {
-        STATE_NOP,
-        STATE_TALK,
-        STATE_USER_OPT,
-        STATE_CHANGE_SCENE,  // the scene entered next sets the state
-        STATE_SELECT_STAGE,
-        STATE_BATTLE_TALK1,
-        STATE_BATTLE_DOING,
-        STATE_BATTLE_TALK2,
-        STATE_BATTLE_END,
-        STATE_NOTIFICATION,  // the celebration popups show, one at a time
-        STATE_SHOW_TASK,
-        STATE_SHOW_GUIDE,
-        STATE_SHOW_AUTO_TASK,  // a finished quest may open the quest window; then the queued guides
-        STATE_SHOW_SEIZE,
+        STATE_NOP = 0,
+        STATE_TALK = 1,
+        STATE_USER_OPT = 2,
+        STATE_CHANGE_SCENE = 4,  // the scene entered next sets the state
+        STATE_SELECT_STAGE = 5,
+        STATE_BATTLE_TALK1 = 6,
+        STATE_BATTLE_DOING = 7,
+        STATE_BATTLE_TALK2 = 8,
+        STATE_BATTLE_END = 9,
+        STATE_NOTIFICATION = 10,  // the celebration popups show, one at a time
+        STATE_SHOW_TASK = 11,
+        STATE_SHOW_GUIDE = 13,
+        STATE_FINISH_GUIDE = 14,
+        STATE_SHOW_AUTO_TASK = 15,  // a finished quest may open the quest window; then the queued guides
+        STATE_SHOW_SEIZE = 16,
     };
 
     GuideManager();
