@@ -1,5 +1,6 @@
 #include "shell/state_replies.h"
 
+#include "core/runtime.h"
 #include "model/activity_marks.h"
 #include "model/common_data.h"
 #include "model/gain_push.h"
@@ -8,7 +9,6 @@
 #include "model/player.h"
 #include "model/player_sync.h"
 #include "model/vip_tables.h"
-#include "core/runtime.h"
 #include "native/analytics.h"
 #include "native/channel.h"
 #include "native/handset.h"
@@ -44,7 +44,9 @@ void handleGameLogin(const USER_LoginGameResponse& reply) {
 /// Two channels want to know who has entered which server.
 void reportRoleToChannel() {
     const Channel channel = configuredChannel();
-    if (runtime().platform != Platform::Android || (channel != Channel::CHANNEL_UC && channel != Channel::CHANNEL_HUAWEI)) return;
+    if (runtime().platform != Platform::Android ||
+        (channel != Channel::CHANNEL_UC && channel != Channel::CHANNEL_HUAWEI))
+        return;
     const std::vector<GameServer>& servers = commonData().servers;
     handset().reportRole({.playerName = player().name,
                           .serverName = servers.empty() ? "" : servers.front().serverName,
