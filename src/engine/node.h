@@ -131,6 +131,8 @@ public:
     Rect bounds() const { return {-size_.at(originInBounds_), size_}; }
     /// The middle of `bounds`: the place for a centred child.
     Point middle() const { return bounds().center(); }
+    /// Where children are laid out: `bounds`, less the margins that some kinds of node keep.
+    virtual Rect contentBox() const { return bounds(); }
     /// The upright rectangle that the content box covers on screen.
     Rect worldBounds() const { return worldTransform().boundsOf(bounds()); }
 
@@ -294,6 +296,14 @@ public:
     T& at(float x, float y, Point anchor) { return at({x, y}, anchor); }
     /// In the middle of the parent.
     T& centered() { return at(base().parent() ? base().parent()->middle() : Point{}, ANCHOR_CENTER); }
+    /// At a corner, the middle of a side or the centre of the parent's content box, by the same point of the child,
+    /// and `margin` in from the edges that it touches: `inside(ANCHOR_TOPRIGHT, 10)`.
+    T& inside(Point anchor, Point margin) {
+        const Rect box = base().parent() ? base().parent()->contentBox() : Rect{};
+        const Point inwards = Point{1, 1} - anchor * 2;
+        return at(box.at(anchor) + Point{inwards.x * margin.x, inwards.y * margin.y}, anchor);
+    }
+    T& inside(Point anchor, float margin = 0) { return inside(anchor, {margin, margin}); }
 
     /// The child, where it is.
     T& get() { return node_; }

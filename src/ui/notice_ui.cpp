@@ -40,7 +40,7 @@ Owned<QWidget> makeSection(std::string_view section, float width) {
 }  // namespace
 
 NoticeUI::NoticeUI(std::string_view heading, std::string_view text, Size size) : QDialog(heading, size, kBackdrop) {
-    panel = add<QPanelT1>(contentBox().size).at(inner(ANCHOR_CENTER));
+    panel = add<QPanelT1>(contentBox().size).inside(ANCHOR_CENTER);
     auto& paper =
         panel->add<QPanelText>(panel->contentWidth() + kPaperOverhang, panel->contentHeight() + kPaperOverhang)
             .centered();

@@ -20,7 +20,7 @@ constexpr float kLineGap = 1;
 QRoleTabItem::QRoleTabItem(const Figure& figure, std::string_view name, int quality, bool onBattle) {
     // The name lies over the head, where a shadow alone would not set it off.
     const LabelStyle style = plain(FONT_SIZE_PLAIN, Util::getCompNameQualityColor(quality)).outlined(CLR_EDGE, 1);
-    roleName = add<QLabel>(name, style.shadowed()).z(1).at(inner(ANCHOR_BOTTOMCENTER), ANCHOR_BOTTOMCENTER);
+    roleName = add<QLabel>(name, style.shadowed()).z(1).inside(ANCHOR_BOTTOMCENTER);
     roleHead = add<QImage>(figure.head()).at(roleName->x(), roleName->top() - kNameOverlap, ANCHOR_BOTTOMCENTER);
     roleHead->setScale((contentHeight() + kHeadExcess) / roleHead->h());
     roleHead->setTextureRect({{0, kHeadCropTop}, {roleHead->w(), roleHead->h() - kHeadCropHeight}});
@@ -35,7 +35,7 @@ void QRoleTabItem::setFocus(bool focused) {
 }
 
 QRoleListItem::QRoleListItem(const Role& role, float width, float height) : QListItemYellow(width, height) {
-    QImage& head = add<QImage>(role.figure.head()).at(inner(ANCHOR_TOPLEFT), ANCHOR_TOPLEFT);
+    QImage& head = add<QImage>(role.figure.head()).inside(ANCHOR_TOPLEFT);
     head.setScale(contentHeight() / head.h());
 
     Point corner = inner(ANCHOR_TOPRIGHT);

@@ -48,7 +48,7 @@ public:
     const Borders& border() const { return border_; }
     /// Fixes the content box; it does not follow later changes of size.
     void setBorder(const Borders& border);
-    Rect contentBox() const { return contentBox_.value_or(bounds()); }
+    Rect contentBox() const override { return contentBox_.value_or(bounds()); }
     float contentWidth() const { return contentBox().size.width; }
     float contentHeight() const { return contentBox().size.height; }
     /// A corner, the middle of a side or the centre of the content box: `inner(ANCHOR_TOPLEFT)`.

@@ -59,7 +59,7 @@ void QDialog::addButtons(std::initializer_list<std::string_view> titles) {
         buttons.emplace_back(button);
         button.setPos(pitch * buttons.size(), border().bottom + button.h() / 2);
     }
-    panel = add<QPanelT1>(contentWidth(), contentHeight() - kButtonRowHeight).at(inner(ANCHOR_TOPLEFT), ANCHOR_TOPLEFT);
+    panel = add<QPanelT1>(contentWidth(), contentHeight() - kButtonRowHeight).inside(ANCHOR_TOPLEFT);
 }
 
 }  // namespace velmoran

@@ -9,6 +9,8 @@ namespace velmoran {
 namespace {
 
 constexpr Size kWindowSize{370, 270};
+/// Inside the frame's gilded corners.
+constexpr float kWindowInset = 18;
 constexpr float kTitleDrop = 20;
 constexpr float kTitleHeight = 30;
 constexpr Point kFirstRow{30, 120};
@@ -20,19 +22,18 @@ constexpr std::array kNames{"白色品质", "绿色品质", "蓝色品质", "紫
 QualitySelect::QualitySelect(std::string_view title, Qualities flags, Callback<Qualities> onOk)
     : flags_(flags), onOk_(std::move(onOk)) {
     auto& window = add<QPanelDialog>(kWindowSize).centered();
-    window.setBorder(Borders::all(10));
+    window.setBorder(Borders::all(kWindowInset));
 
-    auto& ok = window.add<QButtonGreen>(strings::sys_ok).at(window.inner(ANCHOR_BOTTOMLEFT), ANCHOR_BOTTOMLEFT);
+    auto& ok = window.add<QButtonGreen>(strings::sys_ok).inside(ANCHOR_BOTTOMLEFT);
     ok.onClicked = [this] { accept(); };
-    auto& cancel =
-        window.add<QButtonGreen>(strings::sys_cancel).at(window.inner(ANCHOR_BOTTOMRIGHT), ANCHOR_BOTTOMRIGHT);
+    auto& cancel = window.add<QButtonGreen>(strings::sys_cancel).inside(ANCHOR_BOTTOMRIGHT);
     cancel.onClicked = [this] {
         Dialog::close();
         onCancel();
     };
 
-    auto& panel = window.add<QPanelText>(window.contentWidth(), window.contentHeight() - ok.h())
-                      .at(window.inner(ANCHOR_TOPCENTER), ANCHOR_TOPCENTER);
+    auto& panel =
+        window.add<QPanelText>(window.contentWidth(), window.contentHeight() - ok.h()).inside(ANCHOR_TOPCENTER);
     if (!title.empty()) {
         auto& bar = panel.add<QPanel>(Resource::RES_GUILD_DONATE_TITLE_BG, panel.w(), kTitleHeight)
                         .at(panel.w() / 2, panel.h() - kTitleDrop);

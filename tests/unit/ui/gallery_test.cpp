@@ -11,6 +11,7 @@
 #include "ui/light.h"
 #include "ui/particle.h"
 #include "ui/progress_bar.h"
+#include "ui/projectile.h"
 #include "ui/radio_button.h"
 #include "ui/role_items.h"
 #include "ui/scroll_view.h"
@@ -56,23 +57,22 @@ private:
 class Market : public QWindow {
 public:
     Market() : QWindow("集 市") {
-        auto& tabs = add<QList>(110, contentHeight()).at(inner(ANCHOR_TOPLEFT), ANCHOR_TOPLEFT);
+        auto& tabs = add<QList>(110, contentHeight()).inside(ANCHOR_TOPLEFT);
         tabs.add<QRoleTabItem>(Figure::kPlayer, "云中子", 2, true);
         tabs.add<QRoleTabItem>(169, "貂蝉", 4, true);
         tabs.add<QRoleTabItem>(14, "诸葛亮", 3);
         tabs.setFocusIndex(2);
 
-        auto& panel =
-            add<QPanelT1>(contentWidth() - tabs.w(), contentHeight() - 60).at(tabs.topRight(), ANCHOR_TOPLEFT);
-        auto& wares = panel.add<QList>(panel.contentBox().size).centered();
+        auto& panel = add<QPanelT1>(contentWidth() - tabs.w(), contentHeight() - 60).inside(ANCHOR_TOPRIGHT);
+        auto& wares = panel.add<QList>(panel.contentBox().size).inside(ANCHOR_CENTER);
         wares.setMargin(6);
         for (int index = 1; index <= 8; ++index) addWare(wares.add<QListItemYellow>(wares.w(), 96), index);
         wares.setFocusIndex(1);
 
-        const float row = panel.bottom() - 32;
-        purse_ = add<QTongbiLabel>(returnResNum(copper_)).at(panel.left() + 10, row, ANCHOR_LEFTCENTER);
-        add<QHourGlass>(3661, HourGlassOptions{.withIcon = true, .fontSize = 20}).at(panel.centerX(), row);
-        add<QButtonOrange>("刷 新").at(panel.right(), row, ANCHOR_RIGHTCENTER);
+        auto& bar = add<QWidget>(panel.w(), 64).inside(ANCHOR_BOTTOMRIGHT);
+        purse_ = bar.add<QTongbiLabel>(returnResNum(copper_)).inside(ANCHOR_LEFTCENTER, 10);
+        bar.add<QHourGlass>(3661, HourGlassOptions{.withIcon = true, .fontSize = 20}).inside(ANCHOR_CENTER);
+        bar.add<QButtonOrange>("刷 新").inside(ANCHOR_RIGHTCENTER);
     }
 
 private:
@@ -80,12 +80,12 @@ private:
         const int price = 1000 * index;
         auto& cell =
             row.add<QActivityCell>(getItemResName(400 + index), index, ActivityCellOptions{.glowQuality = 6 - index})
-                .at(row.inner(ANCHOR_LEFTCENTER), ANCHOR_LEFTCENTER);
+                .inside(ANCHOR_LEFTCENTER);
         row.add<QLabel>("锦囊", heading(24, COLOR_GOLD).outlined()).at(cell.topRight() + Point{12, 0}, ANCHOR_TOPLEFT);
         row.add<QText>("打开可得<c70e970>稀有材料</c>一份", 300)
             .at(cell.bottomRight() + Point{14, 6}, ANCHOR_BOTTOMLEFT);
         row.add<QTongbiLabel>(price).at(430, cell.y(), ANCHOR_LEFTCENTER);
-        auto& buy = row.add<QButtonGreen>("购 买").at(row.inner(ANCHOR_RIGHTCENTER), ANCHOR_RIGHTCENTER);
+        auto& buy = row.add<QButtonGreen>("购 买").inside(ANCHOR_RIGHTCENTER);
         buy.onClicked = [this, price] { purse_->setTitle(returnResNum(copper_ -= price)); };
     }
 
@@ -108,12 +108,12 @@ TEST_F(GalleryTest, ADialogOverAFullScreen) {
     QDialog& dialog = scene().add<QDialog>("提 示").get();
     dialog.addButtons({strings::sys_ok, strings::sys_cancel});
     QPanel& panel = *dialog.panel;
-    panel.add<QLineTitle>("获得奖励", panel.contentWidth()).at(panel.inner(ANCHOR_TOPCENTER), ANCHOR_TOPCENTER);
+    panel.add<QLineTitle>("获得奖励", panel.contentWidth()).inside(ANCHOR_TOPCENTER);
     panel
         .add<QText>("击败<cffa800>万妖皇</c>，得到<i4:0:1:1005>青龙剑</i>和<s5:0:551>上上签</s>，可喜可贺<b>1</b><b>2</"
                     "b>,,明日再来",
                     panel.contentWidth())
-        .at(panel.inner(ANCHOR_BOTTOMLEFT), ANCHOR_BOTTOMLEFT);
+        .inside(ANCHOR_BOTTOMLEFT);
     HandTip::over(*dialog.buttons.front(), HandTip::Look::Hand);
     robot.wait(3).screenshot("dialog");
 }
@@ -145,24 +145,33 @@ TEST_F(GalleryTest, ControlsAndLabels) {
     robot.type(Target::of<QEditBox>(), "云中子").wait(0.3).screenshot("controls");
 }
 
-TEST_F(GalleryTest, PanelsRowsAndEffects) {
+TEST_F(GalleryTest, PanelsAndRows) {
     shelveEach<QPanelT1, QPanelDialog, QPanelPopDown, QPanelPopUp, QPanelInput, QPanelText, QPanelBlueMask,
                QPanelGoldMask>(120, 90);
-    shelve<QWindowFrame>(Size{200, 150}).add<QLight>().centered();
+    shelveEach<QPanelTabItemOnFocus, QPanelTabItemUnFocus, QPanelListItemOnFocus, QPanelListItemUnFocus>(120, 60);
     shelve<QRoleListItem>(QRoleListItem::Role{311, "关羽", 35, 12480, 4}, 260, 100);
     shelve<QListItemLine>(160, 60).onfocus->setVisible(true);
     shelve<QSkyListItem>(180, 60).setFocus(true);
     shelveEach<QSkyListItem, QPanelSeparateLine>(180, 60);
     shelve<QActivityCell>("", 0, ActivityCellOptions{.opened = false});
     shelve<QActivityCell>(getItemResName(301), 25'000).sel->setVisible(true);
+    shelve<QScrollView>(Size{100, 100}).add(make<QImage>(Figure(168).portrait()));
+    scene().add(getRenderNode(shelve<QButtonBlue>("留 影"))).opacity(128).at(sw() - 100, 60);
+    robot.wait(0.6).screenshot("panels");
+}
+
+TEST_F(GalleryTest, EffectsInMotion) {
+    shelve<QWindowFrame>(Size{200, 150}).add<QLight>().centered();
     shelve<QAnimation>(166, CtnAnimate::RIGHT_WAIT);
     shelve<QWidget>(120, 120).add<QParticle>(RES_TEXIAO(1)).centered();
     HandTip::over(shelve<QPanelText>(100, 100), HandTip::Look::HandOverPlant);
     HandTip::over(shelve<QPanelText>(100, 100), HandTip::Look::Glow);
-    shelve<QScrollView>(Size{100, 100}).add(make<QImage>(Figure(168).portrait()));
-    scene().add(getRenderNode(shelve<QButtonBlue>("留 影"))).opacity(128).at(sw() - 100, 60);
     shelve<QFlipCard>(make<QImage>(Figure(169).portrait()), make<QImage>(Figure(168).portrait()), 2).flip();
-    robot.wait(0.6).screenshot("panels");
+    shelve<QFlipCard>(make<QImage>(Figure(169).portrait()), make<QImage>(Figure(168).portrait()), 0.4).flip();
+    auto& arrow = scene().add<QProjectile>(RES_ARROW_UP).at(100, 60);
+    arrow.jumpTo(1.2, {sw() - 100, 60}, 160);
+    robot.wait(0.6).screenshot("effects");
+    EXPECT_TRUE(arrow.isVisible());
 }
 
 }  // namespace

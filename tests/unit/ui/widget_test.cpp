@@ -75,6 +75,11 @@ TEST_F(WidgetTest, TheContentBoxLiesWithinTheMargins) {
     box.setBorder({1, 2, 3, 4});
     EXPECT_EQ(box.inner(ANCHOR_TOPLEFT), Point(3, 99));
     EXPECT_EQ(box.inner(ANCHOR_BOTTOMRIGHT), Point(196, 2));
+
+    EXPECT_EQ(box.add<QWidget>(20, 10).inside(ANCHOR_TOPRIGHT, 5).frame(), Rect({171, 84}, {20, 10}));
+    EXPECT_EQ(box.add<QWidget>(20, 10).inside(ANCHOR_LEFTCENTER, {5, 50}).frame(), Rect({8, 45.5f}, {20, 10}));
+    EXPECT_EQ(box.add<QWidget>(20, 10).inside(ANCHOR_CENTER).center(), box.inner(ANCHOR_CENTER));
+    EXPECT_EQ(scene().add<Node>().inside(ANCHOR_TOPRIGHT).pos(), scene().bounds().at(ANCHOR_TOPRIGHT));
 }
 
 TEST_F(WidgetTest, ShakesAndJumpsLeaveAWidgetWhereItWas) {
