@@ -62,13 +62,24 @@ void QGuide::darkenAround(const Rect& target) {
 }
 
 void QGuide::addTip(const Rect& target, GuideContent::ArrowDir arrow, std::string_view tip) {
+    const auto placeOn = [&target](Point side) {
+        const Point outwards = side * 2 - Point{1, 1};
+        return target.at(side) + outwards * kTipGap + pictureSize(Resource::RES_GUIDE_TIP).at(outwards / 2);
+    };
     const Point side = tipSide(arrow);
-    const Point outwards = side * 2 - Point{1, 1};
-    const Point place = target.at(side) + outwards * kTipGap + pictureSize(Resource::RES_GUIDE_TIP).at(outwards / 2);
-
-    QLabel& words = add<QLabel>(tip, plain(28).outlined()).at(place);
-    // Beside a control at the screen's edge, the words stay in view.
-    words.moveBy({std::max(-words.left(), 0.0f) - std::max(words.right() - w(), 0.0f), 0});
+    QLabel& words = add<QLabel>(tip, plain(28).outlined()).at(placeOn(side));
+    const auto spill = [&words, this] {
+        return std::max(-words.left(), 0.0f) + std::max(words.right() - w(), 0.0f) + std::max(-words.bottom(), 0.0f) +
+               std::max(words.top() - h(), 0.0f);
+    };
+    // Beside a control at the screen's edge, the words go to the other side, so as to cover neither the screen's
+    // edge nor the control.
+    if (const float before = spill(); before > 0) {
+        words.setPos(placeOn(Point{1, 1} - side));
+        if (spill() >= before) words.setPos(placeOn(side));
+    }
+    words.moveBy({std::max(-words.left(), 0.0f) - std::max(words.right() - w(), 0.0f),
+                  std::max(-words.bottom(), 0.0f) - std::max(words.top() - h(), 0.0f)});
 }
 
 }  // namespace velmoran

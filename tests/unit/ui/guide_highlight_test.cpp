@@ -19,10 +19,17 @@ TEST_F(GuideHighlightTest, DarkensAllButTheControlAndLetsTouchesThrough) {
     EXPECT_TRUE(touchesReachTheScreen());
 
     QGuide::close();
-    QGuide::show(*button, GuideContent::ARROW_DIR_RIGHT, "提示再长也留在屏幕里面", QGuide::Mask::Off);
+    // There is no room on the left, where the tip belongs; the other side has it.
+    QGuide::show(*button, GuideContent::ARROW_DIR_RIGHT, "提示太长，左边放不下", QGuide::Mask::Off);
     robot.wait(0.6).screenshot("guide_unmasked");
     EXPECT_EQ(pixelAt(far), sky);
-    EXPECT_GE(robot.find("提示再长也留在屏幕里面").worldBounds().left(), 0);
+    EXPECT_GE(robot.find("提示太长，左边放不下").worldBounds().left(), button->worldBounds().right());
+
+    QGuide::close();
+    button->setPos(screenCenter());
+    QGuide::show(*button, GuideContent::ARROW_DIR_RIGHT, "提示再长也留在屏幕里面，哪一边都放不下的时候也一样",
+                 QGuide::Mask::Off);
+    EXPECT_GE(robot.find(Target::containing("哪一边")).worldBounds().left(), 0);
 
     scene().removeAllChildren();
     EXPECT_FALSE(QGuide::inst);
