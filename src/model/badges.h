@@ -2,10 +2,22 @@
 
 #include <cstdint>
 #include <optional>
+#include <string>
+#include <vector>
 
+#include "core/color.h"
 #include "model/model.h"
 
 namespace velmoran {
+
+/// A chat line as the hub's strip previews it.
+struct ChatPreview {
+    std::string channelName;
+    Color color;  // of the channel and the sender
+    int vipLevel = 0;
+    std::string srcName;
+    std::string chatMsg;  // rich text
+};
 
 enum TaskIconState : int8_t { TASKICON_STATE_CLEAR = 0, TASKICON_STATE_NEW = 1, TASKICON_STATE_FINISH = 2 };
 
@@ -28,6 +40,19 @@ struct Badges {
     std::optional<int> curVipGiftState;  // the VIP level whose gift pack can be claimed
     bool chargeStateForHome = true;      // the first-recharge icon stands
     bool firstShown = true;              // the first-recharge gift has been claimed
+
+    // Filled by the features whose icons stand in the hub's rows.
+    int canDoingNum = 0;                     // sign-ins that can be claimed
+    bool signInOpen = false;                 // today's sign-in has not been missed
+    std::optional<int64_t> onlineGiftDueMs;  // when the next online gift is due, on the server's clock
+    int onlineGiftPrizes = 0;                // online gifts still to come today
+    bool sevenDayDue = false;                // a day of the seven-day login is to claim or still to come
+    int campaignClaims = 0;                  // rewards of the events that can be claimed
+    bool newcomerCampaign = false;           // an event for new players runs
+    bool bountyReady = false;                // a bounty tier or a finished mission waits
+    int unreadWhispers = 0;                  // private chat lines not read yet
+    bool guildCalls = false;                 // the day's donation is open, or applicants wait
+    std::vector<ChatPreview> latestChat;     // the newest last
 
     /// The number on the message icon.
     int infomationNumber() const { return prizeCount + (neverLook ? messageCount : 0); }

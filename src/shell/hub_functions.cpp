@@ -2,10 +2,17 @@
 
 #include <algorithm>
 
+#include "content/strings.h"
+#include "model/common_data.h"
 #include "model/game_function.h"
 #include "model/player.h"
 #include "model/screen_flags.h"
+#include "model/vip_tables.h"
+#include "protocol/trade.h"
+#include "shell/replies.h"
+#include "shell/requests.h"
 #include "shell/routes.h"
+#include "shell/widgets/shortage.h"
 #include "ui/dialog.h"
 
 namespace velmoran {
@@ -22,6 +29,21 @@ bool isStillToWin(PackedProgress fight) {
     const StageItems* stage = player().stageInfo.findInstance(fight);
     const StageProgress* progress = stage ? stage->getProgress(getProgressId(fight)) : nullptr;
     return progress && !progress->passed;
+}
+
+const std::string kBuyingStamina = "购买体力";
+
+void restoreStamina(int32_t cost) {
+    if (player().currency < cost) return Dialog::showTianbi();
+    send(TRADE_PhsicalPowerRequest{}, {spent(cost, currency::kTianbi, kBuyingStamina)});
+}
+
+/// What a higher VIP level would allow, or nothing.
+std::string vipOffer() {
+    const VIPLevelInfo* next = vipTables().getNextVipInfo(VIP_ID_PHYSICAL_POWER_BUY);
+    if (!next || next->vipLevel <= player().vipLevel) return {};
+    return isTencentVersion() ? strings::tips_buyPowerVip1(next->vipLevel, next->payCount)
+                              : strings::tips_buyPowerVip2(next->vipLevel, next->payCount);
 }
 
 }  // namespace
@@ -46,6 +68,27 @@ void gotoXiajie() {
         }
     }
     open(route::StageMap{});
+}
+
+void buyPowerRequest() {
+    const VIPInfo counter = vipTables().countersOf(VIP_ID_PHYSICAL_POWER_BUY);
+    const int32_t amount = vipTables().countersOf(VIP_ID_POWER_BUY).freeCount;
+    if (counter.freeCount > 0) {
+        Dialog::openConfirm(strings::tips_buyPower2(amount, counter.freeCount) + strings::tips_buyPower1,
+                            [] { send(TRADE_PhsicalPowerRequest{}); });
+    } else if (counter.payCount > 0) {
+        const std::string price = strings::tips_buyPower3(counter.payCost, amount);
+        const std::string text = player().physicalPower > 0 ? price + strings::tips_buyPower1
+                                                            : strings::tips_buyPower4 + strings::tips_buyPower1 + price;
+        Dialog::openConfirm(text, [cost = counter.payCost] { restoreStamina(cost); });
+    } else {
+        Dialog::openVIPConfirm(strings::tips_buyPower5 + vipOffer());
+    }
+}
+
+void addTradeReplies(Replies& replies) {
+    replies.on<TRADE_NotEnoughCurrency>([](TRADE_NotEnoughCurrency) { Dialog::showTianbi(); });
+    replies.on<TRADE_PhsicalPowerResponse>([](TRADE_PhsicalPowerResponse) { reportUses<TRADE_PhsicalPowerRequest>(); });
 }
 
 }  // namespace velmoran

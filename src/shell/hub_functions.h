@@ -4,6 +4,8 @@
 
 namespace velmoran {
 
+class Replies;
+
 /// Whether the player may use a function of the hub. Some are open from the start, whatever the server lists.
 bool isHomeFunctionOpened(FunctionId id);
 
@@ -12,5 +14,12 @@ void showOpenCondition(FunctionId id);
 
 /// Goes to the stage map, by way of the opening of a chapter that the player has just reached.
 void gotoXiajie();
+
+/// Offers to restore stamina: free while today's free restorations last, then for premium currency, and once both
+/// are spent, says what a higher VIP level would allow.
+void buyPowerRequest();
+
+/// The server's word on stamina bought and on premium currency that falls short.
+void addTradeReplies(Replies& replies);
 
 }  // namespace velmoran

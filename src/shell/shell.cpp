@@ -6,6 +6,7 @@
 #include "model/signals.h"
 #include "native/handset.h"
 #include "shell/fights.h"
+#include "shell/hub_functions.h"
 #include "shell/requests.h"
 #include "shell/server_errors.h"
 #include "shell/state_replies.h"
@@ -29,6 +30,8 @@ struct Shell::Services {
 Shell::Shell() : services_(std::make_unique<Services>(*this)) {
     addServerErrors(replies);
     addStateReplies(replies);
+    addTradeReplies(replies);
+    routes.add<route::BuyPower>(buyPowerRequest);
     keep(baseLayer().addSegmentHandler([this](const Segment& segment) { replies.handleseg(segment); }));
     listen(scenes.switching, [this] { pool.takeBackAll(); });
     listen(signals().roleChanged, [this] { pool.reset(); });

@@ -1,0 +1,141 @@
+#pragma once
+
+#include <map>
+#include <vector>
+
+#include "engine/parallax_node.h"
+#include "features/hub/head_frame.h"
+#include "features/hub/lotus.h"
+#include "shell/scene_manager.h"
+#include "shell/widgets/home_icon.h"
+#include "ui/layer.h"
+#include "ui/progress_bar.h"
+
+namespace velmoran {
+
+class QButton;
+
+/// Whether the player or a companion could improve a piece of equipment or a gem.
+bool anyEquipmentToImprove();
+
+/// A row or a column of hub icons, in the order in which they stand.
+class IconRow : public QWidget {
+public:
+    std::vector<Handle<QHomeIcon>> icons;
+    /// The seven-day login, which is no `QHomeIcon`.
+    Handle<QWidget> sevenDay;
+};
+
+/// The island that the player drags, with its depths.
+class Parallax : public QWidget, public ParallaxNode {};
+
+/// The hub: a sky in layers, an island of seven buildings, the party on its platforms, the head frame, the rows of
+/// icons and the chat strip. It is built anew at every visit, from the model, and follows the model's signals.
+class HomeLayer : public QLayer, public Preparing {
+public:
+    static inline Handle<HomeLayer> inst;
+
+    static constexpr int ZORDER_LAYER_PARALLAX = 20;
+    static constexpr int TAG_PARALLAX = 100;
+    static constexpr int TAG_FUNCTION = 200;
+    static constexpr int TAG_GRID_TOP = 300;
+    static constexpr int TAG_GRID_LEFT = 400;
+    static constexpr int TAG_GRID_RIGHT = 500;
+    static constexpr int TAG_GRID_BOTTOM = 600;
+    static constexpr int TAG_CHAT = 700;
+
+    HomeLayer();
+
+    /// The loading gate: builds what the model allows, and says whether the hub can be shown.
+    bool isPrepared() override;
+
+    /// Puts the formation's companions on their platforms again.
+    void loadAnimation();
+    /// Builds the bottom row, the top row and the right column again.
+    void syncGridMenu();
+    void refreshTopIcons();
+    /// The icon or the building of a function, if it stands.
+    QWidget* findWidget(FunctionId id) const;
+    /// What a building, or an icon of the bottom, top or right rows shows; empty for none.
+    static std::string getFuncIconResName(FunctionId id);
+
+    // Refreshers, for the model's signals.
+    void refreshResource() { headframe->refreshResource(); }
+    void refreshExp();
+    void refreshRoleLevel();
+    void refreshFriendIconState();
+    void refreshBountyIconState();
+    void refreshChatInfo();
+    /// The badges that plain state of other features gives.
+    void refreshBadges();
+    void refreshAll();
+
+    /// The island, for the tutorial's scrolling.
+    Handle<Parallax> voidNode;
+    Handle<QWidget> layer3;
+    Size csize3;
+    float scale3 = 1;
+    /// Holds the icons and every screen opened over the hub.
+    Handle<QWidget> layer1;
+    Handle<HomeHeadFrame> headframe;
+    Handle<QProgressBar> exp;
+    std::vector<Handle<Lotus>> plats;
+    std::vector<Handle<QButton>> funcIcons;
+    Handle<IconRow> licons, bicons, ticons, ricons;
+    Handle<QHomeIcon> chatIcon;
+
+private:
+    void init();
+    void initAnimations();
+    void initBuildings();
+    void initGridMenu();
+    void placePlatforms(Node& clouds);
+    void placeGuildSign(QButton& guild);
+    void onEnter() override;
+    void onExit() override;
+    void drag(float dx);
+
+    // Rows.
+    Owned<IconRow> createLeftGridMenu();
+    Owned<IconRow> createBottomGridMenu();
+    Owned<IconRow> createTopGridMenu();
+    Owned<IconRow> createRightGridMenu();
+    Owned<IconRow> createChatMenu();
+    void addSevenDayIcon(IconRow& row, float x);
+    void placeRow(Owned<IconRow> row, Handle<IconRow>& field, int tag, Point at, Point anchor = ANCHOR_BOTTOMLEFT);
+    void markTopRow();
+    void markTopCounts();
+    static std::vector<FunctionId> shownTopIds();
+
+    // Clicks.
+    void functionClicked(QWidget& clicked, FunctionId id);
+    void openFunction(FunctionId id);
+    void openChat();
+
+    // Live panels.
+    void setPrizeOnlineIcon();
+    void showPrizeOnlineTime();
+    void showGetOnlineSigh();
+    void stopOnlineCountdown();
+    /// Builds and opens the login notice, once it can be read; says whether it did.
+    bool showNotice();
+    void openOnEntry();
+
+    Handle<QWidget> functionContainer;
+    Handle<QWidget> iconContainer;
+    Handle<QWidget> chatBg;
+    Handle<QWidget> touchLayer;
+    Handle<QLabel> onlineTime;
+    Timer entry;
+    Handle<IconRow> chatColumn_;
+    std::vector<FunctionId> topIds_;
+    std::optional<int64_t> dragger_;
+    /// The right column's icons are made once and moved to each new column.
+    std::map<FunctionId, Owned<QHomeIcon>> keptIcons_;
+    /// Functions whose closed text shows now; each waits 1.5 s before it may show again.
+    std::map<FunctionId, Timer> closedTexts_;
+    bool hadInitAnimation = false;
+    bool hadInitFunctions = false;
+};
+
+}  // namespace velmoran
