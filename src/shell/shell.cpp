@@ -8,6 +8,7 @@
 #include "shell/fights.h"
 #include "shell/hub_functions.h"
 #include "shell/requests.h"
+#include "shell/sdk_bridge.h"
 #include "shell/server_errors.h"
 #include "shell/state_replies.h"
 #include "shell/tips/item_tips.h"
@@ -22,6 +23,7 @@ struct Shell::Services {
     explicit Services(Shell& shell) : fights(shell.scenes) {}
 
     Requests requests;
+    SDKBridge channels;
     Fights fights;
     GuideManager guides;
     NotifyCenter notices;

@@ -1,0 +1,44 @@
+#include "core/runtime.h"
+#include "features/login/monitor/network_manager.h"
+#include "features/login/screen/login.h"
+#include "features/login/sequence/login_sequence.h"
+#include "native/base_layer.h"
+#include "shell/shell.h"
+
+// The way in: the login screen, role creation, the connection monitor, and the renewal of a lost login.
+
+namespace velmoran {
+namespace {
+
+/// How often the message layer's call for a new login is looked at.
+constexpr Seconds kReloginPoll = 0.15;
+
+class LoginFeature : public QObject {
+public:
+    explicit LoginFeature(Shell& shell) : sequence_(shell.replies), monitor_(sequence_) {
+        shell.routes.add<route::Login>([] { return make<Login>(); });
+        shell.routes.add<route::CreateRole>(
+            [this](const route::CreateRole& route) { sequence_.showCreateRole(route.suggestedName); });
+        listen(shell.startup.connecting, [this] { monitor_.setState(NetworkManager::STATE_CONNECTING); });
+        monitor_.startMonitor();
+        scheduleFunc(
+            [this] {
+                if (!baseLayer().getNeedRelogin()) return;
+                baseLayer().setNeedRelogin(false);
+                if (runtime().platform != Platform::Android) sequence_.reconnect();
+            },
+            kReloginPoll);
+    }
+
+private:
+    LoginSequence sequence_;
+    NetworkManager monitor_;
+};
+
+}  // namespace
+
+void addLogin(Shell& shell) {
+    shell.own<LoginFeature>(shell);
+}
+
+}  // namespace velmoran

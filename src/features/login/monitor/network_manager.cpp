@@ -1,0 +1,63 @@
+#include "features/login/monitor/network_manager.h"
+
+#include "features/login/sequence/login_sequence.h"
+#include "native/base_layer.h"
+#include "ui/dialog.h"
+
+namespace velmoran {
+
+NetworkManager::NetworkManager(LoginSequence& login) : login_(login) {}
+
+void NetworkManager::startMonitor() {
+    check_ = scheduleFunc([this] { check(); }, kCheckInterval);
+}
+
+void NetworkManager::reconnect() {
+    setState(STATE_ASKUSER_TO_RECONNECT);
+    renewedWhileAsking_ = false;
+    Dialog::openConfirmOneBtn("请检查网络连接后重试", [this] {
+        setState(STATE_CONNECTING);
+        renewOnConnect_ = !renewedWhileAsking_;
+        baseLayer().connect();
+    });
+}
+
+void NetworkManager::renewLogin() {
+    setState(STATE_CONNECTING);
+    login_.reconnect(true);
+}
+
+void NetworkManager::check() {
+    const bool connected = baseLayer().socket().isConnected();
+    switch (state_) {
+        case STATE_CONNECTING:
+            if (connected) {
+                if (std::exchange(renewOnConnect_, false)) login_.reconnect(true);
+                return;
+            }
+            renewOnConnect_ = false;
+            // Whatever was being renewed went down with the connection.
+            login_.forgetRenewal();
+            setState(STATE_AUTO_RECONNECTING);
+            baseLayer().connect();
+            return;
+        case STATE_AUTO_RECONNECTING:
+            if (connected) return renewLogin();
+            if (reconnectCount_ >= kSilentAttempts) {
+                reconnectCount_ = 0;
+                return reconnect();
+            }
+            baseLayer().connect();
+            ++reconnectCount_;
+            return;
+        case STATE_ASKUSER_TO_RECONNECT:
+            if (!connected) return;
+            renewedWhileAsking_ = true;
+            renewLogin();
+            return;
+        case STATE_NOP:
+        case STATE_DISCONNECTING: return;
+    }
+}
+
+}  // namespace velmoran

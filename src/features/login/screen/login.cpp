@@ -1,0 +1,321 @@
+#include "features/login/screen/login.h"
+
+#include "content/strings.h"
+#include "engine/actions.h"
+#include "engine/ease.h"
+#include "features/login/screen/welcome_banner.h"
+#include "features/login/sequence/login_sequence.h"
+#include "features/login/servers/server_list_window.h"
+#include "features/login/service/kefu_ui.h"
+#include "native/base_layer.h"
+#include "native/login_settings.h"
+#include "native/meta_info.h"
+#include "shell/sdk_bridge.h"
+#include "ui/armature.h"
+#include "ui/audio_manager.h"
+#include "ui/buttons.h"
+#include "ui/image.h"
+
+namespace velmoran {
+namespace {
+
+/// The title's design size, which the backdrop covers the screen from.
+constexpr Size kTitleSize{854, 480};
+constexpr Seconds SWITCH_TIME = 0.4;
+constexpr float kSlideRate = 0.4f;
+constexpr Seconds kButtonsSlide = 1;
+constexpr Seconds kTapLabelFade = 2;
+constexpr Seconds kLightRun = 0.2;
+constexpr Seconds kLightPause = 3;
+constexpr int kLightFrames = 7;
+constexpr Seconds kFirstNetPoll = 0.1;
+constexpr Seconds kNetPoll = 0.2;
+
+/// Above a button's face and title.
+constexpr int kOnFace = 30;
+constexpr float kLogoRise = 150;
+constexpr float kServerRow = 246;
+constexpr float kEnterRow = 162;
+constexpr float kChangeRow = 82;
+constexpr float kBackpanelRow = 164;
+constexpr float kTapRow = 150;
+constexpr float kPanelRow = 236;
+constexpr float kCornerInset = 52;
+constexpr float kCornerPitch = 92;
+constexpr float kCornerRow = 100;
+
+Action slide(Seconds time, float by) {
+    return act::eased(ease::out(kSlideRate), act::moveBy(time, {by, 0}));
+}
+
+}  // namespace
+
+Login::Login() {
+    publishAs(inst);
+    if (sdkBridge().isLogout) flow.enterType = ENTER_TYPE_START_GAME;
+    buildBackground();
+    add<QImage>(Resource::RES_LOGIN_LOGO).z(2).at(sw() / 2, sh() - kLogoRise);
+    buildButtons();
+    add<QLabel>(strings::logo_version(metaInfo().VERSION), plain(16, CLR_ITEM_WHITE).outlined())
+        .z(3)
+        .at(sw() - 12, 10, ANCHOR_BOTTOMRIGHT);
+
+    layerInput_ = add<QLayer>().z(5).hidden();
+    input_ = layerInput_->add<AccountPanel>(AccountPanel::stateLogin).at(sw() / 2, kPanelRow);
+    inputRegister_ = layerInput_->add<AccountPanel>(AccountPanel::stateRegist).at(sw() * 1.5f, kPanelRow);
+    input_->onMain = [] { loginSequence().loginFromPanel(); };
+    input_->onArrow = [this] {
+        slideInput(-sw());
+        loginSequence().sendAutoRegister();
+    };
+    inputRegister_->onMain = [] { loginSequence().registerFromPanel(); };
+    inputRegister_->onArrow = [this] { slideInput(sw()); };
+
+    layerServer_ = add<QLayer>().z(6).at(sw(), 0);
+    serverlist_ = layerServer_->add<ServerListWindow>().get();
+
+    netPoll_ = scheduleFuncOnce(
+        [this] {
+            netPoll_ = scheduleFunc(
+                [this] {
+                    if (!baseLayer().socket().isConnected()) return;
+                    flow.isNetOk = true;
+                    netPoll_.stop();
+                },
+                kNetPoll);
+        },
+        kFirstNetPoll);
+    loginSequence().sendLoginClient();
+    buildCorner();
+    initMaskLayer();
+}
+
+bool Login::isPrepared() {
+    return baseLayer().socket().isConnected();
+}
+
+void Login::onEnter() {
+    AudioManager::playBgMusic(Resource::RES_MUSIC_BG_FACE);
+}
+
+void Login::buildBackground() {
+    const float cover = std::max(sw() / kTitleSize.width, sh() / kTitleSize.height);
+    bg_ = add<QArmature>(Resource::RES_LOGIN_BG_ARM).scale(cover).at(screenCenter());
+    bg_->onMovementEvent = [this](MovementEvent event) {
+        if (event != MovementEvent::Start) onBackgroundDone();
+    };
+    bg_->play();
+    knifeLight_ = add<QArmature>(Resource::RES_LOGIN_BG_DAOGUANG).z(1).scale(cover).hidden().at(screenCenter());
+}
+
+void Login::onBackgroundDone() {
+    if (std::exchange(backgroundDone_, true)) return;
+    if (startgame_) {
+        startgame_->setVisible(true);
+        startgame_->runAction(act::forever(act::sequence({act::fadeOut(kTapLabelFade), act::fadeIn(kTapLabelFade)})));
+    }
+    knifeLight_->setVisible(true);
+    knifeLight_->play();
+    if (masklayer_ && !SDKBridge::isQQ()) masklayer_->setEnableTouch(true, true);
+}
+
+void Login::buildButtons() {
+    layerBtn_ = add<QLayer>().z(4);
+    const float middle = sw() / 2;
+    backpanel_ = layerBtn_->add<QImage>(Resource::RES_LOGIN_BTN_BACKPANEL).opacity(0).at(middle, kBackpanelRow);
+
+    lastBtn_ = layerBtn_->add<QButton>(Resource::RES_LOGIN_SELECT_SERVER).z(1).hidden().at(middle, kServerRow);
+    lastBtn_->setClickedEffect(ClickEffect::None);
+    lastServerName_ = lastBtn_->add<QLabel>(LoginSettings::serverName.get(), heading(24, COLOR_YELLOWY).outlined())
+                          .z(kOnFace)
+                          .at(lastBtn_->w() / 2 - 30, lastBtn_->h() / 2);
+    lastBtn_->add<QLabel>(strings::logo_click_change, plain(18, COLOR_GREEN).outlined())
+        .z(kOnFace)
+        .at(lastBtn_->w() - 52, lastBtn_->h() / 2, ANCHOR_RIGHTCENTER);
+    lastPic_ = lastBtn_->add<QImage>(Resource::RES_LOGIN_LAST_LOGIN)
+                   .z(kOnFace)
+                   .hidden()
+                   .at(8, lastBtn_->h() + 6, ANCHOR_TOPLEFT);
+    lastBtn_->onClicked = [] { loginSequence().chooseServer(); };
+
+    enterBtn_ = layerBtn_
+                    ->add<QButton>(Resource::RES_LOGIN_BTN, strings::logo_enter_game,
+                                   ButtonOptions{.title = heading(30, CLR_ITEM_WHITE)})
+                    .z(2)
+                    .at(middle + sw(), kEnterRow);
+    enterBtn_->setEnableTouch(false);
+    enterBtn_->onClicked = [] { loginSequence().enterGame(); };
+    auto& light = enterBtn_->add<QImage>(Resource::RES_LOGIN_ENTER_LIGHT_PRE(0)).z(kOnFace).hidden().centered();
+    std::vector<std::string> frames;
+    frames.reserve(kLightFrames);
+    for (int frame = 0; frame < kLightFrames; ++frame) frames.push_back(Resource::RES_LOGIN_ENTER_LIGHT_PRE(frame));
+    light.runAction(act::forever(
+        act::sequence({act::show(), act::frames(kLightRun, frames), act::hide(), act::delay(kLightPause)})));
+
+    changeBtn_ = layerBtn_->add<QButton>(Resource::RES_LOGIN_CHANGE, strings::logo_change_acc)
+                     .z(2)
+                     .at(middle - sw(), kChangeRow);
+    changeBtn_->setEnableTouch(false);
+    if (SDKBridge::isChannelAccount()) {
+        changeBtn_->setY(changeBtn_->h());
+        changeBtn_->setVisible(sdkBridge().isHasChangeAcc());
+        changeBtn_->onClicked = [] { sdkBridge().changeAcc(); };
+    } else {
+        changeBtn_->onClicked = [this] { showInput(); };
+    }
+}
+
+void Login::buildCorner() {
+    sound_ = add<QButton>(LoginSettings::sound.get() ? Resource::RES_LOGIN_SOUND_OPEN : Resource::RES_LOGIN_SOUND_CLOSE,
+                          "声音", ButtonOptions{.title = heading(18, CLR_ITEM_WHITE)})
+                 .z(7)
+                 .hidden()
+                 .at(sw() - kCornerInset, kCornerRow);
+    sound_->title->setPos(sound_->w() / 2, -6);
+    sound_->onClicked = [this] {
+        const bool on = !AudioManager::isOpen();
+        sound_->setPushUpImage(on ? Resource::RES_LOGIN_SOUND_OPEN : Resource::RES_LOGIN_SOUND_CLOSE);
+        on ? AudioManager::open() : AudioManager::close();
+        LoginSettings::sound.set(on);
+    };
+    kefu_ = add<QButton>(Resource::RES_LOGIN_KEFU, "客服", ButtonOptions{.title = heading(18, CLR_ITEM_WHITE)})
+                .z(7)
+                .hidden()
+                .at(sw() - kCornerInset, kCornerRow + kCornerPitch);
+    kefu_->title->setPos(kefu_->w() / 2, -6);
+    kefu_->onClicked = [this] { add<KeFuUI>().z(100); };
+}
+
+void Login::initMaskLayer() {
+    masklayer_ = add<QLayer>().z(50);
+    if (SDKBridge::isQQ()) {
+        masklayer_->setEnableTouch(true, true);
+        auto& strip = masklayer_->add<QLayer>(Color{0, 0, 0, 128}, Size{sw(), 130}).at(0, 60);
+        auto& weChat = strip.add<QButton>(Resource::RES_PLAY_WITH_WX).at(sw() / 2 - 160, 65);
+        auto& qq = strip.add<QButton>(Resource::RES_PLAY_WITH_QQ).at(sw() / 2 + 160, 65);
+        weChat.onClicked = [] { loginSequence().startGame(); };
+        qq.onClicked = [] { loginSequence().startGame(); };
+        return;
+    }
+    startgame_ = masklayer_->add<QLabel>(strings::logo_point_begin, heading(30, COLOR_TITLE).outlined())
+                     .hidden()
+                     .at(sw() / 2, kTapRow);
+    masklayer_->onClicked = [this] {
+        if (!SDKBridge::isChannelAccount()) removeMask();
+        loginSequence().startGame();
+    };
+}
+
+void Login::removeMask() {
+    if (masklayer_) masklayer_->removeFromParent();
+}
+
+bool Login::buttonsShown() const {
+    return lastBtn_->isVisible() && layerBtn_->isVisible();
+}
+
+void Login::showBtns() {
+    removeMask();
+    layerBtn_->setVisible(true);
+    const float middle = sw() / 2;
+    if (enterBtn_->x() == middle) return afterButtonsArrive();
+    changeBtn_->runAction(act::moveTo(kButtonsSlide, {middle, changeBtn_->y()}));
+    enterBtn_->runAction(
+        act::sequence({act::moveTo(kButtonsSlide, {middle, kEnterRow}), act::call([this] { afterButtonsArrive(); })}));
+}
+
+void Login::afterButtonsArrive() {
+    lastBtn_->setVisible(true);
+    backpanel_->runAction(act::fadeIn(1));
+    enterBtn_->setEnableTouch(true);
+    lastBtn_->setEnableTouch(true);
+    if (changeBtn_->isVisible()) changeBtn_->setEnableTouch(true);
+    showCorner(true);
+
+    if (SDKBridge::isChannelAccount()) {
+        if (!sdkBridge().getLoginState()) sdkBridge().loginGameServer();
+    } else if (LoginSettings::userName.get().empty()) {
+        showRegisterInput();
+        loginSequence().sendAutoRegister();
+    }
+}
+
+void Login::hideBtns() {
+    layerBtn_->setVisible(false);
+}
+
+void Login::showInput() {
+    layerInput_->setVisible(true);
+    layerBtn_->setVisible(false);
+    const std::string name = input_->account().empty() ? LoginSettings::userName.get() : input_->account();
+    const std::string password = input_->password().empty() ? LoginSettings::password.get() : input_->password();
+    input_->renewBoxes(name, password);
+    inputRegister_->renewBoxes(inputRegister_->account(), inputRegister_->password());
+}
+
+void Login::showRegisterInput() {
+    layerInput_->stopAllActions();
+    layerInput_->setX(-sw());
+    showInput();
+}
+
+void Login::slideInput(float by) {
+    layerInput_->stopAllActions();
+    const float to = by < 0 ? -sw() : 0;
+    layerInput_->runAction(act::eased(ease::out(kSlideRate), act::moveTo(SWITCH_TIME, {to, 0})));
+}
+
+void Login::showBtnsFromInput() {
+    layerInput_->stopAllActions();
+    layerInput_->setX(0);
+    layerInput_->setVisible(false);
+    layerBtn_->setVisible(true);
+}
+
+void Login::slideLayers(float by) {
+    if (moving_) return;
+    moving_ = true;
+    layerBtn_->runAction(slide(SWITCH_TIME, by));
+    layerServer_->runAction(act::sequence({slide(SWITCH_TIME, by), act::call([this] { moving_ = false; })}));
+}
+
+void Login::showList() {
+    flow.firstshow = flow.registshow = false;
+    slideLayers(-sw());
+}
+
+void Login::showBtnsFromList() {
+    flow.firstshow = true;
+    slideLayers(sw());
+}
+
+bool Login::listOnScreen() const {
+    return layerServer_->x() <= 0;
+}
+
+bool Login::buttonsOnScreen() const {
+    return layerBtn_->x() >= 0;
+}
+
+void Login::showCorner(bool shown) {
+    sound_->setVisible(shown);
+    kefu_->setVisible(shown);
+}
+
+void Login::showWelcome(std::string_view name) {
+    if (welcome_) welcome_->removeFromParent();
+    welcome_ = add<WelcomeBanner>(name).z(8).at(0, 0);
+}
+
+void Login::setServerLabel(std::string_view name) {
+    lastServerName_->setString(name);
+}
+
+void Login::setBadge(Badge badge) {
+    lastPic_->setVisible(badge != Badge::None);
+    if (badge != Badge::None) {
+        lastPic_->setPicture(badge == Badge::LastLogin ? Resource::RES_LOGIN_LAST_LOGIN : Resource::RES_LOGIN_COMMAND);
+    }
+}
+
+}  // namespace velmoran

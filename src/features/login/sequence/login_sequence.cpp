@@ -1,0 +1,348 @@
+#include "features/login/sequence/login_sequence.h"
+
+#include "content/strings.h"
+#include "engine/actions.h"
+#include "features/login/create_role/create_role.h"
+#include "features/login/screen/login.h"
+#include "features/login/servers/server_list_window.h"
+#include "model/common_data.h"
+#include "model/signals.h"
+#include "native/base_layer.h"
+#include "native/login_settings.h"
+#include "native/meta_info.h"
+#include "protocol/account.h"
+#include "shell/sdk_bridge.h"
+#include "shell/shell.h"
+#include "ui/dialog.h"
+#include "ui/notice_ui.h"
+#include "ui/screen_stack.h"
+
+namespace velmoran {
+namespace {
+
+constexpr std::string_view kPleaseWait = "请稍后...";
+constexpr std::string_view kJoining = "正在登录服务器，请稍后...";
+constexpr Seconds kNoticeFade = 1;
+
+void setDefaultDest(int32_t id) {
+    baseLayer().socket().setDefaultDestId(id);
+}
+
+void toAccountCenter() {
+    setDefaultDest(metaInfo().ACCOUNT_CENTER_ID);
+}
+
+/// On the login screen when there is one, else on the topmost layer.
+void openWaiting(std::string_view text) {
+    Login::inst ? Dialog::openWaiting(*Login::inst, text) : Dialog::openWaiting(findParent(), text);
+}
+
+}  // namespace
+
+LoginSequence::LoginSequence(Replies& replies) {
+    addReplies(replies);
+    listen(signals().loginLost, [this] { reconnect(); });
+    listen(signals().requestRefused, [this](MessageId request) {
+        if (request != Protocol::ACCOUNTCENTER_LoginRequest) return;
+        answerLogin();
+        forgetRenewal();
+        if (Login::inst && Login::inst->flow.enterType == ENTER_TYPE_START_GAME) Login::inst->showBtns();
+    });
+}
+
+void LoginSequence::sendLoginClient() {
+    const int32_t module = metaInfo().SOCKET_MODULEID;
+    toAccountCenter();
+    sendRequest(MODULE_ClientLoginRequest{.moduleHigh = static_cast<int16_t>((module >> 8) & 255),
+                                          .moduleLow = static_cast<int16_t>(module & 255)});
+}
+
+void LoginSequence::sendLoginUser(const std::string& name, const std::string& password) {
+    if (name.empty()) return;
+    SentLogin sent;
+    if (Login::inst) {
+        sent.replaced = {LoginSettings::userName.get(), LoginSettings::password.get()};
+        keepPrevious();
+        LoginSettings::userName.set(name);
+        LoginSettings::password.set(password);
+    }
+    toAccountCenter();
+    sendRequest(ACCOUNTCENTER_LoginRequest{name, password, metaInfo().CHANNEL_CODE});
+    sentLogins_.push_back(std::move(sent));
+    commonData().accountInfo.name = name;
+    commonData().channel = metaInfo().CHANNEL_CODE;
+    Dialog::close();
+    if (Login::inst) waitForList();
+}
+
+void LoginSequence::waitForList() {
+    loginPatience_.stop();
+    loginPatience_ = scheduleFuncOnce(
+        [] {
+            Login* screen = Login::inst.get();
+            if (screen && screen->flow.enterType == ENTER_TYPE_START_GAME && !screen->buttonsShown())
+                screen->showBtns();
+        },
+        kPatience);
+}
+
+void LoginSequence::answerLogin() {
+    loginPatience_.stop();
+    if (!sentLogins_.empty()) sentLogins_.pop_front();
+}
+
+void LoginSequence::keepPrevious() {
+    LoginSettings::rightUserName.set(LoginSettings::userName.get());
+    LoginSettings::rightPassword.set(LoginSettings::password.get());
+}
+
+void LoginSequence::restorePrevious() {
+    LoginSettings::userName.set(LoginSettings::rightUserName.get());
+    LoginSettings::password.set(LoginSettings::rightPassword.get());
+}
+
+void LoginSequence::sendAutoRegister() {
+    toAccountCenter();
+    sendRequest(ACCOUNTCENTER_AutoRegistRequest{});
+    openWaiting("正在请求账号，请稍后...");
+}
+
+void LoginSequence::sendRegister(const std::string& name, const std::string& password, bool remember) {
+    keepPrevious();
+    if (remember) {
+        LoginSettings::userName.set(name);
+        LoginSettings::password.set(password);
+    }
+    sendRequest(ACCOUNTCENTER_RegisterRequest{name, password});
+    openWaiting("正在注册，请稍候...");
+}
+
+void LoginSequence::sendConnectToServer(const ServerInfo& server, bool silent) {
+    if (Login::inst) {
+        if (server.isMaintain) {
+            showMaintain(server.maintainMsg);
+            Login::inst->serverList().shake();
+            return;
+        }
+        LoginSettings::serverName.set(server.name);
+    }
+    commonData().loginServerIDIndex = server.index;
+    commonData().accountInfo.serverId = server.id;
+    setDefaultDest(server.id);
+    commonData().requestLoginGame();
+    if (!silent) openWaiting(kJoining);
+}
+
+void LoginSequence::startGame() {
+    Login* screen = Login::inst.get();
+    if (SDKBridge::isChannelAccount()) {
+        if (screen) screen->flow.enterType = ENTER_TYPE_START_GAME;
+        sdkBridge().resetData();
+        return sdkBridge().loginGameServer();
+    }
+    if (!screen) return;
+    if (!LoginSettings::userName.get().empty() && !screen->flow.isLoginUserOk) {
+        screen->flow.enterType = ENTER_TYPE_START_GAME;
+        return sendLoginUser(LoginSettings::userName.get(), LoginSettings::password.get());
+    }
+    screen->showBtns();
+}
+
+void LoginSequence::enterGame() {
+    Login* screen = Login::inst.get();
+    if (!screen) return;
+    const bool channel = SDKBridge::isChannelAccount();
+    const std::string name = channel ? sdkBridge().openId : LoginSettings::userName.get();
+    const std::string key = channel ? sdkBridge().openKey : LoginSettings::password.get();
+    if (name.empty() || key.empty()) return screen->showInput();
+    screen->flow.enterType = ENTER_TYPE_LAST_SERVER;
+    if (!screen->flow.isLoginUserOk) return sendLoginUser(name, key);
+    if (const ServerListItem* cell = screen->serverList().focusedOrFirst()) sendConnectToServer(cell->serverinfo);
+}
+
+void LoginSequence::chooseServer() {
+    Login* screen = Login::inst.get();
+    if (!screen) return;
+    screen->flow.firstshow = true;
+    if (screen->flow.isLoginUserOk) {
+        screen->showCorner(false);
+        return screen->showList();
+    }
+    const std::string name = LoginSettings::userName.get();
+    const std::string password = LoginSettings::password.get();
+    if (name.empty() || password.empty()) return;
+    screen->flow.enterType = ENTER_TYPE_LAST_ACC;
+    sendLoginUser(name, password);
+}
+
+void LoginSequence::loginFromPanel() {
+    Login* screen = Login::inst.get();
+    if (!screen) return;
+    AccountPanel& panel = screen->loginPanel();
+    screen->flow.firstshow = true;
+    if (panel.account().empty() || panel.password().empty()) return panel.shake();
+    screen->flow.enterType = ENTER_TYPE_INPUT_ACC;
+    sendLoginUser(panel.account(), panel.password());
+}
+
+void LoginSequence::registerFromPanel() {
+    Login* screen = Login::inst.get();
+    if (!screen) return;
+    AccountPanel& panel = screen->registerPanel();
+    screen->flow.firstshow = screen->flow.registshow = true;
+    const std::string name = panel.account();
+    const std::string password = panel.password();
+    screen->loginPanel().setFields(name, password);
+    panel.setFields(name, password);
+    if (name.empty() || password.empty()) return panel.shake();
+    screen->flow.enterType = ENTER_TYPE_REGISTER_ACC;
+    sendRegister(name, password, panel.remember());
+}
+
+void LoginSequence::noticeRequest() {
+    toAccountCenter();
+    openWaiting(kPleaseWait);
+    sendRequest(ACCOUNTCENTER_NoticeRequest{});
+}
+
+void LoginSequence::onLoginToAccCenter() {
+    answerLogin();
+    if (Login* screen = Login::inst.get()) {
+        screen->flow.isAccCenterOk = true;
+        if (SDKBridge::isChannelAccount() && sdkBridge().isLogin) screen->removeMask();
+    }
+    openWaiting(kPleaseWait);
+    commonData().initServerListRequest();
+}
+
+void LoginSequence::onLoginToAccCenterFailed() {
+    const SentLogin sent = sentLogins_.empty() ? SentLogin{} : sentLogins_.front();
+    answerLogin();
+    Dialog::close();
+    if (sent.replaced) {
+        LoginSettings::userName.set(sent.replaced->first);
+        LoginSettings::password.set(sent.replaced->second);
+    }
+    Login* screen = Login::inst.get();
+    if (!screen) return;
+    screen->flow.isLoginUserOk = false;
+    screen->flow.isAccCenterOk = false;
+    if (screen->flow.enterType == ENTER_TYPE_START_GAME) screen->showBtns();
+}
+
+void LoginSequence::onAutoRegisterOk(const std::string& name, const std::string& password) {
+    Dialog::close();
+    if (Login::inst) Login::inst->registerPanel().setFields(name, password);
+}
+
+void LoginSequence::onRegisterOk() {
+    Dialog::close();
+    if (Login* screen = Login::inst.get()) {
+        sendLoginUser(screen->loginPanel().account(), screen->loginPanel().password());
+    }
+}
+
+void LoginSequence::onRegisterFailed(const std::string& text) {
+    Dialog::close();
+    if (Login::inst) Login::inst->flow.isLoginUserOk = false;
+    Dialog::openErrorMessage(text);
+    restorePrevious();
+}
+
+void LoginSequence::showNotice(const std::string& text) {
+    Dialog::close();
+    if (text.empty() || !std::exchange(onlyShowFirst_, false)) return;
+    commonData().isOpenSystemMsg = true;
+    auto& notice = findGuideParent().add<NoticeUI>(strings::logo_noticeTitle, text).z(ZORDER_DIALOG - 1).get();
+    notice.setPos(screenCenter());
+    notice.setCascadeOpacity(true);
+    notice.setOpacity(0);
+    notice.runAction(act::fadeIn(kNoticeFade));
+}
+
+void LoginSequence::onLoginUserOk() {
+    Login* screen = Login::inst.get();
+    if (!screen) {
+        const auto& servers = commonData().servers;
+        const std::string saved = LoginSettings::serverName.get();
+        const auto found = std::ranges::find(servers, saved, &GameServer::serverName);
+        if (found == servers.end()) return;
+        const auto& [id, name, load, maintain, message] = *found;
+        return sendConnectToServer({.name = name,
+                                    .load = load,
+                                    .id = id,
+                                    .isMaintain = maintain,
+                                    .maintainMsg = message,
+                                    .index = static_cast<int>(found - servers.begin()) + 1});
+    }
+
+    const std::string nickName = sdkBridge().getNickName();
+    screen->showWelcome(nickName.empty() ? LoginSettings::userName.get() : nickName);
+    screen->flow.isLoginUserOk = true;
+    ServerListWindow& list = screen->serverList();
+    list.sort();
+    list.refresh();
+
+    switch (screen->flow.enterType) {
+        case ENTER_TYPE_LAST_SERVER:
+            if (const ServerListItem* cell = list.item(list.getFocusIndex())) sendConnectToServer(cell->serverinfo);
+            break;
+        case ENTER_TYPE_LAST_ACC:
+            screen->showCorner(false);
+            screen->showList();
+            screen->setBadge(Login::Badge::None);
+            break;
+        case ENTER_TYPE_INPUT_ACC:
+            if (!list.recents().empty()) LoginSettings::serverName.set(list.recents().front().name);
+            // The enter button joins the focused cell, so it must be the one on the label.
+            if (const std::string shown = list.focusNamed(LoginSettings::serverName.get()); !shown.empty()) {
+                screen->setServerLabel(shown);
+            }
+            screen->showBtnsFromInput();
+            screen->setBadge(Login::Badge::LastLogin);
+            break;
+        case ENTER_TYPE_REGISTER_ACC:
+            if (!list.recommends().empty()) {
+                LoginSettings::serverName.set(list.recommends().front().name);
+                screen->setServerLabel(list.recommends().front().name);
+                list.focusNamed(list.recommends().front().name);
+            }
+            screen->showBtnsFromInput();
+            screen->setBadge(Login::Badge::Recommended);
+            break;
+        case ENTER_TYPE_START_GAME:
+            if (const ServerListItem* cell = list.item(list.getFocusIndex())) setDefaultDest(cell->serverinfo.id);
+            screen->showBtns();
+            break;
+    }
+}
+
+void LoginSequence::showCreateRole(const std::string& suggestedName) {
+    Dialog::close();
+    LoginSettings::playerName.set(suggestedName);
+    if (!Login::inst) return;
+    shell().scenes.showAtOnce({SCENE_ID_NONE, [] { return make<CreateRole>(); }});
+}
+
+void LoginSequence::showMaintain(const std::string& text) {
+    if (!text.empty()) Dialog::openConfirmOneBtn(text);
+}
+
+void LoginSequence::reconnect(bool /*silent*/) {
+    if (std::exchange(reconnecting_, true)) return;
+    const std::string name = LoginSettings::userName.get();
+    const std::string password = LoginSettings::password.get();
+    if (SDKBridge::hasSDK() || name.empty() || password.empty()) {
+        reconnecting_ = false;
+        return;
+    }
+    renewalPatience_ = scheduleFuncOnce([this] { reconnecting_ = false; }, kPatience);
+    sendLoginUser(name, password);
+}
+
+void LoginSequence::forgetRenewal() {
+    reconnecting_ = false;
+    renewalPatience_.stop();
+}
+
+}  // namespace velmoran

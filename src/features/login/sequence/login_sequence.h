@@ -1,0 +1,80 @@
+#pragma once
+
+#include <deque>
+#include <optional>
+#include <string>
+
+#include "core/current.h"
+#include "engine/object.h"
+#include "features/login/servers/server_info.h"
+
+namespace velmoran {
+
+class Replies;
+
+/// Takes the client from the login screen to a player on a game server: the announce, the account login or
+/// registration, the server list and the notice, the game-server login, and the hand-over to role creation. The same
+/// steps renew a login that was lost, without a screen. The replies call it; it reaches the screen through
+/// `Login::inst` alone, and keeps only what lasts for the run.
+class LoginSequence : public Current<LoginSequence>, public QObject {
+public:
+    /// How long an account login may go unanswered before the screen gives the buttons back.
+    static constexpr Seconds kPatience = 30;
+
+    explicit LoginSequence(Replies& replies);
+
+    // What the screen's controls start.
+    void sendLoginClient();
+    void sendLoginUser(const std::string& name, const std::string& password);
+    void sendAutoRegister();
+    void sendRegister(const std::string& name, const std::string& password, bool remember);
+    void sendConnectToServer(const ServerInfo& server, bool silent = false);
+    void startGame();
+    void enterGame();
+    void chooseServer();
+    void loginFromPanel();
+    void registerFromPanel();
+
+    // What the replies call.
+    void noticeRequest();
+    void onLoginToAccCenter();
+    void onLoginToAccCenterFailed();
+    void onAutoRegisterOk(const std::string& name, const std::string& password);
+    void onRegisterOk();
+    void onRegisterFailed(const std::string& text);
+    void showNotice(const std::string& text);
+    void onLoginUserOk();
+    void showCreateRole(const std::string& suggestedName);
+    static void showMaintain(const std::string& text);
+
+    /// Logs the remembered account in again without the login screen, unless a renewal is under way.
+    void reconnect(bool silent = false);
+    bool reconnecting() const { return reconnecting_; }
+    /// A new loss: the renewal under way can be answered no more.
+    void forgetRenewal();
+
+private:
+    /// An account login on its way, and the saved account that it replaced, if it did.
+    struct SentLogin {
+        std::optional<std::pair<std::string, std::string>> replaced;
+    };
+
+    void addReplies(Replies& replies);
+    void answerLogin();
+    void waitForList();
+    /// Makes the account saved before the latest request the saved one again.
+    static void restorePrevious();
+    static void keepPrevious();
+
+    std::deque<SentLogin> sentLogins_;
+    bool onlyShowFirst_ = true;
+    bool reconnecting_ = false;
+    Timer renewalPatience_;
+    Timer loginPatience_;
+};
+
+inline LoginSequence& loginSequence() {
+    return LoginSequence::current();
+}
+
+}  // namespace velmoran

@@ -1,0 +1,216 @@
+#include "features/login/servers/server_list_window.h"
+
+#include "content/strings.h"
+#include "core/lookup.h"
+#include "features/login/screen/login.h"
+#include "features/login/sequence/login_sequence.h"
+#include "model/common_data.h"
+#include "native/login_settings.h"
+#include "ui/image.h"
+#include "ui/line.h"
+#include "ui/list.h"
+
+namespace velmoran {
+namespace {
+
+constexpr float kSectionHeight = 36;
+constexpr float kRowHeight = 62;
+constexpr float kGap = 6;
+constexpr int kPairs = 2;
+
+std::string_view stateIcon(const ServerInfo& server) {
+    if (server.isMaintain) return Resource::RES_LOGIN_STATE_DEFEND;
+    switch (server.type) {
+        case ServerInfo::TYPE_RECENT: return Resource::RES_LOGIN_STATE_RECENT;
+        case ServerInfo::TYPE_RECOMMEND: return Resource::RES_LOGIN_STATE_NEW;
+        case ServerInfo::TYPE_COMMON: break;
+    }
+    return Resource::RES_LOGIN_STATE_HOT;
+}
+
+ServerInfo typed(ServerInfo server, ServerInfo::Type type) {
+    server.type = type;
+    return server;
+}
+
+}  // namespace
+
+ServerListItem::ServerListItem(ServerInfo server) : QWidget(kSize), serverinfo(std::move(server)) {
+    add<QPanelListItemUnFocus>(kSize).z(-2).centered();
+    frame_ = add<QPanelGoldMask>(Size{kSize.width + 8, kSize.height + 8}).z(-1).hidden().centered();
+    add<QImage>(stateIcon(serverinfo)).at(10, h() / 2, ANCHOR_LEFTCENTER);
+    const Color colour = serverinfo.isMaintain ? COLOR_GRAY : CLR_ITEM_WHITE;
+    add<QLabel>(serverinfo.name, plain(20, colour).outlined()).at(80, h() / 2, ANCHOR_LEFTCENTER);
+    setEnableTouch(true);
+    setOnTouchEffect(Resource::RES_SOUND_LISTITEM);
+}
+
+void ServerListItem::setFocus(bool focused) {
+    frame_->setVisible(focused);
+}
+
+ServerListWindow::ServerListWindow() : QWindow(strings::logo_select_server, kWindowSize) {
+    backButton->onClicked = [] {
+        if (Login::inst) {
+            Login::inst->showBtnsFromList();
+            Login::inst->showCorner(true);
+        }
+    };
+}
+
+void ServerListWindow::sort() {
+    items_.clear();
+    servers_.clear();
+    recommends_.clear();
+    recents_.clear();
+    commons_.clear();
+    const CommonData& data = commonData();
+    for (size_t row = 0; row < data.servers.size(); ++row) {
+        const GameServer& listed = data.servers[row];
+        ServerInfo server{.name = listed.serverName,
+                          .load = listed.serverLoad,
+                          .id = listed.serverNum,
+                          .isMaintain = listed.maintain,
+                          .maintainMsg = listed.maintainMsg,
+                          .index = static_cast<int>(row) + 1};
+        if (row < kPairs) {
+            recommends_.push_back(typed(server, ServerInfo::TYPE_RECOMMEND));
+        } else if (isRecent(server.id)) {
+            recents_.push_back(typed(server, ServerInfo::TYPE_RECENT));
+        } else {
+            commons_.push_back(typed(server, ServerInfo::TYPE_COMMON));
+        }
+        servers_.push_back(server);
+    }
+    recents_.clear();
+    for (const int16_t id : data.loginBakForServerID) {
+        if (const ServerInfo* server = getServerInfo(id)) recents_.push_back(typed(*server, ServerInfo::TYPE_RECENT));
+    }
+}
+
+void ServerListWindow::refresh() {
+    for (Handle<Node>& node : built_) {
+        if (node) node->removeFromParent();
+    }
+    built_.clear();
+    items_.clear();
+    const std::string saved = LoginSettings::serverName.get();
+
+    float top = inner(ANCHOR_TOPLEFT).y;
+    recentCells_ = std::min<int>(recents_.size(), kPairs);
+    if (!recents_.empty()) top = addPair(recents_, addSection(strings::logo_last_server, top, false));
+    top = addPair(recommends_, addSection(strings::logo_recommended_server, top, !recents_.empty()));
+    top = addSection(strings::logo_server_list, top, true);
+
+    const float bottom = inner(ANCHOR_BOTTOMLEFT).y;
+    auto& list =
+        add<QList>(contentWidth(), std::max(0.0f, top - bottom - kGap)).at(inner(ANCHOR_BOTTOMLEFT), ANCHOR_BOTTOMLEFT);
+    built_.emplace_back(list);
+    std::vector<int32_t> onTop;
+    onTop.reserve(items_.size());
+    for (const Handle<ServerListItem>& cell : items_) onTop.push_back(cell->serverinfo.id);
+    QWidget* row = nullptr;
+    int position = 0;
+    for (const auto* group : {&recommends_, &recents_, &commons_}) {
+        for (const ServerInfo& server : *group) {
+            if (std::ranges::find(onTop, server.id) != onTop.end()) continue;
+            if (position++ % kPairs == 0) row = &list.add<QWidget>(Size{list.w(), kRowHeight});
+            const float x = position % kPairs == 1 ? list.w() / 4 : list.w() * 3 / 4;
+            registerItem(row->add<ServerListItem>(server).at(x, kRowHeight / 2));
+        }
+    }
+
+    for (const Handle<ServerListItem>& cell : items_) {
+        cell->onClicked = [this, cell] { setFocusIndex(cell->id); };
+    }
+    const auto savedCell =
+        std::ranges::find_if(items_, [&](const auto& cell) { return cell->serverinfo.name == saved; });
+    setFocusIndex(savedCell == items_.end() ? 1 : (*savedCell)->id);
+}
+
+float ServerListWindow::addSection(std::string_view title, float top, bool line) {
+    if (line) built_.emplace_back(add<QLine>(contentWidth()).at(w() / 2, top - 2));
+    auto& heading = add<QLineTitle>(title, contentWidth()).at(w() / 2, top - kSectionHeight / 2 - 4);
+    heading.titlelabel->setTextColor(COLOR_YELLOW);
+    built_.emplace_back(heading);
+    return top - kSectionHeight - 4;
+}
+
+float ServerListWindow::addPair(const std::vector<ServerInfo>& group, float top) {
+    const float y = top - kRowHeight / 2;
+    for (size_t place = 0; place < std::min<size_t>(group.size(), kPairs); ++place) {
+        const float x = place == 0 ? w() / 2 - contentWidth() / 4 : w() / 2 + contentWidth() / 4;
+        auto& cell = add<ServerListItem>(group[place]).at(x, y);
+        built_.emplace_back(cell);
+        registerItem(cell);
+    }
+    return top - kRowHeight;
+}
+
+void ServerListWindow::registerItem(ServerListItem& cell) {
+    items_.emplace_back(cell);
+    cell.id = static_cast<int>(items_.size());
+}
+
+std::string ServerListWindow::focusNamed(std::string_view name) {
+    const auto named = std::ranges::find_if(items_, [&](const auto& cell) { return cell->serverinfo.name == name; });
+    ServerListItem* cell = named == items_.end() ? item(1) : named->get();
+    if (!cell) return {};
+    if (Login::inst) Login::inst->flow.firstshow = Login::inst->flow.registshow = false;
+    if (cell->id != focusIndex_) setFocusIndex(cell->id, false);
+    return cell->serverinfo.name;
+}
+
+ServerListItem* ServerListWindow::item(int place) const {
+    return place >= 1 && place <= std::ssize(items_) ? items_[place - 1].get() : nullptr;
+}
+
+ServerListItem* ServerListWindow::focusedOrFirst() const {
+    ServerListItem* focused = item(focusIndex_);
+    return focused ? focused : item(1);
+}
+
+void ServerListWindow::setFocusIndex(int place, bool select) {
+    if (Login::inst && std::exchange(Login::inst->flow.firstshow, false)) return;
+    if (Login::inst && std::exchange(Login::inst->flow.registshow, false)) return;
+    if (ServerListItem* focused = item(focusIndex_)) focused->setFocus(false);
+    focusIndex_ = place;
+    ServerListItem* cell = item(place);
+    if (cell) cell->setFocus(true);
+    if (cell && select) onSelected(*cell);
+
+    if (!Login::inst) return;
+    if (place >= 1 && place <= recentCells_) {
+        Login::inst->setBadge(Login::Badge::LastLogin);
+    } else if (place > recentCells_ && place <= recentCells_ + kPairs) {
+        Login::inst->setBadge(Login::Badge::Recommended);
+    } else {
+        Login::inst->setBadge(Login::Badge::None);
+    }
+}
+
+void ServerListWindow::onSelected(ServerListItem& cell) {
+    const ServerInfo& server = cell.serverinfo;
+    if (server.isMaintain) {
+        if (Login::inst && Login::inst->listOnScreen()) LoginSequence::showMaintain(server.maintainMsg);
+        return;
+    }
+    selectedserver = server;
+    if (Login::inst && !Login::inst->buttonsOnScreen()) {
+        Login::inst->showBtnsFromList();
+        Login::inst->showCorner(true);
+    }
+    LoginSettings::serverName.set(server.name);
+    if (Login::inst) Login::inst->setServerLabel(server.name);
+}
+
+bool ServerListWindow::isRecent(int32_t id) const {
+    const auto& recent = commonData().loginBakForServerID;
+    return std::ranges::find(recent, id, [](int16_t each) { return int32_t(each); }) != recent.end();
+}
+
+const ServerInfo* ServerListWindow::getServerInfo(int32_t id) const {
+    return findBy(servers_, id, &ServerInfo::id);
+}
+
+}  // namespace velmoran

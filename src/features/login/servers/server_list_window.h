@@ -1,0 +1,77 @@
+#pragma once
+
+#include <vector>
+
+#include "features/login/servers/server_info.h"
+#include "ui/window.h"
+
+namespace velmoran {
+
+class QImage;
+class QList;
+class QPanel;
+
+/// One server of the list: its state, its name, and a gold frame while it has the focus.
+class ServerListItem : public QWidget {
+public:
+    static constexpr Size kSize{268, 54};
+
+    explicit ServerListItem(ServerInfo server);
+
+    void setFocus(bool focused);
+    /// Its place among the window's cells, from 1.
+    int id = 0;
+    const ServerInfo serverinfo;
+
+private:
+    Handle<QPanel> frame_;
+};
+
+/// The login screen's list of game servers: those the account used lately, the two recommended, and all, two to a
+/// row. One cell has the focus, and the login screen joins its server.
+class ServerListWindow : public QWindow {
+public:
+    static constexpr Size kWindowSize{640, 470};
+
+    ServerListWindow();
+
+    /// Makes the records and groups afresh from the server list and the account's recent servers.
+    void sort();
+    /// Makes the cells afresh and focuses the saved server's, or the first.
+    void refresh();
+    /// Gives the focus to a cell, unless the login screen swallows this change; with `select` the cell is chosen.
+    void setFocusIndex(int place, bool select = true);
+    int getFocusIndex() const { return focusIndex_; }
+    /// Focuses that server's cell, or else the first, without choosing it and whatever the login screen would
+    /// swallow. Gives the focused server's name: empty for an empty list.
+    std::string focusNamed(std::string_view name);
+    /// The cell at that place; null when there is none.
+    ServerListItem* item(int place) const;
+    /// What the enter button joins: the focused cell, or the first.
+    ServerListItem* focusedOrFirst() const;
+
+    bool isRecent(int32_t id) const;
+    const ServerInfo* getServerInfo(int32_t id) const;
+
+    const std::vector<ServerInfo>& servers() const { return servers_; }
+    const std::vector<ServerInfo>& recents() const { return recents_; }
+    const std::vector<ServerInfo>& recommends() const { return recommends_; }
+    std::optional<ServerInfo> selectedserver;
+
+private:
+    void onSelected(ServerListItem& cell);
+    void registerItem(ServerListItem& cell);
+    float addSection(std::string_view title, float top, bool line);
+    float addPair(const std::vector<ServerInfo>& group, float top);
+
+    std::vector<ServerInfo> servers_;
+    std::vector<ServerInfo> recommends_;
+    std::vector<ServerInfo> recents_;
+    std::vector<ServerInfo> commons_;
+    std::vector<Handle<ServerListItem>> items_;
+    std::vector<Handle<Node>> built_;
+    int focusIndex_ = -1;
+    int recentCells_ = 0;
+};
+
+}  // namespace velmoran
