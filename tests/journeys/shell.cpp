@@ -173,6 +173,23 @@ TEST_F(ShellJourney, AnEmptyErrorAndTheReloginErrorRenewTheLogin) {
     EXPECT_EQ(lost, 2);
 }
 
+/// A message of a module that the client does not know.
+struct Stray {
+    static constexpr MessageId id{MainType{120}, 3};
+    int32_t number = 7;
+    void fields(auto& io) { io(number); }
+};
+
+TEST_F(ShellJourney, AMessageThatNobodyHandlesChangesNothing) {
+    enter();
+    Dialog::openWaiting();
+    server.push(Stray{});
+    robot.step(3);
+    EXPECT_TRUE(Dialog::state().modal);
+    EXPECT_TRUE(robot.sees("hub"));
+    EXPECT_FALSE(shell().replies.handles(Stray::id));
+}
+
 TEST_F(ShellJourney, ARefusedFightLeavesTheLoadingScreen) {
     enter();
     startRefusedFight<Protocol::BATTLE_Request>();
