@@ -17,11 +17,6 @@ namespace {
 
 constexpr auto kEnter = "进入游戏";
 
-/// Stands where the hub will be, until it is built.
-struct HubStandIn : QLayer {
-    HubStandIn() { add<QLabel>("hub").centered(); }
-};
-
 /// The login as a player meets it: the real screens, taps and the local server's account centre.
 class LoginJourney : public Journey {
 protected:
@@ -29,7 +24,6 @@ protected:
 
     void launch() {
         makeClient();
-        if (!shell().routes.has<route::Home>()) shell().routes.add<route::Home>([] { return make<HubStandIn>(); });
         shell().startup.run();
         robot.step();
     }
@@ -77,7 +71,8 @@ TEST_F(LoginJourney, ANewPlayerRegistersWithOneTouchCreatesARoleAndComesBackWith
     EXPECT_EQ(screen.getJob(), 2);
     robot.screenshot("chosen");
     const std::string roleName = screen.getRoleName();
-    robot.tap(kEnter).waitFor("hub");
+    robot.tap(kEnter);
+    waitForScene(SCENE_ID_HOME);
 
     const auto created = server.lastRequest<USER_CreateActorRequest>();
     EXPECT_EQ(created.job, 2);
@@ -93,7 +88,8 @@ TEST_F(LoginJourney, ANewPlayerRegistersWithOneTouchCreatesARoleAndComesBackWith
     tapToBegin();
     waitForButtons();
     closeNotice();
-    robot.tap(kEnter).waitFor("hub");
+    robot.tap(kEnter);
+    waitForScene(SCENE_ID_HOME);
     EXPECT_EQ(player().name, roleName);
     EXPECT_EQ(server.requests<ACCOUNTCENTER_LoginRequest>().back().name, name);
 }
