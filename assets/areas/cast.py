@@ -12,8 +12,8 @@ FULL_LENGTH = (300, 360)
 FACING = {1: -1, 2: 1, 3: -1}
 
 CATALOGUE = [
-    [animation(("image/animation/ani_%d_%d.ctn", *role), animate, look) for role, look in player_looks().items()],
-    [animation(("image/animation/image%d.ctn", number), animate, look) for number, look in looks().items()],
+    [animation(("RES_FIGURE_ROLE_PRE", *role), animate, look) for role, look in player_looks().items()],
+    [animation(("RES_FIGURE_PRE", number), animate, look) for number, look in looks().items()],
     [picture(("RES_HEAD_ROLE_PRE", *role), HEAD, pictures.head, look) for role, look in player_looks().items()],
     [picture(("RES_HEAD_PRE", number), HEAD, pictures.head, look) for number, look in looks().items()],
     [picture(("RES_HALF_ROLE_PRE", *role), PORTRAIT, pictures.portrait, look) for role, look in player_looks().items()],

@@ -23,11 +23,11 @@ std::string getRoleResName(int job, int sex) {
 }
 
 std::string getCtnResName(int id) {
-    return format("image/animation/image%d.ctn", id);
+    return Resource::RES_FIGURE_PRE(id);
 }
 
 std::string getCtnResName(int job, int sex) {
-    return format("image/animation/ani_%d_%d.ctn", job, sex);
+    return Resource::RES_FIGURE_ROLE_PRE(job, sex);
 }
 
 std::string getItemResName(int iconId) {
@@ -39,11 +39,11 @@ std::string getFaceResName(int number) {
 }
 
 std::string getBgResName(int id) {
-    return format("image/stageImage/image_%d.jpg", id);
+    return Resource::RES_STAGE_IMAGE_PRE(id);
 }
 
 std::string getStageIconResName(int id) {
-    return format("image/stageIcon/ani_%d.ctn", id);
+    return Resource::RES_STAGE_ICON_PRE(id);
 }
 
 bool isPlainName(std::string_view name) {

@@ -4,6 +4,7 @@
 
 #include <fmt/format.h>
 
+#include "content/res_names.h"
 #include "core/lookup.h"
 
 namespace velmoran {
@@ -20,7 +21,7 @@ StageItems::StageItems(const StageRecord& record, int chapterId) : StageProfile(
 }
 
 std::string StageItems::iconName() const {
-    return fmt::format("image/stageIcon/ani_{}.ctn", iconId);
+    return getStageIconResName(iconId);
 }
 
 const StageProgress* StageItems::getProgress(int progressId) const {
