@@ -4,12 +4,15 @@
 #include "model/common_data.h"
 #include "native/login_settings.h"
 #include "protocol/account.h"
+#include "protocol/game_login.h"
 #include "protocol/role_creation.h"
 #include "server/login/accounts.h"
+#include "server/login/secrets.h"
 #include "server/role/roster.h"
 #include "shell/shell.h"
 #include "support/journey.h"
 #include "ui/dialog.h"
+#include "ui/edit_box.h"
 #include "ui/widgets.h"
 
 namespace velmoran {
@@ -24,9 +27,35 @@ protected:
 
     void launch() {
         makeClient();
+        if (savedAccount) {
+            LoginSettings::userName.set(savedAccount->first);
+            LoginSettings::password.set(savedAccount->second);
+        }
         shell().startup.run();
         robot.step();
     }
+
+    /// An account of the game's own with a role on the first recommended server, remembered by the client.
+    void haveAccount(std::string name = "daxian", std::string password = "good-pass") {
+        auto& accounts = server->store.world<server::Accounts>();
+        const int32_t id =
+            accounts.add({.name = name, .passwordHash = server::hashPassword(password, server->options)});
+        server::createRole(*server, {id, kFirstServer}, {.name = "老玩家", .job = 2});
+        savedAccount = {std::move(name), std::move(password)};
+    }
+
+    /// From the title to the hub, by the remembered account.
+    void enterByTaps() {
+        launch();
+        tapToBegin();
+        waitForButtons();
+        closeNotice();
+        robot.tap(kEnter);
+        waitForScene(SCENE_ID_HOME);
+    }
+
+    static constexpr int32_t kFirstServer = 5;
+    std::optional<std::pair<std::string, std::string>> savedAccount;
 
     /// Waits for the title, and taps it.
     void tapToBegin() {
@@ -92,6 +121,92 @@ TEST_F(LoginJourney, ANewPlayerRegistersWithOneTouchCreatesARoleAndComesBackWith
     waitForScene(SCENE_ID_HOME);
     EXPECT_EQ(player().name, roleName);
     EXPECT_EQ(server.requests<ACCOUNTCENTER_LoginRequest>().back().name, name);
+}
+
+TEST_F(LoginJourney, AWrongPasswordToastsOnceAndKeepsTheGoodAccountWhichNoFileHoldsReadably) {
+    haveAccount();
+    launch();
+    tapToBegin();
+    waitForButtons();
+    closeNotice();
+    robot.tap(strings::logo_change_acc).waitFor(strings::logo_login_game).wait(0.3).screenshot("account");
+    robot.type(Target::of<QEditBox>().nth(2), "bad-pass").pressReturn().tap(strings::logo_quick_login);
+    robot.waitFor("账号或密码错误").wait(0.2);
+    EXPECT_EQ(robot.count("账号或密码错误"), 1);
+    robot.screenshot("refused");
+    EXPECT_EQ(LoginSettings::userName.get(), "daxian");
+    EXPECT_EQ(LoginSettings::password.get(), "good-pass");
+    EXPECT_EQ(server.lastRequest<ACCOUNTCENTER_LoginRequest>().password, "bad-pass");
+
+    robot.waitUntilGone("账号或密码错误", 3);
+    for (const Path& file : std::filesystem::recursive_directory_iterator(dataFolder.path())) {
+        if (!std::filesystem::is_regular_file(file)) continue;
+        const std::string content = readFile(file).value_or("");
+        EXPECT_EQ(content.find("good-pass"), std::string::npos) << file;
+        EXPECT_EQ(content.find("bad-pass"), std::string::npos) << file;
+    }
+    EXPECT_EQ(log.text().find("-pass"), std::string::npos);
+
+    // The good account still enters.
+    stopClient();
+    enterByTaps();
+    EXPECT_EQ(player().name, "老玩家");
+}
+
+TEST_F(LoginJourney, AServerInMaintenanceSaysWhyAndAnotherIsChosenAndRemembered) {
+    haveAccount();
+    launch();
+    tapToBegin();
+    waitForButtons();
+    closeNotice();
+    robot.tap("5区 凌霄宝殿").waitUntil([] { return Login::inst->listOnScreen(); }).wait(0.5);
+    robot.screenshot("servers");
+    EXPECT_FALSE(robot.sees(strings::logo_enter_game));
+    robot.tap("3区 东海龙宫").waitFor("东海龙宫正在停机维护，请先到其他服务器游历。").screenshot("maintenance");
+    robot.tap(strings::sys_ok).tap("4区 瑶池仙境").wait(0.6);
+    EXPECT_TRUE(Login::inst->buttonsOnScreen());
+    EXPECT_EQ(LoginSettings::serverName.get(), "4区 瑶池仙境");
+
+    stopClient();
+    launch();
+    tapToBegin();
+    waitForButtons();
+    closeNotice();
+    EXPECT_TRUE(robot.sees("4区 瑶池仙境"));
+    robot.tap(kEnter).waitFor("创建角色");
+    EXPECT_EQ(server.requests().back().getDestId(), 4);
+}
+
+TEST_F(LoginJourney, ALostConnectionIsMendedSilentlyThenWithTheRetryButtonWithoutTheLoginScreen) {
+    haveAccount();
+    enterByTaps();
+    const size_t logins = server.requests<USER_PlayerLoginRequest>().size();
+    server.stop();
+    robot.wait(31.9);
+    EXPECT_FALSE(robot.sees("请检查网络连接后重试"));
+    robot.waitFor("请检查网络连接后重试", 2.2).screenshot("offline");
+
+    server.start();
+    robot.wait(3);
+    EXPECT_EQ(server.requests<USER_PlayerLoginRequest>().size(), logins);
+    robot.tap(strings::sys_ok).wait(2.5);
+    EXPECT_EQ(server.requests<USER_PlayerLoginRequest>().size(), logins + 1);
+    EXPECT_FALSE(Login::inst);
+    waitForScene(SCENE_ID_HOME);
+    EXPECT_EQ(player().name, "老玩家");
+}
+
+TEST_F(LoginJourney, ALoginElsewhereEndsThisOneButLeavesTheSocket) {
+    haveAccount();
+    enterByTaps();
+    Peer& other = server.addPeer();
+    other.send(ACCOUNTCENTER_LoginRequest{"daxian", "good-pass", "ACCBRENNIK"});
+    const auto key = other.received<ACCOUNTCENTER_LoginResponse>().value().keyOrRefusal;
+    other.send(USER_LoginGameRequest{.loginKey = key}, kFirstServer);
+    robot.waitFor("您的账号在其他设备登录，您被迫下线。").wait(0.3).screenshot("kicked");
+    EXPECT_TRUE(baseLayer().socket().isConnected());
+    robot.tap(strings::sys_ok);
+    robot.waitUntil([] { return Login::inst != nullptr; });
 }
 
 }  // namespace

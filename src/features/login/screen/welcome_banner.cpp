@@ -16,6 +16,7 @@ constexpr float kDrop = 40;
 }  // namespace
 
 WelcomeBanner::WelcomeBanner(std::string_view name) {
+    setAnchor(ANCHOR_BOTTOMLEFT);
     setSize(winSize());
     auto& band = add<QImage>(Resource::RES_LOGIN_WELCOMEBACK).at(sw() / 2, sh() - kDrop);
     auto& line = band.add<QWidget>().get();
