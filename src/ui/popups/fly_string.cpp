@@ -27,11 +27,14 @@ std::string_view frameOf(int quality) {
 }  // namespace
 
 FlyString::FlyString(const Content& content) {
+    const double pace = content.fast ? 2 : 1;
+    const Seconds rise = kRiseTime / pace;
+    const Seconds pause = kPause / pace;
     QLabel& words = add<QLabel>(content.message, plain(kFontSize, content.color).outlined()).at(middle() + kStart);
-    words.runAction(act::sequence({act::delay(kRiseTime + kPause), act::fadeOut(kRiseTime)}));
+    words.runAction(act::sequence({act::delay(rise + pause), act::fadeOut(rise)}));
     if (!content.icon.empty()) addIcon(content, {words.right(), words.y()});
     runAction(act::sequence(
-        {act::moveBy(kRiseTime, kFirstRise), act::delay(kPause), act::moveBy(kRiseTime, kSecondRise), act::remove()}));
+        {act::moveBy(rise, kFirstRise), act::delay(pause), act::moveBy(rise, kSecondRise), act::remove()}));
 }
 
 void FlyString::addIcon(const Content& content, Point place) {

@@ -15,6 +15,8 @@ public:
         int count = 0;
         /// 0 to 5 puts the icon in a frame of that quality.
         std::optional<int> quality;
+        /// Rises twice as fast, for the many gains of a battle or a sweep.
+        bool fast = false;
     };
 
     explicit FlyString(const Content& content);

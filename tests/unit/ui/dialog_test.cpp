@@ -93,6 +93,10 @@ TEST_F(DialogTest, FlyStringsStartHalfASecondApartUntilTheyAreReset) {
     EXPECT_EQ(robot.wait(0.25).count(Target::of<FlyString>()), 2);
     Dialog::resetFlyString();
     EXPECT_EQ(robot.wait(0.7).count(Target::of<FlyString>()), 0);
+
+    Dialog::showFlyString({.message = "战利品", .fast = true});
+    robot.waitFor("战利品");
+    EXPECT_FALSE(robot.wait(0.35).sees(Target::of<FlyString>())) << "gone in half the time";
 }
 
 TEST_F(DialogTest, NoticesTakeTurnsAndOutliveLoadingAndSceneChanges) {
