@@ -40,12 +40,13 @@ void MainLoop::run() {
     using RealClock = std::chrono::steady_clock;
     using RealTime = std::chrono::duration<Seconds>;
     auto last = RealClock::now();
-    while (!quitting_) {
-        pumpEvents();
+    for (pumpEvents(); !quitting_; pumpEvents()) {
         const auto now = RealClock::now();
         const Seconds elapsed = RealTime(now - std::exchange(last, now)).count();
         if (paused_) {
             SDL_WaitEvent(nullptr);
+            // The time spent minimised is not made up for.
+            last = RealClock::now();
         } else if (catchUp(elapsed) > 0) {
             engine_.draw();
             engine_.window.present();

@@ -85,10 +85,16 @@ TEST_F(EngineLoop, KeepsSixtyStepsASecondAndCatchesUpFiveAtMost) {
     EXPECT_EQ(loop.catchUp(0), 0);
 }
 
-TEST_F(EngineLoop, TakesNoStepWhileMinimised) {
+TEST_F(EngineLoop, TakesNoStepWhileMinimisedNorMakesUpForTheTimeAfter) {
     scene().listen(engine().paused, [&] { heard += "paused "; });
     scene().listen(engine().resumed, [&] { heard += "resumed "; });
-    scene().scheduleFuncOnce([&] { heard += "step ", MainLoop::quit(); }, 0);
+    int steps = 0;
+    scene().scheduleFunc(
+        [&] {
+            if (steps++ == 0) heard += "step ";
+            MainLoop::quit();
+        },
+        0);
     window(SDL_WINDOWEVENT_RESTORED);
     window(SDL_WINDOWEVENT_MINIMIZED);
     const std::jthread desktop([] {
@@ -98,6 +104,8 @@ TEST_F(EngineLoop, TakesNoStepWhileMinimised) {
     });
     loop.run();
     EXPECT_EQ(heard, "paused resumed step ");
+    // Making up for the time away would take the most steps that one frame may.
+    EXPECT_LT(steps, 5);
 }
 
 TEST_F(EngineLoop, AnEditBoxComposesEditsAtItsCaretAndKeepsItsLimit) {
