@@ -8,6 +8,7 @@
 #include "core/current.h"
 #include "core/signal.h"
 #include "native/channel.h"
+#include "native/handset.h"
 #include "protocol/message_id.h"
 
 namespace velmoran {
@@ -87,6 +88,8 @@ public:
     bool isLogout = false;
     bool canRelogin = false;
     bool canChangeScene = true;
+    /// The account that the Tencent channel's strip chose.
+    TencentPlatform tencentPlatform = TencentPlatform::WeChat;
 
 private:
     std::map<Channel, Factory> factories_;

@@ -1,9 +1,12 @@
 #include "features/login/screen/login.h"
 
 #include "features/login/create_role/create_role.h"
+#include "features/login/create_role/dice_button.h"
+#include "features/login/sequence/login_sequence.h"
 #include "model/common_data.h"
 #include "native/login_settings.h"
 #include "protocol/account.h"
+#include "protocol/error.h"
 #include "protocol/game_login.h"
 #include "protocol/role_creation.h"
 #include "server/login/accounts.h"
@@ -35,21 +38,28 @@ protected:
         robot.step();
     }
 
-    /// An account of the game's own with a role on the first recommended server, remembered by the client.
-    void haveAccount(std::string name = "daxian", std::string password = "good-pass") {
+    /// An account of the game's own, remembered by the client, with a role on the first recommended server.
+    server::Account& haveAccount(std::string name = "daxian", std::string password = "good-pass",
+                                 bool withRole = true) {
         auto& accounts = server->store.world<server::Accounts>();
         const int32_t id =
             accounts.add({.name = name, .passwordHash = server::hashPassword(password, server->options)});
-        server::createRole(*server, {id, kFirstServer}, {.name = "老玩家", .job = 2});
+        if (withRole) server::createRole(*server, {id, kFirstServer}, {.name = "老玩家", .job = 2});
         savedAccount = {std::move(name), std::move(password)};
+        return accounts.byId.at(id);
     }
 
-    /// From the title to the hub, by the remembered account.
-    void enterByTaps() {
+    /// From the title to the buttons, by the remembered account.
+    void reachButtons() {
         launch();
         tapToBegin();
         waitForButtons();
         closeNotice();
+    }
+
+    /// From the title to the hub, by the remembered account.
+    void enterByTaps() {
+        reachButtons();
         robot.tap(kEnter);
         waitForScene(SCENE_ID_HOME);
     }
@@ -207,6 +217,84 @@ TEST_F(LoginJourney, ALoginElsewhereEndsThisOneButLeavesTheSocket) {
     EXPECT_TRUE(baseLayer().socket().isConnected());
     robot.tap(strings::sys_ok);
     robot.waitUntil([] { return Login::inst != nullptr; });
+}
+
+TEST_F(LoginJourney, ATapWhoseLoginIsUnansweredOrRefusedGivesTheButtonsBack) {
+    haveAccount();
+    launch();
+    server.withholdNext<ACCOUNTCENTER_LoginRequest>();
+    tapToBegin();
+    robot.wait(LoginSequence::kPatience - 1);
+    EXPECT_FALSE(Login::inst->buttonsShown());
+    robot.wait(1.5);
+    waitForButtons();
+
+    stopClient();
+    server.refuseNext<ACCOUNTCENTER_LoginRequest>("服务器繁忙");
+    launch();
+    tapToBegin();
+    robot.waitFor("服务器繁忙");
+    waitForButtons();
+}
+
+TEST_F(LoginJourney, AnUnansweredDieFreesTheScreenAfterHalfAMinute) {
+    haveAccount("xinren", "new-pass", false);
+    reachButtons();
+    robot.tap(kEnter).waitFor("创建角色").wait(0.5);
+    const std::string suggested = CreateRole::inst->getRoleName();
+    server.withholdNext<USER_RandomNameRequest>();
+    robot.tap(Target::of<DiceButton>()).wait(1).screenshot("rolling");
+    EXPECT_FALSE(CreateRole::inst->controlsEnabled());
+    robot.wait(30);
+    EXPECT_TRUE(CreateRole::inst->controlsEnabled());
+    EXPECT_EQ(CreateRole::inst->getRoleName(), suggested);
+
+    // A name that the server refuses leaves the screen for another try.
+    robot.type(Target::of<QEditBox>(), "  老玩家 ").pressReturn();
+    server::createRole(*server, {999, kFirstServer}, {.name = "老玩家"});
+    robot.tap(kEnter).waitFor("该角色名已被使用");
+    EXPECT_EQ(server.lastRequest<USER_CreateActorRequest>().name, "老玩家");
+    EXPECT_TRUE(CreateRole::inst);
+    EXPECT_FALSE(Dialog::state().modal);
+}
+
+TEST_F(LoginJourney, APanelLoginJoinsTheServerOnTheLabel) {
+    haveAccount().recentServers = {2};
+    launch();
+    LoginSettings::serverName.set("4区 瑶池仙境");
+    tapToBegin();
+    waitForButtons();
+    closeNotice();
+    robot.tap(strings::logo_change_acc).tap(strings::logo_quick_login);
+    waitForButtons();
+    EXPECT_TRUE(robot.sees("2区 花果福地"));
+    robot.tap(kEnter).waitFor("创建角色");
+    EXPECT_EQ(server.requests().back().getDestId(), 2);
+}
+
+TEST_F(LoginJourney, ARefusedRenewalKeepsTheSavedAccountAndAnUnansweredOneMayBeTriedAgain) {
+    server::Account& account = haveAccount();
+    enterByTaps();
+    LoginSettings::rightUserName.set("someone-else");
+    const std::string goodHash = std::exchange(account.passwordHash, server::hashPassword("changed", server->options));
+    server.push(ERROR_NEEDRELOGIN{});
+    robot.waitFor("账号或密码错误");
+    EXPECT_EQ(LoginSettings::userName.get(), "daxian");
+
+    account.passwordHash = goodHash;
+    const auto accountLogins = [&] { return server.requests<ACCOUNTCENTER_LoginRequest>().size(); };
+    const size_t before = accountLogins();
+    server.withholdNext<ACCOUNTCENTER_LoginRequest>();
+    server.push(ERROR_NEEDRELOGIN{});
+    server.push(ERROR_NEEDRELOGIN{});
+    EXPECT_EQ(accountLogins(), before + 1);
+    robot.wait(LoginSequence::kPatience + 0.5);
+    const size_t playerLogins = server.requests<USER_PlayerLoginRequest>().size();
+    server.push(ERROR_NEEDRELOGIN{});
+    robot.wait(1);
+    EXPECT_EQ(accountLogins(), before + 2);
+    EXPECT_EQ(server.requests<USER_PlayerLoginRequest>().size(), playerLogins + 1);
+    waitForScene(SCENE_ID_HOME);
 }
 
 }  // namespace

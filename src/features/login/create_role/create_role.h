@@ -31,6 +31,7 @@ public:
     void requestCreateActor();
 
     int8_t getSex() const;
+    bool controlsEnabled() const { return state_; }
     int getJob() const { return currJob_; }
     std::string getRoleName() const;
 

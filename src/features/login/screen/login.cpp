@@ -8,6 +8,7 @@
 #include "features/login/servers/server_list_window.h"
 #include "features/login/service/kefu_ui.h"
 #include "native/base_layer.h"
+#include "native/handset.h"
 #include "native/login_settings.h"
 #include "native/meta_info.h"
 #include "shell/sdk_bridge.h"
@@ -40,6 +41,10 @@ constexpr float kChangeRow = 82;
 constexpr float kBackpanelRow = 164;
 constexpr float kTapRow = 150;
 constexpr float kPanelRow = 236;
+constexpr int kMaskZ = 50;
+constexpr float kStripHeight = 130;
+constexpr float kStripRow = 60;
+constexpr float kStripPitch = 160;
 constexpr float kCornerInset = 52;
 constexpr float kCornerPitch = 92;
 constexpr float kCornerRow = 100;
@@ -186,15 +191,29 @@ void Login::buildCorner() {
     kefu_->onClicked = [this] { add<KeFuUI>().z(100); };
 }
 
-void Login::initMaskLayer() {
-    masklayer_ = add<QLayer>().z(50);
+void Login::initMaskLayer(bool accountSwitch) {
+    removeMask();
+    masklayer_ = add<QLayer>().z(kMaskZ);
     if (SDKBridge::isQQ()) {
         masklayer_->setEnableTouch(true, true);
-        auto& strip = masklayer_->add<QLayer>(Color{0, 0, 0, 128}, Size{sw(), 130}).at(0, 60);
-        auto& weChat = strip.add<QButton>(Resource::RES_PLAY_WITH_WX).at(sw() / 2 - 160, 65);
-        auto& qq = strip.add<QButton>(Resource::RES_PLAY_WITH_QQ).at(sw() / 2 + 160, 65);
-        weChat.onClicked = [] { loginSequence().startGame(); };
-        qq.onClicked = [] { loginSequence().startGame(); };
+        auto& strip = masklayer_->add<QLayer>(Color{0, 0, 0, 128}, Size{sw(), kStripHeight}).at(0, kStripRow);
+        for (const auto& [platform, picture, side] :
+             {std::tuple{TencentPlatform::WeChat, std::string_view(Resource::RES_PLAY_WITH_WX), -1.0f},
+              std::tuple{TencentPlatform::QQ, std::string_view(Resource::RES_PLAY_WITH_QQ), 1.0f}}) {
+            auto& button = strip.add<QButton>(picture).at(sw() / 2 + side * kStripPitch, kStripHeight / 2);
+            button.onClicked = [this, platform, accountSwitch] {
+                sdkBridge().tencentPlatform = platform;
+                if (accountSwitch) return handset().switchTencentAccount(platform);
+                flow.enterType = ENTER_TYPE_START_GAME;
+                sdkBridge().login();
+            };
+        }
+        if (accountSwitch) return hideBtns();
+        // A login that the handset finished while the client could not take it.
+        if (const std::string pending = handset().fetchPendingLoginResult(); !pending.empty()) {
+            flow.enterType = ENTER_TYPE_START_GAME;
+            sdkBridge().acceptLoginResult(pending);
+        }
         return;
     }
     startgame_ = masklayer_->add<QLabel>(strings::logo_point_begin, heading(30, COLOR_TITLE).outlined())

@@ -43,6 +43,9 @@ public:
     void setServerLabel(std::string_view name);
     enum class Badge { LastLogin, Recommended, None };
     void setBadge(Badge badge);
+    /// The start mask: the tap to begin, or on the Tencent build the WeChat and QQ strip, which in account-switch mode
+    /// only changes the handset's account.
+    void initMaskLayer(bool accountSwitch = false);
     /// Takes the start mask away, if it is still there.
     void removeMask();
     bool hasMask() const { return static_cast<bool>(masklayer_); }
@@ -61,7 +64,6 @@ private:
     void buildBackground();
     void buildButtons();
     void buildCorner();
-    void initMaskLayer();
     void onBackgroundDone();
     void afterButtonsArrive();
     void slideLayers(float by);
