@@ -3,8 +3,10 @@
 #include "core/log.h"
 #include "model/badges.h"
 #include "model/common_data.h"
+#include "model/player.h"
 #include "model/signals.h"
 #include "native/base_layer.h"
+#include "native/handset.h"
 #include "native/login_settings.h"
 #include "shell/routes.h"
 
@@ -65,6 +67,15 @@ void SDKBridge::changeAcc() {
 bool SDKBridge::isHasChangeAcc() {
     ChannelBridge* bridge = getInstance();
     return bridge && bridge->isHasChangeAcc();
+}
+
+void ChannelBridge::reportRoleToHandset() {
+    const std::vector<GameServer>& servers = commonData().servers;
+    handset().reportRole({.playerName = player().name,
+                          .serverName = servers.empty() ? "" : servers.front().serverName,
+                          .playerId = player().id,
+                          .level = player().level,
+                          .serverId = commonData().accountInfo.serverId});
 }
 
 void SDKBridge::reportRoleInfo() {

@@ -27,6 +27,10 @@ public:
     virtual bool changeAcc() { return false; }
     virtual bool isHasChangeAcc() { return false; }
     virtual void reportRoleInfo() {}
+
+protected:
+    /// Tells the handset who has entered which server, in the form that the channels take.
+    static void reportRoleToHandset();
 };
 
 /// Which channel this build is for, the login state that all bridges share, and the bridge itself, made on first use.

@@ -1,6 +1,5 @@
 #include "shell/state_replies.h"
 
-#include "core/runtime.h"
 #include "model/activity_marks.h"
 #include "model/common_data.h"
 #include "model/gain_push.h"
@@ -10,11 +9,10 @@
 #include "model/player_sync.h"
 #include "model/vip_tables.h"
 #include "native/analytics.h"
-#include "native/channel.h"
-#include "native/handset.h"
 #include "native/platform.h"
 #include "protocol/player_login.h"
 #include "shell/gains.h"
+#include "shell/sdk_bridge.h"
 #include "shell/shell.h"
 #include "shell/tutorial/guide_manager.h"
 #include "shell/tutorial/notify_center.h"
@@ -41,24 +39,10 @@ void handleGameLogin(const USER_LoginGameResponse& reply) {
     }
 }
 
-/// Two channels want to know who has entered which server.
-void reportRoleToChannel() {
-    const Channel channel = configuredChannel();
-    if (runtime().platform != Platform::Android ||
-        (channel != Channel::CHANNEL_UC && channel != Channel::CHANNEL_HUAWEI))
-        return;
-    const std::vector<GameServer>& servers = commonData().servers;
-    handset().reportRole({.playerName = player().name,
-                          .serverName = servers.empty() ? "" : servers.front().serverName,
-                          .playerId = player().id,
-                          .level = player().level,
-                          .serverId = commonData().accountInfo.serverId});
-}
-
 void handlePlayerLogin(const USER_PlayerLoginResponse& login, const Segment& segment) {
     apply(login, segment);
     TALKING_GAME::setAccount(commonData().accountInfo.name);
-    reportRoleToChannel();
+    if (SDKBridge::hasSDK() && (SDKBridge::isUC() || SDKBridge::isHuawei())) sdkBridge().reportRoleInfo();
     Dialog::close();
     if (!isUp<route::Home>()) switchToSceneById(SCENE_ID_HOME);
 }

@@ -12,6 +12,7 @@
 #include "shell/hub_functions.h"
 #include "shell/jump_interface.h"
 #include "shell/loading_scene.h"
+#include "shell/sdk_bridge.h"
 #include "shell/tutorial/guide_manager.h"
 #include "shell/tutorial/notify_center.h"
 #include "support/journey.h"
@@ -295,10 +296,16 @@ TEST_F(ShellJourney, ALoginReplyCutShortChangesNothingAndOpensNoHub) {
 }
 
 TEST_F(ShellJourney, ALoginIsReportedToTheAnalyticsAndToTheChannelsThatAsk) {
+    struct Reporting : ChannelBridge {
+        void reportRoleInfo() override { reportRoleToHandset(); }
+    };
     options.platform = Platform::Android;
     for (const auto& [code, reports] : {std::pair{"BKCCCCCCUC", 1}, {"BKCCXIAOMI", 0}}) {
         options.configuration = std::string("CHANNEL_CODE=") + code;
         makeClient();
+        for (const Channel channel : {Channel::CHANNEL_UC, Channel::CHANNEL_XIAOMI}) {
+            sdkBridge().addBridge(channel, [] { return std::make_unique<Reporting>(); });
+        }
         standIn<route::Home>("hub");
         commonData().accountInfo.name = "zilong";
         enterHub(veteran().named("赵子龙"));
