@@ -31,6 +31,15 @@ TEST_F(ProjectileTest, HitsEachTargetOnceInTheOrderOfPassingAtAnySpeed) {
     arrow.moveTo(0.1, {0, 121});
     robot.wait(0.2);
     EXPECT_EQ(events, ".");
+
+    // Its watch on the targets ends with it.
+    arrow.setPos(0, 100);
+    arrow.moveTo(1, {1000, 100});
+    arrow.setMoveToMultiTargets(targets);
+    robot.wait(0.2);
+    arrow.removeFromParent();
+    robot.wait(1);
+    EXPECT_EQ(events, ".");
 }
 
 TEST_F(ProjectileTest, FacesItsWayUprightAndANewFlightEndsTheOld) {
