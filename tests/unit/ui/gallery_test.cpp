@@ -168,7 +168,8 @@ TEST_F(GalleryTest, EffectsInMotion) {
     HandTip::over(shelve<QPanelText>(100, 100), HandTip::Look::Glow);
     shelve<QFlipCard>(make<QImage>(Figure(169).portrait()), make<QImage>(Figure(168).portrait()), 2).flip();
     shelve<QFlipCard>(make<QImage>(Figure(169).portrait()), make<QImage>(Figure(168).portrait()), 0.4).flip();
-    auto& arrow = scene().add<QProjectile>(RES_ARROW_UP).at(100, 60);
+    auto& arrow = scene().add<QProjectile>().at(100, 60);
+    arrow.add<QImage>(RES_ARROW_UP).rotation(90);  // The head ahead.
     arrow.jumpTo(1.2, {sw() - 100, 60}, 160);
     robot.wait(0.6).screenshot("effects");
     EXPECT_TRUE(arrow.isVisible());
