@@ -21,7 +21,7 @@ Requests::Requests() {
 
 void Requests::remember(MessageId id, std::any answered, Wait wait) {
     if (wait == Wait::Yes) {
-        // The dialog lets only one be under way, so what is still kept was never asked for.
+        // The dialog lets only one be under way, so one of the same kind that is still kept has lost its answer.
         pending_[id].clear();
         awaited_ = id;
         Dialog::openWaiting(strings::sys_pleaseWaiting);
