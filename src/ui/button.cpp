@@ -10,8 +10,9 @@ constexpr float CLICK_SCALE_ZOOMOUT = 1.2f;
 constexpr float CLICK_SCALE_ZOOMIN = 0.85f;
 constexpr Seconds CLICK_SCALE_DURATION = 0.4;
 
-constexpr int kFaceZ = 10;
-constexpr int kTitleZ = 20;
+// Behind whatever is added to the button.
+constexpr int kFaceZ = -2;
+constexpr int kTitleZ = -1;
 constexpr int kMaskZ = 100000;
 constexpr float kTitleRise = 2;
 constexpr float kTitleMargin = 10;
