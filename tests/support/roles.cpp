@@ -1,6 +1,7 @@
 #include "support/roles.h"
 
 #include "server/guides.h"
+#include "server/hub.h"
 #include "server/role/outfit.h"
 #include "server/role/roster.h"
 
@@ -84,6 +85,11 @@ RoleBuilder& RoleBuilder::withGuides() {
     return *this;
 }
 
+RoleBuilder& RoleBuilder::withNotice() {
+    noticed_ = true;
+    return *this;
+}
+
 RoleBuilder& RoleBuilder::with(std::function<void(server::Role&)> change) {
     changes_.push_back(std::move(change));
     return *this;
@@ -110,6 +116,7 @@ server::Role& logIn(TestServer& server, server::Connection& connection, const Ro
 
     server::Role& saved = server::enrol(*server, seat, role.build());
     if (!role.isGuided()) server::skipGuides(*server, saved.id);
+    if (!role.isNoticed()) server::skipNotice(*server, saved.id);
     connection.login = {.accountId = seat.accountId, .sessionId = 1, .serverId = seat.serverId, .roleId = saved.id};
     return saved;
 }

@@ -35,16 +35,20 @@ public:
     RoleBuilder& withFate(int32_t baseId);
     /// The server sends it the tutorial's guides, which it otherwise takes as seen.
     RoleBuilder& withGuides();
+    /// It sees the day's notice at its login, which it otherwise takes as read.
+    RoleBuilder& withNotice();
     /// Anything else, done to the finished role.
     RoleBuilder& with(std::function<void(server::Role&)> change);
 
     server::Role build() const;
     bool isGuided() const { return guided_; }
+    bool isNoticed() const { return noticed_; }
 
 private:
     server::RoleSketch sketch_;
     std::vector<std::function<void(server::Role&)>> changes_;
     bool guided_ = false;
+    bool noticed_ = false;
 };
 
 RoleBuilder newRole();
