@@ -3,6 +3,7 @@
 #include "features/login/create_role/create_role.h"
 #include "features/login/create_role/dice_button.h"
 #include "features/login/sequence/login_sequence.h"
+#include "features/login/servers/server_list_window.h"
 #include "model/common_data.h"
 #include "native/login_settings.h"
 #include "protocol/account.h"
@@ -14,6 +15,7 @@
 #include "server/role/roster.h"
 #include "shell/shell.h"
 #include "support/journey.h"
+#include "ui/audio_manager.h"
 #include "ui/dialog.h"
 #include "ui/edit_box.h"
 #include "ui/widgets.h"
@@ -98,6 +100,13 @@ TEST_F(LoginJourney, ANewPlayerRegistersWithOneTouchCreatesARoleAndComesBackWith
     robot.screenshot("notice");
     closeNotice();
     robot.screenshot("buttons");
+    robot.tap("客服").waitFor(Target::containing("账号密码，请谨防上当受骗！")).wait(0.3).screenshot("service");
+    EXPECT_TRUE(robot.sees(Target::containing("官网QQ群：")));
+    robot.tap(Target::of<QButtonClose>()).waitUntilGone("客服信息");
+    robot.tap("声音");
+    EXPECT_FALSE(LoginSettings::sound.get() || AudioManager::isOpen());
+    robot.tap("声音");
+    EXPECT_TRUE(LoginSettings::sound.get() && AudioManager::isOpen());
     EXPECT_EQ(LoginSettings::userName.get(), name);
     EXPECT_EQ(LoginSettings::serverName.get(), "5区 凌霄宝殿");
     EXPECT_TRUE(robot.sees("5区 凌霄宝殿"));
@@ -112,6 +121,7 @@ TEST_F(LoginJourney, ANewPlayerRegistersWithOneTouchCreatesARoleAndComesBackWith
     const std::string roleName = screen.getRoleName();
     robot.tap(kEnter);
     waitForScene(SCENE_ID_HOME);
+    robot.wait(1).screenshot("hub");
 
     const auto created = server.lastRequest<USER_CreateActorRequest>();
     EXPECT_EQ(created.job, 2);
@@ -131,6 +141,31 @@ TEST_F(LoginJourney, ANewPlayerRegistersWithOneTouchCreatesARoleAndComesBackWith
     waitForScene(SCENE_ID_HOME);
     EXPECT_EQ(player().name, roleName);
     EXPECT_EQ(server.requests<ACCOUNTCENTER_LoginRequest>().back().name, name);
+}
+
+TEST_F(LoginJourney, TheListShowsRecentThenRecommendedServersAndTheRestTwoToARow) {
+    launch();
+    robot.waitFor(strings::logo_point_begin, 20);
+    CommonData& data = commonData();
+    data.servers.clear();
+    for (int32_t id = 1; id <= 5; ++id)
+        data.servers.push_back({.serverNum = id, .serverName = fmt::format("{}区", id)});
+    data.loginBakForServerID = {4, 1, 9};
+    ServerListWindow& list = Login::inst->serverList();
+    list.sort();
+    list.refresh();
+    std::vector<int32_t> cells;
+    for (int place = 1; list.item(place); ++place) cells.push_back(list.item(place)->serverinfo.id);
+    EXPECT_EQ(cells, (std::vector<int32_t>{4, 1, 1, 2, 2, 3, 5}));
+    EXPECT_EQ(list.getFocusIndex(), 1);
+
+    data.loginBakForServerID.clear();
+    LoginSettings::serverName.set("3区");
+    list.sort();
+    list.refresh();
+    EXPECT_EQ(list.item(1)->serverinfo.id, 1);
+    EXPECT_EQ(list.focusedOrFirst()->serverinfo.id, 3);
+    EXPECT_FALSE(list.item(6));
 }
 
 TEST_F(LoginJourney, AWrongPasswordToastsOnceAndKeepsTheGoodAccountWhichNoFileHoldsReadably) {

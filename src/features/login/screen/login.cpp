@@ -47,7 +47,9 @@ constexpr float kStripRow = 60;
 constexpr float kStripPitch = 160;
 constexpr float kCornerInset = 52;
 constexpr float kCornerPitch = 92;
-constexpr float kCornerRow = 100;
+constexpr float kCornerRow = 84;
+constexpr Size kCornerButton{76, 88};
+constexpr float kCaptionRow = 12;
 
 Action slide(Seconds time, float by) {
     return act::eased(ease::out(kSlideRate), act::moveBy(time, {by, 0}));
@@ -171,23 +173,25 @@ void Login::buildButtons() {
 }
 
 void Login::buildCorner() {
+    // The caption lies under the medallion, within the touch area.
+    const ButtonOptions corner{.title = heading(18, CLR_ITEM_WHITE), .size = kCornerButton};
     sound_ = add<QButton>(LoginSettings::sound.get() ? Resource::RES_LOGIN_SOUND_OPEN : Resource::RES_LOGIN_SOUND_CLOSE,
-                          "声音", ButtonOptions{.title = heading(18, CLR_ITEM_WHITE)})
+                          "声音", corner)
                  .z(7)
                  .hidden()
                  .at(sw() - kCornerInset, kCornerRow);
-    sound_->title->setPos(sound_->w() / 2, -6);
+    sound_->title->setPos(sound_->w() / 2, kCaptionRow);
     sound_->onClicked = [this] {
         const bool on = !AudioManager::isOpen();
         sound_->setPushUpImage(on ? Resource::RES_LOGIN_SOUND_OPEN : Resource::RES_LOGIN_SOUND_CLOSE);
         on ? AudioManager::open() : AudioManager::close();
         LoginSettings::sound.set(on);
     };
-    kefu_ = add<QButton>(Resource::RES_LOGIN_KEFU, "客服", ButtonOptions{.title = heading(18, CLR_ITEM_WHITE)})
+    kefu_ = add<QButton>(Resource::RES_LOGIN_KEFU, "客服", corner)
                 .z(7)
                 .hidden()
                 .at(sw() - kCornerInset, kCornerRow + kCornerPitch);
-    kefu_->title->setPos(kefu_->w() / 2, -6);
+    kefu_->title->setPos(kefu_->w() / 2, kCaptionRow);
     kefu_->onClicked = [this] { add<KeFuUI>().z(100); };
 }
 

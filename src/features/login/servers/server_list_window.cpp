@@ -106,9 +106,9 @@ void ServerListWindow::refresh() {
     auto& list =
         add<QList>(contentWidth(), std::max(0.0f, top - bottom - kGap)).at(inner(ANCHOR_BOTTOMLEFT), ANCHOR_BOTTOMLEFT);
     built_.emplace_back(list);
+    // The first two cells stand in the list no more; a server both recommended and recent may stand twice.
     std::vector<int32_t> onTop;
-    onTop.reserve(items_.size());
-    for (const Handle<ServerListItem>& cell : items_) onTop.push_back(cell->serverinfo.id);
+    for (int place = 1; place <= kPairs && item(place); ++place) onTop.push_back(item(place)->serverinfo.id);
     QWidget* row = nullptr;
     int position = 0;
     for (const auto* group : {&recommends_, &recents_, &commons_}) {

@@ -6,29 +6,23 @@
 #include "ui/line.h"
 #include "ui/text.h"
 
-// The build's settings; the defaults are plainly made up.
-#ifndef VELMORAN_SERVICE_PHONE
-#define VELMORAN_SERVICE_PHONE "400-000-0000"
-#endif
-#ifndef VELMORAN_PLAYER_GROUP
-#define VELMORAN_PLAYER_GROUP "10000000"
-#endif
-
 namespace velmoran {
 namespace {
 
 constexpr Color kBackdrop{0, 0, 0, 150};
 constexpr float kPaperOverhang = 16;
 constexpr std::string_view kIndent = "    ";
+// Both are settings of the build.
+constexpr std::string_view kPhone = VELMORAN_SERVICE_PHONE;
+constexpr std::string_view kGroup = VELMORAN_PLAYER_GROUP;
 
 std::string serviceText() {
     std::string text =
         fmt::format("{0}特别提示：游戏客服人员不会以任何理由索要\n{0}账号密码，请谨防上当受骗！\n", kIndent);
     if (SDKBridge::hasSDK() && SDKBridge::isUC()) {
-        return text + fmt::format("{}官方唯一客服电话：{}", kIndent, VELMORAN_SERVICE_PHONE);
+        return text + fmt::format("{}官方唯一客服电话：{}", kIndent, kPhone);
     }
-    return text + fmt::format("{0}官方唯一客服电话：{1} \n{0}官网QQ群：{2}", kIndent, VELMORAN_SERVICE_PHONE,
-                              VELMORAN_PLAYER_GROUP);
+    return text + fmt::format("{0}官方唯一客服电话：{1} \n{0}官网QQ群：{2}", kIndent, kPhone, kGroup);
 }
 
 }  // namespace
