@@ -1,9 +1,10 @@
 # Derives two files, in the build folder, from the tables in src/content/<table>/*.inc:
 #   content/<table>_keys.inc    a declaration for each key, without its value
 #   content/<table>_values.inc  an include of each table file
+# A path whose placeholders are all %d takes numbers only, so that no text from outside can name a file through it.
 # Each is rewritten only when it would change, so that a new value leaves the users of its key alone.
 
-function(table_entry_type entry out)
+function(table_entry_type table entry out)
     string(REGEX REPLACE "%%" "" entry "${entry}")
     string(REGEX MATCHALL "%(s|d|0[1-9]d)" placeholders "${entry}")
     list(LENGTH placeholders count)
@@ -13,6 +14,8 @@ function(table_entry_type entry out)
 
     if(entry MATCHES "^\nTEXT_LIST")
         set(${out} "TableList" PARENT_SCOPE)
+    elseif(count GREATER 0 AND table STREQUAL "resources" AND NOT entry MATCHES "%s")
+        set(${out} "NumberedPattern<${count}>" PARENT_SCOPE)
     elseif(count GREATER 0)
         set(${out} "TablePattern<${count}>" PARENT_SCOPE)
     else()
@@ -34,7 +37,7 @@ function(generate_table table)
         string(REGEX REPLACE "\n +" " " text "${text}") # An indented line continues an entry.
         string(REGEX MATCHALL "\n[A-Z_]+\\([^\n]*" entries "${text}")
         foreach(entry IN LISTS entries)
-            table_entry_type("${entry}" type)
+            table_entry_type(${table} "${entry}" type)
             string(REGEX MATCH "\\(([A-Za-z0-9_]+)" key "${entry}")
             list(APPEND keys "extern const ${type} ${CMAKE_MATCH_1}")
         endforeach()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <concepts>
 #include <cstddef>
 #include <iosfwd>
 #include <span>
@@ -49,6 +50,20 @@ public:
 
 private:
     TableText pattern_;
+};
+
+/// A path whose placeholders are all numbers: `Resource::RES_ITEM_PRE(iconId)`. It takes no text, so nothing from
+/// outside can name a file through it; a name goes into a path only through `getNamedResName`.
+template <std::size_t Count>
+class NumberedPattern : public TablePattern<Count> {
+public:
+    consteval NumberedPattern(const char* key, const char* pattern) : TablePattern<Count>(key, pattern) {}
+
+    template <std::integral... Values>
+        requires(sizeof...(Values) == Count)
+    std::string operator()(Values... values) const {
+        return TablePattern<Count>::operator()(values...);
+    }
 };
 
 /// An entry that is a list of texts.

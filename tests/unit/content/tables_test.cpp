@@ -9,6 +9,9 @@ namespace {
 
 static_assert(!std::is_convertible_v<decltype(strings::sys_level), std::string>, "a pattern cannot be shown unfilled");
 static_assert(!std::is_invocable_v<decltype(strings::sys_time), int>, "every placeholder needs its value");
+static_assert(std::is_invocable_v<decltype(Resource::RES_ITEM_PRE), int> &&
+                  !std::is_invocable_v<decltype(Resource::RES_ITEM_PRE), std::string_view>,
+              "a numbered path takes no text");
 
 TEST(Tables, TextsFillAndJoinLikeStrings) {
     EXPECT_EQ(strings::sys_time(5, "7"), "5分7秒");
