@@ -84,6 +84,7 @@ ItemRecord recordOf(const Item& item) {
                       .itemId = row.id,
                       .effect = {.id = UseEffect::kNone}};
     if (record.isEquipment()) describeEquipment(record, item);
+    if (record.type == ITEM_TYPE_PRESENT_BAG) record.originLevel = row.level;  // to open it
     if (record.type == ITEM_TYPE_PAPER_MAP) {
         record.stuffEquipId = row.upgrades;
         record.stuffEquipLevel = gameData().items.get(row.makes).level - gameData().items.get(row.upgrades).level;

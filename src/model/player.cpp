@@ -47,9 +47,12 @@ int Player::getBagSize() const {
     return allowance ? allowance->getTotalCount() : bagSize;
 }
 
+int Player::openCells() const {
+    return getBagSize() + (playerBagState == 0 ? openedNum : 0);
+}
+
 bool Player::isBagFull() const {
-    const int boughtCells = playerBagState == 0 ? openedNum : 0;
-    return std::ssize(itemBag) >= getBagSize() + boughtCells;
+    return std::ssize(itemBag) >= openCells();
 }
 
 std::optional<int> Player::getCurLevelPhysicalUpperLimit(int ofLevel) const {

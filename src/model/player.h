@@ -92,6 +92,8 @@ public:
     // Limits and prices
 
     int getBagSize() const;
+    /// The cells that can hold items: under the VIP rule, those bought count as well.
+    int openCells() const;
     bool isBagFull() const;
     /// The stamina cap of a level.
     std::optional<int> getCurLevelPhysicalUpperLimit(int ofLevel) const;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -68,6 +69,88 @@ struct Refining_IosResponse {
     void fields(auto& io) {
         io(refiningFreeCount, blobs<int16_t>(roles), refingItemId, refingItemName, refingItemCost);
     }
+};
+
+struct Refining_IosRequest {
+    static constexpr MessageId id = Protocol::Refining_IosRequest;
+};
+
+/// Numbers a node of a role: 1 to 5, and its lines 1 to 4.
+struct Refining_UpStarIosRequest {
+    static constexpr MessageId id = Protocol::Refining_UpStarIosRequest;
+    RoleId role = kPlayerRole;
+    int32_t node = 1;
+
+    void fields(auto& io) { io(role, node); }
+};
+
+/// The node after a new star. Unlike the nodes of the data reply, it has the activation price before the free count,
+/// and its texts are long ones.
+struct Refining_UpStarIosResponse {
+    static constexpr MessageId id = Protocol::Refining_UpStarIosResponse;
+    RefiningData node;
+
+    void fields(auto& io) {
+        io(node.id, node.curLevel, node.itemId, node.name, node.iconId, node.desc, node.count, node.needGuild,
+           node.result, node.coinCount, node.enableNeedCoins, node.freeCount, blobs<int16_t>(node.everyPropertyData),
+           node.enableNeedCoins4);
+    }
+};
+
+struct Refining_ActivateRequest {
+    static constexpr MessageId id = Protocol::Refining_ActivateRequest;
+    RoleId role = kPlayerRole;
+    int32_t node = 1;
+    int32_t line = 1;
+
+    void fields(auto& io) { io(role, node, line); }
+};
+
+struct Refining_ActivateResponse {
+    static constexpr MessageId id = Protocol::Refining_ActivateResponse;
+    static constexpr int32_t kRefused = -1;
+    int32_t result = 0;
+    PropertyData line;  // unless kRefused
+
+    void fields(auto& io) {
+        io(unused<int32_t>(), result);
+        if (result != kRefused) {
+            io(unused<int32_t>(), as<int32_t>(line.mark), line.state, line.lock, line.value, line.property,
+               line.quality);
+        }
+    }
+};
+
+/// Rerolls every activated line of a node that is not locked.
+struct Refining_SmeltingRequest {
+    static constexpr MessageId id = Protocol::Refining_SmeltingRequest;
+    struct Line {
+        int32_t number = 1;
+        int32_t lock = PropertyData::kUnlocked;
+
+        void fields(auto& io) { io(number, lock); }
+    };
+
+    RoleId role = kPlayerRole;
+    int32_t node = 1;
+    std::array<Line, 4> lines{Line{1}, Line{2}, Line{3}, Line{4}};
+
+    void fields(auto& io) { io(role, node, lines); }
+};
+
+struct Refining_SmeltingResponse {
+    static constexpr MessageId id = Protocol::Refining_SmeltingResponse;
+    std::vector<PropertyData> lines;
+    int32_t refiningFreeCount = 0;
+
+    void fields(auto& io) { io(blobs<int16_t>(lines), refiningFreeCount); }
+};
+
+/// Nothing is read of it.
+struct Refining_Response {
+    static constexpr MessageId id = Protocol::Refining_Response;
+
+    void fields(auto& io) { io(skipRest()); }
 };
 
 }  // namespace velmoran

@@ -37,7 +37,7 @@ ItemPtr PlayerBagGrid::itemAt(int index) const {
 }
 
 void PlayerBagGrid::refresh() {
-    showItems(*this, player().itemBag, player().getBagSize());
+    showItems(*this, player().itemBag, player().openCells());
 }
 
 PrizeGrid::PrizeGrid(std::vector<Prize> prizes, int columns, bool counted)

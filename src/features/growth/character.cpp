@@ -1,0 +1,141 @@
+#include "content/resource.h"
+#include "content/strings.h"
+#include "features/growth/other_player/other_player.h"
+#include "features/growth/role_info/rename_dialog.h"
+#include "features/growth/role_info/role_info.h"
+#include "model/bag_sync.h"
+#include "model/signals.h"
+#include "protocol/bag.h"
+#include "protocol/equipment.h"
+#include "protocol/team.h"
+#include "shell/requests.h"
+#include "shell/shell.h"
+#include "shell/widgets/shortage.h"
+#include "ui/audio_manager.h"
+#include "ui/dialog.h"
+
+// The character window with its bag and the view of other players.
+namespace velmoran {
+namespace {
+
+void playEquipSound(int part) {
+    AudioManager::playEffect(part == 0 ? Resource::RES_SOUND_OPEQUIP : Resource::RES_SOUND_OPEQUIP2);
+}
+
+Node& overWindow() {
+    return RoleInfo::inst ? static_cast<Node&>(*RoleInfo::inst) : findGuideParent();
+}
+
+void addRoutes(Routes& routes) {
+    routes.addPooled<route::RoleInfo>([] { return make<RoleInfo>(); },
+                                      [](RoleInfo& window, const route::RoleInfo& route) { window.prepare(route); });
+    routes.add<route::OtherPlayer>([](const route::OtherPlayer& route) {
+        lookedAtTeam().vipLevel = route.vipLevel;
+        sendAndWait(USER_LookPlayerInfoRequest{.playerId = route.playerId});
+    });
+}
+
+void addEquipmentReplies(Replies& replies) {
+    replies.on<EQUIPMENT_EquipResponse>([](const EQUIPMENT_EquipResponse& reply) {
+        answered<EQUIPMENT_EquipRequest>();
+        apply(reply);
+        if (RoleInfo::inst) RoleInfo::inst->showPutOn(reply.part);
+        playEquipSound(reply.part);
+        Dialog::close();
+    });
+    replies.on<EQUIPMENT_UnloadResponse>([](const EQUIPMENT_UnloadResponse& reply) {
+        answered<EQUIPMENT_UnloadRequest>();
+        apply(reply);
+        playEquipSound(reply.part);
+        Dialog::close();
+    });
+}
+
+void addBagReplies(Replies& replies) {
+    replies.on<USER_SortBagResponse>([](const USER_SortBagResponse& reply) {
+        answered<USER_SortBagRequest>();
+        apply(reply);
+        Dialog::close();
+    });
+    replies.on<USER_ExpandGoodsBagResponse>([](const USER_ExpandGoodsBagResponse& reply) {
+        reportUses<USER_ExpandGoodsBagRequest>();
+        apply(reply);
+        Dialog::close();
+    });
+    replies.on<GAMEITEM_GiftPacksResponse>([](GAMEITEM_GiftPacksResponse) {
+        answered<GAMEITEM_GiftPacksRequest>();
+        if (RoleInfo::inst) AudioManager::playEffect(Resource::RES_SOUND_GETSOME_THING);
+    });
+    replies.on<USER_AccChargeBoxResponse>([](const USER_AccChargeBoxResponse& reply) {
+        answered<USER_AccChargeBoxRequest>();
+        if (RoleInfo::inst && reply.amount != 0 && reply.amount != USER_AccChargeBoxResponse::kFailed) {
+            Dialog::openMessage(strings::roleinfo_useChargeBoxTip(reply.amount));
+        }
+    });
+    replies.on<GAMEITEM_UseAwardInfoResponse>([](const GAMEITEM_UseAwardInfoResponse& /*awards*/) {
+        const auto used = answered<GAMEITEM_UseAwardInfoRequest>();
+        if (used && RoleInfo::inst) send(GAMEITEM_TurnOverBoxAwardRequest{.itemId = used->request.itemId});
+    });
+    replies.on<GAMEITEM_TurnOverBoxAwardReponse>([](GAMEITEM_TurnOverBoxAwardReponse) {
+        answered<GAMEITEM_TurnOverBoxAwardRequest>();
+        sendAndWait(USER_SortBagRequest{});
+        Dialog::openWaiting(overWindow(), strings::roleinfo_arrange);
+    });
+}
+
+void addTeamReplies(Replies& replies) {
+    replies.on<USER_CompanionLeaveResponse>([](const USER_CompanionLeaveResponse& reply) {
+        answered<USER_CompanionLeaveRequest>();
+        apply(reply);
+        Dialog::openMessage(reply.message);
+        Dialog::close();
+    });
+    replies.on<USER_FormationPutResponse>([](const USER_FormationPutResponse& reply) { apply(reply); });
+    replies.on<USER_LookPlayerInfoResponse>([](const USER_LookPlayerInfoResponse& reply) {
+        answered<USER_LookPlayerInfoRequest>();
+        lookedAtTeam().load(reply);
+        Dialog::close();
+        if (!lookedAtTeam().team.empty()) pushUI(make<NetPlayerInfo>());
+    });
+}
+
+void addRenameReplies(Replies& replies) {
+    replies.on<USER_ChangePlayerNameResponse>([](const USER_ChangePlayerNameResponse& reply) {
+        const auto asked = answered<USER_ChangePlayerNameRequest>();
+        if (!asked || reply.accepted != USER_ChangePlayerNameResponse::kPriced) return;
+        if (player().currency < reply.cost) return Dialog::showTianbi();
+        const int32_t card = RenameDialog::inst ? RenameDialog::inst->getChangeNameItemId() : 0;
+        const std::string& name = asked->request.name;
+        Dialog::openConfirm(strings::roleinfo_changeNameTip4(reply.count, reply.cost, name), [name, card] {
+            sendAndWait(USER_ShowPlayerChangeNameRequest{.name = name, .itemId = card});
+            Dialog::openWaiting(overWindow(), strings::roleinfo_changeNameWaiting);
+        });
+    });
+    replies.on<USER_ShowPlayerChangeNameResponse>([](const USER_ShowPlayerChangeNameResponse& reply) {
+        const auto asked = answered<USER_ShowPlayerChangeNameRequest>();
+        Dialog::close();
+        if (reply.result != USER_ShowPlayerChangeNameResponse::Renamed &&
+            reply.result != USER_ShowPlayerChangeNameResponse::Failed) {
+            return;
+        }
+        const bool renamed = reply.result == USER_ShowPlayerChangeNameResponse::Renamed && asked;
+        Dialog::openMessage(renamed ? "改名成功" : "改名失败");
+        if (renamed) {
+            player().name = asked->request.name;
+            signals().level.emit(kPlayerRole);
+        }
+        if (RenameDialog::inst) RenameDialog::inst->popClose();
+    });
+}
+
+}  // namespace
+
+void addCharacter(Shell& shell) {
+    addRoutes(shell.routes);
+    addEquipmentReplies(shell.replies);
+    addBagReplies(shell.replies);
+    addTeamReplies(shell.replies);
+    addRenameReplies(shell.replies);
+}
+
+}  // namespace velmoran

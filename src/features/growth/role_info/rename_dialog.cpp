@@ -1,0 +1,63 @@
+#include "features/growth/role_info/rename_dialog.h"
+
+#include "content/resource.h"
+#include "content/strings.h"
+#include "core/utf8.h"
+#include "protocol/team.h"
+#include "shell/requests.h"
+#include "ui/dialog.h"
+#include "ui/image.h"
+#include "ui/label.h"
+#include "ui/panel.h"
+
+namespace velmoran {
+namespace {
+
+constexpr Size kSize{500, 400};
+constexpr int kShortest = 2;
+constexpr int kLongest = 5;
+constexpr int kTypedLimit = 8;
+
+bool within(size_t length) {
+    return length >= kShortest && length <= kLongest;
+}
+
+}  // namespace
+
+bool isAcceptableName(std::string_view name) {
+    return within(name.size()) || within(decodeUtf8(name).size());
+}
+
+RenameDialog::RenameDialog(int32_t cardId)
+    : QDialog(strings::roleinfo_changeNameTitle, kSize, COLOR_MASK), cardId_(cardId) {
+    inst = *this;
+    addButtons({strings::sys_ok});
+    buttons.front()->onClicked = [this] { confirm(); };
+    QPanel& body = *panel;
+    const float middle = body.contentWidth() / 2;
+    body.add<QImage>(Resource::RES_EMPEROR).at(body.inner(ANCHOR_TOPLEFT) + Point{10, -10}, ANCHOR_TOPLEFT);
+    body.add<QLabel>("角色改名", heading(26, COLOR_GOLD).outlined()).at(middle + 60, body.inner(ANCHOR_TOPLEFT).y - 40);
+    body.add<QLabel>(strings::roleinfo_changeNameTip2, plain(18).wrapped(260))
+        .at(middle + 60, body.inner(ANCHOR_TOPLEFT).y - 100);
+    QPanelInput& frame =
+        body.add<QPanelInput>(300, QEditBox::STD_HEIGHT).at(middle, body.inner(ANCHOR_BOTTOMLEFT).y + 40);
+    changeNameEdit = frame.add<QEditBox>(290, QEditBox::STD_HEIGHT, FONT_SIZE_PLAIN, kTypedLimit).centered();
+    changeNameEdit->setPlaceHolder("输入名字:");
+    changeNameEdit->setCharacterLimit(kTypedLimit);
+}
+
+RenameDialog::~RenameDialog() {
+    if (inst.get() == this) inst = {};
+}
+
+std::string RenameDialog::getWillChangeName() const {
+    return changeNameEdit->getText();
+}
+
+void RenameDialog::confirm() {
+    const std::string name = getWillChangeName();
+    if (!isAcceptableName(name)) return Dialog::openErrorMessage(strings::roleinfo_changeNameTip3);
+    send(USER_ChangePlayerNameRequest{.name = name});
+}
+
+}  // namespace velmoran

@@ -1,0 +1,57 @@
+#pragma once
+
+#include "features/growth/role_info/bag_view.h"
+#include "features/growth/role_info/detail_views.h"
+#include "features/growth/role_info/role_panel.h"
+#include "shell/route.h"
+#include "shell/widgets/role_tabs.h"
+#include "ui/window.h"
+
+namespace velmoran {
+
+/// The character window: the team as tabs, the selected role in the middle, and on the right the bag or one of the
+/// role's details. It is built once and handed out again at every opening.
+class RoleInfo : public QWindow {
+public:
+    enum View : int8_t { ATTRIBUTE_FIGHT = 1, ATTRIBUTE_YUANSHEN = 2, ATTRIBUTE_BAG = 3, ATTRIBUTE_FATE = 4 };
+
+    /// The open window.
+    static inline Handle<RoleInfo> inst;
+
+    RoleInfo();
+
+    /// Readies the window for an opening: the role, or the player, on the bag.
+    void prepare(const route::RoleInfo& route);
+    void changeRightShow(View view);
+    /// After a put-on: the effect plays on that part.
+    void showPutOn(int part);
+
+    Handle<RoleTabs> roleTab;
+    Handle<RolePanel> panel;
+    Handle<BagView> bag;
+
+protected:
+    void onEnter() override;
+    void onExit() override;
+
+private:
+    void buildViewButtons();
+    void refreshRoleInfo();
+    void refreshTeamButton();
+    void tapSlot(int slot);
+    void pressTeamButton();
+    void showChangeNameDialog(int32_t cardId);
+    void explainAttributes();
+
+    Handle<AttributeView> attributes_;
+    Handle<RefiningView> refining_;
+    Handle<FateView> fates_;
+    Handle<QButton> refiningButton_;
+    Handle<QButton> fateButton_;
+    Handle<QButton> bagButton_;
+    View view_ = ATTRIBUTE_BAG;
+    Handle<Node> lastVoice_;
+    std::string lastVoiceName_;
+};
+
+}  // namespace velmoran
