@@ -291,6 +291,9 @@ TEST_F(LoginJourney, AnUnansweredDieFreesTheScreenAfterHalfAMinute) {
     EXPECT_EQ(server.lastRequest<USER_CreateActorRequest>().name, "老玩家");
     EXPECT_TRUE(CreateRole::inst);
     EXPECT_FALSE(Dialog::state().modal);
+
+    robot.tap("返回").waitFor(strings::logo_point_begin, 20);
+    EXPECT_FALSE(Login::inst->flow.isLoginUserOk);
 }
 
 TEST_F(LoginJourney, APanelLoginJoinsTheServerOnTheLabel) {
