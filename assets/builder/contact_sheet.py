@@ -2,7 +2,7 @@
 
 import json
 
-from PIL import Image, ImageDraw, ImageFont
+from PIL import Image, ImageChops, ImageDraw, ImageFont
 
 from . import fonts, playback
 from .tables import split_key
@@ -30,21 +30,38 @@ def _zoomed(image, density, widest):
     return image.resize((max(round(image.width * zoom), 1), max(round(image.height * zoom), 1)), Image.LANCZOS)
 
 
+def _posed(animation, sheet, density, movement, frames, figure):
+    """The frames of a movement, each cropped to the box that all of them need, which is at least the content box."""
+    width, height = (side * density for side in animation["size"])
+    canvas = (round(width * 3), round(height * 2.5))
+    origin = (canvas[0] / 2, canvas[1] * (0.7 if figure else 0.5))
+    bottom = origin[1] + height * (0.1 if figure else 0.6)
+    box = [origin[0] - width * 0.6, bottom - height * 1.2, origin[0] + width * 0.6, bottom]
+    blank, poses = Image.new("RGB", canvas, STAGE), []
+    for frame in frames:
+        pose = blank.copy()
+        playback.draw(pose, origin, animation, sheet, density, movement, frame)
+        drawn = ImageChops.difference(pose, blank).getbbox()
+        if drawn:
+            box = [min(box[0], drawn[0] - GAP), min(box[1], drawn[1] - GAP), max(box[2], drawn[2] + GAP),
+                   max(box[3], drawn[3] + GAP)]
+        poses.append(pose)
+    box = [max(0, round(box[0])), max(0, round(box[1])), min(canvas[0], round(box[2])), min(canvas[1], round(box[3]))]
+    return [pose.crop(box) for pose in poses]
+
+
 def _film_strips(label, outputs, every_movement):
     (path, cached), (sheet, density) = outputs[0], _open(*outputs[1])
     animation = json.loads(cached.read_text(encoding="utf-8"))
-    width, height = (round(side * density * 1.2) for side in animation["size"])
-    origin = (width / 2, height * (11 / 12 if path.endswith(".ctn") else 0.5))
     for movement in animation["movements"][: None if every_movement else 1]:
         if "like" in movement:
             continue
-        poses = POSES if every_movement else 1
-        strip = Image.new("RGB", (width * poses, height))
-        for index in range(poses):
-            canvas = Image.new("RGB", (width, height), STAGE)
-            frame = movement["frames"] * (index + 0.5) / poses
-            playback.draw(canvas, origin, animation, sheet, density, movement, frame)
-            strip.paste(canvas, (index * width, 0))
+        count = POSES if every_movement else 1
+        frames = [movement["frames"] * (index + 0.5) / count for index in range(count)]
+        poses = _posed(animation, sheet, density, movement, frames, path.endswith(".ctn"))
+        strip = Image.new("RGB", (sum(pose.width for pose in poses), poses[0].height))
+        for index, pose in enumerate(poses):
+            strip.paste(pose, (index * pose.width, 0))
         yield f"{label} {movement['name']}", _zoomed(strip.convert("RGBA"), density, WIDTH / 2 - GAP * 2)
 
 

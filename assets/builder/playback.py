@@ -43,9 +43,21 @@ def _stamp(canvas, sprite, matrix, additive):
     det = a * e - b * d
     if abs(det) < 1e-6:
         return
-    inverse = (e / det, -b / det, (b * f - c * e) / det, -d / det, a / det, (c * d - a * f) / det)
-    layer = sprite.transform(canvas.size, Image.AFFINE, inverse, Image.BICUBIC)
-    canvas.paste(ImageChops.add(canvas, layer.convert("RGB")) if additive else layer, mask=layer.getchannel("A"))
+    # Only the part of the canvas that the sprite covers is transformed.
+    corners = [(a * x + b * y + c, d * x + e * y + f) for x in (0, sprite.width) for y in (0, sprite.height)]
+    left, top = (max(0, math.floor(min(point[axis] for point in corners)) - 1) for axis in (0, 1))
+    right = min(canvas.width, math.ceil(max(point[0] for point in corners)) + 1)
+    bottom = min(canvas.height, math.ceil(max(point[1] for point in corners)) + 1)
+    if right <= left or bottom <= top:
+        return
+    ia, ib, id_, ie = e / det, -b / det, -d / det, a / det
+    ic, if_ = (b * f - c * e) / det + ia * left + ib * top, (c * d - a * f) / det + id_ * left + ie * top
+    layer = sprite.transform((right - left, bottom - top), Image.AFFINE, (ia, ib, ic, id_, ie, if_), Image.BICUBIC)
+    if additive:
+        layer = ImageChops.add(canvas.crop((left, top, right, bottom)), layer.convert("RGB")), layer.getchannel("A")
+        canvas.paste(layer[0], (left, top), mask=layer[1])
+    else:
+        canvas.paste(layer, (left, top), mask=layer.getchannel("A"))
 
 
 def draw(canvas, origin, animation, sheet, density, movement, frame):
