@@ -38,5 +38,65 @@ TEST_F(DailyTasksJourney, AClaimedToDoFloatsItsPointsAndOpensTheFirstBox) {
     EXPECT_EQ(badges().dailyTaskTime, 0);
 }
 
+TEST_F(DailyTasksJourney, AClaimedRowShowsItAtOnceAndSendsNoMoreClaims) {
+    enterHub(veteran().withStamina(10));
+    onServer([](server::Call& call) { server::advanceDailyTask(call, server::chore::kStamina); });
+    openBoard();
+    robot.tap("恢复体力").waitUntilGone("恢复体力");
+    // Claimed rows go after those under way, at the foot of the list.
+    robot.drag(robot.find("通关关卡"), {0, 400}, 0.5).wait(1).screenshot("claimed_row");
+    EXPECT_TRUE(robot.sees(Resource::RES_DAILYTASK_ZYILINGQU));
+    robot.tap("恢复体力").waitFor("已领取");
+    EXPECT_EQ(server.requests<DAILY_TODO_ReceiveVitalityRequest>().size(), 1);
+}
+
+TEST_F(DailyTasksJourney, AGainAcrossTwoThresholdsOpensBothBoxes) {
+    enterHub(veteran());
+    openBoard();
+    server.push(DAILY_TODO_ReceiveVitalityResponse{.taskId = 2, .gained = 60});
+    robot.wait(0.5).screenshot("two_boxes");
+    EXPECT_EQ(robot.count("可领取"), 2);
+    EXPECT_TRUE(robot.sees("60点"));
+}
+
+TEST_F(DailyTasksJourney, AFailedBoxClaimLeavesTheBoxToClaimAgain) {
+    enterHub(veteran());
+    onServer([](server::Call& call) { server::advanceDailyTask(call, server::chore::kStamina); });
+    openBoard();
+    robot.tap("恢复体力").waitFor("可领取");
+    server.refuseNext<DAILY_TODO_ReceiveRewardRequest>("背包已满，请先整理背包");
+    robot.tap(Resource::RES_SIGN_BOX_CLOSE(1)).waitFor("背包已满，请先整理背包");
+    EXPECT_TRUE(robot.sees("可领取"));
+    robot.tap(Resource::RES_SIGN_BOX_CLOSE(1)).waitFor("已领取");
+}
+
+TEST_F(DailyTasksJourney, AnAnswerWithoutToDosKeepsTheRowsAndReplacesTheBoxes) {
+    enterHub(veteran());
+    openBoard();
+    const size_t rows = dailyTasksData().todos.size();
+    server.push(DAILY_TODO_OpenRespose{.currAct = 0, .totleActive = 120, .dailyTaskTreasure = {{.progressId = 1}}});
+    EXPECT_EQ(dailyTasksData().todos.size(), rows);
+    EXPECT_EQ(dailyTasksData().boxes.size(), 1);
+    EXPECT_TRUE(robot.sees("恢复体力"));
+}
+
+TEST_F(DailyTasksJourney, AClosedToDoSaysWhatOpensItAndABarWithoutScaleStillSpreadsItsBoxes) {
+    enterHub(veteran());
+    server.withholdNext<DAILY_TODO_OpenRequest>();
+    robot.tap(Resource::RES_HOME_DAILYTASK);
+    const DailyTodo closed{.taskId = 1, .taskName = "神秘任务", .active = 10, .taskState = DailyTodo::State::NotOpen};
+    server.push(DAILY_TODO_OpenRespose{
+        .dailyTaskItems = {closed},
+        .currAct = 30,
+        .totleActive = 0,
+        .dailyTaskTreasure = {{.progressId = 1, .nextActive = 20}, {.progressId = 2, .nextActive = 40}}});
+    robot.waitFor("30点");
+    const float first = middleOf(robot.find(Resource::RES_SIGN_BOX_CLOSE(1))).x;
+    const float last = middleOf(robot.find(Resource::RES_SIGN_BOX_CLOSE(2))).x;
+    EXPECT_NEAR(last - first, 275, 1);
+    robot.tap("神秘任务").waitFor(Target::containing("主角25级左右通关"));
+    robot.screenshot("closed_to_do");
+}
+
 }  // namespace
 }  // namespace velmoran

@@ -1,6 +1,9 @@
 #include "features/hub/home_layer.h"
 #include "model/badges.h"
+#include "model/common_data.h"
 #include "model/signals.h"
+#include "protocol/player_login.h"
+#include "protocol/trade.h"
 #include "support/journey.h"
 #include "ui/dialog.h"
 
@@ -12,7 +15,12 @@ protected:
     HubJourney() : Journey("hub") {}
 
     HomeLayer& hub() { return *HomeLayer::inst; }
+    /// Where a depth of the island's sky stands on screen.
+    static float screenX(const Node& layer) { return layer.toWorld({}).x; }
 };
+
+constexpr auto kArenaOpens = "12级开放斗神殿，加油升级吧";
+constexpr auto kGuildOpens = "22级开放帮会，加油升级吧";
 
 TEST_F(HubJourney, AVeteranSeesEveryBuildingAndTheIconsOfTheLevelsReached) {
     enterHub(veteran());
@@ -32,6 +40,88 @@ TEST_F(HubJourney, ANewcomerSeesOnlyTheIconsOfTheFirstLevel) {
     EXPECT_TRUE(robot.sees(Resource::RES_HOME_RENWU));
     EXPECT_FALSE(robot.sees(Resource::RES_HOME_TIANBANG));
     EXPECT_FALSE(robot.sees(Resource::RES_HOME_SHILIAN));
+}
+
+TEST_F(HubJourney, TheIslandDragsWithItsDepthsAtTheirOwnSpeedsAndStopsAtItsEnds) {
+    enterHub(veteran());
+    Node& island = *hub().layer3;
+    Node& sky = *hub().voidNode->children().front();
+    const float islandAt = screenX(island);
+    const float skyAt = screenX(sky);
+    robot.drag(screenCenter(), {-300, 0}).wait(0.5).screenshot("dragged");
+    EXPECT_NEAR(screenX(island), islandAt - 300, 1);
+    EXPECT_NEAR(screenX(sky), skyAt - 30, 1);
+    EXPECT_NEAR(screenX(*hub().layer1), 0, 0.01);
+
+    // A step past either end is refused whole.
+    robot.drag(screenCenter(), {500, 0});
+    EXPECT_LE(hub().voidNode->x(), 0);
+    for (int drag = 0; drag < 4; ++drag) robot.drag(screenCenter(), {-400, 0});
+    const float most = hub().csize3.width - sw() + 50;
+    EXPECT_GE(hub().voidNode->x(), -most);
+    EXPECT_LT(hub().voidNode->x(), -most + 400);
+    robot.screenshot("right_end");
+}
+
+TEST_F(HubJourney, AClosedFunctionSaysHowItOpensOnceInEachWindow) {
+    enterHub(newRole());
+    robot.tap(Resource::RES_HOME_DOUSHEN_PALACE).tap(Resource::RES_HOME_GUILD_PALACE);
+    robot.tap(Resource::RES_HOME_DOUSHEN_PALACE).tap(Resource::RES_HOME_DOUSHEN_PALACE);
+    EXPECT_EQ(robot.count(kArenaOpens), 1);
+    EXPECT_EQ(robot.count(kGuildOpens), 1);
+    robot.screenshot("closed");
+    robot.waitUntilGone(kArenaOpens).wait(1.6);
+    robot.tap(Resource::RES_HOME_DOUSHEN_PALACE).waitFor(kArenaOpens);
+}
+
+TEST_F(HubJourney, ChatAndBountiesWaitForTheirLevels) {
+    enterHub(newRole().withLevel(9));
+    robot.tap(Resource::RES_HOME_CHAT).waitFor("10级开放聊天功能，加油升级吧");
+    robot.tap(Resource::RES_HOME_BOUNTYMISSON).waitFor("34级开放悬赏任务功能，加油升级吧");
+}
+
+TEST_F(HubJourney, StaminaIsRestoredFreeThenForPremiumThenNoMore) {
+    options.platform = Platform::Android;
+    enterHub(veteran().withStamina(0).withVip(0));
+    robot.tap(Resource::RES_HOME_ADD_POWER).waitFor(Target::containing("今日还可以免费恢复1次体力"));
+    robot.tap(strings::sys_ok).waitFor(Target::containing("40/"));
+    EXPECT_EQ(server.lastRequest<TRADE_PhsicalPowerRequest>().amount, 40);
+
+    robot.tap(Resource::RES_HOME_ADD_POWER).waitFor(Target::containing("花费20天币立即恢复40点体力吗？"));
+    robot.screenshot("paid");
+    robot.tap(strings::sys_ok).waitFor(Target::containing("80/"));
+    EXPECT_EQ(player().currency, 20000 - 20);
+    EXPECT_THAT(reportedUses(), testing::Contains("天币 - 购买体力 -  - 减少 -  20"));
+
+    robot.tap(Resource::RES_HOME_ADD_POWER).tap(strings::sys_ok).waitFor(Target::containing("120/"));
+    robot.tap(Resource::RES_HOME_ADD_POWER).waitFor(Target::containing("今日恢复体力的次数已经用完了。"));
+    robot.screenshot("no_more");
+}
+
+TEST_F(HubJourney, StaminaGrowsBackOnePointInSixMinutes) {
+    enterHub(veteran().withStamina(10));
+    skipTime(6 * 60);
+    robot.waitFor(Target::containing("11/"));
+    skipTime(13 * 60);
+    robot.waitFor(Target::containing("13/"));
+}
+
+TEST_F(HubJourney, ARenewedLoginKeepsTheHubAndShowsWhatChanged) {
+    server::Role& role = enterHub(veteran());
+    const HomeLayer* before = HomeLayer::inst.get();
+    role.stamina = 77;  // unannounced, as though it had changed while the connection was down
+    commonData().requestPlayerLogin(role.name, "");
+    robot.waitFor(Target::containing("77/")).wait(1);
+    EXPECT_EQ(HomeLayer::inst.get(), before);
+    EXPECT_TRUE(robot.sees(Resource::RES_HOME_DOUSHEN_PALACE));
+}
+
+TEST_F(HubJourney, TheDaysNoticeShowsOnceAboveLevelOne) {
+    enterHub(veteran().withNotice());
+    robot.waitFor("游戏公告").wait(0.5).screenshot("notice");
+    robot.tap("体力补给").waitFor("体力每6分钟恢复1点").wait(0.3).screenshot("notice_second");
+    EXPECT_TRUE(player().systemMsg.empty());
+    EXPECT_TRUE(commonData().isOpenSystemMsg);
 }
 
 }  // namespace
