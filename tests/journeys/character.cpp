@@ -1,14 +1,24 @@
+#include "features/growth/role_info/rename_dialog.h"
 #include "features/growth/role_info/role_info.h"
+#include "features/growth/shop/item_shop.h"
+#include "protocol/bag.h"
+#include "protocol/shop.h"
 #include "shell/shell.h"
 #include "support/journey.h"
 #include "ui/dialog.h"
 #include "ui/layer.h"
+#include "ui/popups/confirm.h"
 
 namespace velmoran {
 namespace {
 
 constexpr int32_t kSword = 47;  // for job 2, worn in slot 2
 constexpr int kWeaponSlot = 2;
+constexpr int32_t kWoodenBox = 401;  // 5000 copper, 2 iron ore and 2 hides
+constexpr int32_t kIronOre = 301;
+constexpr int32_t kHide = 307;
+constexpr int32_t kRenameCard = 412;
+constexpr int32_t kPurse = 411;  // 10000 copper
 
 class CharacterJourney : public Journey {
 protected:
@@ -27,6 +37,13 @@ protected:
     }
 
     Node& bagCell(int index) { return *RoleInfo::inst->bag->pageview->getCell(index); }
+    /// Taps the first cell that holds a stack of that template, and waits for its tip.
+    void tapItem(int32_t itemId) {
+        const ItemList& bag = player().itemBag;
+        const auto found = std::ranges::find(bag, itemId, &GameItem::itemId);
+        ASSERT_NE(found, bag.end());
+        robot.tap(bagCell(static_cast<int>(found - bag.begin()) + 1)).wait(0.3);
+    }
     Node& slot(int slot) { return *RoleInfo::inst->panel->equips[static_cast<size_t>(slot - 1)]; }
 };
 
@@ -47,6 +64,82 @@ TEST_F(CharacterJourney, APiecePutOnFillsItsSlotAndRaisesThePowerAndTakenOffRetu
     EXPECT_FALSE(player().items[1] && player().items[1]->isHave);
     EXPECT_EQ(player().itemBag.front()->itemId, kSword);
     EXPECT_FALSE(Dialog::state().modal);
+}
+
+TEST_F(CharacterJourney, ALockedCellAsksForCopperAndPremiumAndOpensTheCellsUpToIt) {
+    enter(veteran().withBagSize(19).withCopper(400000).withPremium(100));
+    openWindow();
+    robot.drag(*RoleInfo::inst->bag->pageview->pageview, {-300, 0}).wait(1);
+    robot.tap(bagCell(21)).waitFor(Target::containing("30万铜钱和5天币，共开启2格"));
+    EXPECT_TRUE(RoleInfo::inst->bag->pageview->getCell(20)->sel->isVisible());
+    EXPECT_TRUE(RoleInfo::inst->bag->pageview->getCell(21)->sel->isVisible());
+    robot.screenshot("open_cells").tap("确 定");
+    robot.waitUntil([] { return player().openCells() == 21; });
+    EXPECT_EQ(player().money, 100000);
+    EXPECT_EQ(player().currency, 95);
+    EXPECT_EQ(server.lastRequest<USER_ExpandGoodsBagRequest>().cells, 2);
+    EXPECT_TRUE(RoleInfo::inst->bag->pageview->getCell(21)->opened());
+    EXPECT_FALSE(RoleInfo::inst->bag->pageview->getCell(22)->opened());
+
+    robot.tap(bagCell(25)).waitFor(Target::containing("天币，共开启4格")).tap("取 消");
+    robot.waitUntil([] { return !RoleInfo::inst->bag->pageview->getCell(25)->sel->isVisible(); });
+    EXPECT_EQ(player().openCells(), 21);
+}
+
+TEST_F(CharacterJourney, ABoxIsUsedClaimedAndSortedAndASaleOrAPursePays) {
+    enter(veteran().withEmptyBags().withItem(kWoodenBox).withItem(kPurse).withItem(kIronOre, 3).withCopper(1000));
+    openWindow();
+    tapItem(kWoodenBox);
+    robot.screenshot("box_tip").tap("使用");
+    robot.waitUntil([] { return player().findAllItemCount(kWoodenBox) == 0 && player().findAllItemCount(kHide) == 2; });
+    robot.waitUntil([] { return !Dialog::state().modal; });
+    EXPECT_EQ(player().findAllItemCount(kIronOre), 5);
+    EXPECT_EQ(player().money, 6000);
+    EXPECT_EQ(server.requests<USER_SortBagRequest>().size(), 1U);
+    robot.screenshot("box_opened");
+
+    tapItem(kPurse);
+    robot.tap("使用").waitFor("打开钱袋，获得10000铜钱");
+    robot.waitUntil([] { return player().money == 16000; });
+
+    tapItem(kIronOre);
+    robot.tap("卖出").waitFor(Target::containing("卖出 铁矿 将获得 500 铜钱")).screenshot("sell").tap("确 定");
+    robot.waitUntil([] { return player().money == 16500 && player().findAllItemCount(kIronOre) == 0; });
+}
+
+TEST_F(CharacterJourney, APurchaseOfTheShopArrivesInTheBagAndAFailedOneSaysSo) {
+    enter(veteran().withEmptyBags().withCopper(6000));
+    openWindow();
+    robot.tap(*RoleInfo::inst->bag->shopButton).waitFor(Target::of<ShopLayer>()).wait(1);
+    EXPECT_EQ(ShopLayer::inst->pageview()->getPageCount(), 2);
+    robot.screenshot("shop");
+    robot.tap(*ShopLayer::inst->goods(2)).waitFor("购买").screenshot("shop_tip").tap("购买");
+    robot.waitUntil([] { return player().findAllItemCount(46) == 1; });
+    EXPECT_EQ(player().money, 1000);
+    EXPECT_EQ(server.lastRequest<SHOP_BuyRequest>().position, 1);
+
+    // What costs more than is left shows it, and is not asked for.
+    robot.tap(*ShopLayer::inst->goods(1)).tap("购买").waitFor(Target::containing("铜钱不足"));
+    robot.screenshot("shop_short");
+    EXPECT_EQ(server.requests<SHOP_BuyRequest>().size(), 1U);
+
+    server.push(SHOP_BuyResponse{});
+    robot.waitFor("购买失败");
+}
+
+TEST_F(CharacterJourney, ARenameCardEndsInANewName) {
+    enter(veteran().withEmptyBags().withItem(kRenameCard).withPremium(100));
+    openWindow();
+    tapItem(kRenameCard);
+    robot.tap("使用").waitFor(Target::of<RenameDialog>());
+    robot.type(*RenameDialog::inst->changeNameEdit, "x").pressReturn();
+    robot.tap("确 定").waitFor("名字需为2到5个字");
+    robot.type(*RenameDialog::inst->changeNameEdit, "太乙真人").pressReturn().screenshot("rename");
+    robot.tap("确 定").waitFor(Target::containing("确定改名为“太乙真人”吗")).screenshot("rename_price");
+    robot.tap(Target("确 定").in(Target::of<Confirm>())).waitFor("改名成功");
+    EXPECT_EQ(player().name, "太乙真人");
+    EXPECT_FALSE(robot.sees(Target::of<RenameDialog>()));
+    EXPECT_EQ(player().findAllItemCount(kRenameCard), 0);
 }
 
 }  // namespace

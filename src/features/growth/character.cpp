@@ -3,10 +3,12 @@
 #include "features/growth/other_player/other_player.h"
 #include "features/growth/role_info/rename_dialog.h"
 #include "features/growth/role_info/role_info.h"
+#include "features/growth/shop/item_shop.h"
 #include "model/bag_sync.h"
 #include "model/signals.h"
 #include "protocol/bag.h"
 #include "protocol/equipment.h"
+#include "protocol/shop.h"
 #include "protocol/team.h"
 #include "shell/requests.h"
 #include "shell/shell.h"
@@ -128,6 +130,25 @@ void addRenameReplies(Replies& replies) {
     });
 }
 
+void addShopReplies(Replies& replies) {
+    replies.on<SHOP_ListResponse>([](const SHOP_ListResponse& reply) {
+        answered<SHOP_ListRequest>();
+        shopData().processRock(reply);
+        Dialog::close();
+        if (RoleInfo::inst) pushUI(make<ShopLayer>());
+    });
+    replies.on<SHOP_BuyResponse>([](const SHOP_BuyResponse& reply) {
+        const auto bought = answered<SHOP_BuyRequest>();
+        if (bought) bought->reportUses();
+        if (reply.message) {
+            AudioManager::playEffect(Resource::RES_SOUND_SELL_BUY_ITEM);
+        } else {
+            Dialog::openErrorMessage("购买失败");
+        }
+        Dialog::close();
+    });
+}
+
 }  // namespace
 
 void addCharacter(Shell& shell) {
@@ -136,6 +157,7 @@ void addCharacter(Shell& shell) {
     addBagReplies(shell.replies);
     addTeamReplies(shell.replies);
     addRenameReplies(shell.replies);
+    addShopReplies(shell.replies);
 }
 
 }  // namespace velmoran

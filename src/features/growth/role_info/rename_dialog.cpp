@@ -17,6 +17,7 @@ constexpr Size kSize{500, 400};
 constexpr int kShortest = 2;
 constexpr int kLongest = 5;
 constexpr int kTypedLimit = 8;
+constexpr int kTypedWidth = 2 * kTypedLimit;  // a Chinese character is twice as wide as a letter
 
 bool within(size_t length) {
     return length >= kShortest && length <= kLongest;
@@ -41,7 +42,7 @@ RenameDialog::RenameDialog(int32_t cardId)
         .at(middle + 60, body.inner(ANCHOR_TOPLEFT).y - 100);
     QPanelInput& frame =
         body.add<QPanelInput>(300, QEditBox::STD_HEIGHT).at(middle, body.inner(ANCHOR_BOTTOMLEFT).y + 40);
-    changeNameEdit = frame.add<QEditBox>(290, QEditBox::STD_HEIGHT, FONT_SIZE_PLAIN, kTypedLimit).centered();
+    changeNameEdit = frame.add<QEditBox>(290, QEditBox::STD_HEIGHT, FONT_SIZE_PLAIN, kTypedWidth).centered();
     changeNameEdit->setPlaceHolder("输入名字:");
     changeNameEdit->setCharacterLimit(kTypedLimit);
 }
