@@ -29,7 +29,7 @@ def run(arguments):
         from builder import commands
 
         if arguments.missing:
-            commands.list_missing()
+            commands.list_missing(package)
         elif arguments.sheet:
             commands.draw_sheet(package, arguments.sheet, arguments.match, arguments.jobs)
         else:

@@ -88,7 +88,8 @@ def draw_sheet(package, area, match, jobs):
     print(target)
 
 
-def list_missing():
+def list_missing(package):
+    icon_set.load(package.scratch)  # Some catalogues draw their silhouettes as they are read.
     drawn = {tables.split_key(row.key)[0] for _, row in find_rows()}
     paths = {tables.resources().get(key, key) for key in drawn}
     for key, path in tables.resources().items():
