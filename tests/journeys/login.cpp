@@ -89,7 +89,7 @@ protected:
     }
 };
 
-TEST_F(LoginJourney, ANewPlayerRegistersWithOneTouchCreatesARoleAndComesBackWithATap) {
+TEST_F(LoginJourney, ANewPlayerGoesFromTheFirstTapToTheLivingHubAndComesBackWithATap) {
     launch();
     tapToBegin();
     robot.waitUntil([] { return Login::inst && !Login::inst->registerPanel().account().empty(); }).wait(0.5);
@@ -122,6 +122,7 @@ TEST_F(LoginJourney, ANewPlayerRegistersWithOneTouchCreatesARoleAndComesBackWith
     robot.tap(kEnter);
     waitForScene(SCENE_ID_HOME);
     robot.wait(1).screenshot("hub");
+    EXPECT_TRUE(robot.sees(Target::containing(roleName)));
 
     const auto created = server.lastRequest<USER_CreateActorRequest>();
     EXPECT_EQ(created.job, 2);

@@ -1,0 +1,77 @@
+#include "features/login/screen/login.h"
+#include "features/login/sequence/login_sequence.h"
+#include "features/login/servers/server_list_window.h"
+#include "native/login_settings.h"
+#include "shell/sdk_bridge.h"
+
+// What the login screen's controls start.
+
+namespace velmoran {
+
+void LoginSequence::startGame() {
+    Login* screen = Login::inst.get();
+    if (SDKBridge::isChannelAccount()) {
+        if (screen) screen->flow.enterType = ENTER_TYPE_START_GAME;
+        sdkBridge().resetData();
+        return sdkBridge().loginGameServer();
+    }
+    if (!screen) return;
+    if (!LoginSettings::userName.get().empty() && !screen->flow.isLoginUserOk) {
+        screen->flow.enterType = ENTER_TYPE_START_GAME;
+        return sendLoginUser(LoginSettings::userName.get(), LoginSettings::password.get());
+    }
+    screen->showBtns();
+}
+
+void LoginSequence::enterGame() {
+    Login* screen = Login::inst.get();
+    if (!screen) return;
+    const bool channel = SDKBridge::isChannelAccount();
+    const std::string name = channel ? sdkBridge().openId : LoginSettings::userName.get();
+    const std::string key = channel ? sdkBridge().openKey : LoginSettings::password.get();
+    if (name.empty() || key.empty()) return screen->showInput();
+    screen->flow.enterType = ENTER_TYPE_LAST_SERVER;
+    if (!screen->flow.isLoginUserOk) return sendLoginUser(name, key);
+    if (const ServerListItem* cell = screen->serverList().focusedOrFirst()) sendConnectToServer(cell->serverinfo);
+}
+
+void LoginSequence::chooseServer() {
+    Login* screen = Login::inst.get();
+    if (!screen) return;
+    screen->flow.firstshow = true;
+    if (screen->flow.isLoginUserOk) {
+        screen->showCorner(false);
+        return screen->showList();
+    }
+    const std::string name = LoginSettings::userName.get();
+    const std::string password = LoginSettings::password.get();
+    if (name.empty() || password.empty()) return;
+    screen->flow.enterType = ENTER_TYPE_LAST_ACC;
+    sendLoginUser(name, password);
+}
+
+void LoginSequence::loginFromPanel() {
+    Login* screen = Login::inst.get();
+    if (!screen) return;
+    AccountPanel& panel = screen->loginPanel();
+    screen->flow.firstshow = true;
+    if (panel.account().empty() || panel.password().empty()) return panel.shake();
+    screen->flow.enterType = ENTER_TYPE_INPUT_ACC;
+    sendLoginUser(panel.account(), panel.password());
+}
+
+void LoginSequence::registerFromPanel() {
+    Login* screen = Login::inst.get();
+    if (!screen) return;
+    AccountPanel& panel = screen->registerPanel();
+    screen->flow.firstshow = screen->flow.registshow = true;
+    const std::string name = panel.account();
+    const std::string password = panel.password();
+    screen->loginPanel().setFields(name, password);
+    panel.setFields(name, password);
+    if (name.empty() || password.empty()) return panel.shake();
+    screen->flow.enterType = ENTER_TYPE_REGISTER_ACC;
+    sendRegister(name, password, panel.remember());
+}
+
+}  // namespace velmoran
