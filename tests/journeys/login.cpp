@@ -6,6 +6,7 @@
 #include "features/login/servers/server_list_window.h"
 #include "model/common_data.h"
 #include "native/login_settings.h"
+#include "native/meta_info.h"
 #include "protocol/account.h"
 #include "protocol/error.h"
 #include "protocol/game_login.h"
@@ -13,6 +14,7 @@
 #include "server/login/accounts.h"
 #include "server/login/secrets.h"
 #include "server/role/roster.h"
+#include "shell/sdk_bridge.h"
 #include "shell/shell.h"
 #include "support/journey.h"
 #include "ui/audio_manager.h"
@@ -334,6 +336,43 @@ TEST_F(LoginJourney, ARefusedRenewalKeepsTheSavedAccountAndAnUnansweredOneMayBeT
     EXPECT_EQ(accountLogins(), before + 2);
     EXPECT_EQ(server.requests<USER_PlayerLoginRequest>().size(), playerLogins + 1);
     waitForScene(SCENE_ID_HOME);
+}
+
+/// What a channel's bridge does, in its least form: the handset's login, then the account centre's with its result.
+struct ChannelStandIn : ChannelBridge {
+    void init() override {
+        keep = handset().registerCallback(HandsetCallback::LoginResult,
+                                          [](const std::string& text) { sdkBridge().acceptLoginResult(text); });
+        handset().startChannelLogin();
+    }
+    void sendLoginUser() override {
+        sendRequest(ACCOUNTCENTER_LoginRequest{sdkBridge().openId, sdkBridge().openKey, metaInfo().CHANNEL_CODE});
+    }
+    Subscription keep;
+};
+
+TEST_F(LoginJourney, AChannelsAccountLogsInWithoutTheGamesOwn) {
+    options.platform = Platform::Android;
+    options.configuration = "CHANNEL_CODE=BKCCCCCCUC";
+    makeClient();
+    sdkBridge().addBridge(Channel::CHANNEL_UC, [] { return std::make_unique<ChannelStandIn>(); });
+    shell().startup.run();
+    tapToBegin();
+    waitForButtons();
+    closeNotice();
+    EXPECT_FALSE(robot.sees(strings::logo_change_acc));
+    EXPECT_EQ(LoginSettings::userName.get(), "");
+    robot.tap(kEnter).waitFor("创建角色");
+    EXPECT_EQ(server.lastRequest<ACCOUNTCENTER_LoginRequest>().name, sdkBridge().openId);
+}
+
+TEST_F(LoginJourney, TheTencentBuildOffersWeChatAndQQ) {
+    options.platform = Platform::Android;
+    options.configuration = "CHANNEL_CODE=CACCCCCCQQ";
+    launch();
+    robot.waitFor(Resource::RES_PLAY_WITH_QQ, 20).wait(1).screenshot("tencent");
+    EXPECT_TRUE(robot.sees(Resource::RES_PLAY_WITH_WX));
+    EXPECT_FALSE(robot.sees(strings::logo_point_begin));
 }
 
 }  // namespace
