@@ -124,5 +124,52 @@ TEST_F(HubJourney, TheDaysNoticeShowsOnceAboveLevelOne) {
     EXPECT_TRUE(commonData().isOpenSystemMsg);
 }
 
+TEST_F(HubJourney, TheTopRowFollowsTheStateOfLaterFeatures) {
+    enterHub(veteran());
+    EXPECT_FALSE(robot.sees(Resource::RES_HOME_ZAIXIANJIANGLI));
+    EXPECT_FALSE(robot.sees(Resource::RES_SEVENDAY_ICON_ANIM));
+    Badges& marks = badges();
+    marks.onlineGiftDueMs = commonData().serverNowMs() + 125'000;
+    marks.onlineGiftPrizes = 3;
+    marks.sevenDayDue = true;
+    marks.taskIcon = TASKICON_STATE_FINISH;
+    marks.dailyTaskTime = 2;
+    signals().badges.emit();
+    robot.waitFor(strings::sys_time(2, 5)).wait(1.2).screenshot("top_row");
+    EXPECT_TRUE(robot.sees(Resource::RES_SEVENDAY_ICON_ANIM));
+    EXPECT_TRUE(robot.sees(Resource::RES_TASK_TARGET_FINISH));
+    EXPECT_TRUE(robot.sees("2"));
+    auto& gift = dynamic_cast<QHomeIcon&>(*hub().findWidget(FUNCTION_ZAIXIANJIANGLI));
+    EXPECT_FALSE(gift.num->isVisible());
+
+    skipTime(125);
+    robot.waitFor(strings::online_award, 2);
+    EXPECT_TRUE(gift.num->isVisible());
+}
+
+TEST_F(HubJourney, TheFormationStandsOnThePlatformsFacingThePlayer) {
+    enterHub(veteran());
+    const auto standing = [&] {
+        std::vector<std::optional<int32_t>> ids;
+        for (const Handle<Lotus>& platform : hub().plats) ids.push_back(platform->id);
+        return ids;
+    };
+    const std::vector<int32_t> team = player().getPetIDs();
+    ASSERT_GE(team.size(), 5);
+    auto& slots = player().formationSlots;
+    slots.fill(kSlotEmpty);
+    std::copy(team.begin(), team.begin() + 5, slots.begin());
+    hub().loadAnimation();
+    // The four nearest the end of the formation, the earliest of them beside the player.
+    EXPECT_THAT(standing(), testing::ElementsAre(Figure::kPlayer, team[1], team[2], team[3], team[4]));
+
+    slots.fill(kSlotEmpty);
+    std::copy(team.begin(), team.begin() + 3, slots.begin());
+    hub().loadAnimation();
+    EXPECT_THAT(standing(), testing::ElementsAre(Figure::kPlayer, team[0], team[1], team[2], std::nullopt));
+    EXPECT_TRUE(hub().plats[4]->isVisible());
+    robot.wait(0.5).screenshot("three_companions");
+}
+
 }  // namespace
 }  // namespace velmoran

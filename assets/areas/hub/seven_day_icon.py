@@ -19,7 +19,8 @@ WAVING = poses.CHEER
 def chest_icon():
     """Movement 0 stands still; movement 1 shines, and hits once a loop for the lady to appear."""
     effect = Animation(*SIZE)
-    face = effect.piece(medallion(*SIZE, "open-treasure-chest", "lacquer", "七日"), SIZE)
+    # Pieces are drawn about their middle.
+    face = effect.piece(at(-SIZE[0] / 2, -SIZE[1] / 2, medallion(*SIZE, "open-treasure-chest", "lacquer", "七日")), SIZE)
     still = effect.movement("still", frames=1)
     still.track(face).key(0)
     shine = effect.movement("shine", frames=60, loop=True)
@@ -34,7 +35,7 @@ def chest_icon():
 
 def lady():
     effect = Animation(120, 130)
-    figure = effect.piece(at(60, 124, rig.draw(look_of(DA_QIAO), WAVING), 1.05), (120, 130))
+    figure = effect.piece(at(0, 60, rig.draw(look_of(DA_QIAO), WAVING), 1.05), (120, 130))
     wave = effect.movement("wave", frames=48, loop=True)
     wave.track(figure).key(0, ease="inout").key(24, y=4, ease="inout").key(48, y=0)
     return effect

@@ -181,19 +181,18 @@ void HomeLayer::initAnimations() {
 
 void HomeLayer::loadAnimation() {
     const auto& slots = player().formationSlots;
-    std::vector<int32_t> companions;
-    for (const int32_t slot : slots) {
-        if (slot >= 0 && player().getPet(slot) && companions.size() + 1 < kMostOnPlatforms) companions.push_back(slot);
-    }
-    // Those nearest the end of the formation stand nearest the player, the earliest on the second platform.
-    size_t platform = companions.size();
-    for (auto id = companions.rbegin(); id != companions.rend(); ++id, --platform) {
+    const auto found = [](int32_t slot) { return slot >= 0 && player().getPet(slot); };
+    const size_t count = std::min<size_t>(std::ranges::count_if(slots, found), kMostOnPlatforms - 1);
+    // Those nearest the end of the formation stand, the earliest of them beside the player.
+    size_t platform = count;
+    for (auto slot = slots.rbegin(); slot != slots.rend() && platform > 0; ++slot) {
+        if (!found(*slot)) continue;
         const bool onTheLeft = platform % 2 == 1;
         const LotusRole::Poses poses = onTheLeft ? LotusRole::Poses{CtnAnimate::RIGHT_WAIT, CtnAnimate::RIGHT_ATTACKED}
                                                  : LotusRole::Poses{CtnAnimate::LEFT_WAIT, CtnAnimate::RIGHT_WAIT};
-        plats[platform]->setAni(*id, poses);
+        plats[platform--]->setAni(*slot, poses);
     }
-    for (size_t empty = companions.size() + 1; empty < plats.size(); ++empty) plats[empty]->removeAni();
+    for (size_t empty = count + 1; empty < plats.size(); ++empty) plats[empty]->removeAni();
 }
 
 void HomeLayer::onEnter() {

@@ -13,8 +13,8 @@ namespace velmoran {
 namespace {
 
 constexpr float kGap = 10;
-/// The top row's seven-day icon stands in a cell this high.
-constexpr float kSevenDayCell = 70;
+/// The seven-day icon's lady stands this far below it, clear of the screen's top edge.
+constexpr float kLadyDrop = 8;
 /// Offline experience shows from this many minutes.
 constexpr int kDragonBallMinutes = 5;
 /// A gem of which the bag holds this many can be combined.
@@ -118,7 +118,7 @@ Owned<IconRow> HomeLayer::createTopGridMenu() {
         if (entry.id == FUNCTION_LIANXUDENGLU) {
             addSevenDayIcon(*row, x);
             x += row->sevenDay->w() + kGap;
-            row->setSize(x, kSevenDayCell);
+            row->setSize(x, std::max(row->h(), row->sevenDay->h()));
             continue;
         }
         auto& icon = row->add<QHomeIcon>(*picture, entry.id,
@@ -134,22 +134,18 @@ Owned<IconRow> HomeLayer::createTopGridMenu() {
 
 void HomeLayer::addSevenDayIcon(IconRow& row, float x) {
     auto& button = row.add<QArmatureButton>(Resource::RES_SEVENDAY_ICON_ANIM, 1).get();
-    button.setPos(x + button.w() / 2, kSevenDayCell / 2);
+    button.setPos(x + button.w() / 2, button.h() / 2);
     button.onClicked = [this] { functionClicked(*ticons->sevenDay, FUNCTION_LIANXUDENGLU); };
     row.sevenDay = button;
     // Once a build, and not while a guide waits, the lady pops up beside the icon to beckon.
     if (guideManager().hasGuide()) return;
-    auto& lady = button.add<QArmature>(Resource::RES_SEVENDAY_DAQIAOANIM)
-                     .z(100)
-                     .opacity(0)
-                     .scale(0)
-                     .at(button.w() / 2, button.h());
+    // The icon stands at the screen's top right, so she comes out below it and beckons to the left.
+    auto& lady = row.add<QArmature>(Resource::RES_SEVENDAY_DAQIAOANIM).z(100).opacity(0).scale(0).get();
+    lady.setPos(button.left(), -lady.h() / 2 - kLadyDrop);
     lady.play(0);
-    auto& tip = lady.add<QImage>(Resource::RES_SEVENDAY_TIPTEXT)
-                    .z(200)
-                    .scale(0.8f)
-                    .hidden()
-                    .at(lady.w(), lady.h() / 2, ANCHOR_LEFTCENTER);
+    auto& tip = row.add<QImage>(Resource::RES_SEVENDAY_TIPTEXT).z(200).scale(0.8f).hidden().get();
+    tip.setAnchor(ANCHOR_RIGHTCENTER);
+    tip.setPos(lady.x() - lady.w() * 0.4f, lady.y());
     const Handle<QArmature> ladyHandle = lady;
     const Handle<QImage> tipHandle = tip;
     button.arm->onFrameEvent = [ladyHandle, tipHandle, shown = false](std::string_view name) mutable {
