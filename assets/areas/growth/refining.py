@@ -4,24 +4,20 @@ import math
 
 from builder.animation import Animation
 from builder.catalogue import animation, backdrop, particles, picture
-from figures import poses
-from figures.cast import look_of
-from figures.rig import draw
 from parts.effects import light, twinkle
 from parts.icons import icon
 from parts.light import glow, ring, sparkle, spot
 from parts.ornament import panel
 from parts.scenery import heaven
-from parts.svg import at, circle, faded, linear, path, radial, rect, star
+from parts.svg import at, circle, linear, path, radial, rect, star
 
 # A node grows brighter and warmer with its stars.
 NODE_COLOURS = ("#7d8aa0", "#5fd38a", "#4fb0ff", "#c070ff", "#ffb030")
 
 
 def spirit_night(width, height):
-    """The sky behind the nodes, with a meditating sage drawn in starlight."""
-    sage = faded(at(width / 2, height * 0.62, draw(look_of(35), poses.SEATED), 1.5), 0.18)
-    return heaven(width, height, "night", seed=5) + rect(0, 0, width, height, "#0a1224a0") + sage
+    """The night sky behind the nodes, over which the role's portrait shows faintly."""
+    return heaven(width, height, "night", seed=5) + rect(0, 0, width, height, "#0a1224a0")
 
 
 def node(level):

@@ -1,0 +1,62 @@
+#include "content/resource.h"
+#include "features/growth/refining/yuanshen.h"
+#include "model/refining_sync.h"
+#include "protocol/refining.h"
+#include "shell/requests.h"
+#include "shell/shell.h"
+#include "ui/audio_manager.h"
+#include "ui/background.h"
+#include "ui/dialog.h"
+
+// Spirit refining, over the hub or in a scene of its own.
+namespace velmoran {
+namespace {
+
+void addReplies(Replies& replies) {
+    // The data themselves are taken by the model's own handler, which comes first.
+    replies.on<Refining_IosResponse>([](const Refining_IosResponse& /*data*/) {
+        answered<Refining_IosRequest>();
+        if (!Yuanshen::isOpening || !Yuanshen::inst) return;
+        Yuanshen::inst->init();
+        Dialog::close();
+    });
+    replies.on<Refining_UpStarIosResponse>([](const Refining_UpStarIosResponse& reply) {
+        answered<Refining_UpStarIosRequest>();
+        if (const auto locked = apply(reply, Yuanshen::requstObject)) Yuanshen::lockCount = *locked;
+        AudioManager::playEffect(Resource::RES_SOUND_REFRESH);
+        Dialog::close();
+        if (Yuanshen::inst) Yuanshen::inst->upStarAnimate();
+    });
+    replies.on<Refining_ActivateResponse>([](const Refining_ActivateResponse& reply) {
+        if (const auto sent = answered<Refining_ActivateRequest>()) sent->reportUses();
+        const bool changed = apply(reply, Yuanshen::requstObject);
+        Dialog::close();
+        if (changed && Yuanshen::inst) Yuanshen::inst->refreshOperationPanel(Yuanshen::requstObject.node);
+        AudioManager::playEffect(Resource::RES_SOUND_ENHANCE3);
+    });
+    replies.on<Refining_SmeltingResponse>([](const Refining_SmeltingResponse& reply) {
+        if (const auto sent = answered<Refining_SmeltingRequest>()) sent->reportUses();
+        apply(reply, Yuanshen::requstObject);
+        AudioManager::playEffect(Resource::RES_SOUND_REFRESH);
+        Dialog::close();
+        if (!Yuanshen::inst) return;
+        Yuanshen::inst->refreshOperationPanel(Yuanshen::requstObject.node);
+        Yuanshen::inst->playSmeltingOver();
+    });
+    replies.on<Refining_Response>([](const Refining_Response& /*push*/) {});
+}
+
+}  // namespace
+
+void addSpiritRefining(Shell& shell) {
+    shell.routes.add<route::Refining>([] { return make<Yuanshen>(); });
+    shell.routes.add<route::RefiningScene>([] {
+        auto scene = make<QLayer>();
+        scene->add<QBackground>(Resource::RES_LOADING_BG_ALL);
+        scene->add<Yuanshen>();
+        return scene;
+    });
+    addReplies(shell.replies);
+}
+
+}  // namespace velmoran

@@ -1,0 +1,64 @@
+#include "features/growth/refining/yuanshen.h"
+#include "model/player.h"
+#include "protocol/refining.h"
+#include "shell/shell.h"
+#include "support/journey.h"
+#include "ui/dialog.h"
+#include "ui/layer.h"
+
+namespace velmoran {
+namespace {
+
+class RefiningJourney : public Journey {
+protected:
+    RefiningJourney() : Journey("character") {}
+
+    void enter(const RoleBuilder& role) {
+        makeClient();
+        shell().routes.add<route::Home>([] { return make<QLayer>(Color{60, 90, 120}); });
+        enterHub(role);
+        open(route::Refining{});
+        robot.waitUntil([] { return Yuanshen::inst && !Yuanshen::isOpening; }).wait(1);
+    }
+
+    const RefiningData& node(int number) { return player().refingData->everyRefiningData.at(number - 1); }
+    const PropertyData& line(int number) { return node(1).everyPropertyData.at(number - 1); }
+    Node& lineButton(int number) { return *Yuanshen::inst->linesPanel->attLines.at(number - 1).button; }
+};
+
+TEST_F(RefiningJourney, ANodeGainsAStarAndARerollChangesOnlyTheLinesThatAreNotLocked) {
+    enter(veteran().with([](server::Role& role) { role.contribution = 5000; }));
+    robot.screenshot("refining_level0");
+    ASSERT_EQ(node(1).curLevel, 0);
+    robot.tap(*Yuanshen::inst->upStarPanel->upStar);
+    robot.waitUntil([&] { return node(1).curLevel == 1; }).wait(1.2).screenshot("refining_star");
+    EXPECT_EQ(server.lastRequest<Refining_UpStarIosRequest>().node, 1);
+
+    const int64_t premium = player().currency;
+    robot.tap(lineButton(1));
+    robot.waitUntil([&] { return line(1).state != PropertyData::kInactive; });
+    robot.tap(lineButton(2));
+    robot.waitUntil([&] { return line(2).state != PropertyData::kInactive; });
+    EXPECT_EQ(player().currency, premium - 40);
+
+    robot.tap(lineButton(1));
+    EXPECT_EQ(line(1).lock, PropertyData::kLocked);
+    // The last line that is not locked keeps no lock of its own.
+    EXPECT_FALSE(lineButton(2).isVisible());
+    robot.screenshot("refining_locked");
+    const PropertyData kept = line(1);
+    const PropertyData before = line(2);
+
+    robot.tap(*Yuanshen::inst->linesPanel->refine);
+    robot.waitUntil([] { return !Dialog::state().modal; }).wait(0.3).screenshot("refining_rerolled");
+    const auto sent = server.lastRequest<Refining_SmeltingRequest>();
+    EXPECT_EQ(sent.lines[0].lock, PropertyData::kLocked);
+    EXPECT_EQ(sent.lines[1].lock, PropertyData::kUnlocked);
+    EXPECT_EQ(std::tie(line(1).mark, line(1).value, line(1).quality), std::tie(kept.mark, kept.value, kept.quality));
+    EXPECT_NE(std::tie(line(2).mark, line(2).value, line(2).quality),
+              std::tie(before.mark, before.value, before.quality));
+    EXPECT_EQ(player().refiningFreeCount, 2);
+}
+
+}  // namespace
+}  // namespace velmoran
