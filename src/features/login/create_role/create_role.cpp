@@ -5,6 +5,7 @@
 #include "features/login/create_role/dice_button.h"
 #include "features/login/create_role/job_figure.h"
 #include "model/common_data.h"
+#include "model/model.h"
 #include "model/signals.h"
 #include "native/base_layer.h"
 #include "native/login_settings.h"
@@ -49,6 +50,9 @@ constexpr std::array<Turn, 3> bezierCW{
 constexpr float kDragTurn = 10;
 constexpr float kNameRow = 48;
 constexpr float kSexRow = 112;
+// Left of the die, which hops high.
+constexpr float kSexX = -130;
+constexpr float kSexPitch = 92;
 constexpr Seconds kNamePatience = 30;
 
 int slotAt(Point place) {
@@ -65,12 +69,21 @@ std::string trimmed(std::string_view text) {
     return std::string(text.substr(first, text.find_last_not_of(kBlanks) - first + 1));
 }
 
+/// Every name that the server has suggested in this run, on any create-role screen.
+struct SuggestedNames {
+    std::vector<std::string> switchSexName;
+};
+
+std::vector<std::string>& switchSexName() {
+    return runState<SuggestedNames>().switchSexName;
+}
+
 }  // namespace
 
 CreateRole::CreateRole(std::string startingName)
     : defaultName_(startingName.empty() ? LoginSettings::playerName.get() : std::move(startingName)), sex_(SEX_MALE) {
     publishAs(inst);
-    switchSexName.push_back(defaultName_);
+    switchSexName().push_back(defaultName_);
     add<QBackground>(Resource::RES_CR_BG);
     add<QFunctionTitle>("创建角色").z(5).at(sw() / 2, sh() - 34);
     buildFigures();
@@ -103,8 +116,9 @@ void CreateRole::buildControls() {
     const std::string_view faces[2][2] = {{Resource::RES_CR_MAN_SMALL, Resource::RES_CR_MAN},
                                           {Resource::RES_CR_WOMAN_SMALL, Resource::RES_CR_WOMAN}};
     for (int button = 0; button < 2; ++button) {
-        auto& sex =
-            add<QButton>(button == 0 ? faces[0][0] : faces[1][1]).z(50).at(sw() / 2 - 46 + 92 * button, kSexRow);
+        auto& sex = add<QButton>(button == 0 ? faces[0][0] : faces[1][1])
+                        .z(50)
+                        .at(sw() / 2 + kSexX + kSexPitch * button, kSexRow);
         sex.setClickedEffect(ClickEffect::ZoomOut);
         sex.onClicked = [this, button] { chooseSex(kSexOfButton[button]); };
         sexButtons_[button] = sex;
@@ -200,7 +214,7 @@ void CreateRole::chooseSex(int8_t sex) {
     for (const Handle<JobFigure>& figure : units_) {
         figure->switchSex(sex, figure->job() == 1 ? Callback<>([this] { setButtonEnabled(true); }) : Callback<>());
     }
-    if (std::ranges::find(switchSexName, nameEditor_->getText()) != switchSexName.end()) {
+    if (std::ranges::find(switchSexName(), nameEditor_->getText()) != switchSexName().end()) {
         sendRequest(USER_RandomNameRequest{.sex = sex_});
     }
 }
@@ -216,7 +230,7 @@ void CreateRole::requestName() {
 void CreateRole::onRandomName(const std::string& name) {
     namePatience_.stop();
     randomName_ = name;
-    switchSexName.push_back(name);
+    switchSexName().push_back(name);
     nameEditor_->setText(name);
     shaizi_->stop();
 }

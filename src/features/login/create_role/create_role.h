@@ -46,9 +46,6 @@ private:
     void chooseSex(int8_t sex);
     void onRandomName(const std::string& name);
 
-    /// Every name that the server has suggested in this run.
-    static inline std::vector<std::string> switchSexName;
-
     Handle<QWidget> container_;
     std::array<Handle<JobFigure>, 3> units_;
     Handle<QEditBox> nameEditor_;
