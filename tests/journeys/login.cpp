@@ -244,6 +244,20 @@ TEST_F(LoginJourney, ALostConnectionIsMendedSilentlyThenWithTheRetryButtonWithou
     EXPECT_EQ(player().name, "老玩家");
 }
 
+TEST_F(LoginJourney, ARecoveryLeavesTheNextLossOnlyTheSilentAttemptsThatAreLeft) {
+    haveAccount();
+    enterByTaps();
+    server.stop();
+    robot.wait(11);
+    server.start();
+    robot.wait(4);
+    waitForScene(SCENE_ID_HOME);
+    EXPECT_FALSE(robot.sees("请检查网络连接后重试"));
+
+    server.stop();
+    robot.waitFor("请检查网络连接后重试", 26);
+}
+
 TEST_F(LoginJourney, ALoginElsewhereEndsThisOneButLeavesTheSocket) {
     haveAccount();
     enterByTaps();
@@ -364,6 +378,15 @@ TEST_F(LoginJourney, AChannelsAccountLogsInWithoutTheGamesOwn) {
     EXPECT_EQ(LoginSettings::userName.get(), "");
     robot.tap(kEnter).waitFor("创建角色");
     EXPECT_EQ(server.lastRequest<ACCOUNTCENTER_LoginRequest>().name, sdkBridge().openId);
+
+    // Leaving the channel's account closes the connection, which the monitor opens again under a new title.
+    LoginSettings::serverName.set("5区 凌霄宝殿");
+    sdkBridge().logout();
+    EXPECT_FALSE(baseLayer().socket().isConnected());
+    EXPECT_EQ(LoginSettings::serverName.get(), "");
+    EXPECT_TRUE(commonData().loginBakForServerID.empty());
+    robot.waitUntil([] { return Login::inst && baseLayer().socket().isConnected(); }, 6);
+    EXPECT_EQ(Login::inst->flow.enterType, ENTER_TYPE_START_GAME);
 }
 
 TEST_F(LoginJourney, TheTencentBuildOffersWeChatAndQQ) {
