@@ -57,6 +57,7 @@ void HomeLayer::refreshBadges() {
     if (chatIcon) chatIcon->num->setNumber(marks.unreadWhispers);
     refreshFriendIconState();
     refreshBountyIconState();
+    refreshChatInfo();
     if (!hadInitFunctions) return;
     shownTopIds() == topIds_ ? markTopCounts() : refreshTopIcons();
 }
