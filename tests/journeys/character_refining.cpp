@@ -60,5 +60,30 @@ TEST_F(RefiningJourney, ANodeGainsAStarAndARerollChangesOnlyTheLinesThatAreNotLo
     EXPECT_EQ(player().refiningFreeCount, 2);
 }
 
+TEST_F(RefiningJourney, ARefusedOrLostRerollEndsItsSparksAndAReplyAfterTheWindowOnlyChangesTheRecords) {
+    enter(veteran().with([](server::Role& role) { role.contribution = 5000; }));
+    robot.tap(*Yuanshen::inst->upStarPanel->upStar);
+    robot.waitUntil([&] { return node(1).curLevel == 1; }).wait(1.2);
+    robot.tap(lineButton(1));
+    robot.waitUntil([&] { return line(1).state != PropertyData::kInactive; });
+
+    server.refuseNext<Refining_SmeltingRequest>("元神正在调息");
+    robot.tap(*Yuanshen::inst->linesPanel->refine).waitFor("元神正在调息");
+    EXPECT_FALSE(Yuanshen::inst->linesPanel->attLines[0].rolling->isEmitting());
+    EXPECT_EQ(player().refiningFreeCount, 3);
+
+    server.withholdNext<Refining_SmeltingResponse>();
+    robot.tap(*Yuanshen::inst->linesPanel->refine).wait(0.5);
+    EXPECT_TRUE(Yuanshen::inst->linesPanel->attLines[0].rolling->isEmitting());
+    Yuanshen::inst->popClose();
+    robot.step();
+    skipTime(31);
+    robot.wait(1);
+    EXPECT_FALSE(Yuanshen::inst);
+    EXPECT_FALSE(Dialog::state().modal);
+    server.release();
+    robot.waitUntil([] { return player().refiningFreeCount == 2; });
+}
+
 }  // namespace
 }  // namespace velmoran

@@ -159,11 +159,12 @@ TEST_F(Limits, TheBagFollowsTheVipAllowanceOnlyInState0) {
     vipTables().vipSettings[VIP_ID_BAG_SIZE].levelInfo[0] = {.freeCount = 3, .payCount = 1};
     player().bagSize = 2;
     player().openedNum = 5;
-    const std::tuple<int, int, size_t> rows[] = {{0, 0, 9}, {0, 1, 7}, {1, 0, 2}};
+    const std::tuple<int, int, int> rows[] = {{0, 0, 9}, {0, 1, 7}, {1, 0, 2}};
     for (const auto& [state, vipLevel, fullAt] : rows) {
         player().playerBagState = state;
         player().updateVipLevel(vipLevel);
-        player().itemBag.assign(fullAt - 1, makeItem({}));
+        player().itemBag.assign(static_cast<size_t>(fullAt - 1), makeItem({}));
+        EXPECT_EQ(player().openCells(), fullAt);
         EXPECT_FALSE(player().isBagFull()) << fullAt;
         player().itemBag.push_back(makeItem({}));
         EXPECT_TRUE(player().isBagFull()) << fullAt;

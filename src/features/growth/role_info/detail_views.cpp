@@ -89,7 +89,7 @@ RefiningView::RefiningView() {
     for (size_t n = 0; n < rows_.size(); ++n) {
         Row& row = rows_[n];
         const float middle = kTop - kNodeRow / 2 - static_cast<float>(n) * kNodeRow;
-        row.stars = add<QStars>(1).z(1).at(50, middle - 34);
+        row.stars = add<QStars>(1).scale(0.45F).z(1).at(50, middle - 36);
         for (size_t line = 0; line < row.names.size(); ++line) {
             const float x = 110 + static_cast<float>(line % 2) * 145;
             const float y = middle + (line < 2 ? 16 : -16);
@@ -110,7 +110,7 @@ void RefiningView::show(const AbstractUnit& role) {
 
 void RefiningView::showNode(Row& row, const RefiningData* node) {
     const int level = node ? std::clamp(node->curLevel, 0, kMaxStars) : 0;
-    const Point place = row.node ? row.node->pos() : Point{50, row.stars->y() + 34};
+    const Point place = row.node ? row.node->pos() : Point{50, row.stars->y() + 44};
     if (row.node) row.node->removeFromParent();
     row.node =
         add<QArmature>(Resource::RES_YUANSHEN_RECRUIT(level)).scale(kNodeScales[static_cast<size_t>(level)]).at(place);

@@ -66,11 +66,11 @@ RoleInfo::RoleInfo() : QWindow(strings::roleinfo_title) {
 void RoleInfo::buildViewButtons() {
     const float row = inner(ANCHOR_BOTTOMLEFT).y + kViewButtonRow;
     const float left = bag->left();
-    refiningButton_ = add<QButtonBlue>("元神").at(left + 60, row);
+    refiningButton_ = add<QButtonBlue>("元神").at(left + 55, row);
     refiningButton_->onClicked = [this] { changeRightShow(ATTRIBUTE_YUANSHEN); };
-    fateButton_ = add<QButtonBlue>("仙器").at(left + 200, row);
+    fateButton_ = add<QButtonBlue>("仙器").at(left + 185, row);
     fateButton_->onClicked = [this] { changeRightShow(ATTRIBUTE_FATE); };
-    bagButton_ = add<QButton>(Resource::RES_LOGIN_REGIST_ARROW, strings::roleinfo_bag).at(left + 340, row);
+    bagButton_ = add<QButton>(Resource::RES_LOGIN_REGIST_ARROW, strings::roleinfo_bag).at(left + 318, row);
     bagButton_->onClicked = [this] { changeRightShow(ATTRIBUTE_BAG); };
 }
 

@@ -1,0 +1,85 @@
+#include "features/growth/other_player/other_player.h"
+#include "features/growth/role_info/role_info.h"
+#include "model/player.h"
+#include "protocol/team.h"
+#include "shell/shell.h"
+#include "shell/tips/item_tips.h"
+#include "support/journey.h"
+#include "ui/layer.h"
+#include "ui/notice_ui.h"
+#include "ui/popups/confirm.h"
+#include "ui/role_items.h"
+
+namespace velmoran {
+namespace {
+
+constexpr int32_t kBot = 9001;  // 剑指苍穹, with four companions and four fates
+constexpr int kTeam = 5;
+
+class OthersJourney : public Journey {
+protected:
+    OthersJourney() : Journey("character") {}
+
+    void enter(const RoleBuilder& role = veteran()) {
+        makeClient();
+        shell().routes.add<route::Home>([] { return make<QLayer>(Color{60, 90, 120}); });
+        enterHub(role);
+    }
+};
+
+TEST_F(OthersJourney, AnotherPlayersTabsGearRefiningAndFatesAreShownReadOnly) {
+    enter();
+    open(route::OtherPlayer{.playerId = kBot, .vipLevel = 7});
+    robot.waitFor(Target::of<NetPlayerInfo>()).wait(1);
+    EXPECT_EQ(NetPlayerInfo::inst->roleTab->count(), kTeam);
+    EXPECT_TRUE(robot.sees("剑指苍穹"));
+    EXPECT_TRUE(robot.sees("详细属性"));
+    robot.screenshot("other_player");
+
+    robot.tap(Target::of<QEquipCell>().nth(1)).wait(0.3);
+    EXPECT_TRUE(ItemTips::inst);
+    EXPECT_FALSE(robot.sees("卸下"));
+    robot.screenshot("other_player_tip").tapAt(screenCenter() + Point{0, 280}).wait(0.3);
+
+    robot.tap("元神").wait(0.5).screenshot("other_player_refining");
+    EXPECT_TRUE(robot.sees("无"));
+    robot.tap("仙器").wait(0.5).screenshot("other_player_fates");
+    EXPECT_TRUE(robot.sees(Target::containing("当前仙力:")));
+
+    robot.tap(Target::of<QRoleTabItem>().in(Target::of<NetPlayerInfo>()).nth(2)).wait(0.5);
+    const Pet& companion = lookedAtTeam().team.at(1);
+    EXPECT_TRUE(robot.sees(companion.name));
+    EXPECT_TRUE(robot.sees(Target(companion.name).in(Target::of<RolePanel>())));
+    // Only what the reply brought is shown: nothing was asked of the server but the look.
+    EXPECT_EQ(server.requests<USER_LookPlayerInfoRequest>().size(), 1U);
+
+    robot.tap(*NetPlayerInfo::inst->backButton).waitUntilGone(Target::of<NetPlayerInfo>());
+    EXPECT_EQ(lookedAtTeam().vipLevel, 0);
+}
+
+TEST_F(OthersJourney, TheDetailsOfTheOwnTeamAndACompanionWhoLeaves) {
+    enter(veteran().withCompanions({63, 14}));
+    open(route::RoleInfo{});
+    robot.waitFor(Target::of<RoleInfo>()).wait(1);
+    robot.tap(*RoleInfo::inst->panel->force).waitFor("属性说明").screenshot("attributes");
+    robot.tap("属性说明").wait(1).waitFor(Target::containing("格挡的几率")).screenshot("attribute_help");
+    robot.tap(Target::of<QButtonClose>().in(Target::of<NoticeUI>())).waitUntilGone(Target::of<NoticeUI>());
+    robot.tap("元神").wait(0.5).screenshot("refining_view");
+    robot.tap("仙器").wait(0.5).screenshot("fate_view");
+    robot.tap(strings::roleinfo_bag).wait(0.5);
+    EXPECT_FALSE(robot.sees("元神"));
+
+    const RoleOrder order = player().getSortPets();
+    const std::string leaving = player().getPet(order.front())->name;
+    robot.tap(Target::of<QRoleTabItem>().nth(2)).wait(0.5);
+    robot.tap(strings::roleinfo_leaveTeam).waitFor(Target::containing("离队吗？")).screenshot("leave");
+    robot.tap(Target("确 定").in(Target::of<Confirm>())).waitFor(leaving + "已离队");
+    EXPECT_EQ(player().getPetNum(), 1);
+    EXPECT_EQ(player().onBattleCount(), 1);
+    // The selection has moved on to the companion who is left.
+    EXPECT_EQ(RoleInfo::inst->roleTab->roleIndex(), 1);
+    EXPECT_EQ(RoleInfo::inst->roleTab->roleId(), player().getSortPets().front());
+}
+
+}  // namespace
+}  // namespace velmoran
