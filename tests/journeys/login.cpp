@@ -201,6 +201,19 @@ TEST_F(LoginJourney, AWrongPasswordToastsOnceAndKeepsTheGoodAccountWhichNoFileHo
     EXPECT_EQ(player().name, "老玩家");
 }
 
+TEST_F(LoginJourney, TheServerButtonHidesTheCornerOnlyWhenTheListOpens) {
+    haveAccount();
+    savedAccount->second = "forgotten";
+    launch();
+    tapToBegin();
+    robot.waitFor("账号或密码错误");
+    waitForButtons();
+    robot.waitUntilGone("账号或密码错误", 3).tap(strings::logo_click_change);
+    robot.waitFor("账号或密码错误").wait(0.5);
+    EXPECT_TRUE(robot.sees("客服"));
+    EXPECT_FALSE(Login::inst->listOnScreen());
+}
+
 TEST_F(LoginJourney, AServerInMaintenanceSaysWhyAndAnotherIsChosenAndRemembered) {
     haveAccount();
     launch();
