@@ -7,6 +7,7 @@
 #include "shell/replies.h"
 #include "shell/routes.h"
 #include "shell/startup.h"
+#include "shell/tutorial/anchors.h"
 
 namespace velmoran {
 
@@ -30,6 +31,8 @@ public:
     QUIPool pool;
     Routes routes{scenes, pool};
     Replies replies;
+    /// The controls that guides point at.
+    Anchors anchors;
     Startup startup{routes, scenes};
 
     /// The application is back in the foreground, on a platform that says so.

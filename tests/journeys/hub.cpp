@@ -4,6 +4,7 @@
 #include "model/signals.h"
 #include "protocol/player_login.h"
 #include "protocol/trade.h"
+#include "shell/shell.h"
 #include "support/journey.h"
 #include "ui/dialog.h"
 
@@ -32,6 +33,9 @@ TEST_F(HubJourney, AVeteranSeesEveryBuildingAndTheIconsOfTheLevelsReached) {
     EXPECT_TRUE(robot.sees(Resource::RES_HOME_TIANBANG));
     EXPECT_TRUE(robot.sees(Resource::RES_HOME_SHILIAN));
     EXPECT_TRUE(robot.sees(Target::containing(" 60级")));
+    // Guides find the buildings and icons.
+    EXPECT_EQ(shell().anchors.resolve(WIDGET_ID_17).control, hub().findWidget(FUNCTION_DOUSHENDIAN));
+    EXPECT_EQ(shell().anchors.resolve(WIDGET_ID_35).control, hub().findWidget(FUNCTION_QIANGHUA));
 }
 
 TEST_F(HubJourney, ANewcomerSeesOnlyTheIconsOfTheFirstLevel) {
