@@ -47,14 +47,14 @@ TEST_F(OthersJourney, AnotherPlayersTabsGearRefiningAndFatesAreShownReadOnly) {
     EXPECT_TRUE(robot.sees(Target::containing("当前仙力:")));
 
     robot.tap(Target::of<QRoleTabItem>().in(Target::of<NetPlayerInfo>()).nth(2)).wait(0.5);
-    const Pet& companion = lookedAtTeam().team.at(1);
+    const Pet& companion = lookedAtTeam().netPetList.at(1);
     EXPECT_TRUE(robot.sees(companion.name));
     EXPECT_TRUE(robot.sees(Target(companion.name).in(Target::of<RolePanel>())));
     // Only what the reply brought is shown: nothing was asked of the server but the look.
     EXPECT_EQ(server.requests<USER_LookPlayerInfoRequest>().size(), 1U);
 
     robot.tap(*NetPlayerInfo::inst->backButton).waitUntilGone(Target::of<NetPlayerInfo>());
-    EXPECT_EQ(lookedAtTeam().vipLevel, 0);
+    EXPECT_EQ(lookedAtTeam().lookNetPlayerVipLevel, 0);
 }
 
 TEST_F(OthersJourney, TheDetailsOfTheOwnTeamAndACompanionWhoLeaves) {

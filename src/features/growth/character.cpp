@@ -32,7 +32,7 @@ void addRoutes(Routes& routes) {
     routes.addPooled<route::RoleInfo>([] { return make<RoleInfo>(); },
                                       [](RoleInfo& window, const route::RoleInfo& route) { window.prepare(route); });
     routes.add<route::OtherPlayer>([](const route::OtherPlayer& route) {
-        lookedAtTeam().vipLevel = route.vipLevel;
+        lookedAtTeam().lookNetPlayerVipLevel = route.vipLevel;
         sendAndWait(USER_LookPlayerInfoRequest{.playerId = route.playerId});
     });
 }
@@ -97,7 +97,7 @@ void addTeamReplies(Replies& replies) {
         answered<USER_LookPlayerInfoRequest>();
         lookedAtTeam().load(reply);
         Dialog::close();
-        if (!lookedAtTeam().team.empty()) pushUI(make<NetPlayerInfo>());
+        if (!lookedAtTeam().netPetList.empty()) pushUI(make<NetPlayerInfo>());
     });
 }
 

@@ -15,16 +15,18 @@ constexpr float kButtonRow = 20;
 }  // namespace
 
 void LookedAtTeam::load(const USER_LookPlayerInfoResponse& reply) {
-    team.clear();
-    for (const PetRecord& record : reply.team) team.emplace_back(record);
-    for (size_t i = 0; i < team.size() && i < reply.refining.size(); ++i) team[i].refingData = reply.refining[i];
+    netPetList.clear();
+    for (const PetRecord& record : reply.team) netPetList.emplace_back(record);
+    for (size_t i = 0; i < netPetList.size() && i < reply.refining.size(); ++i) {
+        netPetList[i].refingData = reply.refining[i];
+    }
 }
 
 NetPlayerInfo::NetPlayerInfo() : QWindow(strings::roleinfo_title) {
     setEnableTouch(true, true);
     roleTab =
         add<QList>(pictureSize(Resource::RES_TAB_UP).width, contentHeight()).at(inner(ANCHOR_TOPLEFT), ANCHOR_TOPLEFT);
-    for (const Pet& role : lookedAtTeam().team) roleTab->add(makeRoleTab(role));
+    for (const Pet& role : lookedAtTeam().netPetList) roleTab->add(makeRoleTab(role));
     roleTab->onSelected = [this](int index) {
         selectRole_ = index;
         refreshRoleInfo();
@@ -53,7 +55,7 @@ void NetPlayerInfo::onEnter() {
 
 void NetPlayerInfo::onExit() {
     QWindow::onExit();
-    lookedAtTeam().vipLevel = 0;
+    lookedAtTeam().lookNetPlayerVipLevel = 0;
     if (inst.get() == this) inst = {};
 }
 
@@ -64,17 +66,17 @@ void NetPlayerInfo::changeRightShow(View view) {
 }
 
 void NetPlayerInfo::refreshRoleInfo() {
-    const auto& team = lookedAtTeam().team;
+    const auto& team = lookedAtTeam().netPetList;
     if (selectRole_ < 1 || selectRole_ > std::ssize(team)) return;
     const Pet& role = team[static_cast<size_t>(selectRole_ - 1)];
-    panel_->show(role, lookedAtTeam().vipLevel);
+    panel_->show(role, lookedAtTeam().lookNetPlayerVipLevel);
     attributes_->show(role);
     refining_->show(role);
     fates_->show(role);
 }
 
 void NetPlayerInfo::tapSlot(int slot) {
-    const auto& team = lookedAtTeam().team;
+    const auto& team = lookedAtTeam().netPetList;
     if (selectRole_ < 1 || selectRole_ > std::ssize(team)) return;
     const ItemPtr& piece = team[static_cast<size_t>(selectRole_ - 1)].items[static_cast<size_t>(slot - 1)];
     if (piece && piece->isHave) ItemTips::showTips(piece, *this, {LOOK_ORTHER_ROLE});

@@ -14,8 +14,8 @@ namespace velmoran {
 
 /// The team of the player last looked at, himself first, and the VIP level to show.
 struct LookedAtTeam {
-    std::vector<Pet> team;
-    int vipLevel = 0;
+    std::vector<Pet> netPetList;
+    int lookNetPlayerVipLevel = 0;
 
     void load(const USER_LookPlayerInfoResponse& reply);
 };

@@ -45,7 +45,7 @@ void BagView::tapCell(int cell) {
         std::vector<int> covered;
         for (int each = open + 1; each <= cell; ++each) covered.push_back(each);
         highlight(std::move(covered));
-        return openCells(cell);
+        return sendOpenNewBag(cell);
     }
     highlight({cell});
     const ItemPtr item = pageview->itemAt(cell);
@@ -66,7 +66,7 @@ void BagView::hideBagSel() {
     lastSelectBag_.clear();
 }
 
-void BagView::openCells(int upTo) {
+void BagView::sendOpenNewBag(int upTo) {
     const auto opening = bagOpening(upTo, player().openCells());
     if (!opening || opening->copper + opening->premium == 0) return;
     const auto confirmed = [this, opening = *opening, upTo] {

@@ -29,7 +29,7 @@ public:
 private:
     void tapCell(int cell);
     void highlight(std::vector<int> cells);
-    void openCells(int upTo);
+    void sendOpenNewBag(int upTo);
     void act(const ItemPtr& item, TipAction action);
     void sell(const ItemPtr& item);
     void use(const ItemPtr& item);

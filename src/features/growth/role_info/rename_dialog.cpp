@@ -35,14 +35,18 @@ RenameDialog::RenameDialog(int32_t cardId)
     addButtons({strings::sys_ok});
     buttons.front()->onClicked = [this] { confirm(); };
     QPanel& body = *panel;
-    const float middle = body.contentWidth() / 2;
-    body.add<QImage>(Resource::RES_EMPEROR).at(body.inner(ANCHOR_TOPLEFT) + Point{10, -10}, ANCHOR_TOPLEFT);
-    body.add<QLabel>("角色改名", heading(26, COLOR_GOLD).outlined()).at(middle + 60, body.inner(ANCHOR_TOPLEFT).y - 40);
-    body.add<QLabel>(strings::roleinfo_changeNameTip2, plain(18).wrapped(260))
-        .at(middle + 60, body.inner(ANCHOR_TOPLEFT).y - 100);
-    QPanelInput& frame =
-        body.add<QPanelInput>(300, QEditBox::STD_HEIGHT).at(middle, body.inner(ANCHOR_BOTTOMLEFT).y + 40);
-    changeNameEdit = frame.add<QEditBox>(290, QEditBox::STD_HEIGHT, FONT_SIZE_PLAIN, kTypedWidth).centered();
+    // The emperor grants names: he stands at the left, and the words and the box at his right.
+    QImage& emperor = body.add<QImage>(Resource::RES_EMPEROR)
+                          .scale(0.75F)
+                          .at(body.inner(ANCHOR_BOTTOMLEFT) + Point{6, 0}, ANCHOR_BOTTOMLEFT);
+    const float left = emperor.right() + 12;
+    const float width = body.inner(ANCHOR_TOPRIGHT).x - left - 8;
+    const float top = body.inner(ANCHOR_TOPLEFT).y;
+    body.add<QLabel>("角色改名", heading(26, COLOR_GOLD).outlined()).at(left + width / 2, top - 30);
+    body.add<QLabel>(strings::roleinfo_changeNameTip2, plain(18).wrapped(width)).at(left, top - 64, ANCHOR_TOPLEFT);
+    QPanelInput& frame = body.add<QPanelInput>(width, QEditBox::STD_HEIGHT)
+                             .at(left, body.inner(ANCHOR_BOTTOMLEFT).y + 40, ANCHOR_BOTTOMLEFT);
+    changeNameEdit = frame.add<QEditBox>(width - 10, QEditBox::STD_HEIGHT, FONT_SIZE_PLAIN, kTypedWidth).centered();
     changeNameEdit->setPlaceHolder("输入名字:");
     changeNameEdit->setCharacterLimit(kTypedLimit);
 }

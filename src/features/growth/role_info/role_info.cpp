@@ -53,7 +53,7 @@ RoleInfo::RoleInfo() : QWindow(strings::roleinfo_title) {
     buildViewButtons();
 
     listen(signals().equipment, [this](int32_t role) {
-        if (role == roleTab->roleId()) panel->showEquipment(roleTab->role()), panel->showForce(roleTab->role());
+        if (role == roleTab->roleId()) panel->refreshEquip(roleTab->role()), panel->refreshForce(roleTab->role());
     });
     listen(signals().level, [this](int32_t role) {
         if (role == roleTab->roleId()) refreshRoleInfo();
@@ -138,7 +138,7 @@ void RoleInfo::refreshTeamButton() {
 }
 
 void RoleInfo::showPutOn(int part) {
-    panel->showEquipment(roleTab->role(), part);
+    panel->refreshEquip(roleTab->role(), part);
 }
 
 void RoleInfo::tapSlot(int slot) {
@@ -176,7 +176,7 @@ void RoleInfo::pressTeamButton() {
 }
 
 void RoleInfo::showChangeNameDialog(int32_t cardId) {
-    pop(make<RenameDialog>(cardId), *this);
+    pushUI(make<RenameDialog>(cardId));
 }
 
 void RoleInfo::explainAttributes() {

@@ -93,8 +93,8 @@ void RolePanel::show(const AbstractUnit& role, int vipLevel) {
     // Nothing to reach counts as an empty bar.
     exp_->setPercent(role.levelUpExp > 0 ? std::floor(100.0 * role.exp / role.levelUpExp) / 100 : 0);
     skill_->setText(fmt::format("<cfbbf0b>{}   {}</c>\n{}", strings::fengshen_skill, role.skill, role.skillDesc));
-    showEquipment(role);
-    showForce(role);
+    refreshEquip(role);
+    refreshForce(role);
     showFigure(role);
 }
 
@@ -108,7 +108,7 @@ void RolePanel::showFigure(const AbstractUnit& role) {
     figure_->setAnimateIndex(CtnAnimate::RIGHT_WAIT);
 }
 
-void RolePanel::showEquipment(const AbstractUnit& role, std::optional<int> putOnPart) {
+void RolePanel::refreshEquip(const AbstractUnit& role, std::optional<int> putOnPart) {
     for (int part = 0; part < kEquipSlots; ++part) {
         QEquipCell& slot = *equips[static_cast<size_t>(part)];
         const ItemPtr& piece = role.items[static_cast<size_t>(part)];
@@ -127,7 +127,7 @@ void RolePanel::showEquipment(const AbstractUnit& role, std::optional<int> putOn
     }
 }
 
-void RolePanel::showForce(const AbstractUnit& role) {
+void RolePanel::refreshForce(const AbstractUnit& role) {
     force->setTitle(std::to_string(static_cast<int64_t>(role.getFightPower())));
 }
 

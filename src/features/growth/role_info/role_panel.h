@@ -25,8 +25,8 @@ public:
     /// Redraws everything for the role. The VIP badge shows `vipLevel` whoever the role is.
     void show(const AbstractUnit& role, int vipLevel);
     /// Redraws only the slots; `putOnPart` plays the put-on effect there once.
-    void showEquipment(const AbstractUnit& role, std::optional<int> putOnPart = {});
-    void showForce(const AbstractUnit& role);
+    void refreshEquip(const AbstractUnit& role, std::optional<int> putOnPart = {});
+    void refreshForce(const AbstractUnit& role);
     /// Moves the gold frame to a slot, from 1.
     void selectSlot(int slot);
 
