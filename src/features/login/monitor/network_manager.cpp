@@ -36,8 +36,7 @@ void NetworkManager::check() {
                 return;
             }
             renewOnConnect_ = false;
-            // Whatever was being renewed went down with the connection.
-            login_.forgetRenewal();
+            login_.connectionLost();
             setState(STATE_AUTO_RECONNECTING);
             baseLayer().connect();
             return;

@@ -274,6 +274,11 @@ void LoginSequence::reconnect(bool /*silent*/) {
     sendLoginUser(name, password);
 }
 
+void LoginSequence::connectionLost() {
+    forgetRenewal();
+    sentLogins_.clear();
+}
+
 void LoginSequence::forgetRenewal() {
     reconnecting_ = false;
     renewalPatience_.stop();

@@ -50,8 +50,10 @@ public:
     /// Logs the remembered account in again without the login screen, unless a renewal is under way.
     void reconnect(bool silent = false);
     bool reconnecting() const { return reconnecting_; }
-    /// A new loss: the renewal under way can be answered no more.
+    /// Ends the renewal under way: it has been answered, or given up.
     void forgetRenewal();
+    /// Nothing sent on the connection that was lost will be answered.
+    void connectionLost();
 
 private:
     /// An account login on its way, and the saved account that it replaced, if it did.
