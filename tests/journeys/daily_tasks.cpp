@@ -1,6 +1,7 @@
 #include "server/daily_tasks.h"
 
 #include "features/hub/daily_tasks/daily_task.h"
+#include "features/hub/home_layer.h"
 #include "model/badges.h"
 #include "protocol/trade.h"
 #include "support/journey.h"
@@ -36,6 +37,20 @@ TEST_F(DailyTasksJourney, AClaimedToDoFloatsItsPointsAndOpensTheFirstBox) {
     EXPECT_EQ(player().findAllItemCount(kPeach), peaches + 2);
     robot.wait(1).screenshot("claimed");
     EXPECT_EQ(badges().dailyTaskTime, 0);
+}
+
+TEST_F(DailyTasksJourney, TheHubsBadgeCountsWhatCanBeClaimedAndANewHubShowsItAtOnce) {
+    enterHub(veteran());
+    const auto badge = [] { return dynamic_cast<QHomeIcon&>(*HomeLayer::inst->findWidget(FUNCTION_DAILYTASK)).num; };
+    EXPECT_FALSE(badge()->isVisible());
+    onServer([](server::Call& call) { server::advanceDailyTask(call, server::chore::kStamina); });
+    EXPECT_EQ(badge()->number(), 1);
+    const Handle<HomeLayer> before = HomeLayer::inst;
+    open(route::Home{});
+    robot.waitUntil([&] { return !before && HomeLayer::inst; });
+    waitForScene(SCENE_ID_HOME);
+    EXPECT_EQ(badge()->number(), 1);
+    EXPECT_TRUE(badge()->isVisible());
 }
 
 TEST_F(DailyTasksJourney, AClaimedRowShowsItAtOnceAndSendsNoMoreClaims) {

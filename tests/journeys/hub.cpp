@@ -46,6 +46,16 @@ TEST_F(HubJourney, ANewcomerSeesOnlyTheIconsOfTheFirstLevel) {
     EXPECT_FALSE(robot.sees(Resource::RES_HOME_SHILIAN));
 }
 
+TEST_F(HubJourney, AnotherRoleGetsAHubOfItsOwn) {
+    enterHub(veteran());
+    const Handle<HomeLayer> before = HomeLayer::inst;
+    enterHub(newRole());
+    robot.waitUntil([&] { return !before && HomeLayer::inst; });
+    waitForScene(SCENE_ID_HOME);
+    EXPECT_TRUE(robot.sees(Target::containing("云小侠")));
+    EXPECT_FALSE(robot.sees(Resource::RES_HOME_TIANBANG));
+}
+
 TEST_F(HubJourney, TheIslandDragsWithItsDepthsAtTheirOwnSpeedsAndStopsAtItsEnds) {
     enterHub(veteran());
     Node& island = *hub().layer3;
@@ -112,11 +122,11 @@ TEST_F(HubJourney, StaminaGrowsBackOnePointInSixMinutes) {
 
 TEST_F(HubJourney, ARenewedLoginKeepsTheHubAndShowsWhatChanged) {
     server::Role& role = enterHub(veteran());
-    const HomeLayer* before = HomeLayer::inst.get();
+    const Handle<HomeLayer> before = HomeLayer::inst;
     role.stamina = 77;  // unannounced, as though it had changed while the connection was down
     commonData().requestPlayerLogin(role.name, "");
     robot.waitFor(Target::containing("77/")).wait(1);
-    EXPECT_EQ(HomeLayer::inst.get(), before);
+    EXPECT_TRUE(before);
     EXPECT_TRUE(robot.sees(Resource::RES_HOME_DOUSHEN_PALACE));
 }
 

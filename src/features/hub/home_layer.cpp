@@ -159,7 +159,7 @@ void HomeLayer::init() {
     placeRow(createLeftGridMenu(), licons, TAG_GRID_LEFT, {10, headframe->bottom()}, ANCHOR_TOPLEFT);
     refreshBountyIconState();
     placeRow(createChatMenu(), chatColumn_, TAG_CHAT, {10, 10});
-    refreshChatInfo();
+    refreshBadges();
 }
 
 void HomeLayer::placePlatforms(Node& clouds) {

@@ -85,7 +85,6 @@ Owned<IconRow> HomeLayer::createLeftGridMenu() {
         y += icon.h() + kGap;
         column->setSize(icon.w(), y);
     }
-    refreshBadges();
     return column;
 }
 
