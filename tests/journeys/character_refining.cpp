@@ -60,6 +60,20 @@ TEST_F(RefiningJourney, ANodeGainsAStarAndARerollChangesOnlyTheLinesThatAreNotLo
     EXPECT_EQ(player().refiningFreeCount, 2);
 }
 
+TEST_F(RefiningJourney, AFullNodeTakesNoStarAndLinesThatAVipLevelOpensAreHintedAt) {
+    enter(veteran().withVip(2).with([](server::Role& role) { role.contribution = 5000; }));
+    for (int stars = 1; stars <= 4; ++stars) {
+        robot.tap(*Yuanshen::inst->upStarPanel->upStar);
+        robot.waitUntil([&] { return node(1).curLevel == stars; }).wait(1.2);
+    }
+    EXPECT_TRUE(robot.sees("VIP3开启第三条属性"));
+    EXPECT_FALSE(robot.sees(Target::containing("50天币")));
+    EXPECT_FALSE(Yuanshen::inst->upStarPanel->upStar->enabled());
+    robot.screenshot("refining_full");
+    robot.tap(*Yuanshen::inst->upStarPanel->upStar).waitFor("元神已满星");
+    EXPECT_EQ(server.requests<Refining_UpStarIosRequest>().size(), 4U);
+}
+
 TEST_F(RefiningJourney, ARefusedOrLostRerollEndsItsSparksAndAReplyAfterTheWindowOnlyChangesTheRecords) {
     enter(veteran().with([](server::Role& role) { role.contribution = 5000; }));
     robot.tap(*Yuanshen::inst->upStarPanel->upStar);

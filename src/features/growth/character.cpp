@@ -5,6 +5,7 @@
 #include "features/growth/role_info/role_info.h"
 #include "features/growth/shop/item_shop.h"
 #include "model/bag_sync.h"
+#include "model/player.h"
 #include "model/signals.h"
 #include "protocol/bag.h"
 #include "protocol/equipment.h"
@@ -153,6 +154,9 @@ void addShopReplies(Replies& replies) {
 
 void addCharacter(Shell& shell) {
     addRoutes(shell.routes);
+    // Until the chat, the friends and the boards lead here, a player may look at himself as others see him.
+    shell.startup.addEntrance("other_player", Startup::Needs::Login,
+                              [] { open(route::OtherPlayer{.playerId = player().id, .vipLevel = player().vipLevel}); });
     addEquipmentReplies(shell.replies);
     addBagReplies(shell.replies);
     addTeamReplies(shell.replies);
