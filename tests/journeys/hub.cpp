@@ -4,6 +4,7 @@
 #include "model/signals.h"
 #include "protocol/player_login.h"
 #include "protocol/trade.h"
+#include "server/role/gains.h"
 #include "shell/shell.h"
 #include "support/journey.h"
 #include "ui/dialog.h"
@@ -112,6 +113,17 @@ TEST_F(HubJourney, StaminaIsRestoredFreeThenForPremiumThenNoMore) {
     robot.screenshot("no_more");
 }
 
+TEST_F(HubJourney, TheHeadFrameLeavesItsAmountsToTheMoneyTreeWhileItIsUp) {
+    enterHub(veteran().withCopper(10'000));
+    shell().routes.add<route::MoneyTree>([] { return make<QLayer>(); });
+    auto& tree = dynamic_cast<QLayer&>(*open(route::MoneyTree{}));
+    onServer([](server::Call& call) { server::grant(call, {.copper = 20'000}); });
+    robot.wait(1);
+    EXPECT_TRUE(robot.sees("1万"));
+    tree.popClose();
+    robot.waitFor("3万", 2);
+}
+
 TEST_F(HubJourney, StaminaGrowsBackOnePointInSixMinutes) {
     enterHub(veteran().withStamina(10));
     skipTime(6 * 60);
@@ -136,6 +148,13 @@ TEST_F(HubJourney, TheDaysNoticeShowsOnceAboveLevelOne) {
     robot.tap("体力补给").waitFor("体力每6分钟恢复1点").wait(0.3).screenshot("notice_second");
     EXPECT_TRUE(player().systemMsg.empty());
     EXPECT_TRUE(commonData().isOpenSystemMsg);
+
+    // One that cannot be read says so, and waits for the next visit.
+    player().systemMsg = "公告|";
+    commonData().isOpenSystemMsg = false;
+    open(route::Home{});
+    robot.waitFor("数据错误！无法正确显示公告！");
+    EXPECT_EQ(player().systemMsg, "公告|");
 }
 
 TEST_F(HubJourney, TheTopRowFollowsTheStateOfLaterFeatures) {

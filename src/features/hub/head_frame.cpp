@@ -18,6 +18,7 @@ constexpr float kBarWidth = 175;
 constexpr Point kBun{90, 23};
 constexpr Point kPremium{90, 54};
 constexpr float kCopperGap = 85;
+constexpr Seconds kCatchUpInterval = 0.5;
 
 Glint glintFor(bool grew) {
     return grew ? Glint::Up : Glint::None;
@@ -69,7 +70,20 @@ void HomeHeadFrame::refreshAmounts() {
 }
 
 void HomeHeadFrame::refreshResource() {
-    if (!isUp<route::MoneyTree>()) refreshAmounts();
+    // The money tree shows its own amounts while it is up; the head frame catches up once it has gone.
+    if (isUp<route::MoneyTree>()) {
+        if (!catchingUp_.running()) {
+            catchingUp_ = scheduleFunc(
+                [this] {
+                    if (isUp<route::MoneyTree>()) return;
+                    catchingUp_.stop();
+                    refreshAmounts();
+                },
+                kCatchUpInterval);
+        }
+    } else {
+        refreshAmounts();
+    }
     const int cap = staminaCap();
     const int stamina = player().physicalPower;
     power->setPercent(stamina > cap ? 1.0 : double(stamina) / cap);

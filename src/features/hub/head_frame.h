@@ -24,6 +24,9 @@ public:
     Handle<QLabel> baozivalue;
     Handle<QLabel> tianbivalue;
     Handle<QLabel> tongbivalue;
+
+private:
+    Timer catchingUp_;
 };
 
 /// The stamina cap at the player's level.
