@@ -1,0 +1,197 @@
+#include "features/social/chat/chat.h"
+
+#include <ctime>
+
+#include <fmt/format.h>
+
+#include "content/colors.h"
+#include "core/runtime.h"
+#include "features/social/chat/chatting_layer.h"
+#include "model/badges.h"
+#include "model/player.h"
+#include "model/signals.h"
+#include "shell/routes.h"
+#include "ui/dialog.h"
+
+namespace velmoran {
+namespace {
+
+constexpr int kChatLevel = 10;
+constexpr int kPreviewLines = 3;
+constexpr auto kFullChannels = std::to_array<std::string_view>({"系统", "天界", "私聊", "帮派", "小队"});
+constexpr std::array<int, 9> kChannelFullIndex{2, 3, 4, 5, 5, 1, 1, 3, 1};
+
+std::string timeOfDay() {
+    const std::time_t now = runtime().clock.now();
+    std::tm local{};
+    localtime_r(&now, &local);
+    return fmt::format("{:02}:{:02}:{:02}", local.tm_hour, local.tm_min, local.tm_sec);
+}
+
+ChatData lineOf(const CHANNEL_Chat& line, int32_t channel, int32_t dstId, Color color) {
+    return {.channel = channel,
+            .srcId = line.srcId,
+            .srcName = line.srcName,
+            .srcCol = line.srcCol,
+            .dstId = dstId,
+            .dstName = line.srcName,
+            .dstCol = line.dstCol,
+            .chatMsg = line.text,
+            .msgTime = timeOfDay(),
+            .channelName = Chat::getChannelName(channel),
+            .ftClr = color};
+}
+
+ChatData playerLine(const CHANNEL_Chat& line, int32_t channel, Color color) {
+    ChatData data = lineOf(line, channel, channel, color);
+    data.infoId = line.srcId;
+    data.level = line.level;
+    data.jobId = line.jobId;
+    data.vipLevel = line.vipLevel;
+    data.sex = line.sex;
+    data.guildName = line.guildName;
+    data.guildJob = line.guildJob;
+    data.quality = line.quality;
+    return data;
+}
+
+bool isHubUp() {
+    return isUp<route::Home>() && !isUp<route::Battle>();
+}
+
+}  // namespace
+
+ChatData ChatData::createWorldChat(const CHANNEL_Chat& line) {
+    return playerLine(line, CHANNEL_WORLD, COLOR_WORDCHAT);
+}
+
+ChatData ChatData::createGuildChat(const CHANNEL_Chat& line) {
+    return playerLine(line, CHANNEL_GUILD, COLOR_GANGCHAT);
+}
+
+ChatData ChatData::createPrivateChat(const CHANNEL_Chat& line) {
+    ChatData data = playerLine(line, CHANNEL_PRIVATE, COLOR_WORDSCHAT);
+    data.dstName = line.dstName;
+    data.infoId = line.infoId;
+    return data;
+}
+
+ChatData ChatData::createSystemChat(const CHANNEL_Chat& line) {
+    ChatData data = lineOf(line, CHANNEL_SYSTEM, line.channel, COLOR_SYSTEMCHAT);
+    data.srcId = CHANNEL_SYSTEM;
+    return data;
+}
+
+ChatData ChatData::createNewsChat(const CHANNEL_Chat& line) {
+    ChatData data = lineOf(line, CHANNEL_NEWS, line.channel, COLOR_SYSTEMCHAT);
+    data.srcId = CHANNEL_NEWS;
+    return data;
+}
+
+std::string Chat::getChannelName(int32_t channel) {
+    const int p = -channel;
+    const int index = p >= 1 && p <= 9 ? kChannelFullIndex[p - 1] : 1;
+    return std::string(kFullChannels[index - 1]);
+}
+
+void Chat::recvChatMsg(const CHANNEL_Chat& line) {
+    ++allChanelCount_;
+    if (line.channel >= 0) {
+        ChatData data = ChatData::createPrivateChat(line);
+        addPrivateMsg_.push_back(data);
+        addMsg(std::move(data));
+        ++privateChanelCount_;
+        if (!isOpenChat) ++anLookPirvateCount;
+    } else if (line.channel == CHANNEL_SYSTEM) {
+        addMsg(ChatData::createSystemChat(line));
+    } else if (line.channel == CHANNEL_NEWS) {
+        addMsg(ChatData::createNewsChat(line));
+    } else if (line.channel == CHANNEL_WORLD) {
+        ++worldChanelCount_;
+        addWorldMsg_.push_back(ChatData::createWorldChat(line));
+        addMsg(addWorldMsg_.back());
+    } else if (line.channel == CHANNEL_GUILD) {
+        ++guildChanelCount_;
+        addGuildMsg_.push_back(ChatData::createGuildChat(line));
+        addMsg(addGuildMsg_.back());
+    }
+    // A channel without a kind of line adds no row.
+    if (ChattingLayer* window = ChattingLayer::inst.get()) {
+        window->addChatMessage();
+    } else if (isHubUp()) {
+        addChat();
+    }
+    showOnHub();
+}
+
+void Chat::recvSystemMsg(const std::string& srcName, const std::string& text) {
+    ++allChanelCount_;
+    addMsg(ChatData::createSystemChat(
+        {.srcId = CHANNEL_SYSTEM, .srcName = srcName, .channel = CHANNEL_SYSTEM, .text = text}));
+    showOnHub();
+}
+
+void Chat::addMsg(std::optional<ChatData> line) {
+    if (!line) return;
+    if (line->channel == CHANNEL_NEWS) return Dialog::showRtoLString(line->chatMsg);
+    addAllMsg_.push_back(*line);
+    msgCache_.push_back(std::move(*line));
+}
+
+std::vector<ChatData>& Chat::getAddMsg(int32_t channel) {
+    switch (channel) {
+        case CHANNEL_WORLD: return addWorldMsg_;
+        case CHANNEL_GUILD: return addGuildMsg_;
+        case CHANNEL_PRIVATE: return addPrivateMsg_;
+        default: return addAllMsg_;
+    }
+}
+
+void Chat::clearAddMsg(int32_t channel) {
+    if (channel == CHANNEL_ALL || channel == CHANNEL_WORLD || channel == CHANNEL_GUILD || channel == CHANNEL_PRIVATE)
+        getAddMsg(channel).clear();
+}
+
+std::optional<int> Chat::getChanelCount(int32_t channel) const {
+    switch (channel) {
+        case CHANNEL_ALL: return allChanelCount_;
+        case CHANNEL_WORLD: return worldChanelCount_;
+        case CHANNEL_GUILD: return guildChanelCount_;
+        case CHANNEL_PRIVATE: return privateChanelCount_;
+        default: return std::nullopt;
+    }
+}
+
+const ChatData* Chat::getOneChatData(int32_t channel, int n, bool whole) const {
+    if (whole) return n >= 1 && n <= std::ssize(msgCache_) ? &msgCache_[n - 1] : nullptr;
+    for (const ChatData& line : msgCache_) {
+        if (line.dstId == channel && --n == 0) return &line;
+    }
+    return nullptr;
+}
+
+void Chat::addChat() {
+    if (player().level < kChatLevel) return;
+    ChattingLayer* window = ChattingLayer::pooled.get();
+    if (!window) return;
+    for (const int32_t channel : {CHANNEL_ALL, CHANNEL_WORLD, CHANNEL_GUILD, CHANNEL_PRIVATE}) {
+        if (getAddMsg(channel).size() <= kFlushLimit) continue;
+        window->selectChanel = channel;
+        window->addChatMessage();
+    }
+}
+
+void Chat::showOnHub() const {
+    Badges& marks = badges();
+    marks.unreadWhispers = anLookPirvateCount;
+    marks.latestChat.clear();
+    const size_t first = msgCache_.size() > kPreviewLines ? msgCache_.size() - kPreviewLines : 0;
+    for (size_t index = first; index < msgCache_.size(); ++index) {
+        const ChatData& line = msgCache_[index];
+        marks.latestChat.push_back({line.channelName, line.ftClr, line.vipLevel, line.srcName, line.chatMsg});
+    }
+    signals().badges.emit();
+    signals().chatLines.emit();
+}
+
+}  // namespace velmoran

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "features/social/chat/chat.h"
+#include "ui/list_item.h"
+
+namespace velmoran {
+
+/// One line of a chat tab: its title and time, and below them its text, whose links and emoticons are pictures.
+/// It is laid out once, as it is made; its height follows its content.
+class ChatRow : public QListItem {
+public:
+    static constexpr float kFontSize = 20;
+
+    ChatRow(const ChatData& line, float width);
+
+    const ChatData& tempChat() const { return line_; }
+
+private:
+    void addTitle();
+    void addContent(float top);
+
+    ChatData line_;
+};
+
+}  // namespace velmoran
