@@ -27,8 +27,6 @@ struct Signals {
     Signal<> badges;
     /// A line of rich text for the chat's system channel.
     Signal<const std::string&> chatLine;
-    /// The chat has new lines for the hub's strip, `badges().latestChat`.
-    Signal<> chatLines;
 
     /// The server has refused this request.
     Signal<MessageId> requestRefused;

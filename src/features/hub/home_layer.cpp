@@ -71,9 +71,6 @@ HomeLayer::HomeLayer() {
     });
     listen(signals().formation, [this] { loadAnimation(); });
     listen(signals().badges, [this] { refreshBadges(); });
-    listen(signals().chatLines, [this] {
-        if (chatBg && chatIcon) refreshChatInfo();
-    });
     listen(signals().bag, [this] { syncGridMenu(); });
     // Another role is built afresh; a renewed login of this one only refreshes what it shows.
     listen(signals().roleChanged, [] { open(route::Home{}); });

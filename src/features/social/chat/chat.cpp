@@ -191,7 +191,6 @@ void Chat::showOnHub() const {
         marks.latestChat.push_back({line.channelName, line.ftClr, line.vipLevel, line.srcName, line.chatMsg});
     }
     signals().badges.emit();
-    signals().chatLines.emit();
 }
 
 }  // namespace velmoran

@@ -22,15 +22,14 @@ std::optional<int32_t> numberIn(std::string_view digits) {
 /// The numbers of "1:2:3"; none unless there are exactly `count`.
 std::optional<std::vector<int32_t>> numbersIn(std::string_view fields, size_t count) {
     std::vector<int32_t> numbers;
-    while (numbers.size() < count) {
-        const size_t colon = fields.find(':');
+    for (size_t colon = 0; colon != npos && numbers.size() <= count;) {
+        colon = fields.find(':');
         const auto number = numberIn(fields.substr(0, colon));
         if (!number) return std::nullopt;
         numbers.push_back(*number);
-        if (colon == npos) break;
-        fields.remove_prefix(colon + 1);
+        fields.remove_prefix(colon == npos ? fields.size() : colon + 1);
     }
-    if (numbers.size() != count || fields.find(':') != npos) return std::nullopt;
+    if (numbers.size() != count) return std::nullopt;
     return numbers;
 }
 

@@ -263,9 +263,10 @@ void ChattingLayer::showFacePicker() {
     closePicker();
     auto& picker = add<QDialog>(strings::chat_face, Size{360, 250}).z(ZORDER_DIALOG).get();
     picker.setPos(faceButton_->centerX() - 120, faceButton_->top() + 135);
-    picker.onClicked = [] {};
     picker.onClosed = [this] { closePicker(); };
     nowShowDialog = picker;
+    // A picker leaves the window free: its buttons close it or open the other one.
+    picker.con->removeFromParent();
     auto& grid = picker.add<QBagGrid>(kPickerColumns, kPickerRows, kEmoticons).inside(ANCHOR_CENTER);
     for (int face = 1; face <= kEmoticons; ++face) grid.getCell(face)->setFaceIcon(face);
     grid.onSelected = [this](QBagCell&, int face) { appendCode("[B:" + std::to_string(face) + "]"); };
@@ -277,6 +278,8 @@ void ChattingLayer::showItemPicker() {
     picker.setPos(stageButton_->centerX() - 160, stageButton_->top() + 175);
     picker.onClosed = [this] { closePicker(); };
     nowShowDialog = picker;
+    // A picker leaves the window free: its buttons close it or open the other one.
+    picker.con->removeFromParent();
     const std::array<std::pair<const TableText*, BagKind>, 3> kinds{
         {{&strings::chat_fairy, FATE_BAG}, {&strings::chat_equipment, EQUIP_BAG}, {&strings::chat_stage, ITEM_BAG}}};
     float x = 30;

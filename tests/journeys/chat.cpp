@@ -1,0 +1,174 @@
+#include "content/res_names.h"
+#include "features/social/chat/chat.h"
+#include "features/social/chat/chat_row.h"
+#include "features/social/chat/chatting_layer.h"
+#include "model/badges.h"
+#include "model/battle_context.h"
+#include "model/item_download.h"
+#include "protocol/item_detail.h"
+#include "protocol/team.h"
+#include "server/role/roster.h"
+#include "shell/shell.h"
+#include "shell/tips/item_tips.h"
+#include "ui/bag/bag_cell.h"
+#include "support/journey.h"
+#include "ui/edit_box.h"
+#include "ui/layer.h"
+
+namespace velmoran {
+namespace {
+
+constexpr int32_t kStaff = 48;
+const Target kBox = Target::of<QEditBox>();
+const Target kTip = Target::of<TipFloater>();
+
+/// The battle scene, which loads for as long as the test runs.
+struct BattleStandIn : QLayer, Preparing {
+    bool isPrepared() override { return false; }
+};
+
+class ChatJourney : public Journey {
+protected:
+    ChatJourney() : Journey("social") {}
+
+    const server::Role& bot() const { return server::bots().front(); }
+
+    ChattingLayer& openChat() {
+        robot.tap(Resource::RES_HOME_CHAT).waitFor(Target::of<ChattingLayer>()).wait(0.5);
+        return *ChattingLayer::inst;
+    }
+
+    void closeChat() { robot.tap(Target::of<QButtonClose>()).waitUntilGone(Target::of<ChattingLayer>()); }
+
+    /// A world line from the first bot, as the server sends it.
+    void botSays(const std::string& text) {
+        const server::Role& speaker = bot();
+        server.push(CHANNEL_Chat{.srcId = speaker.id,
+                                 .srcName = speaker.name,
+                                 .channel = CHANNEL_WORLD,
+                                 .text = text,
+                                 .level = speaker.level,
+                                 .jobId = int8_t(speaker.job),
+                                 .vipLevel = 5,
+                                 .sex = speaker.sex});
+    }
+
+    Target botRow() const { return Target::containing(bot().name).in(Target::of<ChatRow>()); }
+};
+
+TEST_F(ChatJourney, AWorldLineWithAnEmoticonAndAnItemComesBackDrawnAndItsLinkOpensItsTip) {
+    enterHub(veteran().withItem(kStaff));
+    ChattingLayer& window = openChat();
+    EXPECT_EQ(window.selectChanel, CHANNEL_ALL);
+    robot.screenshot("chat_empty");
+
+    robot.type(kBox, "看我的新法杖").pressReturn();
+    robot.tap(Resource::RES_CHAT_FACE).waitFor(getFaceResName(1)).screenshot("chat_emoticons");
+    robot.tap(getFaceResName(3));
+    robot.tap(Resource::RES_CHAT_STAGE).tap(strings::chat_equipment);
+    const ItemPtr staff = player().gameAnEquipBag().front();
+    robot.screenshot("chat_items").tap(Target(getItemResName(staff->iconId)).in(Target::of<QBagCell>()));
+    robot.waitFor(kTip).screenshot("chat_insert").tap("插入").waitUntilGone(kTip);
+    robot.tap(strings::chat_taking);
+
+    const std::string name = "[" + staff->name + "]";
+    robot.waitFor(name);
+    const CHANNEL_ChatMessage sent = server.lastRequest<CHANNEL_ChatMessage>();
+    EXPECT_EQ(sent.channel, CHANNEL_ALL);
+    EXPECT_EQ(sent.dstName, "");
+    EXPECT_EQ(sent.text, "看我的新法杖[B:3][E:" + std::to_string(staff->id) + "]");
+    EXPECT_EQ(chat().cache().back().channel, CHANNEL_WORLD);
+    EXPECT_EQ(chat().cache().back().infoId, player().id);
+    EXPECT_TRUE(robot.sees(Target(getFaceResName(3)).in(Target::of<ChatRow>())));
+    EXPECT_EQ(server.lastRequest<GAMEITEM_ItemBytesRequest>().recordId, staff->id);
+    robot.wait(0.5).screenshot("chat_world_line");
+
+    robot.tap(Target(getItemResName(staff->iconId)).in(Target::of<ChatRow>())).waitFor(kTip);
+    EXPECT_TRUE(robot.sees(Target::containing(staff->name).in(kTip)));
+    robot.screenshot("chat_link_tip");
+
+    // The player's own line offers nothing.
+    robot.tapAt(screenCenter() + Point{0, 250}).waitUntilGone(kTip);
+    robot.tap(Target::containing("【天界】")).wait(0.3);
+    EXPECT_FALSE(robot.sees(kTip));
+}
+
+TEST_F(ChatJourney, AWhisperWhileClosedShowsABadgeAndTheWindowOpensOnThePrivateTab) {
+    enterHub(veteran());
+    openChat();
+    robot.tap(strings::chat_cryptolalia).wait(0.3);
+    robot.type(kBox.nth(1), bot().name).pressReturn();
+    robot.tap(strings::chat_taking);
+    EXPECT_TRUE(robot.sees(strings::chat_sendmsg));
+    robot.type(kBox.nth(2), "在吗？").pressReturn().tap(strings::chat_taking);
+    robot.waitFor("你对 ");
+    EXPECT_EQ(server.lastRequest<CHANNEL_ChatMessage>().channel, CHANNEL_PRIVATE);
+    EXPECT_EQ(ChattingLayer::inst->selectChanel, CHANNEL_PRIVATE);
+    robot.wait(0.5).screenshot("chat_private");
+    closeChat();
+
+    robot.waitUntil([] { return badges().unreadWhispers == 1; }, 5);
+    robot.wait(0.5).screenshot("chat_badge");
+    EXPECT_EQ(chat().anLookPirvateCount, 1);
+
+    ChattingLayer& window = openChat();
+    EXPECT_EQ(window.selectChanel, CHANNEL_PRIVATE);
+    EXPECT_TRUE(robot.sees(" 对你说:"));
+    EXPECT_EQ(badges().unreadWhispers, 0);
+    // Opened, the private tab keeps later whispers off the badge, whatever tab is shown.
+    robot.tap(strings::chat_composite).type(kBox, "还是说给大家听").pressReturn();
+    robot.tap(strings::chat_taking).waitFor("还是说给大家听");
+    EXPECT_EQ(chat().anLookPirvateCount, 0);
+}
+
+TEST_F(ChatJourney, ARowsMenuViewsAndDuelsItsSenderAtTheAskedPrice) {
+    makeClient();
+    shell().routes.add<route::Battle>([] { return make<BattleStandIn>(); });
+    server::Role& me = enterHub(veteran().withPremium(10));
+    botSays("谁敢和我切磋？");
+    openChat();
+    robot.tap(botRow()).waitFor(kTip);
+    for (const TipAction action : {TipAction::LookInfo, TipAction::Talk, TipAction::AddFriend, TipAction::Duel})
+        EXPECT_TRUE(ItemTips::inst->button(action)) << titleOf(action);
+    robot.screenshot("chat_player_tip");
+
+    // A refused look-up brings the input boxes back.
+    server.refuseNext<USER_LookPlayerInfoRequest>("查无此人");
+    robot.tap(strings::tips_lookinfo).waitFor("查无此人");
+    robot.waitFor(kBox);
+
+    robot.tap(botRow()).waitFor(kTip).tap(strings::tips_pk);
+    robot.waitFor(Target::containing("花费10天币")).screenshot("chat_duel_price");
+    EXPECT_EQ(server.lastRequest<BATTLE_PKIosRequest>().paid, 0);
+    // A refused fight leaves the next duel open.
+    server.refuseNext<BATTLE_PKIosRequest>("对方正在战斗中");
+    robot.tap(strings::sys_ok).waitFor("对方正在战斗中");
+    waitForScene(SCENE_ID_HOME);
+    EXPECT_NE(battleContext().battleResultType, BattleResultType::ChatDuel);
+
+    openChat();
+    robot.tap(botRow()).waitFor(kTip).tap(strings::tips_pk).waitFor(Target::containing("花费10天币"));
+    robot.tap(strings::sys_ok).waitUntil([this] { return server.requests<BATTLE_PKIosRequest>().size() == 4; });
+    EXPECT_TRUE(isUp<route::Battle>());
+    const BATTLE_PKIosRequest paid = server.lastRequest<BATTLE_PKIosRequest>();
+    EXPECT_EQ(paid.playerId, bot().id);
+    EXPECT_EQ(paid.paid, 1);
+    EXPECT_EQ(me.premium, 0);
+    EXPECT_EQ(battleContext().battleResultType, BattleResultType::ChatDuel);
+    EXPECT_EQ(battleContext().returnFunctionId, FUNCTION_CHAT);
+}
+
+TEST_F(ChatJourney, TheFeedbackFormSendsOnlyWhatWasTyped) {
+    enterHub(veteran());
+    openChat();
+    robot.tap(strings::chat_feedback).waitFor("问题反馈").screenshot("chat_feedback");
+    robot.tap("确定").wait(0.3);
+    EXPECT_TRUE(robot.sees("问题反馈"));
+    EXPECT_TRUE(server.requests<BUG_PlayerReportRequest>().empty());
+    robot.type(kBox.in(Target::of<QDialog>()), "战斗卡住了").pressReturn().tap("确定");
+    robot.waitFor("您的BUG已经提交，感谢您的支持！");
+    EXPECT_EQ(server.lastRequest<BUG_PlayerReportRequest>().text, "战斗卡住了");
+}
+
+}  // namespace
+}  // namespace velmoran
