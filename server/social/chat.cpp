@@ -1,9 +1,10 @@
+#include "protocol/chat.h"
+
 #include <regex>
 
 #include <fmt/format.h>
 
 #include "content/util.h"
-#include "protocol/chat.h"
 #include "server/battle/battle.h"
 #include "server/battle/team.h"
 #include "server/role/gains.h"

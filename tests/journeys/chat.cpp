@@ -1,5 +1,6 @@
-#include "content/res_names.h"
 #include "features/social/chat/chat.h"
+
+#include "content/res_names.h"
 #include "features/social/chat/chat_row.h"
 #include "features/social/chat/chatting_layer.h"
 #include "model/badges.h"
@@ -10,8 +11,8 @@
 #include "server/role/roster.h"
 #include "shell/shell.h"
 #include "shell/tips/item_tips.h"
-#include "ui/bag/bag_cell.h"
 #include "support/journey.h"
+#include "ui/bag/bag_cell.h"
 #include "ui/edit_box.h"
 #include "ui/layer.h"
 

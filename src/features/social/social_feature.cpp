@@ -9,10 +9,9 @@ namespace velmoran {
 namespace {
 
 void addChat(Shell& shell) {
-    shell.routes.addPooled<route::Chat>([] { return make<ChattingLayer>(); },
-                                        [](ChattingLayer& window, const route::Chat& route) {
-                                            window.open(route.channel, route.name);
-                                        });
+    shell.routes.addPooled<route::Chat>(
+        [] { return make<ChattingLayer>(); },
+        [](ChattingLayer& window, const route::Chat& route) { window.open(route.channel, route.name); });
     shell.replies.on<CHANNEL_Chat>([](const CHANNEL_Chat& line) { chat().recvChatMsg(line); });
     shell.replies.on<BUG_PlayerReportResponse>([](const BUG_PlayerReportResponse& reply) {
         if (reply.result == 0) Dialog::openErrorMessage("您的BUG已经提交，感谢您的支持！");

@@ -91,7 +91,9 @@ private:
         using enum ChatSegment::LinkKind;
         segments_.push_back({.kind = ChatSegment::Kind::Link,
                              .text = std::string(name),
-                             .link = sign ? Sign : letter == 'f' ? Fate : Item,
+                             .link = sign            ? Sign
+                                     : letter == 'f' ? Fate
+                                                     : Item,
                              .quality = n[0],
                              .playerId = n[1],
                              .objectId = sign ? 0 : n[2],
@@ -131,7 +133,10 @@ public:
         float chunkWidth = 0;
         const auto flush = [&] {
             if (chunk.empty()) return;
-            place({.kind = kind, .segment = segment, .text = encodeUtf8(chunk), .width = chunkWidth,
+            place({.kind = kind,
+                   .segment = segment,
+                   .text = encodeUtf8(chunk),
+                   .width = chunkWidth,
                    .height = metrics_.textHeight});
             chunk.clear();
             chunkWidth = 0;
@@ -193,17 +198,24 @@ ChatLayout layoutChat(const std::vector<ChatSegment>& segments, float width, con
             using enum ChatSegment::Kind;
             case Words: flow.placeWords(segment.text, ChatPiece::Kind::Words, index); break;
             case Link:
-                flow.place({.kind = ChatPiece::Kind::Icon, .segment = index, .width = metrics.iconSize,
+                flow.place({.kind = ChatPiece::Kind::Icon,
+                            .segment = index,
+                            .width = metrics.iconSize,
                             .height = metrics.iconSize});
                 flow.placeWords("[" + segment.text + "]", ChatPiece::Kind::Name, index);
                 break;
             case Emoticon:
-                flow.place({.kind = ChatPiece::Kind::Emoticon, .segment = index, .width = metrics.emoticonSize,
+                flow.place({.kind = ChatPiece::Kind::Emoticon,
+                            .segment = index,
+                            .width = metrics.emoticonSize,
                             .height = metrics.emoticonSize});
                 break;
             case Rich:
                 if (flow.x() > 0) flow.newLine();
-                flow.place({.kind = ChatPiece::Kind::Rich, .segment = index, .text = segment.text, .width = width,
+                flow.place({.kind = ChatPiece::Kind::Rich,
+                            .segment = index,
+                            .text = segment.text,
+                            .width = width,
                             .height = metrics.richHeight(segment.text, width)});
                 break;
         }

@@ -7,9 +7,9 @@
 #include "model/item_download.h"
 #include "model/player.h"
 #include "shell/tips/item_tips.h"
-#include "ui/widgets.h"
 #include "ui/text.h"
 #include "ui/vip_label.h"
+#include "ui/widgets.h"
 
 namespace velmoran {
 namespace {
@@ -25,9 +25,8 @@ ChatMetrics metrics() {
             .textHeight = lineHeight(ChatRow::kFontSize) + 4,
             .iconSize = 40,
             .emoticonSize = 42,
-            .richHeight = [](std::string_view text, float width) {
-                return QText(text, width, plain(ChatRow::kFontSize)).h();
-            }};
+            .richHeight = [](std::string_view text,
+                             float width) { return QText(text, width, plain(ChatRow::kFontSize)).h(); }};
 }
 
 std::string withSex(const std::string& name, int sex) {
@@ -106,7 +105,9 @@ void ChatRow::addContent(float top) {
         switch (piece.kind) {
             using enum ChatPiece::Kind;
             case Words: add<QLabel>(piece.text, plain(kFontSize, line_.ftClr)).at(middle); break;
-            case Name: add<QLabel>(piece.text, plain(kFontSize, Util::getQualityColor(segment.quality))).at(middle); break;
+            case Name:
+                add<QLabel>(piece.text, plain(kFontSize, Util::getQualityColor(segment.quality))).at(middle);
+                break;
             case Emoticon: {
                 auto& face = add<QImage>(getFaceResName(segment.face)).at(middle);
                 face.setScale(piece.height / std::max(1.0f, face.h()));
@@ -121,8 +122,7 @@ void ChatRow::addContent(float top) {
                 break;
             }
             case Rich:
-                add<QText>(piece.text, piece.width, plain(kFontSize))
-                    .at(kBorder, h() - lineTop, ANCHOR_TOPLEFT);
+                add<QText>(piece.text, piece.width, plain(kFontSize)).at(kBorder, h() - lineTop, ANCHOR_TOPLEFT);
                 break;
         }
     }

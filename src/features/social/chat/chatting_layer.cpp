@@ -70,7 +70,8 @@ ChattingLayer::ChattingLayer() : QWindow(strings::chat_title) {
     };
 
     const float top = h() - 40;
-    chanel_list = add<QList>(Size{pictureSize(Resource::RES_TAB_UP).width, 4 * 92.0f}).at(kTabsLeft, top, ANCHOR_TOPLEFT);
+    chanel_list =
+        add<QList>(Size{pictureSize(Resource::RES_TAB_UP).width, 4 * 92.0f}).at(kTabsLeft, top, ANCHOR_TOPLEFT);
     for (const TabRow& row : tabRows()) {
         chanel_list->add<QTabItem>().add<QLabel>(row.label, heading(22).outlined()).centered();
     }
@@ -135,8 +136,8 @@ void ChattingLayer::setEnable(int form) {
     enableIndex = form;
     const bool shown = form == 0;
     publicFrame_->setVisible(shown);
-    for (Node* node : std::initializer_list<Node*>{nameLabel_.get(), nameFrame_.get(), talkLabel_.get(),
-                                                    privateFrame_.get()}) {
+    for (Node* node :
+         std::initializer_list<Node*>{nameLabel_.get(), nameFrame_.get(), talkLabel_.get(), privateFrame_.get()}) {
         node->setVisible(!shown);
     }
 }
@@ -176,7 +177,8 @@ void ChattingLayer::addChatMessage() {
     for (const ChatData& line : waiting) {
         ChatRow& row = list.add<ChatRow>(line, list.w());
         row.onClicked = [this, &row] {
-            if (QList* owner = dynamic_cast<QList*>(row.parent()->parent())) owner->setFocusIndex(owner->positionOf(row));
+            if (QList* owner = dynamic_cast<QList*>(row.parent()->parent()))
+                owner->setFocusIndex(owner->positionOf(row));
             touchRow(row.tempChat());
         };
     }
@@ -207,19 +209,18 @@ void ChattingLayer::appendCode(const std::string& code) {
 
 void ChattingLayer::touchRow(const ChatData& line) {
     if (!hasPlayerSender(line)) return;
-    const PlayerCard card{line.srcId, line.srcName, line.quality, line.vipLevel, line.level,
-                          line.guildName, line.guildJob, line.jobId, line.sex};
-    ItemTips::showTips(card, *this, {.scene = CHAT_SCENE, .dstName = line.dstName},
-                       [this, line](TipAction action) {
-                           switch (action) {
-                               case TipAction::LookInfo: return lookAt(line);
-                               case TipAction::Talk: return setSelectChanel(CHANNEL_PRIVATE, line.srcName);
-                               case TipAction::AddFriend: return showNotOpenYet();
-                               case TipAction::Duel: return askDuelPrice(line);
-                               case TipAction::Block: return showNotOpenYet();
-                               default: return;
-                           }
-                       });
+    const PlayerCard card{line.srcId,     line.srcName,  line.quality, line.vipLevel, line.level,
+                          line.guildName, line.guildJob, line.jobId,   line.sex};
+    ItemTips::showTips(card, *this, {.scene = CHAT_SCENE, .dstName = line.dstName}, [this, line](TipAction action) {
+        switch (action) {
+            case TipAction::LookInfo: return lookAt(line);
+            case TipAction::Talk: return setSelectChanel(CHANNEL_PRIVATE, line.srcName);
+            case TipAction::AddFriend: return showNotOpenYet();
+            case TipAction::Duel: return askDuelPrice(line);
+            case TipAction::Block: return showNotOpenYet();
+            default: return;
+        }
+    });
 }
 
 void ChattingLayer::showEdit(bool shown) {
@@ -295,8 +296,9 @@ void ChattingLayer::fillItemPicker(QDialog& picker, BagKind kind) {
     nowOpenBag = kind;
     lastSelectObj = -1;
     if (pickerGrid_) pickerGrid_->removeFromParent();
-    picker.title->setString(kind == FATE_BAG ? strings::chat_fairy : kind == EQUIP_BAG ? strings::chat_equipment
-                                                                                         : strings::chat_stage);
+    picker.title->setString(kind == FATE_BAG    ? strings::chat_fairy
+                            : kind == EQUIP_BAG ? strings::chat_equipment
+                                                : strings::chat_stage);
     const ItemList items = kind == EQUIP_BAG ? player().gameAnEquipBag() : player().gameItemPropBag();
     const FateList& fates = player().fateInBag;
     const int entries = kind == FATE_BAG ? int(fates.size()) : int(items.size());
@@ -319,7 +321,7 @@ void ChattingLayer::fillItemPicker(QDialog& picker, BagKind kind) {
             if (QBagCell* shown = grid.getCell(cell); shown && shown->sel) shown->sel->setVisible(cell == index);
         }
         lastSelectObj = index;
-        const std::string code = kind == FATE_BAG   ? "[F:" + std::to_string(fates[index - 1]->id) + "]"
+        const std::string code = kind == FATE_BAG    ? "[F:" + std::to_string(fates[index - 1]->id) + "]"
                                  : kind == EQUIP_BAG ? "[E:" + std::to_string(items[index - 1]->id) + "]"
                                                      : "[I:" + std::to_string(items[index - 1]->id) + "]";
         const auto insert = [this, code](TipAction action) {
@@ -335,8 +337,8 @@ void ChattingLayer::showInputNotice() {
     auto& form = pushUI(make<QDialog>("问题反馈", Size{460, 260}, COLOR_MASK));
     form.addButtons({"确定"});
     auto& frame = form.panel->add<QPanelInput>(form.panel->contentWidth(), 50).inside(ANCHOR_CENTER);
-    auto& box = frame.add<QEditBox>(frame.contentWidth() - 8, frame.contentHeight(), kBoxFont, kFeedbackLimit)
-                    .centered();
+    auto& box =
+        frame.add<QEditBox>(frame.contentWidth() - 8, frame.contentHeight(), kBoxFont, kFeedbackLimit).centered();
     box.setPlaceHolder("点击输入:");
     box.setPlaceholderFontColor(kPlaceholder);
     form.buttons[0]->onClicked = [&form = form, &box = box] {

@@ -37,7 +37,9 @@ void offerPricedDuel(const BATTLE_PKIosResponse& reply) {
     if (!canPay(reply.cost)) return Dialog::showTianbi();
     const int32_t opponent = window->willPKInfoId;
     Dialog::openConfirm(strings::chat_pkTip(reply.cost, strings::chat_pkMinutes(reply.timeMs / kMillisecondsAMinute)),
-                        [opponent, cost = reply.cost] { fight(BATTLE_PKIosRequest{opponent, 1}, cost); });
+                        [opponent, cost = reply.cost] {
+                            fight(BATTLE_PKIosRequest{opponent, 1}, cost);
+                        });
 }
 
 void offerDuel(const BATTLE_PKCostResponse& reply) {

@@ -1,8 +1,7 @@
-#include "features/social/chat/chat_markup.h"
-
 #include <gmock/gmock.h>
 
 #include "core/utf8.h"
+#include "features/social/chat/chat_markup.h"
 
 namespace velmoran {
 namespace {
@@ -105,7 +104,7 @@ TEST(ChatMarkup, NoLineIsTooLongOrTooStrangeToDraw) {
             while (nested.size() < (1 << 18)) nested += "<i1:2:3:4>[<b>2</b>";
             return nested;
         }(),
-        std::string(1 << 16, '\xe4'),    // a broken character, over and over
+        std::string(1 << 16, '\xe4'),  // a broken character, over and over
         std::string("\xe4\xbd") + std::string(kMaxChatBytes, 'x'),
         std::string(5000, '\n'),
     };
