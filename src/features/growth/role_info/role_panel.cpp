@@ -45,7 +45,7 @@ RolePanel::RolePanel() {
     name_ = add<QLabel>("", heading(24, COLOR_GOLD).outlined()).at(kSize.width / 2, kTop - 16);
     vip_ = add<QVipLabel>(0).at(kSize.width - 4, kTop - 16, ANCHOR_RIGHTCENTER);
     level_ = add<QLabel>("", plain(18, COLOR_YELLOWY)).at(kSize.width / 2 - 6, kTop - 44, ANCHOR_RIGHTCENTER);
-    stars_ = add<QStars>(0).at(kSize.width / 2 + 30, kTop - 44);
+    stars_ = add<QStars>(0).at(kSize.width / 2 + 4, kTop - 44, ANCHOR_LEFTCENTER);
 
     roleBg_ = add<QImage>(Resource::RES_ROLE_BG).at(kSize.width / 2, kBgTop, ANCHOR_TOPCENTER);
     buildSlots();
