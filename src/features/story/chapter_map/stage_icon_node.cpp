@@ -1,0 +1,113 @@
+#include "features/story/chapter_map/stage_icon_node.h"
+
+#include "engine/actions.h"
+#include "features/story/chapter_map/stage_ui.h"
+#include "ui/armature.h"
+#include "ui/button.h"
+#include "ui/image.h"
+#include "ui/label.h"
+#include "ui/light.h"
+
+namespace velmoran {
+namespace {
+
+constexpr float kPressScale = 0.85f;
+constexpr Seconds kPressTime = 0.4;
+constexpr float kTitleSize = 15;
+constexpr int kTitleZ = 40;
+constexpr float kBadgeInset = 6;
+constexpr float kTanhaoScale = 0.6f;
+constexpr CtnAnimate kIdle = CtnAnimate::LEFT_WALK;
+constexpr CtnAnimate kTapped = CtnAnimate::RIGHT_WALK;
+
+}  // namespace
+
+StageIconNode::StageIconNode(StageUI& map, const StageItems& stage, float pageScale)
+    : QWidget(kBox), itemId_(stage.itemId) {
+    setAnchor(ANCHOR_BOTTOMCENTER);
+    setDefaultEffect();
+    const Point middle{kBox.width / 2, kBox.height / 2};
+    if (stage.isShow) {
+        ctn_ = add<QAnimation>(stage.iconName()).at(kBox.width / 2, 0);
+        ctn_->onCtnEvent = [this](CtnEventType event) {
+            if (event == CtnEventType::LOOP_COMPLETE && ctn_->getAnimateIndex() == kTapped)
+                ctn_->setAnimateIndex(kIdle);
+        };
+        if (stage.isPass) {
+            const Rect body = ctn_->frame();
+            add<QImage>(Resource::RES_STAGE_TONGGUAN)
+                .z(kTitleZ)
+                .at(body.left() - kBadgeInset, body.top() + kBadgeInset, ANCHOR_TOPLEFT);
+        }
+        if (map.isHighlighted(stage)) startOpenAnimation();
+        // A stage without fights has nothing to play.
+        setEnableTouch(!stage.stageprogress.empty());
+        onClicked = [this, &map, itemId = stage.itemId] {
+            if (const velmoran::Stage* chapter = map.nowstage()) {
+                if (const StageItems* tapped = chapter->getInstance(itemId)) {
+                    stopOpenAnimation();
+                    map.tapStage(*tapped);
+                    ctn_->setAnimateIndex(kTapped);
+                }
+            }
+        };
+    } else {
+        addLock(map, stage);
+    }
+    auto& title = add<QLabel>(stage.itemTitle, heading(kTitleSize * pageScale).shadowed({2, -2})).z(kTitleZ).get();
+    title.setPos(middle.x, -1);
+    title.setAnchor(ANCHOR_TOPCENTER);
+    if (stage.isShow) drawProgress(stage, {middle.x, title.bottom() - 1});
+}
+
+void StageIconNode::addLock(StageUI& map, const StageItems& stage) {
+    const Point middle{kBox.width / 2, kBox.height / 2};
+    if (map.type() == StageType::TYPE_ELITE) {
+        add<QImage>(Resource::RES_STAGE_CLOSESTAGE).z(30).at(middle);
+        return;
+    }
+    auto& lock = add<QButton>(Resource::RES_STAGE_CLOSESTAGE).z(30).at(middle);
+    lock.add<QArmature>(Resource::RES_TANHAO).scale(kTanhaoScale).z(10).at(lock.w() - 10, lock.h()).play();
+    lock.onClicked = [&map, itemId = stage.itemId] {
+        if (const velmoran::Stage* chapter = map.nowstage()) {
+            if (const StageItems* locked = chapter->getInstance(itemId)) map.tapLockedStage(*locked);
+        }
+    };
+}
+
+void StageIconNode::drawProgress(const StageItems& stage, Point top) {
+    const Size mark = pictureSize(Resource::RES_STAGE_PROGRESS_FIN);
+    float x = top.x - (stage.stageprogress.size() == kFightsPerStage ? 1.5f : 0.5f) * mark.width;
+    for (const StageProgress& fight : stage.stageprogress) {
+        add<QImage>(fight.passed ? Resource::RES_STAGE_PROGRESS_FIN : Resource::RES_STAGE_PROGRESS_GRAY)
+            .z(kTitleZ)
+            .at(x, top.y, ANCHOR_TOPLEFT);
+        x += mark.width;
+    }
+}
+
+void StageIconNode::startOpenAnimation() {
+    stopOpenAnimation();
+    if (ctn_) openani_ = add<QLight>().z(-100).at(kBox.width / 2, ctn_->h() / 2);
+}
+
+void StageIconNode::stopOpenAnimation() {
+    if (openani_) openani_->removeFromParent();
+}
+
+bool StageIconNode::onTouchBegan(const Touch& touch) {
+    if (!ctn_ || !QWidget::onTouchBegan(touch)) return false;
+    ctn_->stopAllActions();
+    ctn_->runAction(act::scaleTo(kPressTime, kPressScale));
+    return true;
+}
+
+void StageIconNode::onTouchEnded(const Touch& touch) {
+    if (ctn_) {
+        ctn_->stopAllActions();
+        ctn_->runAction(act::scaleTo(kPressTime, 1));
+    }
+    QWidget::onTouchEnded(touch);
+}
+
+}  // namespace velmoran

@@ -1,0 +1,331 @@
+#include "features/story/chapter_map/stage_ui.h"
+
+#include <cmath>
+
+#include "engine/actions.h"
+#include "features/story/chapter_map/stage_icon_node.h"
+#include "features/story/stage_rewards/pass_stage_ui2.h"
+#include "features/story/stage_window/elite_ectype.h"
+#include "features/story/stage_window/stage_inst_ui.h"
+#include "features/story/story_data.h"
+#include "model/badges.h"
+#include "model/player.h"
+#include "model/screen_flags.h"
+#include "model/signals.h"
+#include "shell/requests.h"
+#include "shell/routes.h"
+#include "shell/tutorial/guide_manager.h"
+#include "shell/widgets/home_icon.h"
+#include "ui/audio_manager.h"
+#include "ui/cloud.h"
+#include "ui/dialog.h"
+#include "ui/guide_highlight.h"
+#include "ui/progress_bar.h"
+#include "ui/screen_stack.h"
+#include "ui/widgets.h"
+
+namespace velmoran {
+namespace {
+
+constexpr float kSwipe = 100;
+constexpr Seconds kTurnTime = 0.5;
+constexpr int kTurnColumns = 15;
+constexpr int kTurnRows = 10;
+constexpr int kFirstPageZ = 99;
+constexpr int kControlsZ = 50;
+constexpr float kArrowMargin = 5;
+constexpr float kHalfIcon = 50;
+constexpr auto kWaitingForStage = "请稍后... ...";
+constexpr auto kGuideText = "点击关卡";
+
+/// The step between two dots of a path, of length `spacing`, from `from` towards `to`.
+Point pathStep(Point from, Point to, float spacing) {
+    if (from.x == to.x) return {0, to.y > from.y ? spacing : (to.y < from.y ? -spacing : 0)};
+    if (from.y == to.y) return {to.x > from.x ? spacing : -spacing, 0};
+    const float slope = (to.y - from.y) / (to.x - from.x);
+    const float dx = std::sqrt(spacing * spacing / (1 + slope * slope));
+    return {std::copysign(dx, to.x - from.x), std::copysign(std::abs(dx * slope), to.y - from.y)};
+}
+
+bool reached(float value, float start, float end) {
+    return start < end ? value > end : value <= end;
+}
+
+}  // namespace
+
+StageUI::StageUI(StageType type) : type_(type), stageInfo_(player().stagesOf(type)) {
+    publishAs(inst);
+    announceHost(PopupHost::StageMap, *this);
+    setEnableTouch(true);
+    openStage_ = screenFlags().openStage.value_or(kNoProgress);
+    scrollLayer_ = add<QWidget>(winSize()).at(0, 0, ANCHOR_BOTTOMLEFT);
+
+    const StageMapMemory& memory = stageMapMemory();
+    const bool fromHub = screenFlags().isComeFromXiaJie && memory.xiajienowstageid;
+    int first = entryChapter();
+    if (fromHub) first = type == StageType::TYPE_COMMON ? *memory.xiajienowstageid : memory.shiliannowstageid;
+    // A remembered page that has closed since, or a chapter that is not open, would leave the map without a page.
+    if (first < 1 || first > std::ssize(stageInfo_.allstages) || !stageInfo_.allstages[first - 1].isOpen()) {
+        first = stageInfo_.getCurrentStageIndex();
+    }
+    if (drawStage(first, nowstageDir)) nowstageid_ = first;
+
+    expBar_ = add<QProgressBar>(Resource::RES_HOME_EXP_FILL, Resource::RES_HOME_EXP_BG, sw() - 4, 1, 0.01)
+                  .z(kControlsZ)
+                  .at(sw() / 2, 0, ANCHOR_BOTTOMCENTER);
+    expBar_->setCurve(Resource::RES_HOME_EXP_CURVE, 10);
+    refreshExp();
+    listen(signals().gains, [this](const GainReport&) { refreshExp(); });
+    listen(signals().level, [this](int32_t) { refreshExp(); });
+    drawButton();
+    refresh();
+
+    whenEntering([this] {
+        GuideManager& guides = guideManager();
+        guides.setState(GuideManager::STATE_SELECT_STAGE);
+        AudioManager::playBgMusic(type_ == StageType::TYPE_COMMON ? Resource::RES_MUSIC_BG_STAGE
+                                                                  : Resource::RES_MUSIC_BG_ELITE);
+        if (guideNode) showGuide();
+        const GuideManager::State next = guides.getNextState();
+        if (next == GuideManager::STATE_SHOW_AUTO_TASK || next == GuideManager::STATE_NOTIFICATION) {
+            guides.setNextState(GuideManager::STATE_NOP);
+            guides.setState(next);
+        } else {
+            guides.setState(GuideManager::STATE_NOP);
+        }
+        gc();
+    });
+    whenExiting([this] { leave(); });
+    whenCleanedUp([] { gc(); });
+}
+
+int StageUI::entryChapter() const {
+    if (openStage_ == kNoProgress) return stageInfo_.getCurrentStageIndex();
+    return stageInfo_.getStageIndex(getStageId(openStage_));
+}
+
+void StageUI::leave() {
+    ScreenFlags& flags = screenFlags();
+    flags.isComeFromXiaJie = false;
+    if (flags.needSetInstToNil) flags.openStage.reset();
+    flags.needSetInstToNil = true;
+    QGuide::close();
+}
+
+const velmoran::Stage* StageUI::nowstage() const {
+    const auto index = size_t(nowstageid_ - 1);
+    return index < stageInfo_.allstages.size() ? &stageInfo_.allstages[index] : nullptr;
+}
+
+const StageItems* StageUI::passItem() const {
+    const velmoran::Stage* chapter = stageInfo_.findStage(passChapterId_);
+    return chapter ? chapter->getInstance(passItemId_) : nullptr;
+}
+
+bool StageUI::isHighlighted(const StageItems& stage) const {
+    return openStage_ > 0 && getStageId(openStage_) == stage.stageId && getInstanceId(openStage_) == stage.itemId;
+}
+
+StageIconNode* StageUI::iconOf(int itemId) const {
+    for (const Handle<StageIconNode>& icon : nodeItems_) {
+        if (icon && icon->itemId() == itemId) return icon.get();
+    }
+    return nullptr;
+}
+
+StagePage* StageUI::drawStage(int index, Direction direction) {
+    if (turning_ || index < 1 || index > std::ssize(stageInfo_.allstages)) return nullptr;
+    const velmoran::Stage& chapter = stageInfo_.allstages[size_t(index - 1)];
+    if (!chapter.isOpen()) return nullptr;
+    stageId_ = chapter.stageId;
+
+    const int z = !nowlayer_ ? kFirstPageZ : (direction == nextstageDir ? nowlayer_->z() - 2 : nowlayer_->z());
+    StagePage& page = scrollLayer_->add<StagePage>().z(z).at(0, 0, ANCHOR_BOTTOMLEFT);
+    lastlayer_ = nowlayer_;
+    nowlayer_ = page;
+
+    const std::string picture = getBgResName(chapter.imageId);
+    const Size art = pictureSize(picture);
+    const float scale = sw() / sh() > art.width / art.height ? sw() / art.width : sh() / art.height;
+    page.add<QImage>(picture).scale(scale).z(10).at(sw() / 2, sh() / 2, ANCHOR_CENTER);
+
+    nodeItems_.clear();
+    std::optional<Point> previous;
+    for (const StageItems& stage : chapter.stageitems) {
+        const Point place{float(stage.x) * scale - (art.width * scale - sw()) / 2,
+                          sh() - (float(stage.y) * scale - (art.height * scale - sh()) / 2)};
+        auto& icon = page.add<StageIconNode>(*this, stage, scale).z(30).at(place);
+        nodeItems_.emplace_back(icon);
+        if (isHighlighted(stage)) guideNode = icon;
+        if (previous) drawPath(page, *previous + Point{0, kHalfIcon}, place + Point{0, kHalfIcon});
+        previous = place;
+    }
+    return &page;
+}
+
+void StageUI::drawPath(StagePage& page, Point from, Point to) {
+    const float spacing = 2 * pictureSize(Resource::RES_STAGE_POINT).width;
+    const Point step = pathStep(from, to, spacing);
+    Point dot = from;
+    do {
+        page.add<QImage>(Resource::RES_STAGE_POINT).z(20).at(dot);
+        dot += step;
+    } while (!(reached(dot.x, from.x, to.x) && reached(dot.y, from.y, to.y)) && step != Point{});
+}
+
+void StageUI::turnPage(Direction direction, std::optional<int> target) {
+    if ((direction == nextstageDir ? !canScrollnext_ : !canScrollpre_) || turning_) return;
+    QGuide::close();
+    turning_ = true;
+    AudioManager::playEffect(Resource::RES_SOUND_BOOK);
+    if (direction == nextstageDir) {
+        if (lastlayer_) lastlayer_->runAction(act::pageTurn(kTurnTime, kTurnColumns, kTurnRows));
+    } else {
+        nowlayer_->runAction(act::pageTurn(kTurnTime, kTurnColumns, kTurnRows, act::Run::Backwards));
+    }
+    runAction(act::sequence(
+        {act::delay(kTurnTime), act::call([this, direction, target] { finishTurn(direction, target); })}));
+}
+
+void StageUI::finishTurn(Direction direction, std::optional<int> target) {
+    if (lastlayer_) {
+        lastlayer_->removeFromParent();
+        nowlayer_->clearWarp();
+        nowlayer_->setPos(0, 0);
+        if (target) {
+            nowstageid_ = *target;
+        } else if (direction == prestageDir && canScrollpre_) {
+            --nowstageid_;
+        } else if (direction == nextstageDir && canScrollnext_) {
+            ++nowstageid_;
+        }
+        refresh();
+    }
+    turning_ = false;
+    showGuide();
+}
+
+void StageUI::refresh() {
+    const int count = static_cast<int>(stageInfo_.allstages.size());
+    const auto isOpen = [&](int index) { return index <= count && stageInfo_.allstages[size_t(index - 1)].isOpen(); };
+    canScrollpre_ = nowstageid_ > 1;
+    canScrollnext_ = nowstageid_ < count && isOpen(nowstageid_ + 1);
+    backArrowL_->pushup->setGrey(!canScrollpre_);
+    backArrowR_->pushup->setGrey(!canScrollnext_);
+}
+
+void StageUI::refreshExp() {
+    const Player& self = player();
+    expBar_->setPercent(self.levelUpExp > 0 ? double(self.exp) / double(self.levelUpExp) : 0);
+}
+
+void StageUI::drawButton() {
+    add<QButtonBackToSky>().z(kControlsZ).get().onClicked = [] { switchToSceneById(SCENE_ID_HOME); };
+
+    const Size arrow = pictureSize(Resource::RES_STAGE_ARROW);
+    backArrowR_ =
+        add<QButton>(Resource::RES_STAGE_ARROW).z(kControlsZ).at(sw() - arrow.width / 2 - kArrowMargin, sh() / 2);
+    backArrowL_ = add<QButton>(Resource::RES_STAGE_ARROW).z(kControlsZ).at(arrow.width / 2 + kArrowMargin, sh() / 2);
+    backArrowL_->pushup->setFlippedX(true);
+    backArrowR_->onClicked = [this] {
+        if (drawStage(nowstageid_ + 1, nextstageDir)) turnPage(nextstageDir);
+    };
+    backArrowL_->onClicked = [this] {
+        if (drawStage(nowstageid_ - 1, prestageDir)) turnPage(prestageDir);
+    };
+
+    taskBtn_ = add<QHomeIcon>(Resource::RES_HOME_TASK, FUNCTION_TASK,
+                              [](QHomeIcon&) {
+                                  if (Owned<Node> quests = Routes::current().create(route::Tasks{}))
+                                      pop(std::move(quests), *inst);
+                              })
+                   .z(kControlsZ)
+                   .at(10, sh() - 10, ANCHOR_TOPLEFT);
+    using enum Badges::TaskState;
+    const Badges::TaskState news = badges().taskState;
+    if (news == New) taskBtn_->num->setMark(Resource::RES_TASK_NEW);
+    // With both kinds of news, the one that asks to be acted on.
+    if (news == Finished || news == Both) {
+        taskBtn_->num->setMark(Resource::RES_TASK_TARGET_FINISH);
+        taskBtn_->runEffect();
+    }
+    auto& message = add<QButton>(Resource::RES_HOME_MESSAGE)
+                        .z(kControlsZ)
+                        .at(taskBtn_->right() + 20, taskBtn_->top(), ANCHOR_TOPLEFT);
+    message.onClicked = [] { open(route::Messages{}); };
+    add<Cloud>(60, 50).at(0, 0);
+}
+
+void StageUI::showGuide() {
+    if (!guideNode) return;
+    QGuide& arrow = QGuide::show(*guideNode, GuideContent::ARROW_DIR_DOWN, kGuideText, QGuide::Mask::Off);
+    if (const auto quest = screenFlags().guidTask) {
+        const Task* task = player().findTask(*quest);
+        if (task && task->isFinished()) {
+            arrow.setVisible(false);
+            guideNode->stopOpenAnimation();
+        }
+    }
+    arrow.setZ(100);
+    guideNode = {};
+}
+
+bool StageUI::onTouchBegan(const Touch& touch) {
+    const bool hit = QLayer::onTouchBegan(touch);
+    if (hit) swipeStart_ = touch.point;
+    return hit;
+}
+
+void StageUI::onTouchEnded(const Touch& touch) {
+    QLayer::onTouchEnded(touch);
+    if (!swipeStart_) return;
+    const float dx = touch.point.x - std::exchange(swipeStart_, std::nullopt)->x;
+    if (std::abs(dx) <= kSwipe) return;
+    guideNode = {};
+    if (dx > 0 && canScrollpre_) {
+        if (drawStage(nowstageid_ - 1, prestageDir) && lastlayer_) turnPage(prestageDir);
+    } else if (dx < 0 && canScrollnext_) {
+        if (drawStage(nowstageid_ + 1, nextstageDir) && lastlayer_) turnPage(nextstageDir);
+    }
+}
+
+void StageUI::tapStage(const StageItems& stage) {
+    const PackedProgress id = stage.getCurrentGlobalId();
+    if (id == kNoProgress) return;
+    passChapterId_ = stage.stageId;
+    passItemId_ = stage.itemId;
+    if (isSameStage(id, openStage_)) openStage_ = kNoProgress;
+    passid_ = id;
+    type_ == StageType::TYPE_ELITE ? send(BATTLE_OpenEliteInstUIRequest{{id}}) : send(BATTLE_OpenInstanceUIRequest{id});
+    Dialog::openWaiting(kWaitingForStage);
+}
+
+void StageUI::tapLockedStage(const StageItems& stage) {
+    const PackedProgress finalFight = finalFightId(packProgress(stage.stageId, stage.itemId, 1));
+    if (const auto* unlocks = stageUnlocks().getOpenItemsFunOrPets(finalFight)) {
+        if (!unlocks->empty()) PassStageUI2::showUnlocks(*unlocks);
+        return;
+    }
+    Dialog::openWaiting(findGuideParent(), strings::sys_pleaseWaiting);
+    send(BATTLE_LookPassedInstenceRewardRequest{finalFight});
+}
+
+void StageUI::processDungeons(const BATTLE_OpenInstanceUIResponse& reply) {
+    const StageItems* stage = passItem();
+    const bool passed = stage && stage->isPass;
+    (passed ? stageReplies().fuBen2 : stageReplies().fuBen1) = reply;
+    if (StageInstUI* window = StageInstUI::inst.get()) {
+        window->refreshBtn();
+    } else if (stage) {
+        pop(make<StageInstUI>(*this, *stage), *this);
+    }
+    Dialog::close();
+}
+
+void StageUI::processEliteDungeons(const BATTLE_OpenEliteInstUIResponse& reply) {
+    Dialog::close();
+    stageReplies().elite = reply;
+    if (const StageItems* stage = passItem()) pop(make<EliteEctype>(*this, *stage), *this);
+}
+
+}  // namespace velmoran

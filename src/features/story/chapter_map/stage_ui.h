@@ -1,0 +1,96 @@
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "engine/grid_node.h"
+#include "model/player_stage_info.h"
+#include "protocol/stage.h"
+#include "ui/layer.h"
+
+namespace velmoran {
+
+class QButton;
+class QHomeIcon;
+class QProgressBar;
+class StageIconNode;
+
+/// One chapter's page: its picture, the path and the stage icons. A page turn bends it.
+class StagePage : public QWidget, public GridNode {};
+
+/// The chapter map of one stage type: a page for each open chapter, turned by a swipe or the arrows, on which a tap
+/// opens a stage's window.
+class StageUI : public QLayer {
+public:
+    static inline Handle<StageUI> inst;
+
+    enum Direction : int8_t { prestageDir = -1, nowstageDir = 0, nextstageDir = 1 };
+
+    explicit StageUI(StageType type);
+
+    StageType type() const { return type_; }
+    /// The page shown, from 1.
+    int nowstageid() const { return nowstageid_; }
+    const velmoran::Stage* nowstage() const;
+    /// The stage last tapped, and the fight that was asked about.
+    const StageItems* passItem() const;
+    PackedProgress passid() const { return passid_; }
+
+    /// Draws a chapter's page to turn to, or nothing while a turn runs or for a chapter that is not open.
+    StagePage* drawStage(int index, Direction direction);
+    void turnPage(Direction direction, std::optional<int> target = {});
+    /// Greys the arrows that lead nowhere.
+    void refresh();
+    void refreshExp();
+    /// Points the arrow at the stage that a quest leads to.
+    void showGuide();
+
+    void tapStage(const StageItems& stage);
+    void tapLockedStage(const StageItems& stage);
+    void processDungeons(const BATTLE_OpenInstanceUIResponse& reply);
+    void processEliteDungeons(const BATTLE_OpenEliteInstUIResponse& reply);
+
+    /// The map's own highlight: the stage that a quest or jump asked for, until it is tapped.
+    PackedProgress openStage() const { return openStage_; }
+    bool isHighlighted(const StageItems& stage) const;
+
+    /// The icon of a stage on the page shown, if it is there.
+    StageIconNode* iconOf(int itemId) const;
+    /// Set by the quest window before `showGuide`.
+    Handle<StageIconNode> guideNode;
+
+protected:
+    bool onTouchBegan(const Touch& touch) override;
+    void onTouchEnded(const Touch& touch) override;
+
+private:
+    int entryChapter() const;
+    void drawButton();
+    void drawPath(StagePage& page, Point from, Point to);
+    void finishTurn(Direction direction, std::optional<int> target);
+    void leave();
+
+    StageType type_;
+    PlayerStageInfo& stageInfo_;
+    PackedProgress openStage_ = kNoProgress;
+    int nowstageid_ = 1;
+    int stageId_ = 0;  // of the page last drawn
+    bool canScrollpre_ = false;
+    bool canScrollnext_ = false;
+    bool turning_ = false;
+    int passItemId_ = 0;
+    int passChapterId_ = 0;
+    PackedProgress passid_ = kNoProgress;
+
+    Handle<QWidget> scrollLayer_;
+    Handle<StagePage> nowlayer_;
+    Handle<StagePage> lastlayer_;
+    std::vector<Handle<StageIconNode>> nodeItems_;
+    Handle<QButton> backArrowL_;
+    Handle<QButton> backArrowR_;
+    Handle<QHomeIcon> taskBtn_;
+    Handle<QProgressBar> expBar_;
+    std::optional<Point> swipeStart_;
+};
+
+}  // namespace velmoran

@@ -1,0 +1,149 @@
+#include "features/story/stage_window/elite_ectype.h"
+
+#include <fmt/format.h>
+
+#include "features/story/chapter_map/stage_ui.h"
+#include "features/story/story_data.h"
+#include "model/activity_marks.h"
+#include "model/battle_context.h"
+#include "model/player.h"
+#include "protocol/battle.h"
+#include "shell/fights.h"
+#include "shell/hub_functions.h"
+#include "shell/requests.h"
+#include "shell/routes.h"
+#include "shell/widgets/prize_cell.h"
+#include "ui/activity_mark.h"
+#include "ui/dialog.h"
+#include "ui/line.h"
+#include "ui/popups/confirm.h"
+#include "ui/widgets.h"
+
+namespace velmoran {
+namespace {
+
+constexpr int kStaminaPerFight = 5;
+constexpr size_t kMostDrops = 7;
+constexpr Seconds kResetPatience = 30;
+constexpr auto kBagFull = "您的背包已满，继续讨伐将无法获得物品，是否继续？";
+
+Size sizeOnScreen() {
+    return {sw() * 0.65f, sh() * 0.8f};
+}
+
+}  // namespace
+
+EliteEctype::EliteEctype(StageUI& map, const StageItems& stage)
+    : QDialog(strings::funben_elite_message, sizeOnScreen(), COLOR_MASK), map_(map), passed_(stage.isPass) {
+    publishAs(inst);
+    const BATTLE_OpenEliteInstUIResponse& data = stageReplies().elite;
+    auto& button = add<QButtonGreen>(strings::fuben_elite_fight).at(inner(ANCHOR_BOTTOMCENTER), ANCHOR_BOTTOMCENTER);
+    button.setOnTouchEffect(Resource::RES_SOUND_GOTO_BATTLE);
+    button.onClicked = [this] { fight(); };
+    if (passed_) {
+        auto& price = add<QLabel>(fmt::format("花费：{}", data.state), plain(18, COLOR_YELLOW))
+                          .at(button.right() + 50, button.centerY(), ANCHOR_LEFTCENTER);
+        add<QImage>(Resource::RES_TIANBI).at(price.left() - 4, price.centerY(), ANCHOR_RIGHTCENTER);
+    }
+    const float room = contentHeight() - button.h() - 8;
+    auto& lower = add<QPanelT1>(contentWidth(), room / 2)
+                      .at(inner(ANCHOR_BOTTOMLEFT) + Point{0, button.h() + 8}, ANCHOR_BOTTOMLEFT);
+    auto& upper = add<QPanelT1>(contentWidth(), room / 2).at(inner(ANCHOR_TOPLEFT), ANCHOR_TOPLEFT);
+    buildDrops(lower);
+    buildUpperPanel(upper, stage);
+    whenUnanswered<BATTLE_ResetEliteStageRequest>(*this, [this] { unlock(); });
+    Dialog::popDialog(*this);
+}
+
+void EliteEctype::buildUpperPanel(QWidget& panel, const StageItems& stage) {
+    const BATTLE_OpenEliteInstUIResponse& data = stageReplies().elite;
+    const float line = panel.h() - 22;
+    panel.add<QLabel>(stage.itemTitle, heading(24).shadowed()).at(15, line, ANCHOR_LEFTCENTER);
+    panel.add<QLabel>(strings::fuben_elite_recommand + fmt::format("{}-{}", data.levelMin, data.levelMax), plain(22))
+        .at(panel.w() / 2, line);
+    auto& cost = panel.add<QLabel>(" X 5", plain(19, COLOR_YELLOW)).at(panel.w() - 10, line, ANCHOR_RIGHTCENTER);
+    auto& bun = panel.add<QImage>(Resource::RES_HOME_HEAD_BAOZI).at(cost.left() - 5, line, ANCHOR_RIGHTCENTER);
+    auto& need = panel.add<QLabel>("需要", plain(19, COLOR_YELLOW)).at(bun.left() - 5, line, ANCHOR_RIGHTCENTER);
+    if (!activityMark().empty()) {
+        if (const std::string& icon = activityMark().front().icon; !icon.empty()) {
+            panel.add<QActivityMark>(icon).at(need.left() - 20, line + need.h());
+        }
+        activityMark().clear();
+    }
+    auto& tip = panel.add<QLabel>(data.tip, plain(22).wrapped(panel.w() - 120, Align::Center))
+                    .at(panel.w() / 2, line - 22, ANCHOR_TOPCENTER);
+    const float below = tip.bottom();
+    panel.add<QLine>(panel.contentWidth()).at(panel.w() / 2, below - 8);
+    const float enemiesY = std::max(20.0f, (below - 8) / 2);
+    auto& enemies =
+        panel.add<QLabel>(strings::fuben_elite_enemy, heading(24).shadowed()).at(15, enemiesY, ANCHOR_LEFTCENTER);
+    float x = enemies.right() + 20;
+    for (const std::string& name : data.enemys) {
+        x = panel.add<QLabel>(name, plain(20)).at(x, enemiesY, ANCHOR_LEFTCENTER).right() + 20;
+    }
+}
+
+void EliteEctype::buildDrops(QWidget& panel) {
+    auto& band =
+        panel.add<QPanelSeparateLine>(panel.contentWidth(), 30).at(panel.inner(ANCHOR_TOPCENTER), ANCHOR_TOPCENTER);
+    band.add<QLabel>(strings::fuben_elite_tip, heading(20, COLOR_YELLOW).outlined()).centered();
+    std::vector<Prize> drops;
+    for (const ItemRecord& item : stageReplies().elite.items) {
+        if (drops.size() == kMostDrops) break;
+        ItemRecord shown = item;
+        shown.count = 0;  // a possible drop, of no set amount
+        drops.emplace_back(shown);
+    }
+    panel.add<PrizeRow>(drops, PrizeCellOptions{.counted = false})
+        .at(panel.w() / 2, (band.bottom() + panel.inner(ANCHOR_BOTTOMCENTER).y) / 2, ANCHOR_CENTER);
+}
+
+void EliteEctype::fight() {
+    if (resetting_) return;
+    if (player().physicalPower < kStaminaPerFight) {
+        popClose();
+        return buyPowerRequest();
+    }
+    if (!player().isBagFull()) return proceed();
+    Confirm& warning = Dialog::openConfirm(
+        kBagFull, [this] { proceed(); }, [] { open(route::RoleInfo{}); });
+    warning.ok_button->setTitle("继  续");
+    warning.cancel_button->setTitle("整  理");
+}
+
+void EliteEctype::proceed() {
+    const int32_t state = stageReplies().elite.state;
+    if (!passed_ || state == 0) return startEliteFight();
+    if (state == BATTLE_OpenEliteInstUIResponse::kNoFightLeft) {
+        Dialog::openErrorMessage(strings::fuben_elite_reset_error);
+        return popClose();
+    }
+    if (state > player().currency) {
+        Dialog::openErrorMessage(strings::fuben_elite_reset_error2);
+        return popClose();
+    }
+    // One reset at a time: the button waits for the answer, a refusal or the end of patience.
+    resetting_ = true;
+    runCallFunc([this] { unlock(); }, kResetPatience);
+    send(BATTLE_ResetEliteStageRequest{},
+         {spent(state, currency::kTianbi, "重置精英副本", fmt::format("第{}次", state / kStaminaPerFight))});
+}
+
+void EliteEctype::unlock() {
+    resetting_ = false;
+}
+
+void EliteEctype::refresh(int32_t state) {
+    stageReplies().elite.state = state;
+    resetting_ = false;
+    startEliteFight();
+}
+
+void EliteEctype::startEliteFight() {
+    stageMapMemory().shiliannowstageid = map_.nowstageid();
+    const PackedProgress fight = stageReplies().elite.globalStageId;
+    startFight(BattleContext::forStage(StageType::TYPE_ELITE, fight, FUNCTION_SHILIAN), BATTLE_EliteRequest{{fight}});
+    popClose();
+}
+
+}  // namespace velmoran

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "model/stage.h"
+#include "protocol/stage.h"
+#include "ui/window.h"
+
+namespace velmoran {
+
+class StageUI;
+
+/// The window of one elite stage: its figures and drops, and a fight button that first asks for a paid reset once
+/// the day's fight of a passed stage is spent.
+class EliteEctype : public QDialog {
+public:
+    static inline Handle<EliteEctype> inst;
+
+    EliteEctype(StageUI& map, const StageItems& stage);
+
+    /// After a reset: the stage is free again, and the fight starts.
+    void refresh(int32_t state);
+    /// The reset was refused or never answered: the button takes taps again.
+    void unlock();
+
+private:
+    void buildUpperPanel(QWidget& panel, const StageItems& stage);
+    void buildDrops(QWidget& panel);
+    void fight();
+    void proceed();
+    void startEliteFight();
+
+    StageUI& map_;
+    bool passed_ = false;
+    bool resetting_ = false;
+};
+
+}  // namespace velmoran

@@ -1,0 +1,121 @@
+#include "features/story/stage_window/stage_tao_fa.h"
+
+#include "content/util.h"
+#include "engine/actions.h"
+#include "model/activity_marks.h"
+#include "shell/requests.h"
+#include "shell/widgets/prize_cell.h"
+#include "ui/activity_mark.h"
+#include "ui/audio_manager.h"
+#include "ui/dialog.h"
+#include "ui/list.h"
+#include "ui/list_item.h"
+#include "ui/widgets.h"
+
+namespace velmoran {
+namespace {
+
+constexpr Size kSize{QDialog::STD_SIZE.width + 40, QDialog::STD_SIZE.height};
+constexpr int kCellsAcross = 5;
+constexpr auto kStop = "停  止";
+constexpr auto kBack = "返  回";
+
+std::string sum(int64_t amount) {
+    return "：" + std::to_string(amount);
+}
+
+}  // namespace
+
+StageTaoFa::StageTaoFa(int /*fights*/) : QDialog("讨伐", kSize, COLOR_MASK) {
+    publishAs(inst);
+    // A close during an earlier sweep must not swallow this one's finish.
+    isOut = false;
+    diban_ = add<QPanel>(Resource::RES_TEXT_BG, contentWidth(), contentHeight() * 0.8f)
+                 .at(inner(ANCHOR_TOPLEFT), ANCHOR_TOPLEFT);
+    QWidget& panel = *diban_;
+    battleNum_ = panel.add<QLabel>(" ", heading(40, COLOR_YELLOW).shadowed()).at(panel.w() / 2, panel.h() - 34);
+    panel.add<QLineTitle>("累计获得奖励：", panel.w() - 20).at(panel.w() / 2, panel.h() * 0.58f);
+    const float row = panel.h() * 0.43f;
+    auto& exp = panel.add<QImage>(Resource::RES_TASK_BONUS_NEWEXP).at(panel.w() / 6, row);
+    expValue_ = panel.add<QLabel>(sum(0), plain(22)).at(exp.right() + 4, row, ANCHOR_LEFTCENTER);
+    actMarkExp_ = exp.add<QActivityMark>().at(exp.w(), exp.h());
+    auto& copper = panel.add<QImage>(Resource::RES_FUBEN2_TONGMONEY).at(panel.w() / 2, row);
+    moneyValue_ = panel.add<QLabel>(sum(0), plain(22)).at(copper.right() + 4, row, ANCHOR_LEFTCENTER);
+    actMarkExp1_ = copper.add<QActivityMark>().at(copper.w(), copper.h());
+
+    auto& drops =
+        panel.add<QPanelSeparateLine>(panel.w(), panel.h() / 4 + 30).at(panel.w() / 2, 0, ANCHOR_BOTTOMCENTER);
+    const Size cell = QActivityCell::STD_SIZE;
+    list_ = drops.add<QList>(Size{cell.width * kCellsAcross, cell.height}, ScrollDirection::Horizontal).centered();
+
+    stopBtn_ = add<QButtonGreen>(kStop).at(inner(ANCHOR_BOTTOMCENTER), ANCHOR_BOTTOMCENTER);
+    stopBtn_->onClicked = [this] { pressStop(); };
+    onClosed = [this] {
+        isOut = true;
+        send(BATTLE_AutoBattleStopRequest{});
+        popClose();
+    };
+    Dialog::popDialog(*this);
+}
+
+void StageTaoFa::pressStop() {
+    if (stopping_) return popClose();
+    stopping_ = true;
+    stopBtn_->setTitle(kBack);
+    send(BATTLE_AutoBattleStopRequest{});
+}
+
+void StageTaoFa::showMarks() {
+    auto& marks = activityMark();
+    if (marks.empty()) return;
+    if (!marks[0].icon.empty()) actMarkExp_->setMark(marks[0].icon);
+    if (marks.size() < 2) return;
+    if (!marks[1].icon.empty()) actMarkExp1_->setMark(marks[1].icon);
+    marks.clear();
+}
+
+void StageTaoFa::listOver(const std::optional<BATTLE_AutoBattleResponse>& result, bool finished) {
+    showMarks();
+    if (finished || !result) return finish();
+    const bool dropped = result->item && result->item->count != 0;
+    if (dropped) {
+        const ItemRecord& item = *result->item;
+        Dialog::showFlyString({.message = "获得" + item.name,
+                               .color = Util::getQualityColor(item.quality),
+                               .icon = getItemResName(item.iconId),
+                               .count = item.count,
+                               .quality = item.quality,
+                               .fast = true});
+        AudioManager::playEffect(Resource::RES_SOUND_RANDOM);
+    }
+    if (battleNum_) battleNum_->setString("第" + std::to_string(++num_) + "战");
+    expV_ += result->exp;
+    value_ += result->copper;
+    expValue_->setString(sum(expV_));
+    moneyValue_->setString(sum(value_));
+    if (dropped) addDrop(*result->item);
+}
+
+void StageTaoFa::addDrop(const ItemRecord& item) {
+    auto& row = list_->add<QListItem>(QActivityCell::STD_SIZE);
+    row.add<PrizeCell>(Prize(item)).centered();
+}
+
+void StageTaoFa::finish() {
+    stopping_ = true;
+    stopBtn_->setTitle(kBack);
+    if (battleNum_) battleNum_->removeFromParent();
+    QWidget& panel = *diban_;
+    const Point place{panel.w() / 2, panel.h() * 0.75f};
+    auto& shine = panel.add<QImage>(Resource::RES_FUBEN2_SHINE).scale(1.5f).at(place);
+    shine.setVisible(false);
+    auto& badge = panel.add<QImage>(Resource::RES_FUBEN2_TAOFA_FINISH).scale(5).opacity(0).at(place);
+    Handle<QImage> glow = shine;
+    badge.runAction(act::sequence({act::spawn({act::scaleTo(0.5, 1), act::fadeIn(0.5)}), act::call([glow] {
+                                       if (!glow) return;
+                                       glow->setVisible(true);
+                                       glow->runAction(act::forever(act::rotateBy(1, 360)));
+                                   })}));
+}
+
+}  // namespace velmoran

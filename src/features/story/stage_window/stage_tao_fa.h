@@ -1,0 +1,46 @@
+#pragma once
+
+#include <optional>
+
+#include "protocol/stage.h"
+#include "ui/window.h"
+
+namespace velmoran {
+
+class QActivityMark;
+class QList;
+
+/// A sweep under way: the fights counted one by one, their experience and copper summed and their drops listed, with a
+/// button that stops it early and then leads back.
+class StageTaoFa : public QDialog {
+public:
+    static inline Handle<StageTaoFa> inst;
+    /// The window was closed during a sweep: the stop answer that follows is not for it.
+    static inline bool isOut = false;
+
+    explicit StageTaoFa(int fights);
+
+    /// One fight's result; without one, the finish.
+    void listOver(const std::optional<BATTLE_AutoBattleResponse>& result, bool finished);
+
+private:
+    void showMarks();
+    void addDrop(const ItemRecord& item);
+    void finish();
+    void pressStop();
+
+    int num_ = 0;
+    int64_t expV_ = 0;
+    int64_t value_ = 0;
+    bool stopping_ = false;
+    Handle<QWidget> diban_;
+    Handle<QLabel> battleNum_;
+    Handle<QLabel> expValue_;
+    Handle<QLabel> moneyValue_;
+    Handle<QActivityMark> actMarkExp_;
+    Handle<QActivityMark> actMarkExp1_;
+    Handle<QList> list_;
+    Handle<QButtonGreen> stopBtn_;
+};
+
+}  // namespace velmoran

@@ -1,0 +1,88 @@
+#include "features/story/chapter_map/stage_ui.h"
+#include "features/story/stage_rewards/pass_stage_ui2.h"
+#include "features/story/stage_window/elite_ectype.h"
+#include "features/story/stage_window/stage_inst_ui.h"
+#include "features/story/stage_window/stage_tao_fa.h"
+#include "features/story/story_data.h"
+#include "model/player.h"
+#include "shell/requests.h"
+#include "shell/shell.h"
+#include "ui/dialog.h"
+
+namespace velmoran {
+namespace {
+
+void takeSweepResult(const BATTLE_AutoBattleResponse& result) {
+    // The first result ends the wait that the sweep's request began.
+    Dialog::close();
+    if (StageTaoFa* window = StageTaoFa::inst.get()) window->listOver(result, false);
+    if (result.more == 0) send(BATTLE_AutoBattleStopRequest{});
+}
+
+void takeSweepStop(BATTLE_AutoBattleStopResponse /*reply*/) {
+    if (std::exchange(StageTaoFa::isOut, false)) return;
+    if (StageTaoFa* window = StageTaoFa::inst.get()) window->listOver(std::nullopt, true);
+}
+
+void takeEliteReset(const BATTLE_ResetEliteStageResponse& reply) {
+    reportUses<BATTLE_ResetEliteStageRequest>();
+    EliteEctype* window = EliteEctype::inst.get();
+    if (!reply.message.empty()) {
+        Dialog::openErrorMessage(reply.message);
+    } else if (reply.code != -1) {
+        Dialog::close();
+        if (window) return window->refresh(0);
+    }
+    if (window) window->unlock();
+}
+
+void takeNewProgress(const BATTLE_OpenStageInstanceResponse& reply) {
+    Player& self = player();
+    self.stageInfo.setNewProgress(reply.progress);
+    self.openProgress = reply.progress;
+    self.stageIntroId = reply.showIntro ? reply.progress : 0;
+}
+
+template <StageType type>
+void takeProgressSync(const BATTLE_SyncEliteStage& sync) {
+    player().stagesOf(type).syncProgress(sync.passed, sync.progress);
+}
+
+void takeUnlocks(const DUPLICATE_OpenFunRequest& push) {
+    auto& unlocks = stageUnlocks().openItemsFunOrPets;
+    unlocks.clear();
+    for (const FunOrPets& entry : push.entries) unlocks[entry.id] = entry.funAndPets;
+}
+
+void addMaps(Shell& shell) {
+    shell.routes.add<route::StageMap>([] { return make<StageUI>(StageType::TYPE_COMMON); });
+    shell.routes.add<route::EliteMap>([] { return make<StageUI>(StageType::TYPE_ELITE); });
+    shell.routes.add<route::ActivityMap>([] { return make<StageUI>(StageType::TYPE_ACTIVITY); });
+}
+
+}  // namespace
+
+void addStory(Shell& shell) {
+    addMaps(shell);
+    Replies& replies = shell.replies;
+    replies.on<BATTLE_OpenInstanceUIResponse>([](const BATTLE_OpenInstanceUIResponse& reply) {
+        if (StageUI* map = StageUI::inst.get()) map->processDungeons(reply);
+    });
+    replies.on<BATTLE_OpenEliteInstUIResponse>([](const BATTLE_OpenEliteInstUIResponse& reply) {
+        if (StageUI* map = StageUI::inst.get()) map->processEliteDungeons(reply);
+    });
+    replies.on<BATTLE_AutoBattleResponse>(takeSweepResult);
+    replies.on<BATTLE_AutoBattleStopResponse>(takeSweepStop);
+    replies.on<BATTLE_ResetEliteStageResponse>(takeEliteReset);
+    replies.on<BATTLE_LookPassedInstenceRewardResponse>([](const BATTLE_LookPassedInstenceRewardResponse& reply) {
+        PassStageUI2::showAmounts({.copper = reply.copper, .reputation = reply.prestige});
+        Dialog::close();
+    });
+    replies.on<BATTLE_OpenStageInstanceResponse>(takeNewProgress);
+    replies.on<BATTLE_SyncEliteStage>(takeProgressSync<StageType::TYPE_ELITE>);
+    replies.on<BATTLE_SyncActivityStage>(
+        [](const BATTLE_SyncActivityStage& sync) { takeProgressSync<StageType::TYPE_ACTIVITY>(sync); });
+    replies.on<DUPLICATE_OpenFunRequest>(takeUnlocks);
+}
+
+}  // namespace velmoran

@@ -1,0 +1,154 @@
+#include "features/story/chapter_map/stage_ui.h"
+#include "features/story/stage_window/stage_inst_ui.h"
+#include "features/story/stage_window/stage_tao_fa.h"
+#include "model/battle_context.h"
+#include "protocol/battle.h"
+#include "protocol/stage.h"
+#include "protocol/trade.h"
+#include "shell/fights.h"
+#include "shell/shell.h"
+#include "support/journey.h"
+#include "ui/widgets.h"
+
+namespace velmoran {
+namespace {
+
+constexpr int32_t kStaminaPerFight = 5;
+
+/// Stands for the battle scene: the server's fight reply is all there is of the fight.
+struct BattleStandIn : QLayer {
+    BattleStandIn() { add<QLabel>("battle").centered(); }
+};
+
+class StoryJourney : public Journey {
+protected:
+    StoryJourney() : Journey("story") {}
+
+    server::Role& enter(const RoleBuilder& role) {
+        makeClient();
+        shell().routes.add<route::Battle>([] { return make<BattleStandIn>(); });
+        return enterHub(role);
+    }
+
+    void openMap() {
+        robot.tap(Resource::RES_HOME_XIAJIE);
+        waitForScene(SCENE_ID_STAGE);
+        robot.wait(0.5);
+    }
+
+    /// The fight has been played: back to where it was asked.
+    void leaveBattle(SceneId map = SCENE_ID_STAGE) {
+        robot.waitFor("battle");
+        Fights::current().leaveAfter(0.1);
+        waitForScene(map);
+        robot.wait(0.5);
+    }
+};
+
+TEST_F(StoryJourney, AWonFightPassesOneMoreFightForFiveStamina) {
+    server::Role& role = enter(veteran().withStagesPassed(2).withStamina(50));
+    openMap();
+    EXPECT_EQ(StageUI::inst->nowstageid(), 1);
+    robot.screenshot("chapter_map");
+
+    robot.tap(Resource::RES_STAGE_ICON_PRE(55)).waitFor("副本信息").wait(0.5);
+    EXPECT_TRUE(robot.sees("推荐等级3-5"));
+    robot.screenshot("stage_window");
+    robot.tap("讨  伐");
+    const PackedProgress fight = packProgress(1, 3, 1);
+    EXPECT_EQ(server.lastRequest<BATTLE_Request>().fight, fight);
+    EXPECT_EQ(battleContext().requestNpcId, fight);
+    EXPECT_EQ(battleContext().returnFunctionId, FUNCTION_XIAJIE);
+
+    leaveBattle();
+    EXPECT_EQ(role.stamina, 45);
+    EXPECT_EQ(player().physicalPower, 45);
+    EXPECT_TRUE(player().stageInfo.isFightWon(fight));
+    EXPECT_EQ(player().openProgress, packProgress(1, 3, 2));
+    robot.screenshot("after_fight");
+}
+
+TEST_F(StoryJourney, ASweepOfFourFightsSumsItsPrizesAndFinishes) {
+    server::Role& role = enter(veteran().withStamina(23));
+    openMap();
+    robot.tap(Resource::RES_STAGE_ICON_PRE(38)).waitFor("讨伐4次");
+    robot.tap("讨伐4次").waitFor("第1战");
+    robot.screenshot("sweep_running");
+    robot.waitFor(Resource::RES_FUBEN2_TAOFA_FINISH).wait(1);
+    robot.screenshot("sweep_finished");
+    EXPECT_TRUE(robot.sees("：" + std::to_string(4 * 15030)));
+    // Four fights' stamina, less what the level gained on the way gives back.
+    EXPECT_EQ(role.stamina, 23 - 4 * kStaminaPerFight + server::gameData().level(role.level).staminaGift);
+    EXPECT_EQ(player().physicalPower, role.stamina);
+    EXPECT_EQ(server.requests<BATTLE_AutoBattleStopRequest>().size(), 1);
+    robot.tap("返  回").waitUntilGone("讨伐");
+}
+
+TEST_F(StoryJourney, ClosingASweepSwallowsOnlyItsOwnStop) {
+    enter(veteran());
+    openMap();
+    robot.tap(Resource::RES_STAGE_ICON_PRE(38)).waitFor("讨伐10次").tap("讨伐10次").waitFor("第1战");
+    robot.tap(Target::of<QButtonClose>().in(Target::of<StageTaoFa>()));
+    robot.wait(1);
+    EXPECT_FALSE(StageTaoFa::isOut);
+    robot.tap(Resource::RES_STAGE_ICON_PRE(38)).waitFor("讨伐10次").tap("讨伐10次").waitFor("第1战");
+    robot.tap("停  止").waitFor(Resource::RES_FUBEN2_TAOFA_FINISH);
+}
+
+TEST_F(StoryJourney, WithThreeStaminaTheFightButtonOffersARestore) {
+    enter(veteran().withStamina(3));
+    openMap();
+    robot.tap(Resource::RES_STAGE_ICON_PRE(38)).waitFor("讨  伐");
+    robot.tap("讨  伐").waitFor(Target::containing("恢复"));
+    robot.screenshot("restore_offer");
+    EXPECT_TRUE(server.requests<BATTLE_Request>().empty());
+}
+
+TEST_F(StoryJourney, ALockedStageShowsWhatPassingItPays) {
+    enter(veteran().withStagesPassed(2));
+    openMap();
+    robot.tap(Target(Resource::RES_STAGE_CLOSESTAGE).nth(1)).waitFor("通关后可获得").wait(0.5);
+    robot.screenshot("stage_reward");
+    const PackedProgress asked = server.lastRequest<BATTLE_LookPassedInstenceRewardRequest>().fight;
+    EXPECT_EQ(getProgressId(asked), kFightsPerStage);
+    EXPECT_GT(getInstanceId(asked), 3);
+    robot.tap("关  闭").waitUntilGone("通关后可获得");
+}
+
+TEST_F(StoryJourney, APassedEliteStageIsResetForItsPriceAndFought) {
+    server::Role& role = enter(veteran().withPremium(100));
+    robot.tap(Resource::RES_HOME_SHILIAN);
+    waitForScene(SCENE_ID_STAGE_ELITE);
+    robot.wait(0.5).screenshot("elite_map");
+    const int64_t premium = role.premium;
+
+    robot.tap(Resource::RES_STAGE_ICON_PRE(148)).waitFor("花费：0").wait(0.5);
+    robot.screenshot("elite_window");
+    robot.tap(strings::fuben_elite_fight);
+    leaveBattle(SCENE_ID_STAGE_ELITE);
+
+    robot.tap(Resource::RES_STAGE_ICON_PRE(148)).waitFor("花费：10");
+    server.withholdNext<BATTLE_ResetEliteStageRequest>();
+    robot.tap(strings::fuben_elite_fight).tap(strings::fuben_elite_fight);
+    EXPECT_EQ(server.requests<BATTLE_ResetEliteStageRequest>().size(), 1);
+    // Without an answer the button takes taps again.
+    robot.wait(31).tap(strings::fuben_elite_fight).waitFor("battle");
+    EXPECT_EQ(server.requests<BATTLE_ResetEliteStageRequest>().size(), 2);
+    EXPECT_EQ(role.premium, premium - 10);
+    EXPECT_EQ(server.requests<BATTLE_EliteRequest>().size(), 2);
+}
+
+TEST(RepeatCount, FollowsTheBoundAndTheStamina) {
+    struct Case {
+        int16_t bound;
+        int32_t stamina;
+        int count;
+    };
+    for (const auto& [bound, stamina, count] :
+         {Case{3, 0, 10}, Case{0, 7, 10}, Case{3, 7, 1}, Case{3, 23, 3}, Case{30, 100, 10}, Case{10, 23, 4}}) {
+        EXPECT_EQ(repeatCount(bound, stamina), count) << bound << " " << stamina;
+    }
+}
+
+}  // namespace
+}  // namespace velmoran
