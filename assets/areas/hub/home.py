@@ -141,7 +141,12 @@ def arena(width, height):
 
 
 def guild_hall(width, height):
-    drum = at(-86, -6, ellipse(0, -20, 16, 20, finish("lacquer"), INK, 1) + rect(-16, -22, 32, 4, GILT))
+    # A war drum on its stand, seen from the front.
+    stand = stroke("M-14 0L-8-22M14 0L8-22", "#5e3c2a", 3)
+    skin = circle(0, -34, 17, finish("lacquer"), INK, 1.2) + circle(0, -34, 11, "#f1dfb4", INK, 0.8)
+    studs = "".join(circle(x, y, 1.3, GILT) for x, y in ((-15, -34), (15, -34), (0, -49), (0, -19)))
+    sticks = stroke("M-20-60L-4-40M20-60L4-40", "#7a4c30", 2.4)
+    drum = at(-84, -4, stand + skin + studs + sticks)
     flags = at(70, -6, _banner("violet")) + at(84, -2, _banner("lacquer"))
     return _standing(width, height, hall(108, 2, "lacquer") + drum + flags, "帮会", "lacquer")
 

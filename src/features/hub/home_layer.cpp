@@ -164,7 +164,8 @@ void HomeLayer::init() {
 
 void HomeLayer::placePlatforms(Node& clouds) {
     for (const Platform& platform : kPlatforms) {
-        plats.push_back(clouds.add<Lotus>().z(5).at(Point{sw() / 2, 0} + platform.offset));
+        // In front of the clouds that drift by.
+        plats.push_back(clouds.add<Lotus>().z(12).at(Point{sw() / 2, 0} + platform.offset));
     }
 }
 
