@@ -52,6 +52,9 @@ TEST_F(CharacterJourney, APiecePutOnFillsItsSlotAndRaisesThePowerAndTakenOffRetu
     openWindow();
     const int power = static_cast<int>(player().getFightPower());
     robot.screenshot("window");
+    EXPECT_EQ(shell().anchors.resolve(WIDGET_ID_1).control, &bagCell(1));
+    EXPECT_EQ(shell().anchors.resolve(WIDGET_ID_74).control, RoleInfo::inst->bag->shopButton.get());
+    EXPECT_EQ(shell().anchors.resolve(WIDGET_ID_50).control, RoleInfo::inst->backButton.get());
     robot.tap(bagCell(1)).waitFor("装备").screenshot("bag_tip").tap("装备");
     robot.waitUntil([] { return player().items[1] && player().items[1]->isHave; });
     EXPECT_TRUE(player().itemBag.empty());
@@ -112,6 +115,7 @@ TEST_F(CharacterJourney, APurchaseOfTheShopArrivesInTheBagAndAFailedOneSaysSo) {
     openWindow();
     robot.tap(*RoleInfo::inst->bag->shopButton).waitFor(Target::of<ShopLayer>()).wait(1);
     EXPECT_EQ(ShopLayer::inst->pageview()->getPageCount(), 2);
+    EXPECT_EQ(shell().anchors.resolve(WIDGET_ID_38).control, ShopLayer::inst->goods(2));
     robot.screenshot("shop");
     robot.tap(*ShopLayer::inst->goods(2)).waitFor("购买").screenshot("shop_tip").tap("购买");
     robot.waitUntil([] { return player().findAllItemCount(46) == 1; });

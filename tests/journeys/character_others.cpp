@@ -32,6 +32,7 @@ TEST_F(OthersJourney, AnotherPlayersTabsGearRefiningAndFatesAreShownReadOnly) {
     open(route::OtherPlayer{.playerId = kBot, .vipLevel = 7});
     robot.waitFor(Target::of<NetPlayerInfo>()).wait(1);
     EXPECT_EQ(NetPlayerInfo::inst->roleTab->count(), kTeam);
+    EXPECT_TRUE(isUp<route::OtherPlayer>());
     EXPECT_TRUE(robot.sees("剑指苍穹"));
     EXPECT_TRUE(robot.sees("详细属性"));
     robot.screenshot("other_player");
@@ -53,6 +54,7 @@ TEST_F(OthersJourney, AnotherPlayersTabsGearRefiningAndFatesAreShownReadOnly) {
     // Only what the reply brought is shown: nothing was asked of the server but the look.
     EXPECT_EQ(server.requests<USER_LookPlayerInfoRequest>().size(), 1U);
 
+    EXPECT_EQ(shell().anchors.resolve(WIDGET_ID_50).control, NetPlayerInfo::inst->backButton.get());
     robot.tap(*NetPlayerInfo::inst->backButton).waitUntilGone(Target::of<NetPlayerInfo>());
     EXPECT_EQ(lookedAtTeam().lookNetPlayerVipLevel, 0);
 }

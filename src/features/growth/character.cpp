@@ -32,9 +32,12 @@ Node& overWindow() {
 void addRoutes(Routes& routes) {
     routes.addPooled<route::RoleInfo>([] { return make<RoleInfo>(); },
                                       [](RoleInfo& window, const route::RoleInfo& route) { window.prepare(route); });
-    routes.add<route::OtherPlayer>([](const route::OtherPlayer& route) {
+    // The route asks first; the reply opens it again with the team at hand, so that the view is the route's own.
+    routes.add<route::OtherPlayer>([](const route::OtherPlayer& route) -> Owned<Node> {
+        if (std::exchange(lookedAtTeam().arrived, false)) return make<NetPlayerInfo>();
         lookedAtTeam().lookNetPlayerVipLevel = route.vipLevel;
         sendAndWait(USER_LookPlayerInfoRequest{.playerId = route.playerId});
+        return nullptr;
     });
 }
 
@@ -98,7 +101,9 @@ void addTeamReplies(Replies& replies) {
         answered<USER_LookPlayerInfoRequest>();
         lookedAtTeam().load(reply);
         Dialog::close();
-        if (!lookedAtTeam().netPetList.empty()) pushUI(make<NetPlayerInfo>());
+        if (lookedAtTeam().netPetList.empty()) return;
+        lookedAtTeam().arrived = true;
+        open(route::OtherPlayer{.vipLevel = lookedAtTeam().lookNetPlayerVipLevel});
     });
 }
 
@@ -150,9 +155,21 @@ void addShopReplies(Replies& replies) {
     });
 }
 
+void addAnchors(Anchors& anchors) {
+    anchors.add(WIDGET_ID_1, RoleInfo::inst, [](RoleInfo& window) { return window.bag->pageview->getCell(1); });
+    anchors.add(WIDGET_ID_42, RoleInfo::inst, [](RoleInfo& window) { return window.roleTab->get(2); });
+    anchors.add(WIDGET_ID_74, RoleInfo::inst, [](RoleInfo& window) { return window.bag->shopButton; });
+    // Another player's window lies over the own, and is closed first.
+    anchors.add(WIDGET_ID_50, NetPlayerInfo::inst, &NetPlayerInfo::backButton, 1);
+    anchors.add(WIDGET_ID_50, RoleInfo::inst, &RoleInfo::backButton);
+    anchors.add(WIDGET_ID_38, ShopLayer::inst, [](ShopLayer& shop) { return shop.goods(2); });
+    anchors.add(WIDGET_ID_41, ShopLayer::inst, &ShopLayer::backButton);
+}
+
 }  // namespace
 
 void addCharacter(Shell& shell) {
+    addAnchors(shell.anchors);
     addRoutes(shell.routes);
     // Until the chat, the friends and the boards lead here, a player may look at himself as others see him.
     shell.startup.addEntrance("other_player", Startup::Needs::Login,

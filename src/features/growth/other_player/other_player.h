@@ -16,6 +16,8 @@ namespace velmoran {
 struct LookedAtTeam {
     std::vector<Pet> netPetList;
     int lookNetPlayerVipLevel = 0;
+    /// The reply has come, and the route is to show it.
+    bool arrived = false;
 
     void load(const USER_LookPlayerInfoResponse& reply);
 };
