@@ -33,6 +33,17 @@ enum class BattleResultType : int8_t {
     Adventure = 7,
 };
 
+/// What a robbery of the sky escort brought, as its reply tells; it may come after the battle screen is up.
+struct RobberyPrize {
+    bool resultLoot = false;
+    int32_t prizeMoney = 0;
+    int32_t prizeCredit = 0;
+    int32_t lootedcount = 0;
+    std::string msgLoot;
+    /// Whose cargo was robbed.
+    std::string lootmsg;
+};
+
 /// Who asked for the coming fight and where it returns. A fight assigns it whole, so it inherits nothing of the last.
 struct BattleContext {
     BattleRequestType requestBattleType = BattleRequestType::TYPE_AREA;
@@ -45,6 +56,8 @@ struct BattleContext {
 
     std::string friendPKEnemyName;
     std::string guildWarLoserName;
+    /// Only for the robbery that leads into this fight.
+    std::optional<RobberyPrize> robbery;
 
     /// The context of a stage fight, by the player's present progress.
     static BattleContext forStage(StageType type, PackedProgress fight, FunctionId returnTo);

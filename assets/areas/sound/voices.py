@@ -21,6 +21,21 @@ LINES = {
     ("RES_MUSIC_TALK_HOME", "praise"): MAIDEN.speech("1 3 5 6 1' -"),
 }
 
+# The prologue's lines, by their number: the demon leader's are the odd ones of 1, 7, 8 and 11.
+DUBS = {
+    1: DEMON.speech("5 3 2 1 0 5 6 5 3 -", 0.17),
+    2: MAN.speech("1 1 5 0 3 2 1 -", 0.16),
+    3: MAN.shifted(-2).speech("5 5 3 0 2 3 5 -", 0.15),
+    4: MAIDEN.speech("3 5 6 0 5 3 2 3 -", 0.15),
+    5: YOUTH.shifted(-2).speech("1 3 5 0 5 -", 0.16),
+    6: ELDER.speech("2 3 5 3 0 2 1 6, 1 -", 0.16),
+    7: DEMON.speech("6, 1 2 0 3 2 1 -", 0.18),
+    8: DEMON.shifted(2).speech("1 2 3 5 0 6 5 3 2 1 -", 0.17),
+    9: ELDER.speech("5 3 2 0 1 2 3 -", 0.15),
+    10: ELDER.shifted(2).speech("1 3 5 0 6 5 -", 0.16),
+    11: DEMON.speech("5 6 5 0 3 2 1 6, -", 0.18),
+}
+
 UNIT_CRIES = {
     "houzi.mp3": MONKEY.speech("5 1' 5 1'", 0.09),
     "jiao3.mp3": MONKEY.shifted(-5).cry(),
@@ -72,4 +87,5 @@ CATALOGUE = [
     [cue(f"RES_SOUND_{kind}_SKILL", voice.cry(), LEVEL) for kind, voice in KINDS.items()],
     [cue(key, line, LEVEL) for key, line in LINES.items()],
     [cue(f"voices/sk_{name}", cry, LEVEL) for name, cry in UNIT_CRIES.items()],
+    [cue(f"voices/dub/first_battle_{number}.mp3", line, LEVEL) for number, line in DUBS.items()],
 ]

@@ -1,0 +1,57 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "core/callback.h"
+
+namespace velmoran {
+
+class Battle;
+class BattleSprite;
+class SkillEffect;
+struct BattleFilm;
+
+/// An attack film, played as seven steps: find the units, show the buffs, walk up, prepare the skill, strike, play
+/// the effect with its hits, walk back. Each step starts the next when its phase is over, so one attack plays at a
+/// time, each phase after the one before.
+class AttackChain {
+public:
+    /// `done` starts the next film. Units that the film names and the field lacks make it skip at once.
+    AttackChain(Battle& battle, BattleFilm& film, Callback<> done);
+    ~AttackChain();
+
+    void run();
+
+    // The signals of the splash, the effect and the hits.
+    void onActBuffFinished();
+    void onSkillEffectFinished();
+    void onCritFinished();
+    bool isEffectFinished() const { return skillEffectFinished_ && critFinished_; }
+
+    BattleSprite* atkUnit = nullptr;
+    /// By target, in film order.
+    std::vector<BattleSprite*> defUnit;
+
+private:
+    bool actInit();
+    void actBuff();
+    void actMoveTo();
+    void actSkillSplash();
+    void actAttack();
+    void actSkillEffect();
+    void actMoveBack();
+    void later(double seconds, Callback<> next);
+
+    Battle& battle_;
+    BattleFilm& film_;
+    Callback<> done_;
+    std::unique_ptr<SkillEffect> effect_;
+    bool playable_ = false;
+    bool buffDone_ = false;
+    bool skillEffectFinished_ = false;
+    bool critFinished_ = false;
+    bool effectStepDone_ = false;
+};
+
+}  // namespace velmoran

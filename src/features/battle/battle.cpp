@@ -1,0 +1,347 @@
+#include "features/battle/battle.h"
+
+#include "core/lookup.h"
+#include "engine/actions.h"
+#include "features/battle/battle_controls.h"
+#include "features/battle/battle_field.h"
+#include "features/battle/battle_result.h"
+#include "features/battle/battle_timing.h"
+#include "features/battle/film_player.h"
+#include "features/battle/movie.h"
+#include "features/battle/speed_state.h"
+#include "model/player.h"
+#include "model/talk.h"
+#include "shell/shell.h"
+#include "shell/tutorial/guide_manager.h"
+#include "ui/armature.h"
+#include "ui/audio_manager.h"
+#include "ui/background.h"
+#include "ui/screen_stack.h"
+#include "ui/talk.h"
+
+namespace velmoran {
+namespace {
+
+constexpr int kMovieMap = 44;
+constexpr int kMovieRounds = 3;
+constexpr int kMaskZ = 50;
+constexpr Color kMaskColor{0, 0, 0, 160};
+constexpr int kCoverZ = 100;
+constexpr int kNumberZ = 10000;
+constexpr int kRedNumbers = 5;
+constexpr Seconds kOpeningDelay = 1.5;
+constexpr Seconds kFirstFilmDelay = 0.5;
+constexpr Seconds kEndDelay = 0.3;
+constexpr float kBornSpeed = 0.6f;
+constexpr Seconds kAfterBorn = 1;
+
+using State = GuideManager::State;
+
+bool isStageRequest() {
+    using enum BattleRequestType;
+    const auto type = battleContext().requestBattleType;
+    return type == TYPE_COMMON_STAGE || type == TYPE_ELITE_STAGE || type == TYPE_ACT_STAGE;
+}
+
+}  // namespace
+
+Battle::Battle() : controls_(std::make_unique<BattleControls>(*this)), player_(std::make_unique<FilmPlayer>(*this)) {
+    publishAs(inst);
+    announceHost(PopupHost::Battle, *this);
+    setEnableTouch(true, true);
+    if (!isMovie()) return;
+    AudioManager::playBgMusic(Resource::RES_MUSIC_BG_BATTLE);
+    current_.block.battleMapId = kMovieMap;
+    setFilms(Movie::create());
+    initBgMovie();
+    guideManager().setState(State::STATE_BATTLE_DOING);
+    roundCount = kMovieRounds;
+    initEffects();
+    isReady = true;
+    bgmask = add<QLayer>(kBlack).z(kCoverZ).at(0, 0);
+}
+
+Battle::~Battle() = default;
+
+void Battle::setFilms(std::vector<BattleFilm> films) {
+    battleFilms_ = std::move(films);
+}
+
+void Battle::onEnter() {
+    QLayer::onEnter();
+    gc();
+    // The prologue's first film plays as soon as it is seen.
+    if (isMovie() && battleStar == 0 && !battleFilms_.empty() && units_.empty()) playFilm(0);
+}
+
+void Battle::onExit() {
+    QLayer::onExit();
+    isReady = false;
+    battleTiming().resetPace();
+    effects.clear();
+}
+
+void Battle::onCleanup() {
+    gc();
+}
+
+void Battle::readInitSegment(BATTLE_Init start) {
+    formationBattle_ = FormationSetup{std::move(start.formation)};
+    setFormation(STEP_BATTLE);
+    battleFilms_.clear();
+    battleStar = 0;
+    roundCount = 1;
+    for (FilmRecord& record : start.films) {
+        roundCount = std::max<int>(roundCount, record.huiHeShu);
+        battleFilms_.push_back(BattleFilm::attack(std::move(record)));
+    }
+    initEffects();
+    initBg(false);
+    markWonStageFight();
+    beginAfterOpening();
+    isReady = true;
+}
+
+void Battle::markWonStageFight() {
+    // Only a stage fight of its own marks progress; other modes leave the map alone.
+    const BattleContext& context = battleContext();
+    if (context.requestBattleType != BattleRequestType::TYPE_COMMON_STAGE) return;
+    if (current_.block.battleType != BattleType::TYPE_MONSTER || battleResult() != Verdict::Won) return;
+    velmoran::player().stagesOf(StageType::TYPE_COMMON).progressPassed(context.requestNpcId);
+}
+
+void Battle::beginAfterOpening() {
+    if (!talkDataStart_.empty()) {
+        setFormation(STEP_START);
+        displayUnits(true);
+        guideManager().setState(State::STATE_BATTLE_TALK1);
+        if (showTalkOver(talkDataStart_, [this] { start(); })) AudioManager::playBgMusic(Resource::RES_MUSIC_BG_TALK);
+        return;
+    }
+    runAction(act::sequence({act::delay(kOpeningDelay), act::call([this] {
+                                 guideManager().setState(State::STATE_BATTLE_DOING);
+                                 start();
+                             })}));
+}
+
+bool Battle::showTalkOver(std::vector<TalkItem> lines, Callback<> then) {
+    const bool free = !QTalk::inst;
+    QTalk::show(*this, std::move(lines)).onFinished = std::move(then);
+    return free;
+}
+
+void Battle::readTalk(BATTLE_SendBattleTalkResponse talk) {
+    std::vector<TalkItem> lines;
+    for (const TalkRecord& record : talk.lines) lines.push_back(readTalkItem(record));
+    if (talk.step == BATTLE_SendBattleTalkResponse::STEP_START) {
+        formationStart_ = FormationSetup{std::move(talk.formation)};
+        talkDataStart_ = std::move(lines);
+        setFormation(STEP_START);
+        displayUnits(true);
+        initBg(true);
+    } else if (talk.step == BATTLE_SendBattleTalkResponse::STEP_END) {
+        formationEnd_ = FormationSetup{std::move(talk.formation)};
+        talkDataEnd_ = std::move(lines);
+    }
+}
+
+void Battle::gotPrizeBattleLater(BATTLE_SendPrizeResponse prize) {
+    prizeData_ = std::move(prize);
+}
+
+void Battle::start() {
+    AudioManager::playBgMusic(Resource::RES_MUSIC_BG_BATTLE);
+    setFormation(STEP_BATTLE);
+    displayUnits(false);
+    for (BattleSprite* unit : units()) unit->hideName();
+    if (battleFilms_.empty()) return finishFilms();
+    startFunc([this] { playFilm(0); }, kFirstFilmDelay, *this);
+}
+
+void Battle::playFilm(size_t index) {
+    if (skipped) return;
+    player_->play(index);
+}
+
+void Battle::playNext(size_t after) {
+    if (skipped) return;
+    if (after + 1 < battleFilms_.size()) return playFilm(after + 1);
+    finishFilms();
+}
+
+void Battle::finishFilms() {
+    CtnNode::setSpeed(100);
+    scheduleFuncOnce(
+        [this] {
+            if (isFinishedBattle) return;
+            if (!talkDataEnd_.empty() && !isMovie()) return showClosingTalk();
+            openBattleResultUI();
+        },
+        kEndDelay);
+}
+
+void Battle::showClosingTalk() {
+    setFormation(STEP_END);
+    displayUnits(true);
+    guideManager().setState(State::STATE_BATTLE_TALK2);
+    const bool shown = showTalkOver(talkDataEnd_, [this] {
+        guideManager().setState(State::STATE_BATTLE_END);
+        openBattleResultUI();
+    });
+    if (shown) AudioManager::playBgMusic(Resource::RES_MUSIC_BG_TALK);
+}
+
+void Battle::openBattleResultUI() {
+    // The result opens once, whether a skip or the last film asks first.
+    if (std::exchange(isFinishedBattle, true)) return;
+    controls_->removeSpeed();
+    battleTiming().resetPace();
+    if (isMovie()) {
+        AudioManager::setBV(kMusicVolume);
+        return shell().startup.showUpdateOrLogin();
+    }
+    const Verdict result = battleResult();
+    if (result != Verdict::Won && result != Verdict::Lost) return;
+    const auto kind = result == Verdict::Won ? BattleResult::TYPE_SUCCESS : BattleResult::TYPE_FAILURE;
+    add<BattleResult>(kind, prizeData_).z(ZORDER_UI).at(0, 0);
+}
+
+void Battle::setFormation(Step step) {
+    const std::optional<FormationSetup>* stored = step == STEP_START    ? &formationStart_
+                                                  : step == STEP_BATTLE ? &formationBattle_
+                                                  : step == STEP_END    ? &formationEnd_
+                                                                        : &formationMovie_;
+    if (!*stored) return;
+    const Verdict kept = current_.block.battleResult;
+    current_ = **stored;
+    if (current_.block.battleResult == Verdict::AsBefore) current_.block.battleResult = kept;
+}
+
+void Battle::setMovieFormation(const FormationSetup& formation) {
+    formationMovie_ = formation;
+    setFormation(STEP_MOVIE);
+    displayUnits(false);
+}
+
+void Battle::displayUnits(bool talk) {
+    for (auto& [id, unit] : units_) {
+        if (unit) unit->removeFromParent();
+    }
+    units_.clear();
+    for (Handle<Node>& number : numbers_) {
+        if (number) number->removeFromParent();
+    }
+    numbers_.clear();
+    bornAnnounced_ = false;
+    if (!talk && !isMovie()) {
+        BattleContext& context = battleContext();
+        int& seen = speedState().battleCount[context.requestNpcId];
+        const bool offered = context.requestBattleType == BattleRequestType::TYPE_AREA ||
+                             (isStageRequest() && (context.isPass || seen > 0));
+        if (isStageRequest() && !context.isPass) ++seen;
+        controls_->buildSpeed(offered);
+    }
+    initUnits(SIDE_LEFT, talk);
+    initUnits(SIDE_RIGHT, talk);
+    if (!current_.hasBorns() && bornFinished) bornFinished();
+}
+
+void Battle::initUnits(Side side, bool talk) {
+    const FormationSide& lists = side == SIDE_LEFT ? current_.block.left : current_.block.right;
+    const auto& borns = side == SIDE_LEFT ? current_.leftBorns : current_.rightBorns;
+    // A unit whose entries are missing is left out, rather than shown with another's.
+    for (const FormationUnit& unit : lists.units()) {
+        const PositionId id = positionId(side, unit.slot);
+        auto& sprite = add<BattleSprite>(unit, id, talk, *this).z(getSpriteZOrder(id)).get();
+        units_[id] = sprite;
+        if (talk) {
+            sprite.setBattleAction(BattleAction::STAND);
+        } else if (unit.hp > 0) {
+            sprite.setBattleAction(BattleAction::STAND);
+        } else {
+            sprite.lieDead();
+        }
+        if (borns && borns->at(unit.slot - 1)) bornUnit(sprite, !bornAnnounced_);
+        if (!talk) addNumbers(sprite);
+    }
+}
+
+void Battle::bornUnit(BattleSprite& sprite, bool first) {
+    sprite.setVisible(false);
+    std::vector<Handle<QWidget>>& pool = effects.find(std::string(SkillRes::find("SINGLE_HUIFU")->path));
+    const auto free = std::ranges::find_if(pool, [](const Handle<QWidget>& effect) {
+        return effect && !effect->isVisible();
+    });
+    if (free == pool.end()) return sprite.setVisible(true);
+    auto* glow = dynamic_cast<QArmature*>(free->get());
+    glow->setPos(sprite.position);
+    glow->setVisible(true);
+    glow->setSpeedScale(kBornSpeed);
+    glow->play();
+    if (first) {
+        bornAnnounced_ = true;
+        AudioManager::playEffect(SkillRes::find("SND_XIAOQIAO")->path);
+    }
+    Handle<BattleSprite> unit = sprite;
+    auto announced = std::make_shared<bool>(false);
+    glow->onFrameEvent = [this, unit, first, announced](std::string_view event) {
+        if (event.find("hit") == std::string_view::npos || std::exchange(*announced, true)) return;
+        if (unit) unit->setVisible(true);
+        if (first) startFunc([this] { if (bornFinished) bornFinished(); }, kAfterBorn, *this);
+    };
+    glow->onMovementEvent = [glow, unit](MovementEvent event) {
+        if (event == MovementEvent::Start) return;
+        glow->setVisible(false);
+        if (unit) unit->setVisible(true);
+    };
+}
+
+void Battle::addNumbers(BattleSprite& sprite) {
+    const Point rest = sprite.position + Point{0, sprite.bodyHeight()};
+    std::vector<Handle<QImageNumberHP26>> red;
+    for (int n = 0; n < kRedNumbers; ++n) {
+        auto& number = add<QImageNumberHP26>("0").z(kNumberZ).hidden().at(rest);
+        red.emplace_back(number);
+        numbers_.emplace_back(number);
+    }
+    auto& green = add<QImageNumberMP26>("0").z(kNumberZ).hidden().at(rest);
+    numbers_.emplace_back(green);
+    sprite.setNumbers(std::move(red), green);
+}
+
+void Battle::initBg(bool talk) {
+    if (battleBgImg) battleBgImg->removeFromParent();
+    battleBgImg = add<QBackground>(current_.block.battleMapId, QBackground::BATTLE_BG_EDGE).z(0).get();
+    if (mask) mask->removeFromParent();
+    mask = add<QLayer>(kMaskColor).z(kMaskZ).hidden().at(0, 0);
+    displayUnits(talk);
+    controls_->buildSkip();
+    controls_->buildRound(roundCount);
+}
+
+void Battle::initBgMovie() {
+    if (battleBgImg) battleBgImg->removeFromParent();
+    battleBgImg = add<QBackground>(getBgResName(current_.block.battleMapId)).z(0).get();
+    mask = add<QLayer>(kMaskColor).z(kMaskZ).hidden().at(0, 0);
+    controls_->removeRound();
+    currRound = 1;
+}
+
+void Battle::initEffects() {
+    effects.build(*this, battleFilms_, formationBattle_ ? &formationBattle_->block : nullptr, isMovie());
+}
+
+BattleSprite* Battle::findUnit(PositionId id) const {
+    const Handle<BattleSprite>* unit = findIn(units_, id);
+    return unit && *unit ? unit->get() : nullptr;
+}
+
+std::vector<BattleSprite*> Battle::units() const {
+    std::vector<BattleSprite*> all;
+    for (const auto& [id, unit] : units_) {
+        if (unit) all.push_back(unit.get());
+    }
+    return all;
+}
+
+}  // namespace velmoran

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <optional>
+
+#include "protocol/battle.h"
+#include "shell/route.h"
+#include "ui/layer.h"
+
+namespace velmoran {
+
+/// The screen that closes a fight with an outcome: what was won or how to do better, by the mode that asked for the
+/// fight, and the way back to it.
+class BattleResult : public QLayer {
+public:
+    static inline Handle<BattleResult> inst;
+
+    enum Kind { TYPE_SUCCESS = 1, TYPE_FAILURE = 2 };
+
+    BattleResult(Kind kind, std::optional<BATTLE_SendPrizeResponse> prize);
+
+    /// Where the OK button leads, by the function that asked for the fight.
+    static SceneId returnScene();
+
+private:
+    void onEnter() override;
+    void onCleanup() override;
+    /// False when the mode goes on elsewhere, without an OK button.
+    bool buildContent();
+    void buildArena(float left, float top);
+    void buildRobbery(float left, float top);
+    void buildFriendDuel(float left, float top);
+    void buildStage(float left, float top);
+    void buildAdvice(float left, float top);
+    void askForGuild();
+    void ok();
+    void queueRewards();
+
+    Kind kind_;
+    std::optional<BATTLE_SendPrizeResponse> prize_;
+    Handle<QWidget> panel_;
+    float contentWidth_ = 0;
+    bool entered_ = false;
+};
+
+}  // namespace velmoran

@@ -1,0 +1,301 @@
+#include "features/battle/battle.h"
+
+#include "content/skill_cfg.h"
+#include "engine/director.h"
+#include "features/battle/battle_controls.h"
+#include "features/battle/battle_result.h"
+#include "features/battle/battle_timing.h"
+#include "features/battle/speed_state.h"
+#include "model/player.h"
+#include "server/battle/battle.h"
+#include "server/battle/stage_fight.h"
+#include "server/role/roster.h"
+#include "model/common_data.h"
+#include "shell/fights.h"
+#include "shell/shell.h"
+#include "shell/loading_scene.h"
+#include "support/journey.h"
+#include "ui/talk.h"
+#include "ui/widgets.h"
+
+namespace velmoran {
+namespace {
+
+constexpr PackedProgress kFirstFight = packProgress(1, 1, 1);
+constexpr Seconds kLongestFight = 600;
+
+/// A screen of another area: a name on a plain ground.
+struct Elsewhere : QLayer {
+    explicit Elsewhere(std::string_view name) : QLayer(Color{20, 24, 40, 255}) { add<QLabel>(name).centered(); }
+};
+
+class BattleJourney : public Journey {
+protected:
+    BattleJourney() : Journey("battle") {}
+
+    /// The screens that other areas build, where they have not been built yet.
+    template <class R>
+    static void elsewhere(std::string name) {
+        if (!shell().routes.has<R>()) shell().routes.add<R>([=] { return make<Elsewhere>(name); });
+    }
+    static void standIns() {
+        elsewhere<route::Home>("hub");
+        elsewhere<route::StageMap>("map");
+        elsewhere<route::Login>("login");
+    }
+
+    server::Role& enter(const RoleBuilder& role) {
+        makeClient();
+        standIns();
+        return enterHub(role);
+    }
+
+    void fightStage(PackedProgress fight) {
+        startFight(BattleContext::forStage(StageType::TYPE_COMMON, fight, FUNCTION_XIAJIE), BATTLE_Request{fight});
+    }
+
+    /// Taps through a talk until it has gone.
+    void talkThrough() {
+        for (int tap = 0; tap < 40 && QTalk::inst; ++tap) robot.tapAt(screenCenter()).wait(0.8);
+    }
+
+    /// Plays a fight to its end, its talks included.
+    void playOut() {
+        robot.waitUntil([] { return Battle::inst && Battle::inst->isReady && !engine().director.isFading(); });
+        talkThrough();
+        robot.waitUntil([] { return QTalk::inst || (Battle::inst && Battle::inst->isFinishedBattle); }, kLongestFight);
+        talkThrough();
+        robot.waitUntil([] { return Battle::inst && Battle::inst->isFinishedBattle; }, kLongestFight);
+    }
+
+    /// Replays an outcome of the simulator straight away, as if the server had sent it.
+    void replay(const server::Outcome& outcome, BattleContext context, BattleType type = BattleType::TYPE_PK) {
+        battleContext() = std::move(context);
+        shell().scenes.showAtOnce(shell().routes.targetOf(route::Battle{}));
+        robot.step();
+        Battle::inst->readInitSegment(server::startMessage(outcome, {.type = type}));
+    }
+
+    static server::Outcome simulated(const server::Team& left, const server::Team& right, uint64_t seed) {
+        Random random(seed);
+        return server::simulate(left, right, random);
+    }
+};
+
+TEST_F(BattleJourney, AStageFightIsReplayedToItsResultWithItsPrizesAndLeadsBackToTheMap) {
+    server::Role& role = enter(newRole().withCopper(0).withStamina(20));
+    fightStage(kFirstFight);
+    robot.waitUntil([] { return QTalk::inst && !engine().director.isFading(); }).wait(1).screenshot("opening_talk");
+    talkThrough();
+    robot.wait(3).screenshot("fight");
+    robot.waitUntil([] { return QTalk::inst || (Battle::inst && Battle::inst->isFinishedBattle); }, kLongestFight);
+    EXPECT_TRUE(player().isStagePassed(kFirstFight)) << "a won fight is marked before its films end";
+    talkThrough();
+    robot.waitFor(Target::of<BattleResult>(), kLongestFight).wait(1.5).screenshot("won");
+
+    EXPECT_TRUE(robot.sees(Resource::RES_BATTLE_RESULT_WIN_TITLE));
+    EXPECT_TRUE(robot.sees(" +" + std::to_string(role.copper)));
+    EXPECT_EQ(battleTiming().TIME_SCALE, 1);
+    robot.tap(strings::battle_result_ok);
+    waitForScene(SCENE_ID_STAGE);
+    EXPECT_TRUE(robot.sees("map"));
+}
+
+TEST_F(BattleJourney, ALostFightShowsAdviceForThePlayersLevelAndReturnsWhereItWasAsked) {
+    enter(newRole().withLevel(20));
+    const server::Team weak = server::teamOf(newRole().build());
+    const server::Team strong = server::teamOf(server::bots().front());
+    replay(simulated(weak, strong, 3), {.requestBattleType = BattleRequestType::TYPE_AREA,
+                                        .returnFunctionId = FUNCTION_XIAJIE});
+    playOut();
+    robot.waitFor(Target::of<BattleResult>()).wait(1).screenshot("lost");
+    EXPECT_TRUE(robot.sees(Resource::RES_BATTLE_RESULT_LOSE_TITLE));
+    EXPECT_TRUE(robot.sees(Target::containing("强化装备")));
+    robot.tap(strings::battle_result_ok);
+    waitForScene(SCENE_ID_STAGE);
+}
+
+TEST_F(BattleJourney, TheSpeedButtonHalvesThePaceAndStaysOnForTheNextFight) {
+    enter(veteran().withLevel(60));
+    const server::Team left = server::teamOf(server::bots().front());
+    const server::Team right = server::teamOf(server::bots().back());
+    replay(simulated(left, right, 5), {.requestBattleType = BattleRequestType::TYPE_AREA});
+    robot.wait(2);
+    ASSERT_TRUE(Battle::inst->controls().speedButton);
+    robot.screenshot("speed_off");
+    robot.tap(Resource::RES_BATTLE_SPEED_OFF);
+    EXPECT_EQ(battleTiming().TIME_SCALE, 0.5);
+    EXPECT_TRUE(robot.sees(Resource::RES_BATTLE_SPEED_ON));
+    robot.screenshot("speed_on");
+
+    replay(simulated(left, right, 6), {.requestBattleType = BattleRequestType::TYPE_AREA});
+    robot.wait(2);
+    EXPECT_EQ(battleTiming().TIME_SCALE, 0.5);
+    EXPECT_TRUE(robot.sees(Resource::RES_BATTLE_SPEED_ON));
+    playOut();
+    EXPECT_EQ(battleTiming().TIME_SCALE, 1) << "the result is shown at the normal pace";
+}
+
+TEST_F(BattleJourney, BelowItsLevelTheSpeedButtonOnlySaysWhenItOpens) {
+    enter(newRole());
+    commonData().battleSpeedUpLevel = 10;
+    const server::Team team = server::teamOf(newRole().build());
+    replay(simulated(team, team, 2), {.requestBattleType = BattleRequestType::TYPE_AREA});
+    robot.wait(2).tap(Resource::RES_BATTLE_SPEED_OFF);
+    EXPECT_TRUE(robot.sees("10" + std::string(strings::battle_level_tip)));
+    EXPECT_EQ(battleTiming().TIME_SCALE, 1);
+}
+
+TEST_F(BattleJourney, SkipNeedsItsPrivilegeAndWaitsOutItsCountdown) {
+    enter(newRole().withVip(1));
+    const server::Team team = server::teamOf(server::bots().front());
+    replay(simulated(team, team, 8), {.requestBattleType = BattleRequestType::TYPE_AREA});
+    robot.wait(1).screenshot("skip_for_vip");
+    EXPECT_TRUE(robot.sees("VIP2级\n可跳过战斗"));
+    EXPECT_FALSE(Battle::inst->controls().skipBattle->isVisible());
+
+    enter(veteran().withVip(2));
+    replay(simulated(team, team, 9), {.requestBattleType = BattleRequestType::TYPE_AREA});
+    robot.wait(1.2);
+    EXPECT_TRUE(robot.sees("14s秒"));
+    robot.tap(Resource::RES_BATTLE_SKIP);
+    EXPECT_FALSE(Battle::inst->isFinishedBattle) << "the countdown runs";
+    robot.wait(14.5).tap(Resource::RES_BATTLE_SKIP);
+    EXPECT_TRUE(Battle::inst->isFinishedBattle);
+    robot.waitFor(Target::of<BattleResult>()).screenshot("skipped");
+    EXPECT_EQ(robot.count(Target::of<BattleResult>()), 1);
+}
+
+TEST_F(BattleJourney, AFirstFightOfAStageCannotBeSkippedEvenWithThePrivilege) {
+    enter(newRole().withVip(3).withStamina(20));
+    fightStage(kFirstFight);
+    robot.waitUntil([] { return Battle::inst && Battle::inst->isReady; });
+    EXPECT_FALSE(Battle::inst->controls().skipBattle->isVisible());
+    EXPECT_FALSE(Battle::inst->controls().vipTip->isVisible());
+}
+
+TEST_F(BattleJourney, ARefusedFightLeavesTheLoadingScreenForTheMap) {
+    enter(newRole().withStamina(20));
+    server.refuseNext<BATTLE_Request>("体力不足");
+    fightStage(kFirstFight);
+    robot.waitFor("体力不足");
+    EXPECT_TRUE(Loading::inst);
+    waitForScene(SCENE_ID_STAGE);
+    EXPECT_FALSE(Battle::inst);
+}
+
+TEST_F(BattleJourney, TheFirstStartPlaysTheCartoonAndThePrologueThenTheLoginAndTheSecondDoesNot) {
+    firstRun = true;
+    makeClient();
+    standIns();
+    shell().startup.run();
+    robot.step().wait(1.5).screenshot("cartoon");
+    robot.waitUntil([] { return static_cast<bool>(QTalk::inst); }, 30).wait(0.5).screenshot("cartoon_tap");
+    robot.tapAt(screenCenter());
+    robot.waitUntil([] { return Battle::inst && Battle::inst->battleStar >= 1; }, 60).wait(1).screenshot("prologue_talk");
+    robot.waitUntil([] { return Battle::inst && Battle::inst->battleStar >= 8; }, 200).wait(1.5).screenshot("prologue_fight");
+    robot.waitUntil([] { return Battle::inst && Battle::inst->battleStar >= 18; }, 300).screenshot("prologue_reinforced");
+    robot.waitUntil([] { return isUp<route::Login>(); }, 400);
+    EXPECT_FALSE(runtime().settings.getBool("isFirstRun", true));
+    EXPECT_EQ(AudioManager::getBV(), kMusicVolume);
+
+    firstRun = false;
+    makeClient();
+    standIns();
+    shell().startup.run();
+    robot.wait(0.5);
+    EXPECT_TRUE(isUp<route::Login>());
+    EXPECT_FALSE(Battle::inst);
+}
+
+/// Films of each shape of effect, each of which is photographed as its blow lands.
+struct Shape {
+    const char* name;
+    int skill;
+    AttackBound bound;
+    std::vector<PositionId> targets;
+};
+
+TEST_F(BattleJourney, EveryShapeOfEffectStrikes) {
+    enter(veteran());
+    const std::vector<PositionId> front{129, 130, 131};
+    const std::vector<PositionId> all{129, 130, 131, 133, 136};
+    const Shape shapes[] = {
+        {"single", 0, ATTACK_BOUND_SINGLE, {130}},   {"single_each", 24, ATTACK_BOUND_ALL, all},
+        {"rank", 23, ATTACK_BOUND_ROW, front},       {"ranks", 62, ATTACK_BOUND_ALL, all},
+        {"lane", 21, ATTACK_BOUND_SINGLE, {131}},    {"lanes", 28, ATTACK_BOUND_ALL, all},
+        {"side", 42, ATTACK_BOUND_ALL, all},         {"bell", 10000, ATTACK_BOUND_ALL, all},
+        {"parabola", 11, ATTACK_BOUND_SINGLE, {130}}, {"bullet", 27, ATTACK_BOUND_LINE, {130, 133}},
+        {"line", 26, ATTACK_BOUND_SINGLE, {130}},    {"line_all", 148, ATTACK_BOUND_ALL, all},
+        {"bigline", 22, ATTACK_BOUND_LINE, {130, 133}}, {"rain_aimed", 43, ATTACK_BOUND_ALL, front},
+        {"rain_scattered", 45, ATTACK_BOUND_ALL, all}, {"rain_aimed_plain", 53, ATTACK_BOUND_ALL, front},
+    };
+    const server::Team heroes = server::teamOf(server::bots().front());
+    const server::Team foes = server::enemyTeam(std::array{5, 58, 326, 16, 288}, 30);
+    for (const Shape& shape : shapes) {
+        server::Outcome outcome = simulated(heroes, foes, 1);
+        FilmRecord film{.source = positionId(SIDE_LEFT, outcome.before[SIDE_LEFT].front().slot),
+                        .location = LOCATION_ORI,
+                        .skill = {"神技", shape.skill, shape.bound}};
+        for (const PositionId target : shape.targets) {
+            film.targets.push_back({.id = target, .crit = 1, .damage = -300, .rage = 50});
+        }
+        outcome.films = {film};
+        outcome.won = true;
+        replay(outcome, {.requestBattleType = BattleRequestType::TYPE_AREA});
+        const std::string effect = SkillCfg::find(shape.skill)->effectName;
+        robot.waitUntil(
+            [&] {
+                for (const Handle<QWidget>& instance : Battle::inst->effects.find(effect)) {
+                    if (instance && instance->isVisible()) return true;
+                }
+                return false;
+            },
+            20);
+        robot.wait(0.2).screenshot(std::string("strike_") + shape.name);
+        robot.waitUntil([] { return Battle::inst->isFinishedBattle; }, 60);
+        for (const PositionId target : shape.targets) {
+            if (const BattleSprite* unit = Battle::inst->findUnit(target)) {
+                EXPECT_EQ(unit->hp(), unit->hpMax() - 300) << shape.name << " " << int(target);
+            }
+        }
+    }
+}
+
+TEST_F(BattleJourney, TwoHundredSeededFightsAllReachTheirResultWithTheServersHitPoints) {
+    enter(veteran());
+    const auto& bots = server::bots();
+    std::set<int> skillsSeen;
+    const auto& rows = server::skills();
+    // Each side fights with one skill row, so that every row is played.
+    const auto armed = [&rows](server::Team team, size_t row) {
+        for (server::Fighter& fighter : team) fighter.skill = rows[row % rows.size()];
+        return team;
+    };
+    for (uint64_t seed = 1; seed <= 200; ++seed) {
+        const server::Team left = armed(server::teamOf(bots[seed % bots.size()]), seed);
+        const server::Team right =
+            armed(seed % 3 == 0 ? server::teamOf(bots[(seed * 7) % bots.size()])
+                                : server::stageEnemies(StageType::TYPE_COMMON, packProgress(1 + seed % 6, 1, 3)),
+                  seed * 7);
+        const server::Outcome outcome = simulated(left, right, seed);
+        for (const FilmRecord& film : outcome.films) {
+            if (film.skill.skillId) skillsSeen.insert(*film.skill.skillId);
+        }
+        speedState().battleSpeedUpState = static_cast<int>(seed % 2);
+        replay(outcome, {.requestBattleType = BattleRequestType::TYPE_AREA});
+        robot.waitUntil([] { return Battle::inst->isFinishedBattle; }, kLongestFight);
+        for (const Side side : {SIDE_LEFT, SIDE_RIGHT}) {
+            for (const FormationUnit& unit : outcome.after.at(side)) {
+                const BattleSprite* sprite = Battle::inst->findUnit(positionId(side, unit.slot));
+                ASSERT_TRUE(sprite);
+                EXPECT_EQ(sprite->hp(), unit.hp) << "fight " << seed << ", " << unit.name;
+                EXPECT_EQ(sprite->isDead(), unit.hp == 0) << "fight " << seed << ", " << unit.name;
+            }
+        }
+    }
+    for (const server::SkillRow& row : rows) EXPECT_TRUE(skillsSeen.contains(row.look)) << row.name;
+}
+
+}  // namespace
+}  // namespace velmoran
