@@ -2,6 +2,7 @@
 
 #include <array>
 #include <map>
+
 #include <nlohmann/json.hpp>
 
 #include "core/log.h"
@@ -167,7 +168,7 @@ constexpr std::array<Tuning, 46> kTunings{{
 /// The projectiles keep the shapes with which the table starts; every other key gets that of its group word.
 std::map<std::string_view, EffectType> buildEffectTypes() {
     std::map<std::string_view, EffectType> types{
-        {"skill_effects/Bomb.ExportJson", PARABOLA}, {"projectile/arrow.pvr.ccz", BULLET},
+        {"skill_effects/Bomb.ExportJson", PARABOLA},  {"projectile/arrow.pvr.ccz", BULLET},
         {"projectile/light_arrow.pvr.ccz", PARABOLA}, {"projectile/blue_fire.pvr.ccz", RAIN},
         {"skill_effects/bingzhu.ExportJson", RAIN},   {"skill_effects/huoqiu.ExportJson", RAIN},
         {"projectile/tianshi_01.png", RAIN},

@@ -6,14 +6,14 @@
 #include "features/battle/battle_result.h"
 #include "features/battle/battle_timing.h"
 #include "features/battle/speed_state.h"
+#include "model/common_data.h"
 #include "model/player.h"
 #include "server/battle/battle.h"
 #include "server/battle/stage_fight.h"
 #include "server/role/roster.h"
-#include "model/common_data.h"
 #include "shell/fights.h"
-#include "shell/shell.h"
 #include "shell/loading_scene.h"
+#include "shell/shell.h"
 #include "support/journey.h"
 #include "ui/talk.h"
 #include "ui/widgets.h"
@@ -105,8 +105,8 @@ TEST_F(BattleJourney, ALostFightShowsAdviceForThePlayersLevelAndReturnsWhereItWa
     enter(newRole().withLevel(20));
     const server::Team weak = server::teamOf(newRole().build());
     const server::Team strong = server::teamOf(server::bots().front());
-    replay(simulated(weak, strong, 3), {.requestBattleType = BattleRequestType::TYPE_AREA,
-                                        .returnFunctionId = FUNCTION_XIAJIE});
+    replay(simulated(weak, strong, 3),
+           {.requestBattleType = BattleRequestType::TYPE_AREA, .returnFunctionId = FUNCTION_XIAJIE});
     playOut();
     robot.waitFor(Target::of<BattleResult>()).wait(1).screenshot("lost");
     EXPECT_TRUE(robot.sees(Resource::RES_BATTLE_RESULT_LOSE_TITLE));
@@ -192,9 +192,14 @@ TEST_F(BattleJourney, TheFirstStartPlaysTheCartoonAndThePrologueThenTheLoginAndT
     robot.step().wait(1.5).screenshot("cartoon");
     robot.waitUntil([] { return static_cast<bool>(QTalk::inst); }, 30).wait(0.5).screenshot("cartoon_tap");
     robot.tapAt(screenCenter());
-    robot.waitUntil([] { return Battle::inst && Battle::inst->battleStar >= 1; }, 60).wait(1).screenshot("prologue_talk");
-    robot.waitUntil([] { return Battle::inst && Battle::inst->battleStar >= 8; }, 200).wait(1.5).screenshot("prologue_fight");
-    robot.waitUntil([] { return Battle::inst && Battle::inst->battleStar >= 18; }, 300).screenshot("prologue_reinforced");
+    robot.waitUntil([] { return Battle::inst && Battle::inst->battleStar >= 1; }, 60)
+        .wait(1)
+        .screenshot("prologue_talk");
+    robot.waitUntil([] { return Battle::inst && Battle::inst->battleStar >= 8; }, 200)
+        .wait(1.5)
+        .screenshot("prologue_fight");
+    robot.waitUntil([] { return Battle::inst && Battle::inst->battleStar >= 18; }, 300)
+        .screenshot("prologue_reinforced");
     robot.waitUntil([] { return isUp<route::Login>(); }, 400);
     EXPECT_FALSE(runtime().settings.getBool("isFirstRun", true));
     EXPECT_EQ(AudioManager::getBV(), kMusicVolume);
@@ -221,14 +226,22 @@ TEST_F(BattleJourney, EveryShapeOfEffectStrikes) {
     const std::vector<PositionId> front{129, 130, 131};
     const std::vector<PositionId> all{129, 130, 131, 133, 136};
     const Shape shapes[] = {
-        {"single", 0, ATTACK_BOUND_SINGLE, {130}},   {"single_each", 24, ATTACK_BOUND_ALL, all},
-        {"rank", 23, ATTACK_BOUND_ROW, front},       {"ranks", 62, ATTACK_BOUND_ALL, all},
-        {"lane", 21, ATTACK_BOUND_SINGLE, {131}},    {"lanes", 28, ATTACK_BOUND_ALL, all},
-        {"side", 42, ATTACK_BOUND_ALL, all},         {"bell", 10000, ATTACK_BOUND_ALL, all},
-        {"parabola", 11, ATTACK_BOUND_SINGLE, {130}}, {"bullet", 27, ATTACK_BOUND_LINE, {130, 133}},
-        {"line", 26, ATTACK_BOUND_SINGLE, {130}},    {"line_all", 148, ATTACK_BOUND_ALL, all},
-        {"bigline", 22, ATTACK_BOUND_LINE, {130, 133}}, {"rain_aimed", 43, ATTACK_BOUND_ALL, front},
-        {"rain_scattered", 45, ATTACK_BOUND_ALL, all}, {"rain_aimed_plain", 53, ATTACK_BOUND_ALL, front},
+        {"single", 0, ATTACK_BOUND_SINGLE, {130}},
+        {"single_each", 24, ATTACK_BOUND_ALL, all},
+        {"rank", 23, ATTACK_BOUND_ROW, front},
+        {"ranks", 62, ATTACK_BOUND_ALL, all},
+        {"lane", 21, ATTACK_BOUND_SINGLE, {131}},
+        {"lanes", 28, ATTACK_BOUND_ALL, all},
+        {"side", 42, ATTACK_BOUND_ALL, all},
+        {"bell", 10000, ATTACK_BOUND_ALL, all},
+        {"parabola", 11, ATTACK_BOUND_SINGLE, {130}},
+        {"bullet", 27, ATTACK_BOUND_LINE, {130, 133}},
+        {"line", 26, ATTACK_BOUND_SINGLE, {130}},
+        {"line_all", 148, ATTACK_BOUND_ALL, all},
+        {"bigline", 22, ATTACK_BOUND_LINE, {130, 133}},
+        {"rain_aimed", 43, ATTACK_BOUND_ALL, front},
+        {"rain_scattered", 45, ATTACK_BOUND_ALL, all},
+        {"rain_aimed_plain", 53, ATTACK_BOUND_ALL, front},
     };
     const server::Team heroes = server::teamOf(server::bots().front());
     const server::Team foes = server::enemyTeam(std::array{5, 58, 326, 16, 288}, 30);

@@ -8,8 +8,8 @@ import random
 from builder.catalogue import backdrop
 from parts.elements import ELEMENTS, flame_tongue
 from parts.light import glow
-from parts.scenery import cloud_bank, hall, island, peaks, pine, tree
-from parts.svg import alpha, at, circle, ellipse, faded, linear, mix, path, polygon, rect, stroke
+from parts.scenery import cloud_bank, hall, peaks, pine, tree
+from parts.svg import alpha, at, circle, ellipse, faded, linear, mix, path, rect, stroke
 
 SIZE = (1136, 640)
 HORIZON = 0.36

@@ -4,12 +4,12 @@ import math
 
 from builder.catalogue import frames, picture
 from figures import draw, look_of, poses
-from parts.elements import ELEMENTS, crystal, flame_tongue
+from parts.elements import ELEMENTS, flame_tongue
 from parts.lettering import title
-from parts.light import glow, ground_shadow, ring, sparkle, spot
-from parts.ornament import RIM, disc, inset, plaque
+from parts.light import glow
+from parts.ornament import RIM, disc, plaque
 from parts.palette import GILT, GOLD_LEAF, finish
-from parts.svg import alpha, around, at, circle, ellipse, haloed, lighter, linear, path, polar, polygon, rect, star
+from parts.svg import alpha, around, at, ellipse, haloed, lighter, linear, path, polar, polygon, rect, star
 from parts.svg import stroke
 
 FIRE = ELEMENTS["fire"]
@@ -23,10 +23,6 @@ def hp_board(width, height):
 
 def bar(width, height, top, bottom):
     return rect(1, 1, width - 2, height - 2, linear(lighter(top, 0.3), top, bottom), 2)
-
-
-def shadow(width, height):
-    return at(width / 2, height / 2, ground_shadow(width / 2 - 2, height / 2 - 2, 0.45))
 
 
 def rage_flame(width, height, phase, still=False):
@@ -123,7 +119,6 @@ CATALOGUE = [
     picture("RES_BATTLE_HPBAR_BG", (84, 16), hp_board),
     picture("RES_BATTLE_HPBAR_FILL", (84, 10), bar, "#ff4a3a", "#a81a10"),
     picture("RES_BATTLE_RAGE", (84, 5), bar, "#ffd84a", "#e88a10"),
-    picture("RES_BATTLE_SHADOW", (90, 26), shadow),
     picture(("RES_BATTLE_FIRE_PRE", 0), (26, 34), rage_flame, 0, True),
     frames("RES_BATTLE_FIRE_PRE", (26, 34), 3, rage_flame, start=1),
     frames("RES_BATTLE_FIRE_FULL_PRE", (150, 180), 6, rage_aura),

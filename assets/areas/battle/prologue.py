@@ -7,11 +7,11 @@ from builder.animation import Animation
 from builder.catalogue import animation, backdrop, picture, raw
 from builder.tables import data
 from figures import draw, look_of, poses
-from parts.effects import burst, flash, light, shockwave
+from parts.effects import flash, light, shockwave
 from parts.lettering import lettered
-from parts.light import glow, ring, sparkle
-from parts.scenery import cloud_bank, hall, heaven, peaks
-from parts.svg import alpha, at, circle, faded, haloed, linear, path, polygon, rect, star
+from parts.light import glow, sparkle
+from parts.scenery import cloud_bank, hall, heaven
+from parts.svg import alpha, at, faded, linear, path, polygon, rect
 
 SOLDIER, EMPEROR, LEFT_GENERAL, RIGHT_GENERAL = 38, 36, 62, 311
 STAR = "#ffe98a"

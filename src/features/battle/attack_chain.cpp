@@ -168,12 +168,12 @@ void AttackChain::actMoveBack() {
     const auto next = [this] { later(kBeforeNextFilm, done_); };
     if (film_.record.location != LOCATION_TARGET) return next();
     atkUnit->setBattleAction(BattleAction::MOVING);
-    atkUnit->runAction(act::sequence({act::moveTo(battleTiming().scaled(battleTiming().MOVE_TIME), atkUnit->position),
-                                      act::call([this, next] {
-                                          battle_.filmPlayer().resetZOrders();
-                                          atkUnit->setBattleAction(BattleAction::STAND);
-                                          next();
-                                      })}));
+    atkUnit->runAction(act::sequence(
+        {act::moveTo(battleTiming().scaled(battleTiming().MOVE_TIME), atkUnit->position), act::call([this, next] {
+             battle_.filmPlayer().resetZOrders();
+             atkUnit->setBattleAction(BattleAction::STAND);
+             next();
+         })}));
 }
 
 }  // namespace velmoran

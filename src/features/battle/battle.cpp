@@ -269,9 +269,8 @@ void Battle::initUnits(Side side, bool talk) {
 void Battle::bornUnit(BattleSprite& sprite, bool first) {
     sprite.setVisible(false);
     std::vector<Handle<QWidget>>& pool = effects.find(std::string(SkillRes::find("SINGLE_HUIFU")->path));
-    const auto free = std::ranges::find_if(pool, [](const Handle<QWidget>& effect) {
-        return effect && !effect->isVisible();
-    });
+    const auto free =
+        std::ranges::find_if(pool, [](const Handle<QWidget>& effect) { return effect && !effect->isVisible(); });
     if (free == pool.end()) return sprite.setVisible(true);
     auto* glow = dynamic_cast<QArmature*>(free->get());
     glow->setPos(sprite.position);
@@ -287,7 +286,12 @@ void Battle::bornUnit(BattleSprite& sprite, bool first) {
     glow->onFrameEvent = [this, unit, first, announced](std::string_view event) {
         if (event.find("hit") == std::string_view::npos || std::exchange(*announced, true)) return;
         if (unit) unit->setVisible(true);
-        if (first) startFunc([this] { if (bornFinished) bornFinished(); }, kAfterBorn, *this);
+        if (first)
+            startFunc(
+                [this] {
+                    if (bornFinished) bornFinished();
+                },
+                kAfterBorn, *this);
     };
     glow->onMovementEvent = [glow, unit](MovementEvent event) {
         if (event == MovementEvent::Start) return;

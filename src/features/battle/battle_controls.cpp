@@ -1,12 +1,12 @@
 #include "features/battle/battle_controls.h"
 
+#include "content/strings.h"
 #include "features/battle/battle.h"
 #include "features/battle/battle_timing.h"
 #include "features/battle/speed_state.h"
 #include "model/common_data.h"
 #include "model/player.h"
 #include "model/vip_tables.h"
-#include "content/strings.h"
 #include "ui/dialog.h"
 #include "ui/round_number.h"
 
@@ -55,12 +55,15 @@ void BattleControls::buildSkip() {
     skip.setPos(sw() - kCorner * 2 - speedWidth - skip.w() / 2, sh() - kCorner - skip.h() / 2);
     skip.onClicked = [this] { pressSkip(); };
     skipBattle = skip;
-    vipTip = battle_.add<QLabel>("VIP" + std::to_string(lowestSkipLevel()) + "级\n可跳过战斗", plain(20, COLOR_YELLOW).shadowed())
+    vipTip = battle_
+                 .add<QLabel>("VIP" + std::to_string(lowestSkipLevel()) + "级\n可跳过战斗",
+                              plain(20, COLOR_YELLOW).shadowed())
                  .z(kControlZ)
                  .hidden()
                  .at(skip.right() - 10, skip.y(), ANCHOR_RIGHTCENTER);
-    skipTip = skip.add<QLabel>(std::to_string(times) + "s", plain(20).shadowed()).hidden().at(skip.w() / 2, 0,
-                                                                                              ANCHOR_TOPCENTER);
+    skipTip = skip.add<QLabel>(std::to_string(times) + "s", plain(20).shadowed())
+                  .hidden()
+                  .at(skip.w() / 2, 0, ANCHOR_TOPCENTER);
 
     BattleContext& context = battleContext();
     using enum BattleRequestType;

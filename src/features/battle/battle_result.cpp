@@ -87,14 +87,16 @@ BattleResult::BattleResult(Kind kind, std::optional<BATTLE_SendPrizeResponse> pr
         // It unrolls from its left end, a fifth at a time.
         auto unrolled = std::make_shared<int>(1);
         banner.setTextureRect({{0, 0}, {1 + whole.width / 5, whole.height}});
-        banner.runAction(act::repeat(
-            4, act::sequence({act::delay(kBannerStep), act::call([&banner, whole, unrolled] {
-                                  const float width = std::min(whole.width, whole.width / 5 * static_cast<float>(++*unrolled));
-                                  banner.setTextureRect({{0, 0}, {width, whole.height}});
-                              })})));
+        banner.runAction(act::repeat(4, act::sequence({act::delay(kBannerStep), act::call([&banner, whole, unrolled] {
+                                                           const float width = std::min(
+                                                               whole.width,
+                                                               whole.width / 5 * static_cast<float>(++*unrolled));
+                                                           banner.setTextureRect({{0, 0}, {width, whole.height}});
+                                                       })})));
     }
-    auto& title = panel.add<QImage>(kind_ == TYPE_SUCCESS ? Resource::RES_BATTLE_RESULT_WIN_TITLE
-                                                          : Resource::RES_BATTLE_RESULT_LOSE_TITLE)
+    auto& title = panel
+                      .add<QImage>(kind_ == TYPE_SUCCESS ? Resource::RES_BATTLE_RESULT_WIN_TITLE
+                                                         : Resource::RES_BATTLE_RESULT_LOSE_TITLE)
                       .z(100)
                       .scale(5)
                       .at(panel.w() / 2, panel.h());
@@ -119,8 +121,8 @@ bool BattleResult::buildContent() {
         screenFlags().isClickGuild = true;
         const Handle<BattleResult> self = *this;
         Dialog::openErrorMessage(strings::battle_result_lost_war(context.guildWarLoserName), {.onDone = [self] {
-                                                                                                if (self) self->askForGuild();
-                                                                                            }});
+                                     if (self) self->askForGuild();
+                                 }});
         return false;
     }
     if (type == R::ChatDuel) {
@@ -134,9 +136,18 @@ bool BattleResult::buildContent() {
         return true;
     }
     switch (type) {
-        case R::Arena: context.battleResultType = R::Stage; buildArena(left, top); break;
-        case R::Robbery: context.battleResultType = R::Stage; buildRobbery(left, top); break;
-        case R::FriendDuel: context.battleResultType = R::Stage; buildFriendDuel(left, top); break;
+        case R::Arena:
+            context.battleResultType = R::Stage;
+            buildArena(left, top);
+            break;
+        case R::Robbery:
+            context.battleResultType = R::Stage;
+            buildRobbery(left, top);
+            break;
+        case R::FriendDuel:
+            context.battleResultType = R::Stage;
+            buildFriendDuel(left, top);
+            break;
         default: buildStage(left, top);
     }
     return true;
@@ -176,7 +187,9 @@ void BattleResult::buildArena(float left, float top) {
     if (prize_) {
         inner.add<QLabel>(strings::battle_result_copper_amount(prize_->prizeMoney), plain(22, kGold))
             .at(x + 40, y, ANCHOR_LEFTCENTER);
-        credit = &inner.add<QIconLabel>(Resource::RES_SHOP_SHENGWANG, strings::battle_result_credit_amount(prize_->prizeCredit))
+        credit = &inner
+                      .add<QIconLabel>(Resource::RES_SHOP_SHENGWANG,
+                                       strings::battle_result_credit_amount(prize_->prizeCredit))
                       .at(x + 20, y - 36, ANCHOR_LEFTCENTER);
     }
     showMarks(copper, credit);
@@ -197,8 +210,9 @@ void BattleResult::buildRobbery(float left, float top) {
 }
 
 void BattleResult::buildFriendDuel(float left, float top) {
-    panel_->add<QLabel>(strings::battle_result_beaten(battleContext().friendPKEnemyName),
-                        plain(30).aligned(Align::Center))
+    panel_
+        ->add<QLabel>(strings::battle_result_beaten(battleContext().friendPKEnemyName),
+                      plain(30).aligned(Align::Center))
         .at(left + contentWidth_ / 2, top - 80);
 }
 
@@ -212,8 +226,9 @@ void BattleResult::buildStage(float left, float top) {
     }
     panel_->add<QLine>(contentWidth_).at(left + contentWidth_ / 2, y - 30);
     y -= 62;
-    auto& copper = panel_->add<QIconLabel>(Resource::RES_TIP_TONGBI, strings::battle_result_copper, plain(26, COLOR_YELLOW))
-                       .at(left, y, ANCHOR_LEFTCENTER);
+    auto& copper =
+        panel_->add<QIconLabel>(Resource::RES_TIP_TONGBI, strings::battle_result_copper, plain(26, COLOR_YELLOW))
+            .at(left, y, ANCHOR_LEFTCENTER);
     if (prize_) {
         panel_->add<QLabel>(" +" + std::to_string(prize_->prizeMoney), plain(kAmountSize, kGold))
             .at(left + 130, y, ANCHOR_LEFTCENTER);
@@ -225,8 +240,8 @@ void BattleResult::buildStage(float left, float top) {
     if (!prize_ || !prize_->item) return;
     auto& cell = panel_->add<PrizeCell>(Prize(*prize_->item)).hidden().at(left + 50, y - 70);
     // The spoils fall in with a bounce.
-    cell.runAction(act::sequence({act::moveBy(0.7, {0, kDrop}), act::show(),
-                                  act::eased(ease::elasticOut, act::moveBy(0.7, {0, -kDrop}))}));
+    cell.runAction(act::sequence(
+        {act::moveBy(0.7, {0, kDrop}), act::show(), act::eased(ease::elasticOut, act::moveBy(0.7, {0, -kDrop}))}));
 }
 
 void BattleResult::onEnter() {
@@ -273,7 +288,9 @@ void BattleResult::ok() {
     guides.setState(State::STATE_CHANGE_SCENE);
     const bool guide = guides.hasGuide();
     const bool popups = notifyCenter().hasNotify();
-    guides.setNextState(popups ? State::STATE_NOTIFICATION : guide ? State::STATE_SHOW_GUIDE : State::STATE_SHOW_AUTO_TASK);
+    guides.setNextState(popups  ? State::STATE_NOTIFICATION
+                        : guide ? State::STATE_SHOW_GUIDE
+                                : State::STATE_SHOW_AUTO_TASK);
     switchToSceneById(guide && !popups ? SCENE_ID_HOME : back);
 }
 

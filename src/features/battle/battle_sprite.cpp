@@ -135,7 +135,8 @@ void BattleSprite::buildEffects() {
     const FrameOptions once{.repeat = false};
     effectAttacked_ = add<QFrameAnimate>(RES_BATTLE_HIT_PRE, 0.3, 3, once).z(kFront).at(0, h / 2);
     effectAttacked_->onFinish = [this] { sparkPlaying_ = false; };
-    effectBlocked_ = add<QFrameAnimate>(RES_BATTLE_BLOCK_PRE, 0.4, 7, once).z(kFront).at(dir_ == 1 ? w / 2 : -w / 2, h / 2);
+    effectBlocked_ =
+        add<QFrameAnimate>(RES_BATTLE_BLOCK_PRE, 0.4, 7, once).z(kFront).at(dir_ == 1 ? w / 2 : -w / 2, h / 2);
     effectBlocked_->setFlippedX(dir_ == 1);
     effectSkill_ = add<QArmature>(RES_EFFECT_SKILL_PREPARE).z(kFront).hidden().at(0, h / 2);
     effectSkill_->setSpeedScale(static_cast<float>(battleTiming().BISHA_TIME_SCALE));
@@ -205,10 +206,10 @@ void BattleSprite::setDamage(int value, bool crit, bool noBeaten) {
     if (value < 0 && buffs_.empty() && !noBeaten) setBattleAction(BattleAction::BEATED);
     const float ratio = hp_ <= 0 ? 0 : std::min(static_cast<float>(hp_) / static_cast<float>(hpMax_), 1.0f);
     hpBar_->stopAllActions();
-    hpBar_->runAction(act::tween(battleTiming().scaled(kBarMotion),
-                                 [bar = hpBar_.get(), from = hpBar_->scaleX(), ratio](float done) {
-                                     bar->setScaleX(from + (ratio - from) * done);
-                                 }));
+    hpBar_->runAction(
+        act::tween(battleTiming().scaled(kBarMotion), [bar = hpBar_.get(), from = hpBar_->scaleX(), ratio](float done) {
+            bar->setScaleX(from + (ratio - from) * done);
+        }));
     if (!sparkPlaying_) {
         sparkPlaying_ = true;
         effectAttacked_->play();
@@ -247,9 +248,10 @@ void BattleSprite::playFlyNumber(int value, bool crit) {
                                         eased(act::scaleTo(d / 6, 1)), act::delay(0.2), fadeAway, land}));
     } else {
         number.setOpacity(128);
-        number.runAction(act::sequence(
-            {act::spawn({act::fadeTo(0.1, 255), eased(act::spawn({act::moveBy(d / 6, {0, 40}), act::scaleTo(d / 6, 0.85f)}))}),
-             act::delay(0.4), fadeAway, land}));
+        number.runAction(
+            act::sequence({act::spawn({act::fadeTo(0.1, 255),
+                                       eased(act::spawn({act::moveBy(d / 6, {0, 40}), act::scaleTo(d / 6, 0.85f)}))}),
+                           act::delay(0.4), fadeAway, land}));
     }
 }
 
@@ -258,15 +260,17 @@ void BattleSprite::playFlyingTextImage(std::string_view picture) {
     auto& text = field_.add<QImage>(picture).z(kTextZ).scale(0.7f).at(at);
     const Seconds t = battleTiming().scaled(0.6);
     const Seconds u = t - 0.4;
-    const auto bob = [&](float dx, float dy, Seconds share) { return eased(act::moveBy(std::max(u * share, 0.0), {dx, dy})); };
+    const auto bob = [&](float dx, float dy, Seconds share) {
+        return eased(act::moveBy(std::max(u * share, 0.0), {dx, dy}));
+    };
     if (picture == Resource::RES_BATTLE_TEXT_BLOCK) {
         text.runAction(act::sequence({bob(0, 10, 0.125), bob(0, -20, 0.25), bob(0, 20, 0.25), bob(0, -10, 0.125),
                                       act::delay(0.5), act::remove()}));
     } else if (picture == Resource::RES_BATTLE_TEXT_MISS) {
         text.setOpacity(50);
         text.runAction(act::sequence(
-            {act::spawn({act::fadeTo(0.5, 255), act::sequence({bob(5, 0, 0.125), bob(-10, 0, 0.25), bob(10, 0, 0.25),
-                                                                 bob(-5, 0, 0.125)})}),
+            {act::spawn({act::fadeTo(0.5, 255),
+                         act::sequence({bob(5, 0, 0.125), bob(-10, 0, 0.25), bob(10, 0, 0.25), bob(-5, 0, 0.125)})}),
              act::remove()}));
     } else {
         text.setScale(0.1f);
@@ -278,8 +282,8 @@ void BattleSprite::playFlyingTextImage(std::string_view picture) {
 void BattleSprite::setMiss() {
     const Seconds hop = battleTiming().scaled(0.15);
     const float back = outward() * bodyWidth();
-    runAction(act::sequence(
-        {act::jumpBy(hop, {back, 0}, bodyHeight() / 4), act::jumpBy(hop, {-back, 0}, bodyHeight() / 4)}));
+    runAction(
+        act::sequence({act::jumpBy(hop, {back, 0}, bodyHeight() / 4), act::jumpBy(hop, {-back, 0}, bodyHeight() / 4)}));
     playFlyingTextImage(Resource::RES_BATTLE_TEXT_MISS);
     AudioManager::playEffect(Resource::RES_SOUND_DODGE);
 }
@@ -289,8 +293,8 @@ void BattleSprite::setBlock() {
     playFlyingTextImage(Resource::RES_BATTLE_TEXT_BLOCK);
     const Seconds slide = battleTiming().scaled(0.15);
     const float tenth = outward() * bodyWidth() / 10;
-    runAction(act::sequence({act::moveBy(slide, {tenth, 0}), act::moveBy(slide, {tenth, 0}),
-                             act::moveBy(slide, {-2 * tenth, 0})}));
+    runAction(act::sequence(
+        {act::moveBy(slide, {tenth, 0}), act::moveBy(slide, {tenth, 0}), act::moveBy(slide, {-2 * tenth, 0})}));
     AudioManager::playEffect(Resource::RES_SOUND_BLOCK);
 }
 
@@ -330,10 +334,10 @@ void BattleSprite::setSkillName(std::string_view skill) {
     skillLabel_->setVisible(!skill.empty());
     if (skill.empty()) return;
     skillLabel_->setString(skill);
-    skillBg_->runAction(act::sequence({act::delay(battleTiming().scaled(kSkillNameHold)), act::hide(),
-                                       act::call([label = skillLabel_] {
-                                           if (label) label->setVisible(false);
-                                       })}));
+    skillBg_->runAction(
+        act::sequence({act::delay(battleTiming().scaled(kSkillNameHold)), act::hide(), act::call([label = skillLabel_] {
+                           if (label) label->setVisible(false);
+                       })}));
 }
 
 void BattleSprite::playSkillPrepare() {
@@ -353,7 +357,8 @@ void BattleSprite::playBuff() {
     if (buff.id == 0) return buffFinished();
     using namespace Resource;
     const Seconds scale = battleTiming().TIME_SCALE;
-    auto& arrow = add<QImage>(gain ? RES_BATTLE_BUFF_ADD_ARROW : RES_BATTLE_BUFF_DEC_ARROW).z(kFront).at(0, bodyHeight() / 2);
+    auto& arrow =
+        add<QImage>(gain ? RES_BATTLE_BUFF_ADD_ARROW : RES_BATTLE_BUFF_DEC_ARROW).z(kFront).at(0, bodyHeight() / 2);
     arrow.setCascadeOpacity(true);
     arrow.add<QImage>(gain ? RES_BATTLE_BUFF_ADD_PRE(buff.id) : RES_BATTLE_BUFF_DEC_PRE(buff.id)).centered();
     arrow.runAction(act::sequence({act::spawn({act::moveBy(0.5 * scale, {0, gain ? 40.0f : -40.0f}),
@@ -426,8 +431,8 @@ void BattleSprite::forceBack(bool dead, Callback<> done) {
     const float h = bodyHeight();
     const float out = outward();
     const float toEdge = side == SIDE_RIGHT ? sw() - x() - 2 * h / 3 : -x() + 2 * h / 3;
-    throwAlong(act::sequence({act::jumpBy(t / 3, {toEdge, h / 4}, h / 4), act::jumpBy(t / 2, {-75 * out, -h / 4}, 2 * h / 3),
-                              act::call([this, dead] {
+    throwAlong(act::sequence({act::jumpBy(t / 3, {toEdge, h / 4}, h / 4),
+                              act::jumpBy(t / 2, {-75 * out, -h / 4}, 2 * h / 3), act::call([this, dead] {
                                   if (dead) setDie();
                               }),
                               act::jumpBy(t / 4, {-37.5f * out, 0}, h / 2)}),
@@ -437,8 +442,8 @@ void BattleSprite::forceBack(bool dead, Callback<> done) {
 void BattleSprite::aniDie(bool dead) {
     setBattleAction(BattleAction::BEATED);
     const float out = outward();
-    runAction(act::sequence({act::jumpBy(0.175, {7.75f * out, 0}, bodyHeight() / 8), act::moveBy(0.175, {15.5f * out, 0}),
-                             act::call([this, dead] {
+    runAction(act::sequence({act::jumpBy(0.175, {7.75f * out, 0}, bodyHeight() / 8),
+                             act::moveBy(0.175, {15.5f * out, 0}), act::call([this, dead] {
                                  if (dead) setDie();
                              })}));
 }

@@ -33,14 +33,17 @@ void Cartoon::play() {
     using namespace Resource;
     Breaking& breaking = *breaking_;
     breaking.mask = battle_.add<QLayer>(kBlack).z(kBrokenZ - 1).hidden().at(0, 0);
-    breaking.broken = battle_.add<QArmature>(RES_FIRST_CARTOON_BROKEN).z(kBrokenZ).scale(scaleX_).hidden().at(screenCenter());
+    breaking.broken =
+        battle_.add<QArmature>(RES_FIRST_CARTOON_BROKEN).z(kBrokenZ).scale(scaleX_).hidden().at(screenCenter());
     breaking.broken->setSpeedScale(0.7f);
     breaking.broken->onMovementEvent = [broken = breaking.broken](MovementEvent event) {
         if (event != MovementEvent::Start && broken) broken->setVisible(false);
     };
     for (const int slot : kHeroSlots) {
-        auto& light =
-            battle_.add<QArmature>(RES_FIRST_CARTOON_LIGHT).z(kBrokenZ + 1).hidden().at(getStdPosition(SIDE_LEFT, slot));
+        auto& light = battle_.add<QArmature>(RES_FIRST_CARTOON_LIGHT)
+                          .z(kBrokenZ + 1)
+                          .hidden()
+                          .at(getStdPosition(SIDE_LEFT, slot));
         light.setSpeedScale(0.4f);
         light.onFrameEvent = [state = breaking_](std::string_view event) {
             if (event.find("hit") == std::string_view::npos || std::exchange(state->impact, true)) return;
@@ -70,8 +73,7 @@ void Cartoon::showTalk(QWidget& text) {
 
 void Cartoon::scaleUpDown(QWidget& text, Seconds time) {
     text.setVisible(true);
-    text.runAction(act::sequence(
-        {act::eased(ease::sineOut, act::scaleTo(time / 2, 2, 4)), act::scaleTo(time / 2, 1)}));
+    text.runAction(act::sequence({act::eased(ease::sineOut, act::scaleTo(time / 2, 2, 4)), act::scaleTo(time / 2, 1)}));
 }
 
 void Cartoon::randomMove(QWidget& node) {
@@ -143,8 +145,8 @@ void Cartoon::generals() {
     rightPet_ = right;
     AudioManager::playEffect(RES_FIRST_CARTOON_JIANGXING_VOICE);
     left.runAction(act::moveTo(0.2, {w() / 2 - kOffset, h() / 2 + 1}));
-    right.runAction(then(act::moveTo(0.2, {w() / 2 + 120 - kOffset, h() / 2 - 9}),
-                         [this] { showMark([this] { leave(); }); }));
+    right.runAction(
+        then(act::moveTo(0.2, {w() / 2 + 120 - kOffset, h() / 2 - 9}), [this] { showMark([this] { leave(); }); }));
 }
 
 void Cartoon::showMark(Callback<> next) {
@@ -159,9 +161,11 @@ void Cartoon::showMark(Callback<> next) {
 
 void Cartoon::leave() {
     if (!leftPet_ || !rightPet_) return breakUp();
-    leftPet_->runAction(act::spawn({act::moveTo(0.5, {w() + leftPet_->w(), -leftPet_->h() / 2}), act::scaleTo(0.3, 2)}));
+    leftPet_->runAction(
+        act::spawn({act::moveTo(0.5, {w() + leftPet_->w(), -leftPet_->h() / 2}), act::scaleTo(0.3, 2)}));
     leftPet_->runAction(then(act::delay(0.3), [this] { breakUp(); }));
-    rightPet_->runAction(act::spawn({act::moveTo(0.5, {-rightPet_->w(), h() + rightPet_->h() / 2}), act::scaleTo(0.3, 2)}));
+    rightPet_->runAction(
+        act::spawn({act::moveTo(0.5, {-rightPet_->w(), h() + rightPet_->h() / 2}), act::scaleTo(0.3, 2)}));
 }
 
 void Cartoon::breakUp() {

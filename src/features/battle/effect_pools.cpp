@@ -21,13 +21,35 @@ constexpr int kBornEffects = 5;
 constexpr int kStars = 9;
 
 constexpr std::string_view kPreloadedVoices[] = {
-    "sk_houzi.mp3", "sk_jiao3.mp3", "sk_nangongji.mp3", "sk_nangongji2.mp3", "sk_nangongji3.mp3",
-    "sk_nangongji4.mp3", "sk_nangongji5.mp3", "sk_nanho.mp3", "sk_nanhoha.mp3", "sk_nannahan.mp3",
-    "sk_nianqingnvzinahan.mp3", "sk_niumowang_nahan.mp3", "sk_nvgongji.mp3", "sk_nvgongji1.mp3",
-    "sk_nvgongji2.mp3", "sk_nvgongji3.mp3", "sk_nvgongji4.mp3", "sk_nvgongji5.mp3", "sk_nvgongji6.mp3",
-    "sk_nvgongji7.mp3", "sk_nvha.mp3", "sk_nvho.mp3", "sk_xiaonianqingnahan.mp3", "sk_xiaonianqingnahan1.mp3",
-    "sk_xiaonianqingnahan3.mp3", "sk_xiaoqiaonahan.mp3", "sk_zhongniannanzinahan.mp3",
-    "sk_zhongniannanzinahan1.mp3", "sk_zhongnvjineng2.mp3",
+    "sk_houzi.mp3",
+    "sk_jiao3.mp3",
+    "sk_nangongji.mp3",
+    "sk_nangongji2.mp3",
+    "sk_nangongji3.mp3",
+    "sk_nangongji4.mp3",
+    "sk_nangongji5.mp3",
+    "sk_nanho.mp3",
+    "sk_nanhoha.mp3",
+    "sk_nannahan.mp3",
+    "sk_nianqingnvzinahan.mp3",
+    "sk_niumowang_nahan.mp3",
+    "sk_nvgongji.mp3",
+    "sk_nvgongji1.mp3",
+    "sk_nvgongji2.mp3",
+    "sk_nvgongji3.mp3",
+    "sk_nvgongji4.mp3",
+    "sk_nvgongji5.mp3",
+    "sk_nvgongji6.mp3",
+    "sk_nvgongji7.mp3",
+    "sk_nvha.mp3",
+    "sk_nvho.mp3",
+    "sk_xiaonianqingnahan.mp3",
+    "sk_xiaonianqingnahan1.mp3",
+    "sk_xiaonianqingnahan3.mp3",
+    "sk_xiaoqiaonahan.mp3",
+    "sk_zhongniannanzinahan.mp3",
+    "sk_zhongniannanzinahan1.mp3",
+    "sk_zhongnvjineng2.mp3",
 };
 
 bool isProjectile(EffectType type) {
@@ -102,7 +124,8 @@ void EffectPools::build(Node& layer, const std::vector<BattleFilm>& films, const
         for (int made = 0; made < pool.size; ++made) {
             Owned<QWidget> instance;
             if (isProjectile(pool.type)) {
-                instance = path.ends_with(".ExportJson") ? QProjectile::createWithArmature(path) : make<QProjectile>(path);
+                instance =
+                    path.ends_with(".ExportJson") ? QProjectile::createWithArmature(path) : make<QProjectile>(path);
             } else {
                 instance = make<QArmature>(path);
             }
@@ -119,11 +142,11 @@ void EffectPools::preloadSounds(const std::vector<BattleFilm>& films, const Form
     sounds_ = {RES_SOUND_BLOCK, RES_SOUND_CRIT, RES_SOUND_DODGE, RES_SOUND_BUFF};
     for (int n = 0; n <= 4; ++n) sounds_.push_back(RES_SOUND_ATTACK(n));
     for (int n = 0; n <= 2; ++n) sounds_.push_back(RES_SOUND_SKILL(n));
-    for (const auto& sound : {RES_SOUND_BOY, RES_SOUND_GIRL, RES_SOUND_DASHEN_ATTACK, RES_SOUND_DASHEN_SKILL,
-                              RES_SOUND_DASHU_ATTACK, RES_SOUND_DASHU_SKILL, RES_SOUND_LAOTOU_ATTACK,
-                              RES_SOUND_LAOTOU_SKILL, RES_SOUND_SHAONIAN_ATTACK, RES_SOUND_SHAONIAN_SKILL,
-                              RES_SOUND_SHAONV_ATTACK, RES_SOUND_SHAONV_SKILL, RES_SOUND_YOUNV_ATTACK,
-                              RES_SOUND_YOUNV_SKILL}) {
+    for (const auto& sound :
+         {RES_SOUND_BOY, RES_SOUND_GIRL, RES_SOUND_DASHEN_ATTACK, RES_SOUND_DASHEN_SKILL, RES_SOUND_DASHU_ATTACK,
+          RES_SOUND_DASHU_SKILL, RES_SOUND_LAOTOU_ATTACK, RES_SOUND_LAOTOU_SKILL, RES_SOUND_SHAONIAN_ATTACK,
+          RES_SOUND_SHAONIAN_SKILL, RES_SOUND_SHAONV_ATTACK, RES_SOUND_SHAONV_SKILL, RES_SOUND_YOUNV_ATTACK,
+          RES_SOUND_YOUNV_SKILL}) {
         sounds_.push_back(sound);
     }
     for (const std::string_view voice : kPreloadedVoices) sounds_.push_back("voices/" + std::string(voice));

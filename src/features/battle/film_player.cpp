@@ -87,7 +87,8 @@ void FilmPlayer::playShake(const BattleFilm& film) {
     if (!battle_.battleBgImg) return;
     const BattleSprite* attacker = battle_.findUnit(film.source());
     if (film.isSkill()) {
-        if ((attacker && attacker->rage() >= kFullRageSkill) || hard) battle_.battleBgImg->crit2(QBackground::BATTLE_BG_EDGE);
+        if ((attacker && attacker->rage() >= kFullRageSkill) || hard)
+            battle_.battleBgImg->crit2(QBackground::BATTLE_BG_EDGE);
     } else if (hard) {
         battle_.battleBgImg->crit2(QBackground::BATTLE_BG_EDGE_SMALL);
     }
@@ -98,14 +99,17 @@ void FilmPlayer::playSkill(std::string_view skillName, Callback<> done) {
     const float W = sw();
     const float H = sh();
     auto& cover = battle_.add<QLayer>(Color{0, 0, 0, 200}).z(51).at(0, 0);
-    auto& portrait = battle_.add<QImage>(Figure(Figure::kPlayer).portrait()).z(165).opacity(249).at(0, 0, ANCHOR_BOTTOMLEFT);
+    auto& portrait =
+        battle_.add<QImage>(Figure(Figure::kPlayer).portrait()).z(165).opacity(249).at(0, 0, ANCHOR_BOTTOMLEFT);
     portrait.setFlippedX(true);
     const float w = portrait.w();
     const float h = portrait.h();
     std::vector<Handle<QImage>> ghosts;
     for (int n = 1; n <= 3; ++n) {
-        auto& ghost = portrait.add<QImage>(portrait.picture()).z(-n).opacity(160 - 30 * n).at(-10.0f * n, -10.0f * n,
-                                                                                               ANCHOR_BOTTOMLEFT);
+        auto& ghost = portrait.add<QImage>(portrait.picture())
+                          .z(-n)
+                          .opacity(160 - 30 * n)
+                          .at(-10.0f * n, -10.0f * n, ANCHOR_BOTTOMLEFT);
         ghost.setFlippedX(true);
         ghosts.emplace_back(ghost);
     }

@@ -68,7 +68,8 @@ void SkillEffect::playHitSound() {
 }
 
 void SkillEffect::playSkillEffect(std::vector<Handle<QWidget>>& pool) {
-    hitSound_ = cfg_->sound.empty() ? std::string(Resource::RES_SOUND_ATTACK(runtime().random.between(0, 4))) : cfg_->sound;
+    hitSound_ =
+        cfg_->sound.empty() ? std::string(Resource::RES_SOUND_ATTACK(runtime().random.between(0, 4))) : cfg_->sound;
     AudioManager::playEffect(chain_.atkUnit->skillSoundName());
     if (chain_.defUnit.empty()) return hitsAtOnce();
     const AttackBound bound = film_.skillBound();
@@ -281,9 +282,10 @@ void SkillEffect::playRain(std::vector<Handle<QWidget>>& pool) {
     for (int i = 1; i <= drops; ++i) {
         auto* drop = dynamic_cast<QProjectile*>(pool[i - 1].get());
         if (!drop) continue;
-        const Point landing = aimed ? chain_.defUnit[i - 1]->pos()
-                                    : Point{static_cast<float>(random.between(static_cast<int>(left), static_cast<int>(right))),
-                                            static_cast<float>(random.between(static_cast<int>(bottom), static_cast<int>(top)))};
+        const Point landing =
+            aimed ? chain_.defUnit[i - 1]->pos()
+                  : Point{static_cast<float>(random.between(static_cast<int>(left), static_cast<int>(right))),
+                          static_cast<float>(random.between(static_cast<int>(bottom), static_cast<int>(top)))};
         drop->effectScale = aimed ? 1 : static_cast<float>(random.real(0.9, 1.1));
         drop->setPos(startOf(landing));
         drop->setMoveToMultiTargets({});

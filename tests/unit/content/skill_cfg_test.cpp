@@ -1,7 +1,6 @@
-#include "content/skill_cfg.h"
-
 #include <gtest/gtest.h>
 
+#include "content/skill_cfg.h"
 #include "core/files.h"
 
 namespace velmoran {
