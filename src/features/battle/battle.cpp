@@ -132,6 +132,7 @@ bool Battle::showTalkOver(std::vector<TalkItem> lines, Callback<> then) {
 
 void Battle::readTalk(BATTLE_SendBattleTalkResponse talk) {
     std::vector<TalkItem> lines;
+    lines.reserve(talk.lines.size());
     for (const TalkRecord& record : talk.lines) lines.push_back(readTalkItem(record));
     if (talk.step == BATTLE_SendBattleTalkResponse::STEP_START) {
         formationStart_ = FormationSetup{std::move(talk.formation)};
@@ -254,9 +255,7 @@ void Battle::initUnits(Side side, bool talk) {
         const PositionId id = positionId(side, unit.slot);
         auto& sprite = add<BattleSprite>(unit, id, talk, *this).z(getSpriteZOrder(id)).get();
         units_[id] = sprite;
-        if (talk) {
-            sprite.setBattleAction(BattleAction::STAND);
-        } else if (unit.hp > 0) {
+        if (talk || unit.hp > 0) {
             sprite.setBattleAction(BattleAction::STAND);
         } else {
             sprite.lieDead();
@@ -310,7 +309,7 @@ void Battle::addNumbers(BattleSprite& sprite) {
     }
     auto& green = add<QImageNumberMP26>("0").z(kNumberZ).hidden().at(rest);
     numbers_.emplace_back(green);
-    sprite.setNumbers(std::move(red), green);
+    sprite.setNumbers(red, green);
 }
 
 void Battle::initBg(bool talk) {

@@ -46,7 +46,7 @@ void BattleControls::buildSkip() {
     times = kSkipCountdown;
     canSkipBattle = false;
     countdown_.stop();
-    for (Handle<Node> old : {Handle<Node>(skipBattle), Handle<Node>(vipTip)}) {
+    for (const Handle<Node>& old : {Handle<Node>(skipBattle), Handle<Node>(vipTip)}) {
         if (old) old->removeFromParent();
     }
     const QImage probe(Resource::RES_BATTLE_SPEED_OFF);

@@ -10,15 +10,15 @@ namespace {
 
 using Mail = std::variant<BATTLE_Init, BATTLE_SendBattleTalkResponse, BATTLE_SendPrizeResponse>;
 
-void deliver(Battle& battle, Mail mail) {
+void deliver(Battle& battle, Mail& mail) {
     std::visit(
-        [&battle](auto&& message) {
+        [&battle](auto& message) {
             using M = std::decay_t<decltype(message)>;
             if constexpr (std::same_as<M, BATTLE_Init>) battle.readInitSegment(std::move(message));
             if constexpr (std::same_as<M, BATTLE_SendBattleTalkResponse>) battle.readTalk(std::move(message));
             if constexpr (std::same_as<M, BATTLE_SendPrizeResponse>) battle.gotPrizeBattleLater(std::move(message));
         },
-        std::move(mail));
+        mail);
 }
 
 /// The battle messages that come while the battle screen is still being made: the request goes out as the loading
@@ -36,11 +36,11 @@ void addBattle(Shell& shell) {
     shell.listen(scenes.switching, [&early] { early.waiting.clear(); });
     shell.routes.add<route::Battle>([&early] {
         Owned<Battle> battle = make<Battle>();
-        for (Mail& mail : std::exchange(early.waiting, {})) deliver(*battle, std::move(mail));
+        for (Mail& mail : std::exchange(early.waiting, {})) deliver(*battle, mail);
         return battle;
     });
     const auto receive = [&early, &scenes](Mail mail) {
-        if (Battle::inst) return deliver(*Battle::inst, std::move(mail));
+        if (Battle::inst) return deliver(*Battle::inst, mail);
         // Kept only for a battle that is on its way; otherwise no fight asked for it.
         if (scenes.target().id == SCENE_ID_BATTLE && scenes.isLoading()) early.waiting.push_back(std::move(mail));
     };

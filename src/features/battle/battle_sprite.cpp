@@ -153,8 +153,9 @@ void BattleSprite::buildEffects() {
     effectStunFoot_ = add<QFrameAnimate>(RES_BATTLE_STUN_LIGHT_PRE, 0.6, 2).z(-kFront).hidden().at(0, 0);
 }
 
-void BattleSprite::setNumbers(std::vector<Handle<QImageNumberHP26>> red, Handle<QImageNumberMP26> green) {
-    for (Handle<QImageNumberHP26>& number : red) redNums_.push_back({Handle<QImageNumber>(*number), number->pos()});
+void BattleSprite::setNumbers(const std::vector<Handle<QImageNumberHP26>>& red, const Handle<QImageNumberMP26>& green) {
+    for (const Handle<QImageNumberHP26>& number : red)
+        redNums_.push_back({Handle<QImageNumber>(*number), number->pos()});
     greenNum_ = {Handle<QImageNumber>(*green), green->pos()};
 }
 
@@ -377,7 +378,7 @@ Action BattleSprite::walkHome() {
     return act::moveTo(battleTiming().scaled(battleTiming().MOVE_TIME), getStdPosition(side, slotOf(positionId)));
 }
 
-void BattleSprite::throwAlong(Action flight, bool dead, bool survivorMoves, Callback<> done) {
+void BattleSprite::throwAlong(Action flight, bool dead, bool survivorMoves, const Callback<>& done) {
     if (!dead && survivorMoves) setBattleAction(BattleAction::MOVING);
     std::vector<Action> steps{std::move(flight)};
     if (!dead) steps.push_back(walkHome());
@@ -388,12 +389,12 @@ void BattleSprite::throwAlong(Action flight, bool dead, bool survivorMoves, Call
     runAction(act::sequence(std::move(steps)));
 }
 
-void BattleSprite::forceUp(bool dead, Callback<> done) {
+void BattleSprite::forceUp(bool dead, const Callback<>& done) {
     setBattleAction(BattleAction::BEATED);
     constexpr float kRoom = 75 + 37.5 + 20.5;
     const float half = bodyWidth() / 2;
     if ((side == SIDE_LEFT && x() - half - kRoom < 0) || (side == SIDE_RIGHT && x() + half + kRoom > sw())) {
-        return forceBack(dead, std::move(done));
+        return forceBack(dead, done);
     }
     const Seconds t = battleTiming().scaled(0.7);
     const float h = bodyHeight();
@@ -403,14 +404,14 @@ void BattleSprite::forceUp(bool dead, Callback<> done) {
                                   if (dead) setDie();
                               }),
                               act::jumpBy(t / 2, {20.5f * out, 0}, h / 8)}),
-               dead, true, std::move(done));
+               dead, true, done);
 }
 
-void BattleSprite::forceDown(bool dead, Callback<> done) {
+void BattleSprite::forceDown(bool dead, const Callback<>& done) {
     constexpr float kRoom = 75 + 37.5 + 15.5;
     const float half = bodyWidth() / 2;
     if ((side == SIDE_LEFT && x() - half - kRoom < 0) || (side == SIDE_RIGHT && x() + half + kRoom > sw())) {
-        return forceBack(dead, std::move(done));
+        return forceBack(dead, done);
     }
     const Seconds t = battleTiming().scaled(0.7);
     const float h = bodyHeight();
@@ -422,10 +423,10 @@ void BattleSprite::forceDown(bool dead, Callback<> done) {
                                   if (dead) setDie();
                               }),
                               act::jumpBy(t / 2, {15.5f * out, 0}, h / 8)}),
-               dead, true, std::move(done));
+               dead, true, done);
 }
 
-void BattleSprite::forceBack(bool dead, Callback<> done) {
+void BattleSprite::forceBack(bool dead, const Callback<>& done) {
     setBattleAction(BattleAction::BEATED);
     const Seconds t = battleTiming().scaled(0.7);
     const float h = bodyHeight();
@@ -436,7 +437,7 @@ void BattleSprite::forceBack(bool dead, Callback<> done) {
                                   if (dead) setDie();
                               }),
                               act::jumpBy(t / 4, {-37.5f * out, 0}, h / 2)}),
-               dead, false, std::move(done));
+               dead, false, done);
 }
 
 void BattleSprite::aniDie(bool dead) {

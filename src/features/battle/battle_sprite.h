@@ -71,9 +71,9 @@ public:
     void hideName();
 
     /// A critical hit throws the unit, and the unit calls `done` when it is back, or down. With `dead` it stays down.
-    void forceUp(bool dead, Callback<> done);
-    void forceDown(bool dead, Callback<> done);
-    void forceBack(bool dead, Callback<> done);
+    void forceUp(bool dead, const Callback<>& done);
+    void forceDown(bool dead, const Callback<>& done);
+    void forceBack(bool dead, const Callback<>& done);
     /// The short fall of a unit killed without a throw.
     void aniDie(bool dead);
 
@@ -81,7 +81,7 @@ public:
     void playSkillPrepare();
 
     /// Given once by the battle layer: the numbers that fly above this unit.
-    void setNumbers(std::vector<Handle<QImageNumberHP26>> red, Handle<QImageNumberMP26> green);
+    void setNumbers(const std::vector<Handle<QImageNumberHP26>>& red, const Handle<QImageNumberMP26>& green);
     void hideNumbers();
 
     Callback<> skillFinish;
@@ -112,7 +112,7 @@ private:
     void playFlyingTextImage(std::string_view picture);
     /// Away from the middle of the field: -1 for the left side.
     float outward() const { return side == SIDE_LEFT ? -1.0f : 1.0f; }
-    void throwAlong(Action flight, bool dead, bool survivorMoves, Callback<> done);
+    void throwAlong(Action flight, bool dead, bool survivorMoves, const Callback<>& done);
     Action walkHome();
 
     Node& field_;

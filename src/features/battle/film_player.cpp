@@ -94,7 +94,7 @@ void FilmPlayer::playShake(const BattleFilm& film) {
     }
 }
 
-void FilmPlayer::playSkill(std::string_view skillName, Callback<> done) {
+void FilmPlayer::playSkill(std::string_view skillName, const Callback<>& done) {
     if (skillName.empty()) return done();
     const float W = sw();
     const float H = sh();

@@ -27,7 +27,7 @@ public:
     void resetZOrders();
     void playShake(const BattleFilm& film);
     /// The player's portrait sweeps across the screen with the skill's name, for about 1.9 s.
-    void playSkill(std::string_view skillName, Callback<> done);
+    void playSkill(std::string_view skillName, const Callback<>& done);
 
 private:
     Battle& battle_;

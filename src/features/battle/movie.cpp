@@ -83,8 +83,9 @@ struct Films {
         list.push_back(std::move(film));
     }
 
-    void talk(std::vector<std::tuple<int, int, int, float>> lines) {
+    void talk(const std::vector<std::tuple<int, int, int, float>>& lines) {
         std::vector<TalkItem> items;
+        items.reserve(lines.size());
         for (const auto& [position, figure, voice, seconds] : lines) {
             items.push_back({.name = nameOf("speakers", figure),
                              .iconId = figure,
@@ -97,7 +98,7 @@ struct Films {
     }
 
     void attack(int source, FilmLocation location, uint8_t sourceMp, uint8_t rage, int skill, AttackBound bound,
-                std::vector<PositionId> targets, int32_t damage, int8_t round) {
+                const std::vector<PositionId>& targets, int32_t damage, int8_t round) {
         FilmRecord record{.source = static_cast<PositionId>(source),
                           .location = location,
                           .sourceMp = sourceMp,

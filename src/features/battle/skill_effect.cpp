@@ -202,6 +202,7 @@ void SkillEffect::launchLine(QProjectile& projectile, Point from, Point to, Seco
     if (ownRow) projectile.effectScale = cfg_->scale;
     projectile.setPos(from);
     std::vector<Handle<Node>> targets;
+    targets.reserve(chain_.defUnit.size());
     for (BattleSprite* unit : chain_.defUnit) targets.emplace_back(*unit);
     projectile.setMoveToMultiTargets(std::move(targets));
     projectile.collideTarget = [this](Node& touched) {
@@ -355,9 +356,9 @@ void SkillEffect::playTargetAction(int index, double percent) {
                     knockEnded();
                 };
                 const ForceDir dir = finishingBlow ? ForceDir::UP : cfg_ ? cfg_->dir : ForceDir::BACK;
-                dir == ForceDir::UP     ? unit->forceUp(dead, std::move(done))
-                : dir == ForceDir::DOWN ? unit->forceDown(dead, std::move(done))
-                                        : unit->forceBack(dead, std::move(done));
+                dir == ForceDir::UP     ? unit->forceUp(dead, done)
+                : dir == ForceDir::DOWN ? unit->forceDown(dead, done)
+                                        : unit->forceBack(dead, done);
                 unit->setDamage(value, true, true);
             } else {
                 unit->setDamage(value);
