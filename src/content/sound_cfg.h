@@ -1,25 +1,29 @@
 #pragma once
 
+#include <string>
 #include <string_view>
 
 namespace velmoran {
 
-/// The cries of one figure, as files in "voices/"; an empty one is silent.
+/// The cries of one figure, as files in "voices/"; an empty one is silent. The rows are the package's
+/// "config/figure_sounds.json".
 struct SoundCfg {
     // The player's own figures have no figure id, so their rows go under these.
     static constexpr int kMalePlayer = -1;
     static constexpr int kFemalePlayer = -2;
 
     int figureId = 0;
-    std::string_view attackSound;
-    std::string_view hitSound;
-    std::string_view text;  ///< What `voice` says.
-    std::string_view voice;
+    std::string attackSound;
+    std::string hitSound;
+    std::string text;  ///< What `voice` says.
+    std::string voice;
     float voicetime = 0;
-    std::string_view skillSound;
+    std::string skillSound;
 
     /// Null for a figure without cries of its own.
     static const SoundCfg* find(int figureId);
+    /// Reads the rows from their text: an object with a list "sounds".
+    static void load(std::string_view json);
 };
 
 }  // namespace velmoran

@@ -29,9 +29,9 @@ const SoundCfg* soundsOf(int iconId) {
     return SoundCfg::find(player().sex == kMale ? SoundCfg::kMalePlayer : SoundCfg::kFemalePlayer);
 }
 
-std::string voiceFile(const SoundCfg* sounds, std::string_view SoundCfg::*cry) {
+std::string voiceFile(const SoundCfg* sounds, std::string SoundCfg::*cry) {
     if (!sounds || (sounds->*cry).empty()) return {};
-    return "voices/" + std::string(sounds->*cry);
+    return "voices/" + sounds->*cry;
 }
 
 }  // namespace

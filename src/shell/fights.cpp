@@ -46,4 +46,27 @@ void Fights::leaveAfter(Seconds delay, std::optional<SceneId> scene, BattleResul
         delay);
 }
 
+void requestBattle(PackedProgress fight, FunctionId returnTo, StageType type) {
+    const BattleContext context = BattleContext::forStage(type, fight, returnTo);
+    switch (type) {
+        case StageType::TYPE_ELITE: return startFight(context, BATTLE_EliteRequest{{fight}});
+        case StageType::TYPE_ACTIVITY: return startFight(context, BATTLE_ActivityStageRequest{{fight}});
+        default: return startFight(context, BATTLE_Request{fight});
+    }
+}
+
+void requestBattleFromArena(int32_t battleId) {
+    startFight({.requestBattleType = BattleRequestType::TYPE_AREA,
+                .battleResultType = BattleResultType::Arena,
+                .returnFunctionId = FUNCTION_DOUSHENDIAN},
+               BATTLE_RankListReplayRequest{battleId});
+}
+
+void requestBattleFromSky() {
+    Fights::current().begin({.requestBattleType = BattleRequestType::TYPE_SKY_TREASURE,
+                             .battleResultType = BattleResultType::Robbery,
+                             .returnFunctionId = FUNCTION_SKYXUNBAO},
+                            Protocol::CHARGEDART_LootRequest);
+}
+
 }  // namespace velmoran

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/battle_context.h"
+#include "protocol/battle.h"
 #include "shell/requests.h"
 #include "shell/routes.h"
 
@@ -36,5 +37,12 @@ void startFight(const BattleContext& context, const M& request, CurrencyUses use
     if (!Fights::current().begin(context, M::id)) return;
     uses.empty() ? sendRequest(request) : send(request, std::move(uses));
 }
+
+/// A stage fight, by its type: an elite, an activity or a common one.
+void requestBattle(PackedProgress fight, FunctionId returnTo, StageType type);
+/// The replay of an arena fight that the server has computed.
+void requestBattleFromArena(int32_t battleId);
+/// The fight of a robbery, whose request the escort has sent already.
+void requestBattleFromSky();
 
 }  // namespace velmoran

@@ -50,9 +50,7 @@ protected:
         return enterHub(role);
     }
 
-    void fightStage(PackedProgress fight) {
-        startFight(BattleContext::forStage(StageType::TYPE_COMMON, fight, FUNCTION_XIAJIE), BATTLE_Request{fight});
-    }
+    static void fightStage(PackedProgress fight) { requestBattle(fight, FUNCTION_XIAJIE, StageType::TYPE_COMMON); }
 
     /// Taps through a talk until it has gone.
     void talkThrough() {
@@ -182,6 +180,11 @@ TEST_F(BattleJourney, ARefusedFightLeavesTheLoadingScreenForTheMap) {
     EXPECT_TRUE(Loading::inst);
     waitForScene(SCENE_ID_STAGE);
     EXPECT_FALSE(Battle::inst);
+
+    requestBattle(packProgress(11, 1, 1), FUNCTION_SHILIAN, StageType::TYPE_ELITE);
+    robot.waitUntil([] { return Battle::inst && Battle::inst->isReady; });
+    EXPECT_EQ(server.lastRequest<BATTLE_EliteRequest>().fight, packProgress(11, 1, 1));
+    EXPECT_EQ(battleContext().requestBattleType, BattleRequestType::TYPE_ELITE_STAGE);
 }
 
 TEST_F(BattleJourney, TheFirstStartPlaysTheCartoonAndThePrologueThenTheLoginAndTheSecondDoesNot) {

@@ -10,4 +10,4 @@ def table(name):
     return json.dumps(data(name), ensure_ascii=False).encode()
 
 
-CATALOGUE = [raw("config/skill_looks.json", table, "skill_looks")]
+CATALOGUE = [raw("config/skill_looks.json", table, "skill_looks"), raw("config/figure_sounds.json", table, "figure_sounds")]

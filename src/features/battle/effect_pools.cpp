@@ -158,7 +158,7 @@ void EffectPools::preloadSounds(const std::vector<BattleFilm>& films, const Form
     for (const BattleFilm& film : films) {
         if (film.type != BattleFilm::TYPE_ATTACK || !film.isSkill() || sideOf(film.source()) != SIDE_LEFT) continue;
         const SoundCfg* row = SoundCfg::find(leftFigure(*fight, film.source()));
-        if (row && !row->voice.empty()) AudioManager::preloadEffect("voices/" + std::string(row->voice));
+        if (row && !row->voice.empty()) AudioManager::preloadEffect("voices/" + row->voice);
     }
 }
 
