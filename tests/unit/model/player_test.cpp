@@ -1,3 +1,4 @@
+#include "content/sound_cfg.h"
 #include "content/strings.h"
 #include "model/attribute_names.h"
 #include "model/screen_flags.h"
@@ -53,6 +54,8 @@ TEST_F(Units, HitPointsStayWithinTheirBounds) {
 }
 
 TEST_F(Units, AnotherPlayersFigureHasItsOwnJobAndSexButTheLocalPlayersVoice) {
+    // The test's package is empty, so the cries come from the game data itself.
+    SoundCfg::load(readFile(bundledFolder("data") / "figure_sounds.json").value());
     player().sex = kMale;
     const Pet her({.unit = {.profile = {.sex = kMale, .jobId = 2, .iconId = kPlayerFigure}}, .baseMonsterId = kFemale});
 
