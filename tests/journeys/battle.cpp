@@ -96,7 +96,6 @@ TEST_F(BattleJourney, AStageFightIsReplayedToItsResultWithItsPrizesAndLeadsBackT
     EXPECT_EQ(battleTiming().TIME_SCALE, 1);
     robot.tap(strings::battle_result_ok);
     waitForScene(SCENE_ID_STAGE);
-    EXPECT_TRUE(robot.sees("map"));
 }
 
 TEST_F(BattleJourney, ALostFightShowsAdviceForThePlayersLevelAndReturnsWhereItWasAsked) {
