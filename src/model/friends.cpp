@@ -27,4 +27,41 @@ int Friends::waitingCount() const {
     return static_cast<int>(count);
 }
 
+std::vector<Friend>& Friends::listOf(FriendList list) {
+    switch (list) {
+        case FriendList::Friends: return friends;
+        case FriendList::Requests: return friendApply;
+        default: return ignores;
+    }
+}
+
+void Friends::setList(FriendList list, std::vector<Friend> players) {
+    listOf(list) = std::move(players);
+    if (list == FriendList::Friends) sortFriendsList();
+    if (list == FriendList::Blocked) {
+        for (Friend& player : ignores) player.presence = Presence::Offline;
+    }
+}
+
+void Friends::sortFriendsList() {
+    // Each test is weaker than an ordering, so the passes themselves decide the result.
+    const size_t n = friends.size();
+    for (size_t pass = 1; pass <= n; ++pass) {
+        for (size_t j = 0; j + pass < n; ++j) {
+            const Friend& a = friends[j];
+            const Friend& b = friends[j + 1];
+            if (a.powerState < b.powerState || (!a.online() && b.online()) || a.level < b.level)
+                std::swap(friends[j], friends[j + 1]);
+        }
+    }
+}
+
+void Friends::processPlayerOnlineNotify(const friends_notifyFriendsIsOnline& notice) {
+    std::vector<Friend>& list = listOf(notice.list);
+    if (Friend* player = findBy(list, notice.playerId, &Friend::id)) {
+        const bool blocked = &list == &ignores;
+        player->presence = blocked ? Presence::Offline : notice.presence;
+    }
+}
+
 }  // namespace velmoran

@@ -20,6 +20,14 @@ struct Friends : FriendLists {
 
     /// The requests to answer and the gifts of stamina to collect.
     int waitingCount() const;
+
+    /// Replaces a list. The friends are sorted; the blocked players are all shown offline.
+    void setList(FriendList list, std::vector<Friend> players);
+    /// Gifts to collect, online friends and higher levels rise, in the order that the server's other clients show.
+    void sortFriendsList();
+    /// An entry that is not in the named list changes nothing; a blocked player stays offline.
+    void processPlayerOnlineNotify(const friends_notifyFriendsIsOnline& notice);
+    std::vector<Friend>& listOf(FriendList list);
 };
 
 inline Friends& friends() {

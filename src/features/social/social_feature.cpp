@@ -1,6 +1,8 @@
 #include "features/social/chat/chat.h"
 #include "features/social/chat/chatting_layer.h"
 #include "features/social/chat/duel.h"
+#include "features/social/friends/friend_requests.h"
+#include "features/social/friends/friend_ui.h"
 #include "model/signals.h"
 #include "shell/shell.h"
 #include "ui/dialog.h"
@@ -24,6 +26,8 @@ void addChat(Shell& shell) {
 
 void addSocial(Shell& shell) {
     addChat(shell);
+    shell.routes.add<route::Friends>([] { return make<FriendUI>(); });
+    addFriendReplies(shell);
 }
 
 }  // namespace velmoran

@@ -6,6 +6,7 @@
 #include "features/social/chat/chat_markup.h"
 #include "features/social/chat/chat_row.h"
 #include "features/social/chat/duel.h"
+#include "features/social/friends/friend_requests.h"
 #include "model/badges.h"
 #include "model/player.h"
 #include "model/signals.h"
@@ -215,9 +216,9 @@ void ChattingLayer::touchRow(const ChatData& line) {
         switch (action) {
             case TipAction::LookInfo: return lookAt(line);
             case TipAction::Talk: return setSelectChanel(CHANNEL_PRIVATE, line.srcName);
-            case TipAction::AddFriend: return showNotOpenYet();
+            case TipAction::AddFriend: return requestAddFriend(line.srcId, line.srcName);
             case TipAction::Duel: return askDuelPrice(line);
-            case TipAction::Block: return showNotOpenYet();
+            case TipAction::Block: return requestShieldPlayer(line.srcId, line.srcName);
             default: return;
         }
     });

@@ -1,0 +1,140 @@
+#include "features/social/friends/friend_requests.h"
+
+#include "content/strings.h"
+#include "features/social/friends/friend_ui.h"
+#include "model/badges.h"
+#include "model/battle_context.h"
+#include "model/friends.h"
+#include "model/game_function.h"
+#include "model/signals.h"
+#include "shell/fights.h"
+#include "shell/shell.h"
+#include "ui/dialog.h"
+
+namespace velmoran {
+namespace {
+
+constexpr Seconds kBlockToast = 3;
+
+/// Whom the player asked to block, for the confirmation and the answer.
+struct BlockAsked {
+    int32_t id = 0;
+    std::string name;
+};
+
+BlockAsked& blockAsked() {
+    return roleState<BlockAsked>();
+}
+
+void reload(FriendList list) {
+    sendRequest(friends_showFriendsRequest{list});
+}
+
+void showBadge() {
+    badges().showFriendCount = friends().waitingCount();
+    signals().badges.emit();
+}
+
+void takeList(friends_showFriendsResponse reply) {
+    friends().setList(reply.list, std::move(reply.players));
+    // The badge is counted afresh, not added to at every list.
+    showBadge();
+    if (FriendUI* window = FriendUI::inst.get()) window->refreshFriendInfo(FriendUI::CurrentState);
+    Dialog::close();
+}
+
+void answerDelete(const friends_deleteFriendsResponse& reply) {
+    reload(FriendList::Friends);
+    if (reply.result <= 0) return;
+    switch (reply.kind) {
+        case friends_delelteFriendsRequest::Friend: return Dialog::openErrorMessage("删除好友成功");
+        case friends_delelteFriendsRequest::Request: return reload(FriendList::Requests);
+        case friends_delelteFriendsRequest::Block:
+            reload(FriendList::Blocked);
+            return Dialog::openErrorMessage("解除屏蔽成功");
+        default: return;
+    }
+}
+
+void answerStamina(const std::string& message) {
+    if (message.empty() || !FriendUI::inst) return;
+    reload(FriendList::Friends);
+    Dialog::openErrorMessage(message);
+}
+
+void answerBlock(const friends_shildedFriendsResponse& reply) {
+    Dialog::close();
+    const BlockAsked asked = blockAsked();
+    if (reply.result == -2) {
+        Dialog::openConfirm(strings::friends_shieldConfirm(asked.name), [id = asked.id] {
+            sendRequest(friends_shildedFriendsRequest::confirmed(id));
+            Dialog::openWaiting();
+        });
+    } else if (reply.result == 1) {
+        Dialog::openErrorMessage("屏蔽失败！", {.hold = kBlockToast});
+    } else if (reply.result > 1) {
+        Dialog::openErrorMessage("已经将" + asked.name + "屏蔽，可在好友的屏蔽列表中查看或解除屏蔽",
+                                 {.hold = kBlockToast});
+        reload(FriendList::Friends);
+        // So that the blocked tab of an open window is true too.
+        reload(FriendList::Blocked);
+    }
+}
+
+}  // namespace
+
+void requestList(int8_t list) {
+    reload(FriendList{list});
+}
+
+void requestAddFriend(int32_t id, const std::string& name) {
+    if (!friends().canAddFriend(id)) return Dialog::openErrorMessage(strings::friends_cannotAdd(name));
+    sendRequest(friends_applyFriendsRequest{name});
+    Dialog::openWaiting();
+}
+
+void requestShieldPlayer(int32_t id, const std::string& name) {
+    if (!friends().canAddIgnore(id)) return Dialog::openErrorMessage(strings::friends_isShield(name));
+    blockAsked() = {id, name};
+    sendRequest(friends_shildedFriendsRequest{.playerId = id});
+    Dialog::openWaiting();
+}
+
+void requestPkFriend(const Friend& other) {
+    startFight({.requestBattleType = BattleRequestType::TYPE_AREA,
+                .battleResultType = BattleResultType::FriendDuel,
+                .returnFunctionId = FUNCTION_HAOYOU,
+                .friendPKEnemyName = other.name},
+               friends_pkFriendsRequest{other.id});
+}
+
+void addFriendReplies(Shell& shell) {
+    Replies& replies = shell.replies;
+    replies.on<friends_showFriendsResponse>(takeList);
+    replies.on<friends_applyFriendsResponse>([](const friends_applyFriendsResponse& reply) {
+        if (reply.result == 0) Dialog::openErrorMessage(strings::friends_requestSended);
+        Dialog::close();
+    });
+    replies.on<friends_acceptsFriendsResponse>([](const friends_acceptsFriendsResponse& reply) {
+        if (reply.result < 0 || !FriendUI::inst) return;
+        reload(FriendList::Friends);
+        reload(FriendList::Requests);
+    });
+    replies.on<friends_deleteFriendsResponse>(answerDelete);
+    replies.on<friends_ExchangedPhysicalResponse>(
+        [](const friends_ExchangedPhysicalResponse& reply) { answerStamina(reply.message); });
+    replies.on<friends_receivePhysicalPowerResponse>(
+        [](const friends_receivePhysicalPowerResponse& reply) { answerStamina(reply.message); });
+    replies.on<friends_notifyFriendsIsOnline>(
+        [](const friends_notifyFriendsIsOnline& notice) { friends().processPlayerOnlineNotify(notice); });
+    replies.on<friends_shildedFriendsResponse>(answerBlock);
+    replies.on<friends_FriendsCountsResponse>([](const friends_FriendsCountsResponse& reply) {
+        if (!gameFunction().isFunctionOpened(FUNCTION_HAOYOU)) return;
+        badges().showFriendCount = reply.count;
+        signals().badges.emit();
+    });
+    // The duel's opponent, the duels left and the loser: the battle's result shows them.
+    replies.on<friends_pkFriendsResponse>([](const friends_pkFriendsResponse&) {});
+}
+
+}  // namespace velmoran
