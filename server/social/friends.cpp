@@ -98,6 +98,7 @@ std::vector<Friend> listOf(Call& call, FriendList list) {
                                       : list == FriendList::Requests ? book.requests
                                                                      : book.blocked;
     std::vector<Friend> rows;
+    rows.reserve(ids.size());
     for (const int32_t id : ids) rows.push_back(recordOf(call, id, list));
     return rows;
 }
