@@ -2,6 +2,7 @@
 #include "model/badges.h"
 #include "model/common_data.h"
 #include "model/signals.h"
+#include "protocol/chat.h"
 #include "protocol/player_login.h"
 #include "protocol/trade.h"
 #include "server/role/gains.h"
@@ -122,6 +123,18 @@ TEST_F(HubJourney, TheHeadFrameLeavesItsAmountsToTheMoneyTreeWhileItIsUp) {
     EXPECT_TRUE(robot.sees("1万"));
     tree.popClose();
     robot.waitFor("3万", 2);
+}
+
+TEST_F(HubJourney, TheChatStripPreviewsTheThreeNewestLinesAndLeadsToTheChat) {
+    enterHub(veteran());
+    for (const auto* text : {"一", "二", "三", "四"}) {
+        server.push(CHANNEL_Chat{.srcId = 7, .srcName = "子龙", .channel = -1, .text = text, .vipLevel = 3});
+    }
+    robot.waitFor("四").wait(0.5).screenshot("chat_strip");
+    EXPECT_FALSE(robot.sees("一"));
+    EXPECT_TRUE(robot.sees("二"));
+    EXPECT_EQ(robot.count("子龙"), 3);
+    EXPECT_GT(middleOf(robot.find("四")).y, middleOf(robot.find("二")).y);
 }
 
 TEST_F(HubJourney, StaminaGrowsBackOnePointInSixMinutes) {

@@ -216,7 +216,7 @@ def amount_icon(width, height, kind):
 
 
 def chat_strip(width, height):
-    return rect(0, 0, width, height, linear("#0a0f1e00", (0.45, "#0a0f1e90"), "#0a0f1ed0"))
+    return rect(0, 0, width, height, linear("#0a0f1e00", (0.2, "#0a0f1ea0"), "#0a0f1ee6"))
 
 
 def exp_track(width, height):
@@ -322,7 +322,7 @@ CATALOGUE = [
     picture("RES_HOME_HEAD_BAOZI", (28, 28), amount_icon, "bun"),
     picture("RES_HOME_HEAD_TIANBI", (28, 28), amount_icon, "premium"),
     picture("RES_HOME_HEAD_TONGQIAN", (28, 28), amount_icon, "copper"),
-    picture("RES_HOME_CHAT_BG", (96, 104), chat_strip, density=1),
+    picture("RES_HOME_CHAT_BG", (96, 150), chat_strip, density=1),
     picture("RES_HOME_EXP_BG", (60, 10), exp_track),
     picture("RES_HOME_EXP_FILL", (60, 10), exp_fill),
     picture("RES_HOME_EXP_CURVE", (2, 8), exp_tick),

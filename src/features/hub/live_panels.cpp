@@ -73,25 +73,24 @@ void HomeLayer::refreshChatInfo() {
     const std::vector<ChatPreview>& lines = badges().latestChat;
     float top = area.h() - 10;
     int shown = 0;
+    // The newest at the top: each its sender's line, and the words below it.
     for (auto line = lines.rbegin(); line != lines.rend() && shown < kPreviewLines; ++line, ++shown) {
-        auto& entry = area.add<QWidget>().get();
-        auto& words = entry.add<QText>(line->chatMsg, width - 40, plain(kChatSize, {255, 255, 0})).get();
-        words.pack();
-        entry.setSize(width, words.h() + 10);
-        words.setPos(0, 0);
-        words.setAnchor(ANCHOR_BOTTOMLEFT);
-        const LabelStyle style = plain(kChatSize, line->color).aligned(Align::Left);
-        auto& channel = entry.add<QLabel>("【" + line->channelName + "】", style).at(0, words.h(), ANCHOR_BOTTOMLEFT);
+        auto words = make<QText>(line->chatMsg, width - 40, plain(kChatSize, COLOR_YELLOW));
+        words->pack();
+        const float titleHeight = kChatSize + 4;
+        auto& entry = area.add<QWidget>(width, words->h() + titleHeight).at(10, top, ANCHOR_TOPLEFT);
+        entry.add(std::move(words)).at({}, ANCHOR_BOTTOMLEFT);
+        const LabelStyle style = plain(kChatSize, line->color).shadowed();
+        const float baseline = entry.h() - titleHeight / 2;
+        auto& channel = entry.add<QLabel>("【" + line->channelName + "】", style).at(0, baseline, ANCHOR_LEFTCENTER);
         float x = channel.right();
         if (line->vipLevel > 0) {
-            x = entry.add<QLabel>("VIP" + std::to_string(line->vipLevel), plain(kChatSize, COLOR_YELLOW))
-                    .at(x + 5, words.h(), ANCHOR_BOTTOMLEFT)
+            x = entry.add<QLabel>("VIP" + std::to_string(line->vipLevel), plain(kChatSize, COLOR_YELLOW).shadowed())
+                    .at(x + 5, baseline, ANCHOR_LEFTCENTER)
                     .right();
         }
-        entry.add<QLabel>(line->srcName, style).at(x + 5, words.h(), ANCHOR_BOTTOMLEFT);
-        entry.setAnchor(ANCHOR_TOPLEFT);
-        entry.setPos(10, top);
-        top -= entry.h() + 10;
+        entry.add<QLabel>(line->srcName, style).at(x + 5, baseline, ANCHOR_LEFTCENTER);
+        top -= entry.h() + 4;
     }
 }
 
