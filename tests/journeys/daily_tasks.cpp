@@ -31,6 +31,9 @@ TEST_F(DailyTasksJourney, AClaimedToDoFloatsItsPointsAndOpensTheFirstBox) {
     EXPECT_TRUE(robot.sees("20点"));
     EXPECT_TRUE(robot.sees("可领取"));
     robot.wait(0.5).screenshot("claimable");
+    // A box that cannot be claimed yet shows what it holds.
+    robot.tap(Resource::RES_SIGN_BOX_CLOSE(2)).waitFor(Target::containing("金砖")).wait(0.3).screenshot("box_tip");
+    robot.tapAt({20, 20}).waitUntilGone(Target::containing("金砖"));
 
     const int peaches = player().findAllItemCount(kPeach);
     robot.tap(Resource::RES_SIGN_BOX_CLOSE(1)).waitFor("已领取");
