@@ -3,8 +3,13 @@
 #include "features/social/chat/duel.h"
 #include "features/social/friends/friend_requests.h"
 #include "features/social/friends/friend_ui.h"
+#include "features/social/mail/information_layer.h"
+#include "features/social/mail/message.h"
+#include "model/badges.h"
 #include "model/signals.h"
+#include "shell/requests.h"
 #include "shell/shell.h"
+#include "ui/audio_manager.h"
 #include "ui/dialog.h"
 
 namespace velmoran {
@@ -22,12 +27,44 @@ void addChat(Shell& shell) {
     addDuelReplies(shell);
 }
 
+void takePrizes(const USER_SyncPlayerPrize& sync) {
+    message().syncPlayerPrize(sync);
+    signals().badges.emit();
+    InformationLayer* box = InformationLayer::inst.get();
+    if (!box) return;
+    Dialog::close();
+    if (message().prizeCache.empty()) return box->popClose();
+    // Claims go by place, so the tab shown is drawn afresh at every sync.
+    box->createListItem();
+}
+
+void answerClaim(const USER_PlayerPrizeGetResponse& reply) {
+    answered<USER_PlayerPrizeGetRequest>();
+    if (reply.code == 0) return AudioManager::playEffect(Resource::RES_SOUND_GETSOME_THING);
+    Dialog::close();
+    Dialog::openErrorMessage(reply.reason, {.hold = 2});
+}
+
+void addMail(Shell& shell) {
+    shell.routes.add<route::Messages>([]() -> Owned<Node> {
+        if (InformationLayer* box = InformationLayer::inst.get()) {
+            Dialog::close();
+            box->focusFirst();
+            return nullptr;
+        }
+        return make<InformationLayer>();
+    });
+    shell.replies.on<USER_SyncPlayerPrize>(takePrizes);
+    shell.replies.on<USER_PlayerPrizeGetResponse>(answerClaim);
+}
+
 }  // namespace
 
 void addSocial(Shell& shell) {
     addChat(shell);
     shell.routes.add<route::Friends>([] { return make<FriendUI>(); });
     addFriendReplies(shell);
+    addMail(shell);
 }
 
 }  // namespace velmoran

@@ -7,6 +7,7 @@
 #include "content/colors.h"
 #include "core/runtime.h"
 #include "features/social/chat/chatting_layer.h"
+#include "features/social/mail/message.h"
 #include "model/badges.h"
 #include "model/player.h"
 #include "model/signals.h"
@@ -102,6 +103,8 @@ void Chat::recvChatMsg(const CHANNEL_Chat& line) {
         addMsg(std::move(data));
         ++privateChanelCount_;
         if (!isOpenChat) ++anLookPirvateCount;
+    } else if (isMailChannel(line.channel)) {
+        message().recvMessageInfo(line.channel, line.text);
     } else if (line.channel == CHANNEL_SYSTEM) {
         addMsg(ChatData::createSystemChat(line));
     } else if (line.channel == CHANNEL_NEWS) {

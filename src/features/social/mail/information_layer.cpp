@@ -1,0 +1,147 @@
+#include "features/social/mail/information_layer.h"
+
+#include "content/strings.h"
+#include "features/social/mail/message.h"
+#include "model/badges.h"
+#include "model/signals.h"
+#include "protocol/chat.h"
+#include "shell/requests.h"
+#include "ui/dialog.h"
+#include "ui/markup.h"
+#include "ui/widgets.h"
+
+namespace velmoran {
+namespace {
+
+constexpr Size kContent{712, 430};
+constexpr float kTitleSize = 22;
+constexpr float kBodySize = 18;
+constexpr float kBorder = 12;
+constexpr size_t kBreakWindow = 9;
+
+int iconOf(int32_t sourceType) {
+    switch (sourceType) {
+        case MAIL_GUILD: return 1;
+        case MAIL_ACT: return 2;
+        case MAIL_BAT: return 5;
+        default: return 4;
+    }
+}
+
+bool isHex(std::string_view digits) {
+    return digits.size() == 6 && digits.find_first_not_of("0123456789abcdef") == std::string_view::npos;
+}
+
+/// Measured on a node of its own, since a row's height is set as it joins its list.
+float bodyHeight(std::string_view text, std::optional<Color> plainColor) {
+    const Owned<QWidget> scratch = make<QWidget>();
+    return makeContext(*scratch, text, kBodySize, plainColor);
+}
+
+}  // namespace
+
+float makeContext(Node& node, std::string_view text, float fontSize, std::optional<Color> plainColor) {
+    float x = 0;
+    float y = 0;
+    float lineHeight = 0;
+    const auto draw = [&](std::string_view words, Color color) {
+        const std::string shown = trim(words);
+        if (shown.empty()) return;
+        TextStyle style = plain(fontSize, color);
+        auto& label = node.add<QLabel>(shown, style).at(x, y, ANCHOR_TOPLEFT);
+        x = label.right();
+        lineHeight = std::max(lineHeight, label.h());
+    };
+    while (true) {
+        const size_t open = text.find('<');
+        if (open == std::string_view::npos) {
+            draw(text, plainColor.value_or(COLOR_WHITE));
+            break;
+        }
+        draw(text.substr(0, open), COLOR_WHITE);
+        const std::string_view group = text.substr(open);
+        const size_t close = group.find("</", 10);
+        // What does not make a whole group is drawn as it stands.
+        if (group.size() < 10 || group[1] != 'c' || !isHex(group.substr(2, 6)) || group[8] != '>' ||
+            close == std::string_view::npos) {
+            draw(group, plainColor.value_or(COLOR_WHITE));
+            break;
+        }
+        const uint32_t rgb = std::stoul(std::string(group.substr(2, 6)), nullptr, 16);
+        draw(group.substr(9, close - 9), Color{uint8_t(rgb >> 16), uint8_t(rgb >> 8), uint8_t(rgb)});
+        text = group.substr(std::min(group.size(), close + 4));
+        if (text.substr(0, kBreakWindow).find('\n') != std::string_view::npos) {
+            x = 0;
+            y -= lineHeight;
+            lineHeight = 0;
+        }
+    }
+    return -y + lineHeight;
+}
+
+InformationLayer::InformationLayer() : QWindow(strings::information_info) {
+    publishAs(inst);
+    badges().neverLook = false;
+    signals().badges.emit();
+    setEnableTouch(true, true);
+    const float top = h() - 40;
+    tabs_ = add<QList>(Size{pictureSize(Resource::RES_TAB_UP).width, 2 * 92.0f}).at(22, top, ANCHOR_TOPLEFT);
+    for (const TableText* label : {&strings::information_info, &strings::information_rewards}) {
+        tabs_->add<QTabItem>().add<QLabel>(*label, heading(22).outlined()).centered();
+    }
+    tabs_->onSelected = [this](int position) {
+        selectChanel = position;
+        createListItem();
+    };
+    auto& panel = add<QPanelT1>(kContent).at(tabs_->right() + 12, top, ANCHOR_TOPLEFT);
+    content_ = panel.add<QList>(panel.contentWidth(), panel.contentHeight()).inside(ANCHOR_CENTER);
+    content_->setMargin(4);
+    // A refused claim leaves the box as it was.
+    whenUnanswered<USER_PlayerPrizeGetRequest>(*this, [] { Dialog::close(); });
+    focusFirst();
+}
+
+void InformationLayer::focusFirst() {
+    tabs_->setFocusIndex(message().prizeCache.empty() ? 1 : 2);
+}
+
+void InformationLayer::createListItem() {
+    selectChanel == 2 ? createPrizeContext() : createMessageContext();
+}
+
+void InformationLayer::createPrizeContext() {
+    content_->clear();
+    const std::vector<MessageData>& prizes = message().prizeCache;
+    for (size_t index = 0; index < prizes.size(); ++index) {
+        const MessageData& prize = prizes[index];
+        const float height = std::max(100.0f, bodyHeight(prize.chatMsg, prize.contentColor) + 60);
+        auto& row = content_->add<QListItemYellow>(content_->w(), height);
+        auto& icon =
+            row.add<QImage>(Resource::RES_INFOMATION_MESSAGETYPE(0)).at(kBorder, height / 2, ANCHOR_LEFTCENTER);
+        const float left = icon.right() + 12;
+        row.add<QLabel>(prize.prizeTitle, heading(kTitleSize, COLOR_YELLOW).outlined())
+            .at(left, height - kBorder, ANCHOR_TOPLEFT);
+        makeContext(row.add<QWidget>().at(left, height - 50), prize.chatMsg, kBodySize, prize.contentColor);
+        auto& claim =
+            row.add<QButtonGreen>(strings::information_receive).at(row.w() - kBorder, height / 2, ANCHOR_RIGHTCENTER);
+        claim.onClicked = [this, index] {
+            send(USER_PlayerPrizeGetRequest{int32_t(index)});
+            Dialog::openWaiting(*this, strings::infomation_getprize);
+        };
+    }
+}
+
+void InformationLayer::createMessageContext() {
+    content_->clear();
+    for (const MessageData& line : message().messageCache) {
+        const float body = bodyHeight(line.chatMsg, std::nullopt);
+        const float height = std::max(70.0f, body + 2 * kBorder);
+        auto& row = content_->add<QListItemYellow>(content_->w(), height);
+        auto& icon = row.add<QImage>(Resource::RES_INFOMATION_MESSAGETYPE(iconOf(line.sourceType)))
+                         .at(kBorder, height / 2, ANCHOR_LEFTCENTER);
+        makeContext(row.add<QWidget>().at(icon.right() + 12, height - (height - body) / 2), line.chatMsg, kBodySize,
+                    std::nullopt);
+    }
+}
+
+}  // namespace velmoran

@@ -1,0 +1,63 @@
+#include "protocol/mail.h"
+
+#include "features/social/mail/information_layer.h"
+#include "features/social/mail/message.h"
+#include "model/badges.h"
+#include "model/player.h"
+#include "support/journey.h"
+#include "ui/dialog.h"
+#include "ui/list_item.h"
+
+namespace velmoran {
+namespace {
+
+const Target kBox = Target::of<InformationLayer>();
+
+class MailJourney : public Journey {
+protected:
+    MailJourney() : Journey("social") {}
+
+    void openBox() { robot.tap(Resource::RES_HOME_MESSAGE).waitFor(kBox).wait(0.5); }
+};
+
+TEST_F(MailJourney, TheThirdOfThreePrizeMailsIsClaimedByItsIndexAndTheBoxClosesAfterTheLast) {
+    server::Role& me = enterHub(veteran());
+    // Three prize mails and two notices; the badge counts all until the box is first seen.
+    EXPECT_EQ(badges().infomationNumber(), 5);
+    openBox();
+    EXPECT_EQ(InformationLayer::inst->selectChanel, 2);
+    EXPECT_EQ(badges().infomationNumber(), 3);
+    EXPECT_TRUE(robot.sees(Target::containing("铜钱+5000  体力+20")));
+    robot.screenshot("mail_prizes");
+
+    const size_t fates = me.fateBag.size();
+    robot.tap(Target(strings::information_receive).nth(3));
+    robot.waitUntil([] { return message().prizeCache.size() == 2; });
+    EXPECT_EQ(server.lastRequest<USER_PlayerPrizeGetRequest>().index, 2);
+    EXPECT_EQ(me.fateBag.size(), fates + 1);
+    EXPECT_FALSE(Dialog::state().modal);
+
+    robot.tap(Target(strings::information_info).in(Target::of<QTabItem>())).wait(0.3);
+    EXPECT_TRUE(robot.sees(Target::containing("蟠桃会今日")));
+    robot.screenshot("mail_messages");
+    // A sync while the message tab is shown leaves it shown, whatever the count.
+    robot.tap(strings::information_rewards).wait(0.3);
+    robot.tap(Target(strings::information_receive).nth(1));
+    robot.waitUntil([] { return message().prizeCache.size() == 1; });
+    robot.tap(strings::information_receive).waitUntilGone(kBox);
+    EXPECT_EQ(badges().infomationNumber(), 0);
+}
+
+TEST_F(MailJourney, ARefusedClaimClosesItsWaitingDialog) {
+    enterHub(veteran());
+    openBox();
+    server.refuseNext<USER_PlayerPrizeGetRequest>("背包已满");
+    robot.tap(Target(strings::information_receive).nth(1)).waitFor("背包已满");
+    robot.waitUntil([] { return !Dialog::state().modal; }, 2);
+    EXPECT_EQ(message().prizeCache.size(), 3u);
+    robot.tap(Target(strings::information_receive).nth(1));
+    robot.waitUntil([] { return message().prizeCache.size() == 2; });
+}
+
+}  // namespace
+}  // namespace velmoran
