@@ -8,6 +8,7 @@
 #include "features/battle/speed_state.h"
 #include "model/common_data.h"
 #include "model/player.h"
+#include "model/screen_flags.h"
 #include "server/battle/battle.h"
 #include "server/battle/stage_fight.h"
 #include "server/role/roster.h"
@@ -169,6 +170,20 @@ TEST_F(BattleJourney, AFirstFightOfAStageCannotBeSkippedEvenWithThePrivilege) {
     robot.waitUntil([] { return Battle::inst && Battle::inst->isReady; });
     EXPECT_FALSE(Battle::inst->controls().skipBattle->isVisible());
     EXPECT_FALSE(Battle::inst->controls().vipTip->isVisible());
+}
+
+TEST_F(BattleJourney, AGuildWarReplayForOneWhoHasLeftTheGuildEndsAtHome) {
+    enter(veteran());
+    player().guildId = 0;
+    const server::Team team = server::teamOf(server::bots().front());
+    replay(simulated(team, team, 4), {.requestBattleType = BattleRequestType::TYPE_AREA,
+                                      .battleResultType = BattleResultType::GuildWarReplay,
+                                      .guildWarLoserName = "青龙帮"});
+    playOut();
+    robot.waitFor("青龙帮战败了！");
+    waitForScene(SCENE_ID_HOME);
+    EXPECT_FALSE(screenFlags().isComeFromBattle);
+    EXPECT_EQ(battleContext().battleResultType, BattleResultType::Stage);
 }
 
 TEST_F(BattleJourney, ARefusedFightLeavesTheLoadingScreenForTheMap) {

@@ -154,7 +154,14 @@ bool BattleResult::buildContent() {
 }
 
 void BattleResult::askForGuild() {
-    Dialog::openWaiting(*this, strings::sys_pleaseWaiting);
+    // Without a guild any more, the guild's reply would leave the player here; the hub is the way out.
+    const auto goHome = [] {
+        screenFlags().isComeFromBattle = false;
+        screenFlags().isClickGuild = false;
+        switchToSceneById(SCENE_ID_HOME);
+    };
+    if (player().guildId == 0 || !Routes::current().has<route::OwnGuild>()) return goHome();
+    Dialog::openWaiting(*this, strings::sys_pleaseWaiting, goHome);
     open(route::OwnGuild{});
 }
 
