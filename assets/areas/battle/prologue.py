@@ -113,9 +113,9 @@ def heaven_below(width, height):
 
 CATALOGUE = [
     animation("RES_FIRST_CARTOON_XIAOBING", walking_figure, SOLDIER, poses.DASH),
-    animation("RES_FIRST_CARTOON_YUDI", walking_figure, EMPEROR, poses.REST, 1.5, True),
-    animation("RES_FIRST_CARTOON_LEFT_PET", walking_figure, LEFT_GENERAL, poses.HEROIC, 1.4, True),
-    animation("RES_FIRST_CARTOON_RIGHT_PET", walking_figure, RIGHT_GENERAL, poses.HEROIC, 1.4),
+    animation("RES_FIRST_CARTOON_YUDI", walking_figure, EMPEROR, poses.REST, 1.1, True),
+    animation("RES_FIRST_CARTOON_LEFT_PET", walking_figure, LEFT_GENERAL, poses.HEROIC, 1.25, True),
+    animation("RES_FIRST_CARTOON_RIGHT_PET", walking_figure, RIGHT_GENERAL, poses.HEROIC, 1.25),
     [picture(("RES_FIRST_CARTOON_TEXT", n), (36 + 26 * len(words), 64), speech, words) for n, words in WORDS.items()],
     animation("RES_FIRST_CARTOON_LIGHT", pillar_of_light),
     animation("RES_FIRST_CARTOON_BROKEN", shatter),

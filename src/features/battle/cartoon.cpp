@@ -94,8 +94,9 @@ void Cartoon::soldier() {
     soldier.play();
     soldier_ = soldier;
     auto& text2 = soldier.add<QImage>(RES_FIRST_CARTOON_TEXT(2)).hidden().get();
-    text2.setPos(20, soldier.h() / 2 - 15);
-    auto& text3 = soldier.add<QImage>(RES_FIRST_CARTOON_TEXT(3)).hidden().at(100, 0);
+    // Beside the faces, not over them; an armature's children are placed from its middle.
+    text2.setPos(soldier.w() * 0.45f, soldier.h() * 0.42f);
+    auto& text3 = soldier.add<QImage>(RES_FIRST_CARTOON_TEXT(3)).hidden().at(soldier.w() * 0.7f, -soldier.h() * 0.05f);
     Handle<QImage> second = text2;
     Handle<QImage> third = text3;
     soldier.runAction(act::sequence({
@@ -115,13 +116,14 @@ void Cartoon::soldier() {
 
 void Cartoon::emperor() {
     using namespace Resource;
-    auto& emperor = add<QArmature>(RES_FIRST_CARTOON_YUDI).get();
+    // In front of the generals, so that his words can be read.
+    auto& emperor = add<QArmature>(RES_FIRST_CARTOON_YUDI).z(5).get();
     emperor.setAnchor(ANCHOR_BOTTOMCENTER);
     emperor.setPos(w() / 2 + 110 - kOffset, h() / 2 - 9);
     emperor.play();
     emperor_ = emperor;
     auto& text1 = emperor.add<QImage>(RES_FIRST_CARTOON_TEXT(1)).hidden().get();
-    text1.setPos(-159.5f + emperor.w() / 2, emperor.h() / 2 - 45);
+    text1.setPos(-text1.w() / 2 - emperor.w() * 0.2f, emperor.h() * 0.15f);
     Handle<QImage> first = text1;
     emperor.runAction(act::sequence({act::delay(0.5), act::call([this, first] {
                                          if (emperor_) randomMove(*emperor_);
