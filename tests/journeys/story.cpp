@@ -138,6 +138,34 @@ TEST_F(StoryJourney, APassedEliteStageIsResetForItsPriceAndFought) {
     EXPECT_EQ(server.requests<BATTLE_EliteRequest>().size(), 2);
 }
 
+TEST_F(StoryJourney, ThePassedChapterOpensTheNextOnceAndASwipeTurnsBack) {
+    // One fight short of the end of the first chapter.
+    enter(veteran().withStagesPassed(7).with([](server::Role& role) { role.fightsWon[0] += 2; }));
+    openMap();
+    robot.tap(Resource::RES_STAGE_ICON_PRE(221)).waitFor("讨  伐").tap("讨  伐");
+    leaveBattle();
+    EXPECT_EQ(player().stageIntroId, packProgress(2, 1, 1));
+
+    robot.tap("回天界");
+    waitForScene(SCENE_ID_HOME);
+    robot.tap(Resource::RES_HOME_XIAJIE);
+    waitForScene(SCENE_ID_OPEN_CHAPTER);
+    robot.waitFor("虎牢烽烟").wait(2.5).screenshot("chapter_opening");
+    waitForScene(SCENE_ID_STAGE);
+    EXPECT_EQ(StageUI::inst->nowstageid(), 2);
+    robot.wait(0.5).screenshot("new_chapter");
+
+    robot.drag(screenCenter(), {300, 0}).wait(1);
+    EXPECT_EQ(StageUI::inst->nowstageid(), 1);
+    robot.drag(screenCenter(), {-300, 0}).wait(1);
+    EXPECT_EQ(StageUI::inst->nowstageid(), 2);
+
+    robot.tap("回天界");
+    waitForScene(SCENE_ID_HOME);
+    robot.tap(Resource::RES_HOME_XIAJIE);
+    waitForScene(SCENE_ID_STAGE);
+}
+
 TEST(RepeatCount, FollowsTheBoundAndTheStamina) {
     struct Case {
         int16_t bound;

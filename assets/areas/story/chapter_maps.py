@@ -10,7 +10,7 @@ from parts.scenery import cloud, cloud_bank, crane, hall, heaven, island, peaks,
 from parts.svg import alpha, at, blurred, circle, clipped, darker, ellipse, linear, path, rect, stroke
 
 MAP = (1136, 640)
-OPENING = (420, 300)
+OPENING = (360, 220)
 
 
 def _hills(width, height, top, colour, seed, bumps=5):

@@ -1,4 +1,5 @@
 #include "features/story/chapter_map/stage_ui.h"
+#include "features/story/chapter_opening/open_chapter.h"
 #include "features/story/stage_rewards/pass_stage_ui2.h"
 #include "features/story/stage_window/elite_ectype.h"
 #include "features/story/stage_window/stage_inst_ui.h"
@@ -58,6 +59,7 @@ void addMaps(Shell& shell) {
     shell.routes.add<route::StageMap>([] { return make<StageUI>(StageType::TYPE_COMMON); });
     shell.routes.add<route::EliteMap>([] { return make<StageUI>(StageType::TYPE_ELITE); });
     shell.routes.add<route::ActivityMap>([] { return make<StageUI>(StageType::TYPE_ACTIVITY); });
+    shell.routes.add<route::OpenChapter>([](const route::OpenChapter& route) { return make<OpenChapter>(route.fight); });
 }
 
 }  // namespace

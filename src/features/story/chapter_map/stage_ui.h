@@ -61,6 +61,8 @@ public:
 
 protected:
     bool onTouchBegan(const Touch& touch) override;
+    /// A swipe is judged when the finger lifts.
+    void onTouchMoved(const Touch& /*touch*/) override {}
     void onTouchEnded(const Touch& touch) override;
 
 private:
