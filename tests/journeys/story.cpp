@@ -1,13 +1,17 @@
 #include "features/story/chapter_map/stage_ui.h"
+#include "features/story/quests/task_ui.h"
 #include "features/story/stage_window/stage_inst_ui.h"
 #include "features/story/stage_window/stage_tao_fa.h"
 #include "model/battle_context.h"
 #include "protocol/battle.h"
+#include "protocol/quest.h"
 #include "protocol/stage.h"
 #include "protocol/trade.h"
 #include "shell/fights.h"
 #include "shell/shell.h"
 #include "support/journey.h"
+#include "ui/guide_highlight.h"
+#include "ui/popups/waiting_dialog.h"
 #include "ui/widgets.h"
 
 namespace velmoran {
@@ -164,6 +168,44 @@ TEST_F(StoryJourney, ThePassedChapterOpensTheNextOnceAndASwipeTurnsBack) {
     waitForScene(SCENE_ID_HOME);
     robot.tap(Resource::RES_HOME_XIAJIE);
     waitForScene(SCENE_ID_STAGE);
+}
+
+TEST_F(StoryJourney, AQuestLeadsToItsStageAndIsHandedInAfterTheWin) {
+    // The quest's stage is down to its last fight.
+    server::Role& role = enter(veteran().with([](server::Role& role) { role.fightsWon[0] += 2; }));
+    robot.tap(Resource::RES_HOME_TASK).waitFor("讨伐天河").wait(0.5);
+    robot.screenshot("quests");
+    robot.tap(strings::task_leaveFor);
+    waitForScene(SCENE_ID_STAGE);
+    robot.wait(1);
+    EXPECT_EQ(StageUI::inst->nowstageid(), 6);
+    ASSERT_TRUE(QGuide::inst);
+    robot.screenshot("quest_arrow");
+
+    robot.tap(Resource::RES_STAGE_ICON_PRE(148)).waitFor("讨  伐").tap("讨  伐");
+    leaveBattle();
+    EXPECT_TRUE(player().findTask(1042)->isFinished());
+    const int64_t copper = role.copper;
+
+    robot.tap(Resource::RES_HOME_TASK).waitFor("领取奖励").wait(0.5);
+    robot.screenshot("quest_finished");
+    robot.tap("领取奖励").waitUntilGone("讨伐天河");
+    EXPECT_EQ(role.copper, copper + 2 * 18900);
+    EXPECT_FALSE(robot.sees(Target::of<WaitingDialog>()));
+    robot.waitFor("讨伐瑶池").wait(0.5);
+    robot.tap(strings::task_leaveFor);
+    waitForScene(SCENE_ID_STAGE);
+    robot.screenshot("next_quest");
+}
+
+TEST_F(StoryJourney, ARefusedHandInFreesTheWindow) {
+    enter(veteran());
+    server.push(
+        TASK_SyncProgress{.taskId = 1042, .conditionId = 1, .haveCount = 1, .conditionDone = true, .taskDone = true});
+    robot.tap(Resource::RES_HOME_TASK).waitFor("领取奖励");
+    robot.tap("领取奖励").waitFor("任务尚未完成");
+    robot.tap("领取奖励").waitFor("任务尚未完成");
+    EXPECT_EQ(server.requests<TASK_FinishRequest>().size(), 2);
 }
 
 TEST(RepeatCount, FollowsTheBoundAndTheStamina) {

@@ -1,5 +1,7 @@
 #include "features/story/chapter_map/stage_ui.h"
 #include "features/story/chapter_opening/open_chapter.h"
+#include "features/story/quests/quest_replies.h"
+#include "features/story/quests/task_ui.h"
 #include "features/story/stage_rewards/pass_stage_ui2.h"
 #include "features/story/stage_window/elite_ectype.h"
 #include "features/story/stage_window/stage_inst_ui.h"
@@ -59,7 +61,10 @@ void addMaps(Shell& shell) {
     shell.routes.add<route::StageMap>([] { return make<StageUI>(StageType::TYPE_COMMON); });
     shell.routes.add<route::EliteMap>([] { return make<StageUI>(StageType::TYPE_ELITE); });
     shell.routes.add<route::ActivityMap>([] { return make<StageUI>(StageType::TYPE_ACTIVITY); });
-    shell.routes.add<route::OpenChapter>([](const route::OpenChapter& route) { return make<OpenChapter>(route.fight); });
+    shell.routes.addPooled<route::Tasks>([] { return make<TaskUI>(); },
+                                         [](TaskUI& window, route::Tasks) { window.refresh(); });
+    shell.routes.add<route::OpenChapter>(
+        [](const route::OpenChapter& route) { return make<OpenChapter>(route.fight); });
 }
 
 }  // namespace
@@ -85,6 +90,7 @@ void addStory(Shell& shell) {
     replies.on<BATTLE_SyncActivityStage>(
         [](const BATTLE_SyncActivityStage& sync) { takeProgressSync<StageType::TYPE_ACTIVITY>(sync); });
     replies.on<DUPLICATE_OpenFunRequest>(takeUnlocks);
+    addQuestReplies(replies);
 }
 
 }  // namespace velmoran

@@ -50,8 +50,9 @@ OpenChapter::OpenChapter(PackedProgress fight) : QLayer(kBlack) {
         on(heading, act::sequence({act::show(), act::spawn({act::scaleTo(0.5, 0.9), act::fadeIn(0.5)}),
                                    act::scaleTo(0.07, 1.1), act::scaleTo(0.03, 1)})),
         act::delay(0.6 + 0.2),
-        on(art, act::sequence({act::show(), act::spawn({act::scaleTo(0.6, 1.1), act::rotateBy(0.6, 360), act::fadeIn(0.5)}),
-                               act::scaleTo(0.07, 0.9), act::scaleTo(0.03, 1)})),
+        on(art,
+           act::sequence({act::show(), act::spawn({act::scaleTo(0.6, 1.1), act::rotateBy(0.6, 360), act::fadeIn(0.5)}),
+                          act::scaleTo(0.07, 0.9), act::scaleTo(0.03, 1)})),
         act::delay(0.7 + 0.33),
         act::call([words] {
             if (!words) return;

@@ -1,0 +1,90 @@
+#include "features/story/quests/quest_replies.h"
+
+#include "features/story/chapter_map/stage_ui.h"
+#include "features/story/quests/task_ui.h"
+#include "features/story/stage_window/stage_tao_fa.h"
+#include "model/badges.h"
+#include "model/player.h"
+#include "model/signals.h"
+#include "protocol/quest.h"
+#include "shell/replies.h"
+#include "shell/requests.h"
+#include "shell/routes.h"
+#include "shell/tutorial/guide_manager.h"
+#include "shell/tutorial/notify_center.h"
+#include "ui/dialog.h"
+#include "ui/screen_stack.h"
+
+namespace velmoran {
+namespace {
+
+void refreshWindow() {
+    if (TaskUI* window = TaskUI::inst.get()) window->refresh();
+}
+
+void takeHandIn(const TASK_FinishResponse& reply) {
+    reportUses<TASK_FinishRequest>();
+    player().removeTask(reply.taskId);
+    notifyCenter().playTaskFinish();
+    Dialog::close();
+    if (TaskUI* window = TaskUI::inst.get()) {
+        window->deleteMask();
+        window->refresh();
+    }
+    // No finished quest is left to catch the eye.
+    if (!player().hasFinishedTask()) {
+        Badges& news = badges();
+        if (news.taskIcon == TASKICON_STATE_FINISH) news.taskIcon = TASKICON_STATE_CLEAR;
+        if (news.taskState == Badges::TaskState::Finished) news.taskState = Badges::TaskState::None;
+        if (news.taskState == Badges::TaskState::Both) news.taskState = Badges::TaskState::New;
+        signals().badges.emit();
+    }
+}
+
+void takeNewQuests(const TASK_SendNewTasks& push) {
+    Player& self = player();
+    for (const TaskRecord& record : push.tasks) {
+        Task task(record);
+        task.isNew = true;
+        self.addTask(std::move(task));
+        notifyCenter().notifyNewTask();
+    }
+    for (const TaskGuideRecord& record : push.guides) {
+        Guide guide(record);
+        if (guide.fireType == Guide::FIRE_TYPE_TASK) {
+            guideManager().addGuide(std::move(guide));
+        } else if (guide.fireType == Guide::FIRE_TYPE_TASK_LINK) {
+            if (Task* quest = self.findTask(guide.progressId)) quest->linkedGuide.push_back(std::move(guide));
+        }
+    }
+    refreshWindow();
+}
+
+void takeProgress(const TASK_SyncProgress& sync) {
+    Task* task = player().findTask(sync.taskId);
+    if (!task) return;
+    if (TaskCondition* condition = task->findCondition(sync.conditionId)) {
+        condition->finished = sync.conditionDone;
+        condition->haveCount = sync.haveCount;
+    }
+    if (sync.taskDone) {
+        task->taskState = TaskRecord::TASK_STATE_FINISH;
+        player().orderTasks();
+        notifyCenter().notifyFinishTask();
+        const bool mapAtRest = StageUI::inst && !isUp<route::Battle>() && !StageTaoFa::inst;
+        if (mapAtRest && !TaskUI::inst) {
+            if (Owned<Node> window = Routes::current().create(route::Tasks{})) pushUI(std::move(window));
+        }
+    }
+    refreshWindow();
+}
+
+}  // namespace
+
+void addQuestReplies(Replies& replies) {
+    replies.on<TASK_FinishResponse>(takeHandIn);
+    replies.on<TASK_SendNewTasks>(takeNewQuests);
+    replies.on<TASK_SyncProgress>(takeProgress);
+}
+
+}  // namespace velmoran
