@@ -77,11 +77,12 @@ struct FateRow {
     int32_t icon = 0;
     int8_t quality = 0;
     int32_t exp = 0;        // what it is worth at level 1
-    int32_t fragments = 0;  // its price; 0 when it is not for sale
+    int32_t fragments = 0;  // its price in the fate shop
+    int32_t essence = 0;    // its price there when it has none in fragments; 0 for both when it is not for sale
     Attributes attributes;  // for each level
     std::string desc;
 
-    SAVED_FIELDS(id, name, icon, quality, exp, fragments, attributes, desc)
+    SAVED_FIELDS(id, name, icon, quality, exp, fragments, essence, attributes, desc)
 };
 
 struct LevelRow {

@@ -1,0 +1,84 @@
+#include "content/strings.h"
+#include "content/util.h"
+#include "features/companions/fates/bag/fate_bag.h"
+#include "features/companions/fates/fates_feature.h"
+#include "shell/requests.h"
+#include "shell/shell.h"
+#include "ui/audio_manager.h"
+#include "ui/dialog.h"
+
+// The fate bag's replies. The bag list itself comes with the bag sync that follows them.
+
+namespace velmoran {
+namespace {
+
+FateBag* bag() {
+    return FateBag::inst.get();
+}
+
+void slotChanged(int flag) {
+    if (FateBag* window = bag()) {
+        window->refreshBagData(flag);
+        window->refreshEquip();
+        window->refreshBag();
+        window->refreshFatePower();
+        AudioManager::playEffect(Resource::RES_SOUND_OPEQUIP);
+    }
+}
+
+void hungUp(const HUNTFATE_HungUpResponse& reply) {
+    if (reply.result == HUNTFATE_HungUpResponse::kSameAttribute) {
+        Dialog::openErrorMessage("属性相同  无法装载");
+    } else if (reply.result == HUNTFATE_HungUpResponse::kNoSlot) {
+        Dialog::openErrorMessage(strings::FateBag_reachequip);
+    } else {
+        slotChanged(1);
+    }
+    Dialog::close();
+}
+
+void hungDown(const HUNTFATE_HungDownResponse& reply) {
+    if (reply.result == HUNTFATE_HungDownResponse::kBagFull) {
+        Dialog::openErrorMessage("背包已满!");
+    } else {
+        slotChanged(0);
+    }
+    Dialog::close();
+}
+
+void merged(const HUNTFATE_DevourOneResponse& reply) {
+    FateBag* window = bag();
+    if (reply.fate && window && window->isUpLevel) {
+        const Fate& fate = *reply.fate;
+        Dialog::openErrorMessage(Util::getColorString(fate.quality, fate.name) + "升级到" +
+                                 Util::getColorString(5, std::to_string(fate.level)) + "级。");
+    }
+    if (window) window->refreshBag();
+    AudioManager::playEffect(Resource::RES_SOUND_FATE_LIANHUA);
+    Dialog::close();
+}
+
+void unfolded(const HUNTFATE_UnfoldBagResponse& reply) {
+    if (reply.openCells > 0) player().openFateSize = reply.openCells;
+    if (FateBag* window = bag()) window->refreshVIP();
+    reportUses<HUNTFATE_UnfoldBagRequest>();
+    Dialog::close();
+}
+
+}  // namespace
+
+void addBagReplies(Shell& shell) {
+    // The model takes the list; the open window follows.
+    shell.replies.on<HUNTFATE_SyncFateBag>([](const HUNTFATE_SyncFateBag& /*push*/) {
+        Dialog::close();
+        if (FateBag* window = bag()) window->refreshBag();
+    });
+    shell.replies.on<HUNT_AUTO_DEVOUR_RESPONSE>(
+        [](const HUNT_AUTO_DEVOUR_RESPONSE& push) { player().fateInBag = makeFates(push.fates); });
+    shell.replies.on<HUNTFATE_HungUpResponse>(hungUp);
+    shell.replies.on<HUNTFATE_HungDownResponse>(hungDown);
+    shell.replies.on<HUNTFATE_DevourOneResponse>(merged);
+    shell.replies.on<HUNTFATE_UnfoldBagResponse>(unfolded);
+}
+
+}  // namespace velmoran

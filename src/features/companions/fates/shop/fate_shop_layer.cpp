@@ -1,0 +1,111 @@
+#include "features/companions/fates/shop/fate_shop_layer.h"
+
+#include "content/amount.h"
+#include "content/res_names.h"
+#include "content/strings.h"
+#include "content/util.h"
+#include "features/companions/fates/bag/fate_bag.h"
+#include "features/companions/fates/fate_data.h"
+#include "features/companions/fates/fates_feature.h"
+#include "model/signals.h"
+#include "native/analytics.h"
+#include "shell/requests.h"
+#include "shell/shell.h"
+#include "shell/tips/item_tips.h"
+#include "shell/widgets/currency_bar.h"
+#include "ui/dialog.h"
+#include "ui/widgets.h"
+
+namespace velmoran {
+namespace {
+
+constexpr Size kGap{10, FateShopLayer::btnMar};
+constexpr float kPurseRow = 26;
+
+Color priceColor(int64_t amount, int64_t purse) {
+    return amount > purse ? COLOR_RED : COLOR_GREEN;
+}
+
+}  // namespace
+
+FateShopLayer::FateShopLayer() : QWindow(strings::FateBag_fatecash) {
+    setEnableTouch(true, true);
+    publishAs(inst);
+    const Point top = inner(ANCHOR_TOPLEFT);
+    add<PurseLabel>(Currency::Suipian, true).at(top.x + 30, top.y - kPurseRow, ANCHOR_LEFTCENTER);
+    add<PurseLabel>(Currency::Jinghua, true).at(top.x + 300, top.y - kPurseRow, ANCHOR_LEFTCENTER);
+    const float width = (contentWidth() - 50) / kColumns;
+    const QPagedGrid::Layout layout{.columns = kColumns, .rows = kRows, .tile = {width, btnHeight}, .gap = kGap};
+    const int count = int(fateData().fateCents.size());
+    pageview = add<QPagedGrid>(layout, count, [this](int index) {
+                   return makeGoods(index);
+               }).at(inner(ANCHOR_TOPCENTER).x, top.y - 2 * kPurseRow, ANCHOR_TOPCENTER);
+    listen(signals().gains, [this] { refreshResource(); });
+}
+
+Owned<QWidget> FateShopLayer::makeGoods(int index) {
+    const FatePtr fate = fateData().fateCents[size_t(index - 1)];
+    const float width = (contentWidth() - 50) / kColumns;
+    auto button = make<QButton>(Resource::RES_BTN_GREEN, "", ButtonOptions{.faceSize = Size{width, btnHeight}});
+    button->setDefaultEffect();
+    button->setClickedEffect(ClickEffect::None);
+    button->add<QPanelS>(width - 96, btnHeight - 22).at(84, btnHeight / 2, ANCHOR_LEFTCENTER);
+    QImage& frame = button->add<QImage>(Resource::RES_BAG_UNLOCK).scale(0.9F).at(44, btnHeight / 2);
+    frame.add<QImage>(getItemResName(fate->iconId)).centered();
+    QLabel& name = button->add<QLabel>(fate->name, heading(18, Util::getQualityColor(fate->quality)).outlined())
+                       .at(92, btnHeight / 2 + 15, ANCHOR_LEFTCENTER);
+    name.setBlackShadow();
+    const Point pricePlace{92, btnHeight / 2 - 15};
+    const Player& self = player();
+    if (fate->centsCount != 0) {
+        QMoneyLabel& price =
+            button->add<QSuipianLabel>(returnResNum(fate->centsCount)).at(pricePlace, ANCHOR_LEFTCENTER);
+        price.title->setTextColor(priceColor(fate->centsCount, self.centsFragment));
+        spRef.push_back({price, fate->centsCount});
+    } else {
+        QMoneyLabel& price = button->add<QJinghuaLabel>(returnResNum(fate->count)).at(pricePlace, ANCHOR_LEFTCENTER);
+        price.title->setTextColor(priceColor(fate->count, self.specialCentsCount));
+        jhRef.push_back({price, fate->count});
+    }
+    button->onClicked = [this, fate] {
+        ItemTips::showTips(fate, *this, {CONVERT_XIANQI_SCENE}, [this, fate](TipAction action) {
+            if (action == TipAction::Convert) exchange(fate);
+        });
+    };
+    return button;
+}
+
+void FateShopLayer::exchange(const FatePtr& fate) {
+    const bool inFragments = fate->centsCount != 0;
+    const int64_t amount = inFragments ? fate->centsCount : fate->count;
+    const CurrencyUse use = spent(amount, inFragments ? "仙器碎片" : "仙器精华", "仙器商店", std::to_string(fate->id));
+    send(HUNT_SHOP_BuyRequest{fate->baseId}, {use});
+    if (FateBag* bag = FateBag::inst.get()) Dialog::openWaiting(*bag, strings::sys_pleaseWaiting);
+}
+
+void FateShopLayer::refreshResource() {
+    const Player& self = player();
+    for (const Price& price : spRef) {
+        if (price.label) price.label->title->setTextColor(priceColor(price.amount, self.centsFragment));
+    }
+    for (const Price& price : jhRef) {
+        if (price.label) price.label->title->setTextColor(priceColor(price.amount, self.specialCentsCount));
+    }
+}
+
+void addShopReplies(Shell& shell) {
+    shell.replies.on<HUNT_SHOP_List_Response>([](const HUNT_SHOP_List_Response& reply) {
+        fateData().fateCents = makeFates(reply.fates);
+        if (FateBag* bag = FateBag::inst.get()) bag->addShop();
+        Dialog::close();
+    });
+    shell.replies.on<HUNT_SHOP_BuyResponse>([](const HUNT_SHOP_BuyResponse& /*reply*/) {
+        reportUses<HUNT_SHOP_BuyRequest>();
+        if (FateBag* bag = FateBag::inst.get()) bag->refreshBag();
+        if (FateShopLayer* shop = FateShopLayer::inst.get()) shop->refreshResource();
+        // Closed here too, so that a bag sync that never comes leaves no dialog up.
+        Dialog::close();
+    });
+}
+
+}  // namespace velmoran

@@ -1,0 +1,130 @@
+#include "features/companions/fates/palace/beauty_palace.h"
+#include "model/player.h"
+#include "protocol/fate.h"
+#include "server/fates/fate_palace.h"
+#include "support/journey.h"
+#include "ui/buttons.h"
+#include "ui/dialog.h"
+
+namespace velmoran {
+namespace {
+
+class FatesJourney : public Journey {
+protected:
+    FatesJourney() : Journey("fates") {}
+
+    BeautyPalace& palace() { return *BeautyPalace::inst; }
+
+    void openPalace() {
+        robot.tap(Resource::RES_HOME_SELECT_ELITE_PALACE);
+        waitForScene(SCENE_ID_HUNT);
+        robot.waitUntil([this] { return BeautyPalace::inst && palace().belle; }).wait(0.5);
+    }
+
+    /// Sets the veil that the server will draw from next, before the palace opens.
+    void setVeil(int8_t quality) {
+        onServer([quality](server::Call& call) { server::palaceOf(call).veil = quality; });
+    }
+};
+
+TEST_F(FatesJourney, ADrawChargesTheVeilAndItsFateIsCollectedIntoTheBag) {
+    const server::Role& role = enterHub(veteran());
+    setVeil(2);
+    openPalace();
+    robot.screenshot("palace");
+    const int64_t copper = player().money;
+    const size_t bag = player().fateInBag.size();
+
+    robot.tap(palace().belle);
+    robot.waitUntil([this] { return bool(palace().btnBubble); });
+    EXPECT_EQ(player().money, copper - 10000);
+    EXPECT_EQ(server.lastRequest<HUNTFATE_HuntOnceRequest>().quality, 2);
+    robot.wait(0.3).screenshot("bubble");
+
+    robot.tapAt({100, 400});
+    robot.waitUntil([this] { return !palace().btnBubble; }).wait(0.5);
+    ASSERT_EQ(fateData().fateCount.size(), 1U);
+    const Fate drawn = *fateData().fateCount.front();
+    EXPECT_EQ(palace().bagGrid->getCell(1)->iconId(), drawn.iconId);
+    robot.screenshot("drawn");
+
+    robot.tap(*palace().bagGrid->getCell(1));
+    if (drawn.quality == 0) {
+        robot.waitFor("全部卖出").screenshot("tip_grey").tap("卖出");
+        robot.waitUntil([] { return fateData().fateCount.empty(); });
+        EXPECT_EQ(player().fateInBag.size(), bag);
+        return;
+    }
+    robot.waitFor("收取").screenshot("tip").tap("收取");
+    robot.waitUntil([] { return fateData().fateCount.empty(); }).wait(1);
+    EXPECT_EQ(player().fateInBag.size(), bag + 1);
+    EXPECT_EQ(role.fateBag.size(), bag + 1);
+    EXPECT_EQ(player().fateInBag.back()->id, drawn.id);
+    // Every collect ends with a sell-all, whose reply unlocks the palace.
+    EXPECT_EQ(server.requests<HUNTFATE_SellAllRequest>().size(), 1U);
+    robot.waitUntil([this] { return !palace().touchMask; });
+    robot.screenshot("collected");
+}
+
+TEST_F(FatesJourney, ABatchFillsTheGridAndTheSummonTurnsTheVeilGolden) {
+    enterHub(veteran());
+    openPalace();
+    robot.tap(strings::beauty_AUTOXUAN);
+    robot.waitUntil([] { return fateData().fateCount.size() == size_t(kPalaceCells); });
+    robot.wait(5).screenshot("batch");
+    EXPECT_TRUE(robot.sees(strings::beauty_AUTOPICK));
+
+    // A grid that is full takes no draw.
+    robot.tap(palace().belle);
+    robot.waitFor(strings::beauty_bagfull);
+    robot.wait(3);
+
+    robot.tap(strings::beauty_AUTOPICK);
+    robot.waitUntil([] { return fateData().fateCount.size() < size_t(kPalaceCells); }).wait(3);
+    robot.screenshot("picked");
+
+    // Cheap veils only: the summon is for the plain ones.
+    robot.tap(Target::of<QButtonBackToSky>());
+    waitForScene(SCENE_ID_HOME);
+    robot.wait(1);
+    setVeil(0);
+    openPalace();
+    const int32_t summons = palace().useCount;
+    const int64_t premium = player().currency;
+    robot.tap(strings::beauty_PLEASER);
+    robot.waitUntil([] { return fateData().bolJinSe; }).wait(0.5);
+    EXPECT_EQ(player().currency, premium - fateData().money4star);
+    EXPECT_EQ(palace().useCount, summons - 1);
+    EXPECT_EQ(palace().belle->image->picture(), Resource::RES_BEAUTY_BELLE_HEAD_ALL(5));
+    EXPECT_TRUE(robot.sees("今日剩余" + std::to_string(summons - 1) + "次"));
+    robot.screenshot("golden");
+}
+
+TEST_F(FatesJourney, ARefusedDrawLeavesThePalaceUsable) {
+    enterHub(veteran());
+    openPalace();
+    server.refuseNext<HUNTFATE_HuntOnceRequest>("选秀宫正在整修");
+    robot.tap(palace().belle);
+    robot.waitFor("选秀宫正在整修");
+    robot.waitUntil([this] { return !palace().belle->drawing(); });
+    EXPECT_FALSE(palace().touchMask);
+    EXPECT_TRUE(robot.sees(strings::beauty_copper(3000)));
+    robot.screenshot("refused");
+
+    // The next draw is not ended by the last one's refusal.
+    robot.wait(3).tap(palace().belle);
+    robot.waitUntil([this] { return bool(palace().btnBubble); });
+}
+
+TEST_F(FatesJourney, ThePalaceCanBeLeftBeforeItAnswers) {
+    enterHub(veteran());
+    server.withholdNext<HUNTFATE_InitResponse>();
+    robot.tap(Resource::RES_HOME_SELECT_ELITE_PALACE);
+    waitForScene(SCENE_ID_HUNT);
+    robot.wait(1).screenshot("unanswered");
+    robot.tap(Target::of<QButtonBackToSky>());
+    waitForScene(SCENE_ID_HOME);
+}
+
+}  // namespace
+}  // namespace velmoran
