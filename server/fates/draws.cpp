@@ -38,7 +38,8 @@ constexpr std::array<int, 6> kGoldenYield{0, 0, 0, 30, 50, 20};
 int8_t drawnQuality(Random& random, const std::array<int, 6>& weights) {
     int roll = random.between(1, 100);
     for (size_t quality = 0; quality < weights.size(); ++quality) {
-        if ((roll -= weights[quality]) <= 0) return int8_t(quality);
+        roll -= weights[quality];
+        if (roll <= 0) return int8_t(quality);
     }
     return 0;
 }

@@ -21,6 +21,7 @@ BeautyPalace* palace() {
 
 std::vector<bool> switchesOf(const std::vector<int8_t>& bytes) {
     std::vector<bool> switches;
+    switches.reserve(bytes.size());
     for (const int8_t byte : bytes) switches.push_back(byte != 0);
     return switches;
 }

@@ -80,7 +80,8 @@ void FateBag::buildMiddle() {
     eff2 = panel.add<QArmature>(Resource::RES_FATEEFF_EQUIP).z(kEffectZ).hidden().at(panel.middle());
     for (int slot = 1; slot <= kFateSlots; ++slot) {
         const float x = panel.w() / 2 + (slot % 2 == 1 ? -kSlotSpread : kSlotSpread);
-        const float y = kSlotTop - float((slot - 1) / 2) * kSlotRowGap;
+        const int row = (slot - 1) / 2;
+        const float y = kSlotTop - float(row) * kSlotRowGap;
         auto& cell = panel.add<QEquipCell>(slotPicture(false)).at(x, y);
         cell.setEnableTouch(true);
         cell.onClicked = [this, slot] { tapSlot(slot); };
@@ -191,7 +192,7 @@ void FateBag::refreshResource() {
 
 void FateBag::markSlot(Handle<QImage> sel) {
     if (shownSel_) shownSel_->setVisible(false);
-    shownSel_ = sel;
+    shownSel_ = std::move(sel);
     if (shownSel_) shownSel_->setVisible(true);
 }
 

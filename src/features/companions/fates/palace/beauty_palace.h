@@ -93,7 +93,7 @@ private:
     Point cellCenter(int cell) const;
     /// Hides the selection mark.
     void unselect();
-    void collectNext(FateList fates, std::vector<int> cells, size_t next, Handle<QWidget> panel);
+    void collectNext(FateList fates, std::vector<int> cells, size_t next, const Handle<QWidget>& panel);
 
     std::optional<VIPLevelInfo> vip_huntAll;
     std::optional<VIPLevelInfo> vip_summon;

@@ -26,6 +26,7 @@ void BelleButton::startDraw(Callback<> poll) {
     image->removeAllChildren();
     image->setVisible(false);
     std::vector<std::string> frames;
+    frames.reserve(kDrawFrames);
     for (int frame = 0; frame < kDrawFrames; ++frame) frames.emplace_back(Resource::RES_BEAUTY_BELLE_PRE(frame));
     ani = add<QImage>(frames.front()).at(middle());
     ani->runAction(act::forever(act::frames(kDrawCycle, frames)));

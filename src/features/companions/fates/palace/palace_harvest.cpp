@@ -73,7 +73,7 @@ void BeautyPalace::keyChargeAni(const FateList& fates, const std::vector<int>& c
     collectNext(fates, cells, 0, panel);
 }
 
-void BeautyPalace::collectNext(FateList fates, std::vector<int> cells, size_t next, Handle<QWidget> panel) {
+void BeautyPalace::collectNext(FateList fates, std::vector<int> cells, size_t next, const Handle<QWidget>& panel) {
     if (!panel) return;
     const Fate& fate = *fates[next];
     const int cell = next < cells.size() ? cells[next] : 0;
