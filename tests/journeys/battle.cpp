@@ -113,6 +113,29 @@ TEST_F(BattleJourney, ALostFightShowsAdviceForThePlayersLevelAndReturnsWhereItWa
     waitForScene(SCENE_ID_STAGE);
 }
 
+TEST_F(BattleJourney, AClosingTalkDecidesTheResultUnlessItKeepsTheFightsOwn) {
+    enter(veteran());
+    const server::Team strong = server::teamOf(server::bots().front());
+    const server::Team weak = server::teamOf(newRole().build());
+    const std::pair<Verdict, int> endings[] = {{Verdict::AsBefore, BattleResult::TYPE_SUCCESS},
+                                               {Verdict::Lost, BattleResult::TYPE_FAILURE},
+                                               {Verdict::None, 0}};
+    for (const auto& [verdict, kind] : endings) {
+        const server::Outcome outcome = simulated(strong, weak, 11);
+        ASSERT_TRUE(outcome.won);
+        replay(outcome, {.requestBattleType = BattleRequestType::TYPE_AREA});
+        BATTLE_SendBattleTalkResponse closing{.step = BATTLE_SendBattleTalkResponse::STEP_END,
+                                              .formation = server::startMessage(outcome).formation,
+                                              .lines = {{.content = "承让了。"}}};
+        closing.formation.battleResult = verdict;
+        Battle::inst->readTalk(closing);
+        playOut();
+        robot.wait(0.5);
+        const BattleResult* result = BattleResult::inst.get();
+        EXPECT_EQ(result ? static_cast<int>(result->kind()) : 0, kind) << static_cast<int>(verdict);
+    }
+}
+
 TEST_F(BattleJourney, TheSpeedButtonHalvesThePaceAndStaysOnForTheNextFight) {
     enter(veteran().withLevel(60));
     const server::Team left = server::teamOf(server::bots().front());

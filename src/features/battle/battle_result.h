@@ -18,6 +18,7 @@ public:
 
     BattleResult(Kind kind, std::optional<BATTLE_SendPrizeResponse> prize);
 
+    Kind kind() const { return kind_; }
     /// Where the OK button leads, by the function that asked for the fight.
     static SceneId returnScene();
 
