@@ -101,7 +101,8 @@ TEST_F(LoginJourney, ANewPlayerGoesFromTheFirstTapToTheLivingHubAndComesBackWith
     waitForButtons();
     robot.screenshot("notice");
     closeNotice();
-    robot.screenshot("buttons");
+    // The welcome builds up from its tiles for a few seconds: shown once it stands whole.
+    robot.wait(1.5).screenshot("buttons");
     robot.tap("客服").waitFor(Target::containing("账号密码，请谨防上当受骗！")).wait(0.3).screenshot("service");
     EXPECT_TRUE(robot.sees(Target::containing("官网QQ群：")));
     robot.tap(Target::of<QButtonClose>()).waitUntilGone("客服信息");
@@ -245,7 +246,7 @@ TEST_F(LoginJourney, ALostConnectionIsMendedSilentlyThenWithTheRetryButtonWithou
     server.stop();
     robot.wait(31.9);
     EXPECT_FALSE(robot.sees("请检查网络连接后重试"));
-    robot.waitFor("请检查网络连接后重试", 2.2).screenshot("offline");
+    robot.waitFor("请检查网络连接后重试", 2.2).wait(0.3).screenshot("offline");
 
     server.start();
     robot.wait(3);
@@ -313,6 +314,16 @@ TEST_F(LoginJourney, AnUnansweredDieFreesTheScreenAfterHalfAMinute) {
     robot.wait(30);
     EXPECT_TRUE(CreateRole::inst->controlsEnabled());
     EXPECT_EQ(CreateRole::inst->getRoleName(), suggested);
+
+    // A refused die keeps a typed name the player's own: switching the sex asks for no new one.
+    robot.type(Target::of<QEditBox>(), "自取名").pressReturn();
+    server.refuseNext<USER_RandomNameRequest>("稍后再试");
+    robot.tap(Target::of<DiceButton>()).waitFor("稍后再试").wait(1.5);
+    EXPECT_TRUE(CreateRole::inst->controlsEnabled());
+    const size_t asked = server.requests<USER_RandomNameRequest>().size();
+    robot.tap(Resource::RES_CR_WOMAN).wait(1);
+    EXPECT_EQ(server.requests<USER_RandomNameRequest>().size(), asked);
+    EXPECT_EQ(CreateRole::inst->getRoleName(), "自取名");
 
     // A name that the server refuses leaves the screen for another try.
     robot.type(Target::of<QEditBox>(), "  老玩家 ").pressReturn();

@@ -158,7 +158,7 @@ void CreateRole::onEnter() {
         [this](const USER_RandomNameResponse& reply) { onRandomName(reply.name); }));
     // A refusal leaves the screen as it was, for another try.
     listen(signals().requestRefused, [this](MessageId request) {
-        if (request == Protocol::USER_RandomNameRequest) onRandomName(nameEditor_->getText());
+        if (request == Protocol::USER_RandomNameRequest) stopRolling();
     });
 }
 
@@ -227,12 +227,16 @@ void CreateRole::requestName() {
     namePatience_ = scheduleFuncOnce([this] { shaizi_->stop(); }, kNamePatience);
 }
 
-void CreateRole::onRandomName(const std::string& name) {
+void CreateRole::stopRolling() {
     namePatience_.stop();
+    shaizi_->stop();
+}
+
+void CreateRole::onRandomName(const std::string& name) {
     randomName_ = name;
     switchSexName().push_back(name);
     nameEditor_->setText(name);
-    shaizi_->stop();
+    stopRolling();
 }
 
 void CreateRole::requestCreateActor() {

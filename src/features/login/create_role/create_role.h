@@ -45,6 +45,8 @@ private:
     void buildControls();
     void chooseSex(int8_t sex);
     void onRandomName(const std::string& name);
+    /// The die stops at the end of its hop, with or without a name.
+    void stopRolling();
 
     Handle<QWidget> container_;
     std::array<Handle<JobFigure>, 3> units_;
