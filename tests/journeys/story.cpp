@@ -1,4 +1,5 @@
 #include "features/story/chapter_map/stage_ui.h"
+#include "features/story/dragon_ball/dragon_ball.h"
 #include "features/story/quests/task_ui.h"
 #include "features/story/stage_window/stage_inst_ui.h"
 #include "features/story/stage_window/stage_tao_fa.h"
@@ -7,6 +8,8 @@
 #include "protocol/quest.h"
 #include "protocol/stage.h"
 #include "protocol/trade.h"
+#include "protocol/user_dragon_ball.h"
+#include "server/story/dragon_ball.h"
 #include "shell/fights.h"
 #include "shell/shell.h"
 #include "support/journey.h"
@@ -206,6 +209,38 @@ TEST_F(StoryJourney, ARefusedHandInFreesTheWindow) {
     robot.tap("领取奖励").waitFor("任务尚未完成");
     robot.tap("领取奖励").waitFor("任务尚未完成");
     EXPECT_EQ(server.requests<TASK_FinishRequest>().size(), 2);
+}
+
+TEST_F(StoryJourney, TheKettlePaysOutAndItsIconGoes) {
+    server::Role& role = enter(veteran());
+    onServer([](server::Call& call) { server::restOffline(call, 125); });
+    // The hub shows the kettle when it is built again.
+    openMap();
+    robot.tap("回天界");
+    waitForScene(SCENE_ID_HOME);
+    robot.tap(Resource::RES_HOME_LONGZHU).waitFor(strings::dragon_receive).wait(0.5);
+    EXPECT_TRUE(robot.sees(strings::dragon_deltaTime(2, 5)));
+    EXPECT_EQ(robot.sees("神龙珠"), kettleMinutes() >= DragonBall::kDivineMinutes);
+    robot.screenshot("kettle");
+
+    const int64_t exp = role.totalExp();
+    robot.tap(strings::dragon_receive).waitFor(strings::dragon_getExpFinish(125 * 2 * role.level));
+    EXPECT_TRUE(server.lastRequest<USER_DragonBallExpRequest>().vipSix);
+    EXPECT_EQ(role.totalExp(), exp + 2 * 125 * 2 * role.level);
+    robot.waitUntilGone(strings::dragon_receive).wait(0.5);
+    EXPECT_FALSE(robot.sees(Resource::RES_HOME_LONGZHU));
+    robot.screenshot("kettle_claimed");
+}
+
+TEST_F(StoryJourney, ASmallKettleOfALowVipShowsItsHint) {
+    enter(veteran().withVip(2));
+    onServer([](server::Call& call) { server::restOffline(call, 30); });
+    openMap();
+    robot.tap("回天界");
+    waitForScene(SCENE_ID_HOME);
+    robot.tap(Resource::RES_HOME_LONGZHU).waitFor(strings::dragon_VIP4).wait(0.5);
+    EXPECT_TRUE(robot.sees("龙珠"));
+    robot.screenshot("kettle_small");
 }
 
 TEST(RepeatCount, FollowsTheBoundAndTheStamina) {

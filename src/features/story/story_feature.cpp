@@ -1,5 +1,6 @@
 #include "features/story/chapter_map/stage_ui.h"
 #include "features/story/chapter_opening/open_chapter.h"
+#include "features/story/dragon_ball/dragon_ball.h"
 #include "features/story/quests/quest_replies.h"
 #include "features/story/quests/task_ui.h"
 #include "features/story/stage_rewards/pass_stage_ui2.h"
@@ -8,8 +9,11 @@
 #include "features/story/stage_window/stage_tao_fa.h"
 #include "features/story/story_data.h"
 #include "model/player.h"
+#include "model/signals.h"
+#include "protocol/user_dragon_ball.h"
 #include "shell/requests.h"
 #include "shell/shell.h"
+#include "ui/audio_manager.h"
 #include "ui/dialog.h"
 
 namespace velmoran {
@@ -57,12 +61,30 @@ void takeUnlocks(const DUPLICATE_OpenFunRequest& push) {
     for (const FunOrPets& entry : push.entries) unlocks[entry.id] = entry.funAndPets;
 }
 
+void takeDragonBallExp(const USER_DragonBallExpResponse& reply) {
+    if (DragonBall::inst) DragonBall::getExpFinish();
+    player().offlineExpTime = reply.offlineExpTime;
+    player().offlineExp = reply.offlineExp;
+    Dialog::close();
+    AudioManager::playEffect(Resource::RES_SOUND_GETSOME_THING);
+    if (DragonBall* window = DragonBall::inst.get()) window->popClose();
+    // The hub's top row follows: an empty kettle has no icon.
+    signals().badges.emit();
+}
+
 void addMaps(Shell& shell) {
     shell.routes.add<route::StageMap>([] { return make<StageUI>(StageType::TYPE_COMMON); });
     shell.routes.add<route::EliteMap>([] { return make<StageUI>(StageType::TYPE_ELITE); });
     shell.routes.add<route::ActivityMap>([] { return make<StageUI>(StageType::TYPE_ACTIVITY); });
     shell.routes.addPooled<route::Tasks>([] { return make<TaskUI>(); },
                                          [](TaskUI& window, route::Tasks) { window.refresh(); });
+    shell.routes.add<route::DragonBall>([]() -> Owned<Node> {
+        if (DragonBall* open = DragonBall::inst.get()) {
+            open->refreshDragonBall();
+            return nullptr;
+        }
+        return make<DragonBall>();
+    });
     shell.routes.add<route::OpenChapter>(
         [](const route::OpenChapter& route) { return make<OpenChapter>(route.fight); });
 }
@@ -91,6 +113,7 @@ void addStory(Shell& shell) {
         [](const BATTLE_SyncActivityStage& sync) { takeProgressSync<StageType::TYPE_ACTIVITY>(sync); });
     replies.on<DUPLICATE_OpenFunRequest>(takeUnlocks);
     addQuestReplies(replies);
+    replies.on<USER_DragonBallExpResponse>(takeDragonBallExp);
 }
 
 }  // namespace velmoran
