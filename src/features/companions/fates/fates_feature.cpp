@@ -12,6 +12,12 @@ void addFates(Shell& shell) {
     addPalaceReplies(shell);
     addBagReplies(shell);
     addShopReplies(shell);
+    const Handle<BeautyPalace>& palace = BeautyPalace::inst;
+    shell.anchors.add(WIDGET_ID_11, palace, &BeautyPalace::belle);
+    shell.anchors.add(WIDGET_ID_12, palace, &BeautyPalace::btnBubble);
+    shell.anchors.add(WIDGET_ID_47, palace, [](BeautyPalace& screen) { return screen.bagGrid->getCell(1); });
+    shell.anchors.add(WIDGET_ID_14, palace, &BeautyPalace::xianqi);
+    shell.anchors.add(WIDGET_ID_15, FateBag::inst, [](FateBag& bag) { return bag.pageview->getCell(1); });
 }
 
 }  // namespace velmoran

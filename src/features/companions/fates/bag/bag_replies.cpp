@@ -27,6 +27,7 @@ void slotChanged(int flag) {
 }
 
 void hungUp(const HUNTFATE_HungUpResponse& reply) {
+    Dialog::close();
     if (reply.result == HUNTFATE_HungUpResponse::kSameAttribute) {
         Dialog::openErrorMessage("属性相同  无法装载");
     } else if (reply.result == HUNTFATE_HungUpResponse::kNoSlot) {
@@ -34,19 +35,19 @@ void hungUp(const HUNTFATE_HungUpResponse& reply) {
     } else {
         slotChanged(1);
     }
-    Dialog::close();
 }
 
 void hungDown(const HUNTFATE_HungDownResponse& reply) {
+    Dialog::close();
     if (reply.result == HUNTFATE_HungDownResponse::kBagFull) {
         Dialog::openErrorMessage("背包已满!");
     } else {
         slotChanged(0);
     }
-    Dialog::close();
 }
 
 void merged(const HUNTFATE_DevourOneResponse& reply) {
+    Dialog::close();
     FateBag* window = bag();
     if (reply.fate && window && window->isUpLevel) {
         const Fate& fate = *reply.fate;
@@ -55,7 +56,6 @@ void merged(const HUNTFATE_DevourOneResponse& reply) {
     }
     if (window) window->refreshBag();
     AudioManager::playEffect(Resource::RES_SOUND_FATE_LIANHUA);
-    Dialog::close();
 }
 
 void unfolded(const HUNTFATE_UnfoldBagResponse& reply) {

@@ -22,9 +22,9 @@ namespace {
 constexpr int kLevelsASlot = 10;
 constexpr float kTabsWidth = 130;
 constexpr float kMiddleWidth = 330;
-constexpr float kSlotSpread = 122;  // from the middle to a slot column
-constexpr float kSlotRowGap = 84;
-constexpr float kSlotTop = 400;
+constexpr float kSlotSpread = 112;  // from the middle to a slot column
+constexpr float kSlotRowGap = 74;
+constexpr float kSlotTop = 20;  // below the alcove's top
 constexpr int kEffectZ = 50;
 constexpr int kShopZ = 9999;
 
@@ -81,7 +81,7 @@ void FateBag::buildMiddle() {
     for (int slot = 1; slot <= kFateSlots; ++slot) {
         const float x = panel.w() / 2 + (slot % 2 == 1 ? -kSlotSpread : kSlotSpread);
         const int row = (slot - 1) / 2;
-        const float y = kSlotTop - float(row) * kSlotRowGap;
+        const float y = panel.h() - kSlotTop - float(row) * kSlotRowGap;
         auto& cell = panel.add<QEquipCell>(slotPicture(false)).at(x, y);
         cell.setEnableTouch(true);
         cell.onClicked = [this, slot] { tapSlot(slot); };

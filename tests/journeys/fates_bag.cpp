@@ -1,0 +1,110 @@
+#include "features/companions/fates/bag/fate_bag.h"
+#include "features/companions/fates/palace/beauty_palace.h"
+#include "features/companions/fates/shop/fate_shop_layer.h"
+#include "model/player.h"
+#include "protocol/fate.h"
+#include "support/journey.h"
+#include "ui/dialog.h"
+
+namespace velmoran {
+namespace {
+
+// The veteran wears 宝葫芦, 捆仙绳 and 定海珠, and carries these in the bag, in this order.
+constexpr int32_t kGreenBell = 3003;
+constexpr int32_t kGreenFlute = 3004;
+constexpr int32_t kBlueFan = 3007;
+constexpr int32_t kPurpleRing = 3015;
+constexpr int32_t kOrangeSword = 3020;
+
+class FateBagJourney : public Journey {
+protected:
+    FateBagJourney() : Journey("fates") {}
+
+    FateBag& bag() { return *FateBag::inst; }
+
+    /// By way of the palace's bag button.
+    void openBag() {
+        robot.tap(Resource::RES_HOME_SELECT_ELITE_PALACE);
+        waitForScene(SCENE_ID_HUNT);
+        robot.waitUntil([] { return BeautyPalace::inst && BeautyPalace::inst->xianqi; }).wait(0.5);
+        robot.tap(BeautyPalace::inst->xianqi);
+        robot.waitUntil([] { return bool(FateBag::inst); }).wait(0.5);
+    }
+
+    QBagCell& cell(int index) { return *bag().pageview->getCell(index); }
+
+    std::vector<int32_t> bagKinds() const {
+        std::vector<int32_t> kinds;
+        for (const FatePtr& fate : player().fateInBag) kinds.push_back(fate->baseId);
+        return kinds;
+    }
+};
+
+TEST_F(FateBagJourney, PuttingOnFillsASlotAndRaisesTheFatePower) {
+    enterHub(veteran());
+    openBag();
+    robot.screenshot("bag");
+    EXPECT_TRUE(robot.sees(std::string(strings::FateBag_power) + "180"));
+
+    // The bell adds physical attack, which the worn rope adds already.
+    robot.tap(cell(1));
+    robot.waitFor(strings::tips_puton).tap(strings::tips_puton);
+    robot.waitFor(Target::containing("无法装载"));
+    EXPECT_FALSE(player().equipFates.contains(4));
+    robot.screenshot("refused_put_on");
+    robot.wait(3);
+
+    robot.wait(3).tap(cell(3)).waitFor(strings::tips_puton).screenshot("bag_tip").tap(strings::tips_puton);
+    robot.waitUntil([] { return player().equipFates.contains(4); }).wait(0.5);
+    EXPECT_EQ(player().equipFates.at(4)->baseId, kBlueFan);
+    EXPECT_EQ(bag().equips[3]->icon->isShown(), true);
+    EXPECT_TRUE(robot.sees(std::string(strings::FateBag_power) + "240"));
+    EXPECT_EQ(bagKinds(), (std::vector{kGreenBell, kGreenFlute, kPurpleRing, kOrangeSword}));
+    robot.screenshot("equipped");
+
+    // A level-60 role has six slots; the seventh opens at 70.
+    robot.tap(*bag().equips[6]).waitFor("主角70级开启此仙器栏");
+    robot.screenshot("locked_slot");
+}
+
+TEST_F(FateBagJourney, ADraggedFateAbsorbsAnotherAndDevourAllKeepsTheChosenQualities) {
+    enterHub(veteran());
+    openBag();
+    const Point from = cell(2).toWorld(cell(2).middle());
+    const Point onto = cell(1).toWorld(cell(1).middle());
+    robot.drag(from, onto - from, 0.4).waitFor(Target::containing(std::string(strings::FateBag_DES3)));
+    robot.screenshot("merge_confirm");
+    robot.tap(strings::sys_ok);
+    robot.waitUntil([] { return player().fateInBag.size() == 4; }).wait(1);
+    // The flute took all that the bell was worth, which is a level's worth.
+    EXPECT_EQ(bagKinds(), (std::vector{kGreenFlute, kBlueFan, kPurpleRing, kOrangeSword}));
+    EXPECT_EQ(player().fateInBag.front()->level, 2);
+    robot.screenshot("merged");
+
+    robot.tap(strings::FateBag_arrrefine).waitFor("请选择想要炼化的仙器品质");
+    robot.screenshot("devour_picker");
+    robot.tap(strings::sys_ok);
+    robot.waitUntil([] { return player().fateInBag.size() == 3; }).wait(1);
+    // The green flute went into the best fate that was kept; the blue fan is of a quality that was not chosen.
+    EXPECT_EQ(bagKinds(), (std::vector{kBlueFan, kPurpleRing, kOrangeSword}));
+    EXPECT_GT(player().fateInBag.back()->exp, 0);
+    robot.screenshot("devoured");
+}
+
+TEST_F(FateBagJourney, TheShopExchangesFragmentsForAFate) {
+    enterHub(veteran());
+    openBag();
+    robot.tap(strings::FateBag_fatecash);
+    robot.waitUntil([] { return bool(FateShopLayer::inst); }).wait(0.5);
+    robot.screenshot("shop");
+    const int32_t fragments = player().centsFragment;
+    robot.tap(*FateShopLayer::inst->goods(1)).waitFor(strings::tips_convert).tap(strings::tips_convert);
+    robot.waitUntil([] { return player().fateInBag.size() == 6; }).wait(1);
+    EXPECT_EQ(player().centsFragment, fragments - 20);
+    EXPECT_EQ(player().fateInBag.back()->baseId, 3013);
+    EXPECT_FALSE(Dialog::state().modal);
+    robot.screenshot("bought");
+}
+
+}  // namespace
+}  // namespace velmoran
