@@ -19,8 +19,8 @@ namespace {
 
 constexpr int kChatLevel = 10;
 constexpr int kPreviewLines = 3;
-constexpr auto kFullChannels = std::to_array<std::string_view>({"系统", "天界", "私聊", "帮派", "小队"});
-constexpr std::array<int, 9> kChannelFullIndex{2, 3, 4, 5, 5, 1, 1, 3, 1};
+constexpr auto CHAT_FULL_CHANNELS = std::to_array<std::string_view>({"系统", "天界", "私聊", "帮派", "小队"});
+constexpr std::array<int, 9> CHAT_CHANNEL_FULLIDX{2, 3, 4, 5, 5, 1, 1, 3, 1};
 
 std::string timeOfDay() {
     const std::time_t now = runtime().clock.now();
@@ -91,17 +91,17 @@ ChatData ChatData::createNewsChat(const CHANNEL_Chat& line) {
 
 std::string Chat::getChannelName(int32_t channel) {
     const int p = -channel;
-    const int index = p >= 1 && p <= 9 ? kChannelFullIndex[p - 1] : 1;
-    return std::string(kFullChannels[index - 1]);
+    const int index = p >= 1 && p <= 9 ? CHAT_CHANNEL_FULLIDX[p - 1] : 1;
+    return std::string(CHAT_FULL_CHANNELS[index - 1]);
 }
 
 void Chat::recvChatMsg(const CHANNEL_Chat& line) {
-    ++allChanelCount_;
+    ++allChanelCount;
     if (line.channel >= 0) {
         ChatData data = ChatData::createPrivateChat(line);
-        addPrivateMsg_.push_back(data);
+        addPrivateMsg.push_back(data);
         addMsg(std::move(data));
-        ++privateChanelCount_;
+        ++privateChanelCount;
         if (!isOpenChat) ++anLookPirvateCount;
     } else if (isMailChannel(line.channel)) {
         message().recvMessageInfo(line.channel, line.text);
@@ -110,13 +110,13 @@ void Chat::recvChatMsg(const CHANNEL_Chat& line) {
     } else if (line.channel == CHANNEL_NEWS) {
         addMsg(ChatData::createNewsChat(line));
     } else if (line.channel == CHANNEL_WORLD) {
-        ++worldChanelCount_;
-        addWorldMsg_.push_back(ChatData::createWorldChat(line));
-        addMsg(addWorldMsg_.back());
+        ++worldChanelCount;
+        addWorldMsg.push_back(ChatData::createWorldChat(line));
+        addMsg(addWorldMsg.back());
     } else if (line.channel == CHANNEL_GUILD) {
-        ++guildChanelCount_;
-        addGuildMsg_.push_back(ChatData::createGuildChat(line));
-        addMsg(addGuildMsg_.back());
+        ++guildChanelCount;
+        addGuildMsg.push_back(ChatData::createGuildChat(line));
+        addMsg(addGuildMsg.back());
     }
     // A channel without a kind of line adds no row.
     if (ChattingLayer* window = ChattingLayer::inst.get()) {
@@ -128,7 +128,7 @@ void Chat::recvChatMsg(const CHANNEL_Chat& line) {
 }
 
 void Chat::recvSystemMsg(const std::string& srcName, const std::string& text) {
-    ++allChanelCount_;
+    ++allChanelCount;
     addMsg(ChatData::createSystemChat(
         {.srcId = CHANNEL_SYSTEM, .srcName = srcName, .channel = CHANNEL_SYSTEM, .text = text}));
     showOnHub();
@@ -137,16 +137,16 @@ void Chat::recvSystemMsg(const std::string& srcName, const std::string& text) {
 void Chat::addMsg(std::optional<ChatData> line) {
     if (!line) return;
     if (line->channel == CHANNEL_NEWS) return Dialog::showRtoLString(line->chatMsg);
-    addAllMsg_.push_back(*line);
-    msgCache_.push_back(std::move(*line));
+    addAllMsg.push_back(*line);
+    msgCache.push_back(std::move(*line));
 }
 
 std::vector<ChatData>& Chat::getAddMsg(int32_t channel) {
     switch (channel) {
-        case CHANNEL_WORLD: return addWorldMsg_;
-        case CHANNEL_GUILD: return addGuildMsg_;
-        case CHANNEL_PRIVATE: return addPrivateMsg_;
-        default: return addAllMsg_;
+        case CHANNEL_WORLD: return addWorldMsg;
+        case CHANNEL_GUILD: return addGuildMsg;
+        case CHANNEL_PRIVATE: return addPrivateMsg;
+        default: return addAllMsg;
     }
 }
 
@@ -157,17 +157,17 @@ void Chat::clearAddMsg(int32_t channel) {
 
 std::optional<int> Chat::getChanelCount(int32_t channel) const {
     switch (channel) {
-        case CHANNEL_ALL: return allChanelCount_;
-        case CHANNEL_WORLD: return worldChanelCount_;
-        case CHANNEL_GUILD: return guildChanelCount_;
-        case CHANNEL_PRIVATE: return privateChanelCount_;
+        case CHANNEL_ALL: return allChanelCount;
+        case CHANNEL_WORLD: return worldChanelCount;
+        case CHANNEL_GUILD: return guildChanelCount;
+        case CHANNEL_PRIVATE: return privateChanelCount;
         default: return std::nullopt;
     }
 }
 
 const ChatData* Chat::getOneChatData(int32_t channel, int n, bool whole) const {
-    if (whole) return n >= 1 && n <= std::ssize(msgCache_) ? &msgCache_[n - 1] : nullptr;
-    for (const ChatData& line : msgCache_) {
+    if (whole) return n >= 1 && n <= std::ssize(msgCache) ? &msgCache[n - 1] : nullptr;
+    for (const ChatData& line : msgCache) {
         if (line.dstId == channel && --n == 0) return &line;
     }
     return nullptr;
@@ -188,9 +188,9 @@ void Chat::showOnHub() const {
     Badges& marks = badges();
     marks.unreadWhispers = anLookPirvateCount;
     marks.latestChat.clear();
-    const size_t first = msgCache_.size() > kPreviewLines ? msgCache_.size() - kPreviewLines : 0;
-    for (size_t index = first; index < msgCache_.size(); ++index) {
-        const ChatData& line = msgCache_[index];
+    const size_t first = msgCache.size() > kPreviewLines ? msgCache.size() - kPreviewLines : 0;
+    for (size_t index = first; index < msgCache.size(); ++index) {
+        const ChatData& line = msgCache[index];
         marks.latestChat.push_back({line.channelName, line.ftClr, line.vipLevel, line.srcName, line.chatMsg});
     }
     signals().badges.emit();

@@ -12,6 +12,10 @@
 namespace velmoran {
 
 inline constexpr int CHATDATA_SHOWTYPE_SIMPLE = 0;
+inline constexpr int CHATDATA_SHOWTYPE_FULL = 1;
+inline constexpr int CHATDATA_SHOWTYPE_SINGLELINE = 2;
+inline constexpr float CHATDATA_SIMPLE_WIDTH = 250;
+inline constexpr float CHATDATA_FULL_WIDTH = 600;
 
 /// One received line, as the chat window and the hub's strip show it.
 struct ChatData {
@@ -71,22 +75,22 @@ public:
     /// From the opening of the private tab until the window closes.
     bool isOpenChat = false;
 
-    const std::vector<ChatData>& cache() const { return msgCache_; }
+    const std::vector<ChatData>& cache() const { return msgCache; }
 
 private:
     void addMsg(std::optional<ChatData> line);
     /// The hub's strip and badge.
     void showOnHub() const;
 
-    std::vector<ChatData> msgCache_;
-    std::vector<ChatData> addAllMsg_;
-    std::vector<ChatData> addWorldMsg_;
-    std::vector<ChatData> addGuildMsg_;
-    std::vector<ChatData> addPrivateMsg_;
-    int allChanelCount_ = 0;
-    int worldChanelCount_ = 0;
-    int guildChanelCount_ = 0;
-    int privateChanelCount_ = 0;
+    std::vector<ChatData> msgCache;
+    std::vector<ChatData> addAllMsg;
+    std::vector<ChatData> addWorldMsg;
+    std::vector<ChatData> addGuildMsg;
+    std::vector<ChatData> addPrivateMsg;
+    int allChanelCount = 0;
+    int worldChanelCount = 0;
+    int guildChanelCount = 0;
+    int privateChanelCount = 0;
 };
 
 inline Chat& chat() {

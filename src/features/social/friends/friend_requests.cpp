@@ -18,8 +18,8 @@ constexpr Seconds kBlockToast = 3;
 
 /// Whom the player asked to block, for the confirmation and the answer.
 struct BlockAsked {
-    int32_t id = 0;
-    std::string name;
+    int32_t ingoreFriendId = 0;
+    std::string ignoreFriendName;
 };
 
 BlockAsked& blockAsked() {
@@ -66,14 +66,14 @@ void answerBlock(const friends_shildedFriendsResponse& reply) {
     Dialog::close();
     const BlockAsked asked = blockAsked();
     if (reply.result == -2) {
-        Dialog::openConfirm(strings::friends_shieldConfirm(asked.name), [id = asked.id] {
+        Dialog::openConfirm(strings::friends_shieldConfirm(asked.ignoreFriendName), [id = asked.ingoreFriendId] {
             sendRequest(friends_shildedFriendsRequest::confirmed(id));
             Dialog::openWaiting();
         });
     } else if (reply.result == 1) {
         Dialog::openErrorMessage("屏蔽失败！", {.hold = kBlockToast});
     } else if (reply.result > 1) {
-        Dialog::openErrorMessage("已经将" + asked.name + "屏蔽，可在好友的屏蔽列表中查看或解除屏蔽",
+        Dialog::openErrorMessage("已经将" + asked.ignoreFriendName + "屏蔽，可在好友的屏蔽列表中查看或解除屏蔽",
                                  {.hold = kBlockToast});
         reload(FriendList::Friends);
         // So that the blocked tab of an open window is true too.
@@ -98,6 +98,26 @@ void requestShieldPlayer(int32_t id, const std::string& name) {
     blockAsked() = {id, name};
     sendRequest(friends_shildedFriendsRequest{.playerId = id});
     Dialog::openWaiting();
+}
+
+void requestAcceptFriend(int32_t id) {
+    sendRequest(friends_acceptsFriendsRequest{id});
+}
+
+void requestRejectFriend(int32_t id) {
+    sendRequest(friends_delelteFriendsRequest{id, friends_delelteFriendsRequest::Request});
+}
+
+void requestDeleteFriend(int32_t id, int8_t kind) {
+    sendRequest(friends_delelteFriendsRequest{id, kind});
+}
+
+void requestSendPowerFriend(int32_t id) {
+    sendRequest(friends_ExchangedPhysicalRequest{id});
+}
+
+void requestGetPowerFriend(int32_t id) {
+    sendRequest(friends_receivePhysicalPowerRequest{id});
 }
 
 void requestPkFriend(const Friend& other) {

@@ -12,6 +12,12 @@ struct Friend;
 
 void requestAddFriend(int32_t id, const std::string& name);
 void requestShieldPlayer(int32_t id, const std::string& name);
+void requestAcceptFriend(int32_t id);
+void requestRejectFriend(int32_t id);
+/// Kind 0 removes a friend, 2 lifts a block.
+void requestDeleteFriend(int32_t id, int8_t kind);
+void requestSendPowerFriend(int32_t id);
+void requestGetPowerFriend(int32_t id);
 void requestPkFriend(const Friend& other);
 void requestList(int8_t list);
 

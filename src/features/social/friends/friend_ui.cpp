@@ -52,7 +52,7 @@ std::string_view staminaPicture(PowerState state) {
     return {};
 }
 
-void requestAll() {
+void requestAllList() {
     requestList(int8_t(FriendList::Friends));
     Dialog::openWaiting(strings::sys_pleaseWaiting);
     requestList(int8_t(FriendList::Requests));
@@ -93,7 +93,7 @@ FriendUI::FriendUI() : QWindow(strings::friends) {
     };
 
     tabs_->setFocusIndex(1);
-    requestAll();
+    requestAllList();
 }
 
 void FriendUI::refreshFriendInfo(FriendList list, std::optional<std::vector<Friend>> rows) {
@@ -152,17 +152,15 @@ void FriendUI::addRow(const Friend& other, FriendList list) {
         if (const std::string_view picture = staminaPicture(other.powerState); !picture.empty()) {
             auto& gift = row.add<QButton>(picture).at(kColumns[6], y);
             gift.onClicked = [id, state = other.powerState] {
-                if (state == PowerState::CanGive) sendRequest(friends_ExchangedPhysicalRequest{id});
-                if (state == PowerState::CanCollect) sendRequest(friends_receivePhysicalPowerRequest{id});
+                if (state == PowerState::CanGive) requestSendPowerFriend(id);
+                if (state == PowerState::CanCollect) requestGetPowerFriend(id);
             };
         }
     } else if (list == FriendList::Requests) {
         auto& accept = row.add<QButton>(Resource::RES_FRIENDS_ACCEED).scale(0.8f).at(kColumns[5] - 10, y);
-        accept.onClicked = [id] { sendRequest(friends_acceptsFriendsRequest{id}); };
+        accept.onClicked = [id] { requestAcceptFriend(id); };
         auto& refuse = row.add<QButton>(Resource::RES_FRIENDS_IGNORE).scale(0.8f).at(kColumns[6] + 10, y);
-        refuse.onClicked = [id] {
-            sendRequest(friends_delelteFriendsRequest{id, friends_delelteFriendsRequest::Request});
-        };
+        refuse.onClicked = [id] { requestRejectFriend(id); };
     }
     row.onClicked = [this, &row, other, list] {
         // A tap on one of the row's buttons is that button's alone.
@@ -184,11 +182,10 @@ void FriendUI::touchRow(const Friend& other, FriendList list) {
                 break;
             case TipAction::Whisper: open(route::Chat{.channel = CHANNEL_PRIVATE, .name = other.name}); break;
             case TipAction::DeleteFriend:
-                Dialog::openConfirm(strings::friends_deleteConfirm(other.name), [id = other.id] {
-                    sendRequest(Delete{id, Delete::Friend});
-                });
+                Dialog::openConfirm(strings::friends_deleteConfirm(other.name),
+                                    [id = other.id] { requestDeleteFriend(id, Delete::Friend); });
                 break;
-            case TipAction::Unblock: sendRequest(Delete{other.id, Delete::Block}); break;
+            case TipAction::Unblock: requestDeleteFriend(other.id, Delete::Block); break;
             default: break;
         }
     });

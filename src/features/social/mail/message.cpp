@@ -7,7 +7,7 @@ namespace velmoran {
 namespace {
 
 // The fifth has no name in the prize table; it is the essence that fates are refined with.
-constexpr std::array<std::string_view, 5> kResourceNames{"铜钱", "天币", "声望", "体力", "精华"};
+constexpr std::array<std::string_view, 5> resourcesName{"铜钱", "天币", "声望", "体力", "精华"};
 
 }  // namespace
 
@@ -25,7 +25,7 @@ std::string Message::describe(const PlayerPrize& prize) {
         case PlayerPrize::PRIZE_EVERYDAY_TYPE_RESOURCE:
             for (size_t index = 0; index < prize.resources.size(); ++index) {
                 if (prize.resources[index] > 0) {
-                    text += std::string(kResourceNames[index]) + "+" + std::to_string(prize.resources[index]) + "  ";
+                    text += std::string(resourcesName[index]) + "+" + std::to_string(prize.resources[index]) + "  ";
                 }
             }
             break;
