@@ -42,6 +42,16 @@ struct USER_CompanionLeaveResponse {
     void fields(auto& io) { io(petId, message); }
 };
 
+/// The formation as edited: the numbers of the slots that hold someone, 1 to 9 ascending, and who holds each.
+/// Each list has its own count, though both counts are always the same.
+struct USER_FormationModifyRequest {
+    static constexpr MessageId id = Protocol::USER_FormationModifyRequest;
+    std::vector<int32_t> slotNumbers;
+    std::vector<int32_t> values;  // kSlotPlayer or a companion's id
+
+    void fields(auto& io) { io(list<int32_t>(slotNumbers), list<int32_t>(values)); }
+};
+
 /// The whole formation, slot by slot, after a change.
 struct USER_FormationPutResponse {
     static constexpr MessageId id = Protocol::USER_FormationPutResponse;

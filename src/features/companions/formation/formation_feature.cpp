@@ -1,0 +1,31 @@
+#include "features/companions/formation/bu_zhen.h"
+#include "protocol/team.h"
+#include "shell/requests.h"
+#include "shell/shell.h"
+#include "ui/dialog.h"
+
+// The formation window, from the hub's icon.
+namespace velmoran {
+
+void addFormation(Shell& shell) {
+    shell.routes.add<route::Formation>([]() -> Owned<Node> {
+        if (BuZhen* open = BuZhen::inst.get()) {
+            open->updateSlotBG();
+            open->updateHead();
+            open->updateSlots();
+            return nullptr;
+        }
+        return make<BuZhen>();
+    });
+    // The model takes the slots first; this answers the window's own request.
+    shell.replies.on<USER_FormationPutResponse>([](const USER_FormationPutResponse& /*reply*/) {
+        const bool asked = answered<USER_FormationModifyRequest>().has_value();
+        if (BuZhen* window = BuZhen::inst.get()) {
+            window->saved();
+            Dialog::openMessage("布阵成功");
+        }
+        if (asked) Dialog::close();
+    });
+}
+
+}  // namespace velmoran
