@@ -6,6 +6,8 @@
 
 #include "protocol/attributes.h"
 #include "protocol/fields.h"
+#include "protocol/message.h"
+#include "protocol/unit.h"
 
 namespace velmoran {
 
@@ -38,6 +40,20 @@ struct DeityBeastData {
         const auto rows = [](auto& ofKind) { return list<int8_t>(ofKind); };
         io(list<int8_t>(attrMap), list<int8_t>(attrAddMap, rows), list<int8_t>(levelupMap, rows));
     }
+};
+
+/// Asks to raise a divine beast, 1 to 4, for the player or a companion.
+struct USER_NumenLevelUpRequest {
+    static constexpr MessageId id = Protocol::USER_NumenLevelUpRequest;
+    RoleId role = kPlayerRole;
+    int32_t beast = 1;
+
+    void fields(auto& io) { io(role, beast); }
+};
+
+/// A beast has risen. It says no more: the altar shows what the login brought.
+struct USER_NumenLevelUpResponse {
+    static constexpr MessageId id = Protocol::USER_NumenLevelUpResponse;
 };
 
 }  // namespace velmoran

@@ -37,8 +37,8 @@ TEST_F(FormationJourney, ACompanionPlacedAndDraggedOntoTheHeroIsKeptOnClosing) {
     EXPECT_EQ(window().list->count(), 1);
 
     // A tapped companion leaves the board, and the benched one takes the first empty slot.
-    const int heroSlot = 1 + static_cast<int>(std::ranges::find(player().formationSlots, kSlotPlayer) -
-                                              player().formationSlots.begin());
+    const int heroSlot =
+        1 + static_cast<int>(std::ranges::find(player().formationSlots, kSlotPlayer) - player().formationSlots.begin());
     int leaving = 0;
     for (int n = 1; n <= kFormationSlots && leaving == 0; ++n) leaving = slot(n).petId > 0 ? n : 0;
     const int32_t left = slot(leaving).petId;
@@ -46,7 +46,6 @@ TEST_F(FormationJourney, ACompanionPlacedAndDraggedOntoTheHeroIsKeptOnClosing) {
     EXPECT_EQ(player().formationSlots[leaving - 1], kSlotEmpty);
     EXPECT_EQ(window().list->count(), 2);
     robot.tap(*window().list->get(2)).wait(0.2);
-    const auto first = std::ranges::find(player().formationSlots, kSlotEmpty) - player().formationSlots.begin();
     EXPECT_EQ(std::ranges::count(player().formationSlots, benched), 1);
     EXPECT_EQ(std::ranges::count(player().formationSlots, left), 0);
 
@@ -59,7 +58,6 @@ TEST_F(FormationJourney, ACompanionPlacedAndDraggedOntoTheHeroIsKeptOnClosing) {
     robot.release().wait(0.3);
     EXPECT_EQ(player().formationSlots[heroSlot - 1], moved);
     EXPECT_EQ(player().formationSlots[leaving - 1], kSlotPlayer);
-    EXPECT_GT(first, -1);
 
     // The hero cannot leave.
     robot.tap(slot(leaving)).waitFor(strings::buzhen_openErrorMessage2);

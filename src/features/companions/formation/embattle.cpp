@@ -1,7 +1,8 @@
 #include "features/companions/formation/embattle.h"
 
-#include "content/resource.h"
 #include <fmt/format.h>
+
+#include "content/resource.h"
 #include "features/companions/formation/formation_board.h"
 
 namespace velmoran {

@@ -52,8 +52,8 @@ FormationBoard::FormationBoard() : QPanelT1(kSize) {
     boardCenter_ = {contentBox().center().x, (inner(ANCHOR_BOTTOMLEFT).y + inner(ANCHOR_TOPLEFT).y - kBand) / 2};
     // Four mirrored quarters meet at the board's centre, each anchored by its corner there.
     for (const auto& [flipX, flipY] : {std::pair{false, false}, {true, false}, {false, true}, {true, true}}) {
-        QImage& quarter = add<QImage>(Resource::RES_BUZHEN_BEIJING).at(boardCenter_, {flipX ? 1.f : 0.f,
-                                                                                            flipY ? 1.f : 0.f});
+        QImage& quarter =
+            add<QImage>(Resource::RES_BUZHEN_BEIJING).at(boardCenter_, {flipX ? 1.f : 0.f, flipY ? 1.f : 0.f});
         quarter.setFlippedX(flipX);
         quarter.setFlippedY(flipY);
     }
@@ -105,7 +105,8 @@ void FormationBoard::updateSlots() {
 }
 
 Node& FormationBoard::addHead(Embattle& slot, int32_t value, int order) {
-    const AbstractUnit& unit = value == kSlotPlayer ? static_cast<const AbstractUnit&>(player()) : *player().getPet(value);
+    const AbstractUnit& unit =
+        value == kSlotPlayer ? static_cast<const AbstractUnit&>(player()) : *player().getPet(value);
     QWidget& head = heads_->add<QWidget>(kHead).at(slot.pos() + Point{0, kHeadRise});
     const Figure figure = unit.isPlayer() ? Figure(unit.jobId, unit.sex) : Figure(unit.portraitId);
     QImage& face = head.add<QImage>(figure.head()).at(kHead.width / 2, kHead.height - kHeadWidth / 2);
