@@ -47,8 +47,8 @@ Shenshou::Shenshou() : QWindow(strings::shenshou_title) {
                                       .level = level,
                                       .items = items == tables.attrAddMap.end() ? noItems : items->second,
                                       .rows = rows == tables.levelupMap.end() ? noRows : rows->second};
-        ShenshouCard& shown =
-            panel.add<ShenshouCard>(card, data).at(static_cast<float>(n) * (card.width + kCardGap), 0, ANCHOR_BOTTOMLEFT);
+        ShenshouCard& shown = panel.add<ShenshouCard>(card, data)
+                                  .at(static_cast<float>(n) * (card.width + kCardGap), 0, ANCHOR_BOTTOMLEFT);
         shown.levelUp->onClicked = [this, type = beast.type] { levelUp(type); };
         beasts[n] = shown;
     }

@@ -29,8 +29,8 @@ ShenshouCard::ShenshouCard(Size size, const Data& data) : QWidget(size) {
     levelUp = add<QButton>(std::string_view{}, "点击升级", ButtonOptions{.faceSize = kButton})
                   .at(w() / 2, pictureBottom + kButtonRise + kButton.height / 2);
 
-    QPanel& bonus = add<QPanel>(Resource::RES_SHENSHOU_DC, w(), kBonusHeight)
-                        .at(w() / 2, pictureBottom, ANCHOR_TOPCENTER);
+    QPanel& bonus =
+        add<QPanel>(Resource::RES_SHENSHOU_DC, w(), kBonusHeight).at(w() / 2, pictureBottom, ANCHOR_TOPCENTER);
     const altar::Bonus amount = altar::bonusAt(data.beast, data.items, data.level);
     const LabelStyle yellow = plain(18, COLOR_YELLOW).outlined();
     const float lifeY = data.beast.second ? kBonusHeight * 0.68f : kBonusHeight / 2;
@@ -45,8 +45,7 @@ ShenshouCard::ShenshouCard(Size size, const Data& data) : QWidget(size) {
     if (!next) return;
     const float needs = pictureBottom - kBonusHeight - kLine / 2 - 6;
     add<QLabel>(strings::shenshou_xuyao, plain(18, COLOR_TITLE).outlined()).at(w() / 2, needs);
-    add<QShouhunLabel>(fmt::format("{} {}", strings::shenshou_shouhun, next->numenSoul))
-        .at(w() / 2, needs - kLine);
+    add<QShouhunLabel>(fmt::format("{} {}", strings::shenshou_shouhun, next->numenSoul)).at(w() / 2, needs - kLine);
     add<QLabel>(fmt::format("{}{}{}", strings::shenshou_role, next->playerLevel, strings::fengshen_series),
                 plain(18).outlined())
         .at(w() / 2, needs - kLine * 2);
