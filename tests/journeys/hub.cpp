@@ -9,6 +9,7 @@
 #include "shell/shell.h"
 #include "support/journey.h"
 #include "ui/dialog.h"
+#include "ui/image.h"
 
 namespace velmoran {
 namespace {
@@ -159,6 +160,13 @@ TEST_F(HubJourney, TheDaysNoticeShowsOnceAboveLevelOne) {
     enterHub(veteran().withNotice());
     robot.waitFor("游戏公告").wait(0.5).screenshot("notice");
     robot.tap("体力补给").waitFor("体力每6分钟恢复1点").wait(0.3).screenshot("notice_second");
+    // The title bar stands right under the record's picture, covering none of it.
+    const Node& bar = *robot.find("体力每6分钟恢复1点").parent();
+    for (const Owned<Node>& child : bar.parent()->children()) {
+        if (dynamic_cast<const QImage*>(child.get()) && child->isVisible()) {
+            EXPECT_NEAR(bar.worldBounds().top(), child->worldBounds().bottom(), 1);
+        }
+    }
     EXPECT_TRUE(player().systemMsg.empty());
     EXPECT_TRUE(commonData().isOpenSystemMsg);
 

@@ -77,23 +77,18 @@ void NoticeWindow::select(int position) {
     if (position < 1 || position > int(noticeTab_.size())) return;
     const NoticeRecord& record = noticeTab_[position - 1];
     QWidget& right = *right_;
-    float height = right.contentHeight() - kTitleBarHeight;
     const bool withPicture = shows(record.resId);
     picture_->setVisible(withPicture);
-    if (withPicture) {
-        picture_->setPicture(getNamedResName(Resource::RES_NOTICE_IMAGE, record.resId));
-        height -= picture_->h();
-    } else {
-        height += kEdge;
-    }
+    if (withPicture) picture_->setPicture(getNamedResName(Resource::RES_NOTICE_IMAGE, record.resId));
     const bool withButton = record.funcId != kNone;
     join_->setVisible(withButton);
     link_ = record.funcId;
-    height += withButton ? -join_->h() : kEdge;
 
     if (textArea_) textArea_->removeFromParent();
     if (titleBar_) titleBar_->removeFromParent();
+    // The title bar stands right under the picture and the text fills the rest down to the button's row.
     const float lift = withButton ? join_->h() + kEdge : 0;
+    const float height = right.contentHeight() - kTitleBarHeight - (withPicture ? picture_->h() : 0) - lift;
     auto& area = right.add<QPanelText>(Size{right.contentWidth(), height})
                      .at(right.w() - right.border().right, lift + right.border().bottom, ANCHOR_BOTTOMRIGHT);
     textArea_ = area;
