@@ -17,6 +17,7 @@ struct ScreenFlags {
     std::optional<PackedProgress> openStageId;  // where a quest last led; a guide's end makes it `openStage`
     std::optional<int32_t> guidTask;            // the quest whose stage the map's arrow follows
     bool isComeFromXiaJie = false;              // the map was opened from the hub, so it shows its last page
+    bool isComeFromGuid = false;                // the map was opened by the end of a guide
     bool needSetInstToNil = true;               // false: the map's next exit keeps `openStage`
 
     bool goToJianbaoge = false;     // the recruitment hall opens on its treasure cabinet

@@ -70,4 +70,15 @@ struct BATTLE_SendUnlockCompanion {
     void fields(auto& io) { io(companionIds, portraitIds, names); }
 };
 
+/// What the clearance of a stage has brought.
+struct BATTLE_GetPassedInstenceRewardResponse {
+    static constexpr MessageId id = Protocol::BATTLE_GetPassedInstenceRewardResponse;
+    int32_t exp = 0;
+    int32_t copper = 0;
+    int32_t yueli = 0;
+    int32_t prestige = 0;
+
+    void fields(auto& io) { io(exp, copper, yueli, prestige); }
+};
+
 }  // namespace velmoran

@@ -12,15 +12,17 @@
 #include "shell/server_errors.h"
 #include "shell/state_replies.h"
 #include "shell/tips/item_tips.h"
+#include "shell/tips/tip_anchors.h"
 #include "shell/tutorial/guide_manager.h"
 #include "shell/tutorial/notify_center.h"
+#include "shell/tutorial/tutorial_replies.h"
 #include "ui/toolkit.h"
 
 namespace velmoran {
 
 /// The run-wide objects that have accessors of their own.
 struct Shell::Services {
-    explicit Services(Shell& shell) : fights(shell.scenes) {}
+    explicit Services(Shell& shell) : fights(shell.scenes), guides(shell.scenes) {}
 
     Requests requests;
     SDKBridge channels;
@@ -33,6 +35,8 @@ Shell::Shell() : services_(std::make_unique<Services>(*this)) {
     addServerErrors(replies);
     addStateReplies(replies);
     addTradeReplies(replies);
+    addTutorialReplies(replies);
+    addTipAnchors(anchors);
     routes.add<route::BuyPower>(buyPowerRequest);
     keep(baseLayer().addSegmentHandler([this](const Segment& segment) { replies.handleseg(segment); }));
     listen(scenes.switching, [this] { pool.takeBackAll(); });

@@ -57,11 +57,6 @@ void handleUnitProperties(const USER_UnitPropertyInfo& push) {
     for (int count = 0; count < report.levelUps; ++count) notifyCenter().notifyLevelUp();
 }
 
-void handleFirstGuide(const USER_FirstLoginGuideResponse& push) {
-    guideManager().addGuide(Guide(push.guide));
-    guideManager().setNextState(GuideManager::STATE_SHOW_GUIDE);
-}
-
 /// For the messages that only change the state.
 template <class... Messages>
 void applyAll(Replies& replies) {
@@ -75,14 +70,12 @@ void addStateReplies(Replies& replies) {
     replies.on<USER_PlayerLoginResponse>(handlePlayerLogin);
     replies.on<USER_RickOldClientSync>(handleKick);
     replies.on<USER_UnitPropertyInfo>(handleUnitProperties);
-    replies.on<USER_FirstLoginGuideResponse>(handleFirstGuide);
     replies.on<USER_GetItem>([](const USER_GetItem& push) { presentGains(apply(push)); });
 
     applyAll<USER_SyncPlayerVIPLevelInfo, USER_SyncVIPInfo, USER_SyncStatusOfAll, USER_SyncCardInfo, USER_PLAYER_COLOR,
              USER_NumenUpSkillResponse, USER_SyncDragonBallExp, USER_SyncActivityInfos, Refining_IosResponse,
              GAMEITEM_ItemBytesResponse, GAMEITEM_ItemBytesGenResponse, FUNCTION_Sync, HUNTFATE_SyncFateBag,
-             GEM_SyncBackpack, GEM_SyncEquimentSynth, BATTLE_SendUnlockFunction, USER_CompanionRecuritResponse>(
-        replies);
+             GEM_SyncBackpack, GEM_SyncEquimentSynth, USER_CompanionRecuritResponse>(replies);
 
     // Of these events the client keeps nothing.
     replies.on<OPERATE_SET_OF_CHARACTER_OPEN_SYNC>([](const auto&) {});

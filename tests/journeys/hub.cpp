@@ -38,7 +38,9 @@ TEST_F(HubJourney, AVeteranSeesEveryBuildingAndTheIconsOfTheLevelsReached) {
     EXPECT_TRUE(robot.sees(Target::containing(" 60级")));
     // Guides find the buildings and icons.
     EXPECT_EQ(shell().anchors.resolve(WIDGET_ID_17).control, hub().findWidget(FUNCTION_DOUSHENDIAN));
-    EXPECT_EQ(shell().anchors.resolve(WIDGET_ID_35).control, hub().findWidget(FUNCTION_QIANGHUA));
+    // An icon answers with the button that takes its presses.
+    EXPECT_EQ(shell().anchors.resolve(WIDGET_ID_35).control,
+              dynamic_cast<QHomeIcon&>(*hub().findWidget(FUNCTION_QIANGHUA)).button.get());
 }
 
 TEST_F(HubJourney, ANewcomerSeesOnlyTheIconsOfTheFirstLevel) {

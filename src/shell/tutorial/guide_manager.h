@@ -1,20 +1,28 @@
 #pragma once
 
 #include <deque>
+#include <string>
 
 #include "core/current.h"
 #include "engine/object.h"
 #include "model/guide.h"
+#include "ui/widget.h"
 
 namespace velmoran {
 
-/// The tutorial: a queue of guides, and the state that scenes, battles and replies move it by.
-class GuideManager : public Current<GuideManager>, QObject {
+class GuideTouchDelegate;
+class SceneManager;
+
+/// The tutorial: a queue of guides that it plays on a tick of its own, talk lines in the talk overlay and each control
+/// to press under a highlight, with every touch led to that control. Between guides it shows the celebrations, one at
+/// a time. Scenes, battles and replies move it by its state.
+class GuideManager : public Current<GuideManager>, public QObject {
 public:
     enum State : int8_t {
         STATE_NOP = 0,
         STATE_TALK = 1,
-        STATE_USER_OPT = 2,
+        STATE_USER_OPT = 2,  // a highlight waits for the player's press
+        STATE_AFTER_USER_OPT = 3,
         STATE_CHANGE_SCENE = 4,  // the scene entered next sets the state
         STATE_SELECT_STAGE = 5,
         STATE_BATTLE_TALK1 = 6,
@@ -23,28 +31,79 @@ public:
         STATE_BATTLE_END = 9,
         STATE_NOTIFICATION = 10,  // the celebration popups show, one at a time
         STATE_SHOW_TASK = 11,
+        STATE_CLOSE_TASK = 12,
         STATE_SHOW_GUIDE = 13,
         STATE_FINISH_GUIDE = 14,
         STATE_SHOW_AUTO_TASK = 15,  // a finished quest may open the quest window; then the queued guides
         STATE_SHOW_SEIZE = 16,
     };
 
-    GuideManager();
+    static constexpr Seconds kTick = 0.15;
+    /// Counted misses of one control after which its guide is given up: about two seconds.
+    static constexpr int kMostMisses = 15;
+    /// A control that is on its way is awaited half a minute at most.
+    static constexpr int kMostWaits = 200;
+    /// The function id whose jump goes to the hub and then shows a finished quest.
+    static constexpr int32_t kHubThenTasks = 99;
+
+    explicit GuideManager(SceneManager& scenes);
+    ~GuideManager() override;
 
     State getState() const { return state_; }
+    State getLastState() const { return lastState_; }
     void setState(State state);
     /// Left for the next scene to apply when it is entered.
     State getNextState() const { return nextState_; }
     void setNextState(State state) { nextState_ = state; }
 
-    void addGuide(Guide guide) { guides_.push_back(std::move(guide)); }
+    /// A guide that would lead the player to use what they lack yet is preceded by one that gets it.
+    void addGuide(Guide guide);
     bool hasGuide() const { return !guides_.empty(); }
     Guide* getTopGuide() { return hasGuide() ? &guides_.front() : nullptr; }
+    /// Ends the head guide, and goes where it asks.
+    void removeTopGuide();
+    void goToFunction(int32_t functionId);
+    void showGuide(Guide& guide);
+
+    /// The voice file of a step's voice field, for the player's sex; empty for none.
+    static std::string sound(const GuideContent& step);
+
+    void addTouchDelegate();
+    void removeTouchDelegate();
+    void setGuideWidget(QWidget* control);
+    /// The control that touches go to, while the touch router is up.
+    QWidget* guideWidget() const;
+    bool hasTouchDelegate() const;
+
+    /// The live control that a widget id names, or null; misses are counted, and end the guide.
+    QWidget* findWidgetById(const std::string& id);
+
+    void goHome();
 
 private:
+    void tick();
+    void procNotification();
+    void procAutoTask();
+    /// A queued guide is shown, from the hub; without one, `otherwise`.
+    void showQueuedGuideOr(State otherwise);
+    void showTalk(Guide& guide);
+    void showOperation(Guide& guide);
+    void onOperationDone();
+    /// Mends what a vanished talk or control would leave: a router that swallows every touch.
+    void checkLostControl();
+
     std::deque<Guide> guides_;
     State state_ = STATE_NOP;
+    State lastState_ = STATE_NOP;
     State nextState_ = STATE_NOP;
+    int tick_ = 0;
+    bool optFinish_ = false;
+    int optFinishTick_ = 0;
+
+    Handle<GuideTouchDelegate> guide_delegate;
+    std::string currWidgetId;
+    int currWidgetNullCount = 0;
+    int currWidgetWaitCount_ = 0;
 };
 
 inline GuideManager& guideManager() {

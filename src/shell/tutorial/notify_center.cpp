@@ -3,20 +3,68 @@
 #include "model/signals.h"
 #include "shell/routes.h"
 #include "shell/tutorial/guide_manager.h"
+#include "ui/audio_manager.h"
+#include "ui/screen_stack.h"
 
 namespace velmoran {
 
+bool NotifyCenter::Notice::hasButton() const {
+    return !std::holds_alternative<LevelUp>(kind) && !std::holds_alternative<TaskFinished>(kind);
+}
+
 NotifyCenter::NotifyCenter() {
-    listen(signals().roleChanged, [this] { queue_.clear(); });
+    listen(signals().roleChanged, [this] { clear(); });
 }
 
 void NotifyCenter::playTaskFinish() {
-    queue_.emplace_back(TaskFinished{});
+    queue_.push_back(std::make_shared<Notice>(Notice{.kind = TaskFinished{}}));
     guideManager().setState(GuideManager::STATE_NOTIFICATION);
 }
 
+void NotifyCenter::showFront() {
+    Notice* notice = front();
+    if (!notice || notice->hadShow) return;
+    notice->hadShow = true;
+    Owned<Celebration> popup = makePopup(notice->kind);
+    popup->onFinished = [weak = std::weak_ptr(queue_.front())] {
+        if (const auto shown = weak.lock()) shown->isFinish = true;
+    };
+    notice->popup = pushUI(std::move(popup));
+    AudioManager::playEffect(Resource::RES_SOUND_DIAOCHAN);
+}
+
+Owned<Celebration> NotifyCenter::makePopup(const Kind& kind) const {
+    using AniId = NotifyCenterArmatureUI::AniId;
+    struct Maker {
+        const NotifyCenter& centre;
+        Owned<Celebration> operator()(LevelUp) const { return make<NotifyCenterArmatureUI>(AniId::ANI_ID_LEVELUP); }
+        Owned<Celebration> operator()(TaskFinished) const {
+            return make<NotifyCenterArmatureUI>(AniId::ANI_ID_TASKFIN);
+        }
+        Owned<Celebration> operator()(const NewFunction& opened) const {
+            return make<NewFunctionUI>(opened.id, centre.functionIcon ? centre.functionIcon(opened.id) : "");
+        }
+        Owned<Celebration> operator()(const StageClear& amounts) const { return make<PassStageUI>(amounts); }
+        Owned<Celebration> operator()(const NewPet& pet) const { return make<NewPetUI>(pet.portraitId, pet.name); }
+    };
+    return std::visit(Maker{*this}, kind);
+}
+
 void NotifyCenter::popFront() {
-    if (!queue_.empty()) queue_.pop_front();
+    if (queue_.empty()) return;
+    const std::shared_ptr<Notice> done = queue_.front();
+    queue_.pop_front();
+    if (done->popup) done->popup->removeFromParent();
+    // The quest window's claim waits behind its mask for this, whatever ended the celebration.
+    if (std::holds_alternative<TaskFinished>(done->kind)) taskFinishShown.emit();
+}
+
+void NotifyCenter::clear() {
+    while (!queue_.empty()) popFront();
+}
+
+bool NotifyCenter::isButtonPopupUp() const {
+    return !queue_.empty() && queue_.front()->popup && queue_.front()->hasButton();
 }
 
 void NotifyCenter::notifyNewTask() {
@@ -52,8 +100,8 @@ void NotifyCenter::markTaskIcon(TaskIconState state) {
     if (isUp<route::Home>()) badges().taskIcon = state;
 }
 
-void NotifyCenter::queue(Celebration celebration) {
-    queue_.push_back(std::move(celebration));
+void NotifyCenter::queue(Kind kind) {
+    queue_.push_back(std::make_shared<Notice>(Notice{.kind = std::move(kind)}));
     checkGuideManagerState();
 }
 

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <deque>
+#include <functional>
+#include <memory>
 #include <string>
 #include <variant>
 
@@ -8,10 +10,12 @@
 #include "engine/object.h"
 #include "model/badges.h"
 #include "protocol/game_function.h"
+#include "shell/tutorial/celebrations.h"
 
 namespace velmoran {
 
-/// The celebrations that wait their turn, and the badges of the quest buttons. The tutorial shows the celebrations.
+/// The celebrations that wait their turn, and the badges of the quest buttons. The tutorial shows the celebrations,
+/// one at a time, between guides.
 class NotifyCenter : public Current<NotifyCenter>, QObject {
 public:
     struct LevelUp {};
@@ -19,19 +23,24 @@ public:
     struct NewFunction {
         FunctionId id{};
     };
-    struct StageClear {
-        int32_t exp = 0;
-        int32_t copper = 0;
-        int32_t yueli = 0;
-        int32_t prestige = 0;
-        /// False when the amounts are only shown, not claimed.
-        bool isCon = true;
-    };
+    using StageClear = PassStageUI::Amounts;
     struct NewPet {
+        int32_t companionId = 0;
         int32_t portraitId = 0;
         std::string name;
     };
-    using Celebration = std::variant<LevelUp, TaskFinished, NewFunction, StageClear, NewPet>;
+    using Kind = std::variant<LevelUp, TaskFinished, NewFunction, StageClear, NewPet>;
+
+    /// A celebration in the queue.
+    struct Notice {
+        Kind kind;
+        bool hadShow = false;
+        bool isFinish = false;
+        Handle<Celebration> popup;
+
+        /// Whether it ends by a button, which it must then be free to take.
+        bool hasButton() const;
+    };
 
     NotifyCenter();
 
@@ -43,11 +52,15 @@ public:
     void playTaskFinish();
     bool hasNotify() const { return !queue_.empty(); }
     /// The celebration that is up or next.
-    const Celebration* front() const { return queue_.empty() ? nullptr : &queue_.front(); }
-    /// Takes the celebration that is up off the queue.
+    Notice* front() { return queue_.empty() ? nullptr : queue_.front().get(); }
+    /// Puts the first celebration on screen.
+    void showFront();
+    /// Takes the celebration that is up off the screen and the queue.
     void popFront();
-    /// Drops every celebration that waits, as following a quest's stage does.
-    void clear() { queue_.clear(); }
+    /// Drops every celebration that waits, and takes the one that is up off the screen.
+    void clear();
+    /// A celebration with a button is on screen.
+    bool isButtonPopupUp() const;
 
     // The badges of the quest buttons: `badges().taskState` for the stage map's, `taskIcon` for the hub's.
     void notifyNewTask();
@@ -56,12 +69,18 @@ public:
     void notifyOpenTaskUI();
     void clearNotifyNewTask();
 
+    /// The picture of a function's hub icon; the hub tells.
+    std::function<std::string(FunctionId)> functionIcon;
+    /// A finished quest's celebration is over: the quest window lifts the mask of its claim.
+    Signal<> taskFinishShown;
+
 private:
-    void queue(Celebration celebration);
+    void queue(Kind kind);
+    Owned<Celebration> makePopup(const Kind& kind) const;
     static void checkGuideManagerState();
     static void markTaskIcon(TaskIconState state);
 
-    std::deque<Celebration> queue_;
+    std::deque<std::shared_ptr<Notice>> queue_;
 };
 
 inline NotifyCenter& notifyCenter() {

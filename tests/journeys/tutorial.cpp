@@ -1,0 +1,201 @@
+#include "features/hub/home_layer.h"
+#include "protocol/game_login.h"
+#include "protocol/guide.h"
+#include "server/role/gains.h"
+#include "shell/tutorial/guide_manager.h"
+#include "shell/tutorial/notify_center.h"
+#include "support/journey.h"
+#include "ui/dialog.h"
+#include "ui/guide_highlight.h"
+#include "ui/talk.h"
+
+namespace velmoran {
+namespace {
+
+constexpr Seconds kLineTime = 0.5;
+/// Longer than the fairy's level-up dance.
+constexpr Seconds kLevelUpTime = 2.5;
+
+class TutorialJourney : public Journey {
+protected:
+    TutorialJourney() : Journey("tutorial") {}
+
+    static HomeLayer& hub() { return *HomeLayer::inst; }
+
+    /// The control that takes the presses of a function's icon or building.
+    static QWidget& controlOf(FunctionId id) {
+        QWidget* found = hub().findWidget(id);
+        if (auto* icon = dynamic_cast<QHomeIcon*>(found)) return *icon->button;
+        return *found;
+    }
+
+    /// A guide pushed by the server: a line of the fairy's, then a press.
+    void pushGuide(std::string_view control, std::string_view tip = "点这里") {
+        const size_t bar = control.find('|');
+        const PushedGuideRecord guide{
+            .fireType = Guide::FIRE_TYPE_PUSH,
+            .steps = {{.photoId = 35, .photoName = "引路仙子", .guideContent = "来，跟我走。"},
+                      {.photoId = GuideContent::kOperation,
+                       .linkContainer = std::string(control.substr(0, bar)),
+                       .linkWidget = std::string(control.substr(bar + 1)),
+                       .guideTip = std::string(tip)}}};
+        onServer([&](server::Call& call) { call.reply(BATTLE_SendGuideResponse{guide}); });
+        // A guide pushed while the hub is idle waits for the next occasion; the hub's entry is one.
+        guideManager().setState(GuideManager::STATE_SHOW_GUIDE);
+    }
+
+    void talkThrough() {
+        robot.waitFor(Target::of<QTalk>());
+        while (QTalk::inst) robot.wait(kLineTime).tapAt(middleOf(*QTalk::inst)).wait(0.2);
+    }
+
+    /// Waits for the highlight, and says whether it is over that control.
+    bool highlights(const QWidget& control) {
+        robot.waitFor(Target::of<QGuide>());
+        return guideManager().guideWidget() == &control;
+    }
+
+    void levelUpTo(int32_t level) {
+        onServer([level](server::Call& call) {
+            server::changeRole(call, [level](server::Role& role) { role.level = level; });
+        });
+    }
+};
+
+TEST_F(TutorialJourney, ANewRoleIsWelcomedAndLedToItsQuestsWhileOtherTapsDoNothing) {
+    enterHub(newRole().withGuides());
+    robot.waitFor(Target::of<QTalk>()).wait(kLineTime).screenshot("welcome");
+    EXPECT_TRUE(robot.sees(Target::containing("引路仙子")));
+    talkThrough();
+
+    QWidget& quests = controlOf(FUNCTION_TASK);
+    ASSERT_TRUE(highlights(quests));
+    robot.screenshot("quest_icon");
+    const float islandX = hub().voidNode->x();
+    robot.tapAt(middleOf(controlOf(FUNCTION_RENWU))).drag(middleOf(hub()), {-300, 0}).wait(0.5);
+    EXPECT_EQ(hub().voidNode->x(), islandX);
+    EXPECT_TRUE(guideManager().hasGuide());
+    EXPECT_TRUE(QGuide::inst);
+
+    robot.tapAt(middleOf(quests)).wait(0.5);
+    EXPECT_FALSE(guideManager().hasGuide());
+    EXPECT_FALSE(QGuide::inst);
+    robot.wait(1);
+    EXPECT_FALSE(guideManager().hasTouchDelegate());
+}
+
+TEST_F(TutorialJourney, ALevelUpAndAnUnlockDuringAGuideWaitForItsEndAndThenShowInOrder) {
+    enterHub(newRole().withGuides());
+    talkThrough();
+    QWidget& quests = controlOf(FUNCTION_TASK);
+    ASSERT_TRUE(highlights(quests));
+
+    // The recruit hall opens at level 4, with its first companion and a guide.
+    levelUpTo(4);
+    robot.wait(1);
+    EXPECT_FALSE(robot.sees(Target::of<Celebration>()));
+    EXPECT_TRUE(notifyCenter().hasNotify());
+
+    robot.tapAt(middleOf(quests));
+    robot.waitFor(Target::of<NotifyCenterArmatureUI>()).wait(1).screenshot("level_up");
+    robot.waitFor(Target::of<NewFunctionUI>()).wait(0.6).screenshot("new_function");
+    EXPECT_FALSE(robot.sees(Target::of<NotifyCenterArmatureUI>()));
+    // Each level on the way opens something of its own.
+    while (robot.sees(Target::of<NewFunctionUI>())) robot.tap("知道啦").wait(0.5);
+    robot.waitFor(Target::of<NewPetUI>()).wait(0.6).screenshot("new_pet");
+    robot.tap("知道啦");
+
+    // Then the guide to the hall.
+    talkThrough();
+    QWidget& hall = controlOf(FUNCTION_FENGSHENDIAN);
+    ASSERT_TRUE(highlights(hall));
+    const Rect onScreen = hall.worldBounds();
+    EXPECT_GT(onScreen.center().x, 0);
+    EXPECT_LT(onScreen.center().x, sw());
+}
+
+TEST_F(TutorialJourney, AFarBuildingIsScrolledIntoView) {
+    enterHub(veteran().withLevel(17).withGuides());
+    hub().voidNode->setX(0);
+    levelUpTo(18);
+    robot.waitFor(Target::of<NotifyCenterArmatureUI>()).wait(kLevelUpTime);
+    robot.waitFor(Target::of<NewFunctionUI>()).wait(0.6);
+    while (robot.sees(Target::of<NewFunctionUI>())) robot.tap("知道啦").wait(0.5);
+    talkThrough();
+
+    QWidget& garden = controlOf(FUNCTION_PANTAOYUAN);
+    ASSERT_TRUE(highlights(garden));
+    robot.wait(0.6).screenshot("far_building");
+    const Rect onScreen = garden.worldBounds();
+    EXPECT_GE(onScreen.left(), 0);
+    EXPECT_LE(onScreen.right(), sw());
+    EXPECT_LT(hub().voidNode->x(), 0);
+}
+
+TEST_F(TutorialJourney, AGainInMidGuideMovesTheHighlightToTheRebuiltIcon) {
+    enterHub(veteran());
+    pushGuide("gridMenuUI|角色", "点击人物");
+    talkThrough();
+    const Handle<QWidget> before = controlOf(FUNCTION_RENWU);
+    ASSERT_TRUE(highlights(*before));
+
+    onServer([](server::Call& call) { server::grant(call, {.copper = 100}); });
+    robot.waitUntil([&] { return !before; });
+    QWidget& rebuilt = controlOf(FUNCTION_RENWU);
+    robot.waitUntil([&] { return guideManager().guideWidget() == &rebuilt; });
+    robot.tapAt(middleOf(rebuilt)).wait(0.5);
+    EXPECT_FALSE(guideManager().hasGuide());
+}
+
+TEST_F(TutorialJourney, AGuideWhoseControlNeverComesEndsByItself) {
+    enterHub(newRole());
+    // Nothing answers this id: a counted miss at every tick.
+    pushGuide("frmPKRankList|idlist");
+    talkThrough();
+    robot.wait(2.5);
+    EXPECT_FALSE(guideManager().hasGuide());
+
+    // The elite icon stands from level 15: the hub is waited for, but not for ever.
+    pushGuide("gridMenuUI|topmenu_elitestage");
+    talkThrough();
+    robot.wait(10);
+    EXPECT_TRUE(guideManager().hasGuide());
+    robot.wait(21);
+    EXPECT_FALSE(guideManager().hasGuide());
+    robot.wait(1);
+    EXPECT_FALSE(guideManager().hasTouchDelegate());
+}
+
+TEST_F(TutorialJourney, AKickDuringAGuideCanBeAnswered) {
+    enterHub(veteran());
+    pushGuide("gridMenuUI|角色");
+    talkThrough();
+    ASSERT_TRUE(highlights(controlOf(FUNCTION_RENWU)));
+    onServer([](server::Call& call) { call.reply(USER_RickOldClientSync{}); });
+    robot.waitFor("您的账号在其他设备登录，您被迫下线。").screenshot("kicked");
+    robot.tap(Target::containing("确"));
+    robot.waitUntil([] { return !Dialog::isConfirmUp(); });
+}
+
+TEST_F(TutorialJourney, AStageRewardAndAFinishedQuestCelebrate) {
+    enterHub(veteran());
+    onServer([](server::Call& call) {
+        call.reply(BATTLE_GetPassedInstenceRewardResponse{.exp = 0, .copper = 120, .yueli = 0, .prestige = 5});
+    });
+    robot.waitFor(Target::of<PassStageUI>()).wait(0.3).screenshot("stage_clear");
+    EXPECT_TRUE(robot.sees("铜钱"));
+    EXPECT_TRUE(robot.sees("声望"));
+    EXPECT_FALSE(robot.sees("经验"));
+    robot.tap(strings::information_receive);
+    robot.waitUntilGone(Target::of<PassStageUI>());
+
+    int lifted = 0;
+    const Subscription mask = notifyCenter().taskFinishShown.connect([&] { ++lifted; });
+    notifyCenter().playTaskFinish();
+    robot.waitFor(Target::of<NotifyCenterArmatureUI>()).wait(0.8).screenshot("quest_finished");
+    robot.waitUntilGone(Target::of<NotifyCenterArmatureUI>(), 10);
+    EXPECT_EQ(lifted, 1);
+}
+
+}  // namespace
+}  // namespace velmoran
