@@ -1,4 +1,5 @@
 #include "features/hub/home_layer.h"
+#include "model/badges.h"
 #include "protocol/game_login.h"
 #include "protocol/guide.h"
 #include "server/role/gains.h"
@@ -174,7 +175,8 @@ TEST_F(TutorialJourney, AKickDuringAGuideCanBeAnswered) {
     onServer([](server::Call& call) { call.reply(USER_RickOldClientSync{}); });
     robot.waitFor("您的账号在其他设备登录，您被迫下线。").screenshot("kicked");
     robot.tap(Target::containing("确"));
-    robot.waitUntil([] { return !Dialog::isConfirmUp(); });
+    waitForScene(SCENE_ID_LOGO);
+    EXPECT_FALSE(Dialog::isConfirmUp());
 }
 
 TEST_F(TutorialJourney, AStageRewardAndAFinishedQuestCelebrate) {
@@ -195,6 +197,35 @@ TEST_F(TutorialJourney, AStageRewardAndAFinishedQuestCelebrate) {
     robot.waitFor(Target::of<NotifyCenterArmatureUI>()).wait(0.8).screenshot("quest_finished");
     robot.waitUntilGone(Target::of<NotifyCenterArmatureUI>(), 10);
     EXPECT_EQ(lifted, 1);
+}
+
+TEST_F(TutorialJourney, NewQuestsQueueTheirGuideAndKeepTheOneLinkedToAQuest) {
+    enterHub(veteran());
+    const auto step = [](std::string_view says) {
+        return GuideStepRecord{.photoId = 35, .guideContent = std::string(says)};
+    };
+    const TASK_SendNewTasks push{
+        .tasks = {{.id = 901, .title = "初入天界"}, {.id = 902, .title = "下界除妖"}},
+        .guides = {{.fireType = Guide::FIRE_TYPE_TASK, .progressId = 901, .steps = {step("有新任务啦！")}},
+                   {.fireType = Guide::FIRE_TYPE_TASK_LINK, .progressId = 902, .steps = {step("去下界吧。")}},
+                   {.fireType = Guide::FIRE_TYPE_TASK_LINK, .progressId = 999, .steps = {step("无主之言。")}}}};
+    onServer([&](server::Call& call) { call.reply(push); });
+    robot.waitFor(Target::of<QTalk>());
+    ASSERT_TRUE(player().findTask(902));
+    EXPECT_EQ(player().findTask(902)->linkedGuide.size(), 1U);
+    EXPECT_TRUE(player().findTask(901)->isNew);
+    EXPECT_EQ(badges().taskIcon, TASKICON_STATE_NEW);
+    ASSERT_TRUE(guideManager().getTopGuide());
+    EXPECT_TRUE(guideManager().getTopGuide()->openTaskOnEnd);
+
+    // The guide ends by opening the quest window.
+    talkThrough();
+    robot.wait(0.5);
+    EXPECT_FALSE(guideManager().hasGuide());
+    notifyCenter().clearNotifyNewTask();
+    EXPECT_EQ(badges().taskIcon, TASKICON_STATE_CLEAR);
+    robot.step();
+    EXPECT_FALSE(dynamic_cast<QHomeIcon&>(*hub().findWidget(FUNCTION_TASK)).num->isVisible());
 }
 
 }  // namespace

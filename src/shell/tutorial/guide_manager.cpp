@@ -77,9 +77,9 @@ void GuideManager::setState(State state) {
     tick_ = 0;
 }
 
-void GuideManager::addGuide(Guide guide) {
+Guide& GuideManager::addGuide(Guide guide) {
     if (std::optional<Guide> first = preparatoryGuide(guide)) guides_.push_back(std::move(*first));
-    guides_.push_back(std::move(guide));
+    return guides_.emplace_back(std::move(guide));
 }
 
 void GuideManager::tick() {

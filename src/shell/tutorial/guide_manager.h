@@ -57,7 +57,7 @@ public:
     void setNextState(State state) { nextState_ = state; }
 
     /// A guide that would lead the player to use what they lack yet is preceded by one that gets it.
-    void addGuide(Guide guide);
+    Guide& addGuide(Guide guide);
     bool hasGuide() const { return !guides_.empty(); }
     Guide* getTopGuide() { return hasGuide() ? &guides_.front() : nullptr; }
     /// Ends the head guide, and goes where it asks.
