@@ -1,5 +1,7 @@
 #include "shell/tutorial/notify_center.h"
 
+#include "engine/animation.h"
+#include "engine/engine.h"
 #include "model/signals.h"
 #include "shell/routes.h"
 #include "shell/tutorial/guide_manager.h"
@@ -13,6 +15,10 @@ bool NotifyCenter::Notice::hasButton() const {
 }
 
 NotifyCenter::NotifyCenter() {
+    for (const TableText* file :
+         {&Resource::RES_NOTIFY_LEVELUP, &Resource::RES_NOTIFY_TASK_ARM_FINISH, &Resource::RES_NOTIFY_NEWFUNC_OPEN}) {
+        arms_.push_back(engine().animations.get(*file));
+    }
     listen(signals().roleChanged, [this] { clear(); });
 }
 

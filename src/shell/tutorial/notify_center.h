@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 #include <variant>
+#include <vector>
 
 #include "core/current.h"
 #include "engine/object.h"
@@ -13,6 +14,8 @@
 #include "shell/tutorial/celebrations.h"
 
 namespace velmoran {
+
+struct Animation;
 
 /// The celebrations that wait their turn, and the badges of the quest buttons. The tutorial shows the celebrations,
 /// one at a time, between guides.
@@ -81,6 +84,8 @@ private:
     static void markTaskIcon(TaskIconState state);
 
     std::deque<std::shared_ptr<Notice>> queue_;
+    /// Held for the run, so that no first celebration of a kind waits for its animation to load.
+    std::vector<std::shared_ptr<const Animation>> arms_;
 };
 
 inline NotifyCenter& notifyCenter() {
