@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "protocol/message.h"
-#include "protocol/task.h"
 
 namespace velmoran {
 
@@ -59,15 +58,6 @@ struct BATTLE_SendGuideResponse {
     PushedGuideRecord guide;
 
     void fields(auto& io) { io(guide); }
-};
-
-/// New quests, and the guides that come with them: each guide is queued, or kept by the quest that it belongs to.
-struct TASK_SendNewTasks {
-    static constexpr MessageId id = Protocol::TASK_SendNewTasks;
-    std::vector<TaskRecord> tasks;
-    std::vector<TaskGuideRecord> guides;
-
-    void fields(auto& io) { io(blobs<int16_t>(tasks), blobs<int16_t>(guides)); }
 };
 
 /// Companions that can now be recruited. The three lists go together, entry by entry.

@@ -61,8 +61,6 @@ void NotifyCenter::popFront() {
     const std::shared_ptr<Notice> done = queue_.front();
     queue_.pop_front();
     if (done->popup) done->popup->removeFromParent();
-    // The quest window's claim waits behind its mask for this, whatever ended the celebration.
-    if (std::holds_alternative<TaskFinished>(done->kind)) taskFinishShown.emit();
 }
 
 void NotifyCenter::clear() {

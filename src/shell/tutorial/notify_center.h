@@ -74,8 +74,6 @@ public:
 
     /// The picture of a function's hub icon; the hub tells.
     std::function<std::string(FunctionId)> functionIcon;
-    /// A finished quest's celebration is over: the quest window lifts the mask of its claim.
-    Signal<> taskFinishShown;
 
 private:
     void queue(Kind kind);

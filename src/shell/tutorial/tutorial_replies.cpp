@@ -1,6 +1,5 @@
 #include "shell/tutorial/tutorial_replies.h"
 
-#include "model/player.h"
 #include "model/player_sync.h"
 #include "protocol/guide.h"
 #include "protocol/role_sync.h"
@@ -14,26 +13,6 @@ namespace {
 void handleFirstGuide(const USER_FirstLoginGuideResponse& push) {
     guideManager().addGuide(Guide(push.guide));
     guideManager().setNextState(GuideManager::STATE_SHOW_GUIDE);
-}
-
-void handleNewTasks(const TASK_SendNewTasks& push) {
-    for (const TaskRecord& record : push.tasks) {
-        Task task(record);
-        task.isNew = true;
-        player().addTask(std::move(task));
-        notifyCenter().notifyNewTask();
-    }
-    Guide* lastOfTasks = nullptr;
-    for (const TaskGuideRecord& record : push.guides) {
-        Guide guide(record);
-        if (guide.fireType == Guide::FIRE_TYPE_TASK) {
-            lastOfTasks = &guideManager().addGuide(std::move(guide));
-        } else if (Task* task =
-                       guide.fireType == Guide::FIRE_TYPE_TASK_LINK ? player().findTask(guide.progressId) : nullptr) {
-            task->linkedGuide.push_back(std::move(guide));
-        }
-    }
-    if (lastOfTasks) lastOfTasks->openTaskOnEnd = true;
 }
 
 void handleUnlockedFunctions(const BATTLE_SendUnlockFunction& push) {
@@ -62,7 +41,6 @@ void addTutorialReplies(Replies& replies) {
     replies.on<USER_FirstLoginGuideResponse>(handleFirstGuide);
     replies.on<BATTLE_SendGuideResponse>(
         [](const BATTLE_SendGuideResponse& push) { guideManager().addGuide(Guide(push.guide)); });
-    replies.on<TASK_SendNewTasks>(handleNewTasks);
     replies.on<BATTLE_SendUnlockFunction>(handleUnlockedFunctions);
     replies.on<BATTLE_SendUnlockCompanion>(handleUnlockedCompanions);
     replies.on<BATTLE_GetPassedInstenceRewardResponse>(handleStageReward);

@@ -49,14 +49,17 @@ void takeNewQuests(const TASK_SendNewTasks& push) {
         self.addTask(std::move(task));
         notifyCenter().notifyNewTask();
     }
+    Guide* lastOfQuests = nullptr;
     for (const TaskGuideRecord& record : push.guides) {
         Guide guide(record);
         if (guide.fireType == Guide::FIRE_TYPE_TASK) {
-            guideManager().addGuide(std::move(guide));
+            lastOfQuests = &guideManager().addGuide(std::move(guide));
         } else if (guide.fireType == Guide::FIRE_TYPE_TASK_LINK) {
             if (Task* quest = self.findTask(guide.progressId)) quest->linkedGuide.push_back(std::move(guide));
         }
     }
+    // The tutorial of new quests ends in the quest window.
+    if (lastOfQuests) lastOfQuests->openTaskOnEnd = true;
     refreshWindow();
 }
 
