@@ -12,6 +12,7 @@
 #include "server/story/dragon_ball.h"
 #include "shell/fights.h"
 #include "shell/shell.h"
+#include "shell/tutorial/notify_center.h"
 #include "support/journey.h"
 #include "ui/guide_highlight.h"
 #include "ui/popups/waiting_dialog.h"
@@ -195,7 +196,8 @@ TEST_F(StoryJourney, AQuestLeadsToItsStageAndIsHandedInAfterTheWin) {
     robot.tap("领取奖励").waitUntilGone("讨伐天河");
     EXPECT_EQ(role.copper, copper + 2 * 18900);
     EXPECT_FALSE(robot.sees(Target::of<WaitingDialog>()));
-    robot.waitFor("讨伐瑶池").wait(0.5);
+    // The celebrations of the hand-in and of the levels that it brought go first.
+    robot.waitFor("讨伐瑶池").waitUntil([] { return !notifyCenter().hasNotify(); }, 20).wait(0.5);
     robot.tap(strings::task_leaveFor);
     waitForScene(SCENE_ID_STAGE);
     robot.screenshot("next_quest");
