@@ -91,6 +91,18 @@ TEST_F(FateBagJourney, ADraggedFateAbsorbsAnotherAndDevourAllKeepsTheChosenQuali
     robot.screenshot("devoured");
 }
 
+TEST_F(FateBagJourney, ARefusedMergeShowsTheDraggedFateAgain) {
+    enterHub(veteran());
+    openBag();
+    server.refuseNext<HUNTFATE_DevourOneRequest>("这两件仙器无法炼化");
+    const Point from = cell(2).toWorld(cell(2).middle());
+    const Point onto = cell(1).toWorld(cell(1).middle());
+    robot.drag(from, onto - from, 0.4).waitFor(Target::containing(std::string(strings::FateBag_DES3)));
+    robot.tap(strings::sys_ok).waitFor("这两件仙器无法炼化");
+    EXPECT_EQ(player().fateInBag.size(), 5U);
+    EXPECT_TRUE(cell(2).icon->isShown());
+}
+
 TEST_F(FateBagJourney, TheShopExchangesFragmentsForAFate) {
     enterHub(veteran());
     openBag();

@@ -55,6 +55,11 @@ FateBag::FateBag() : QWindow(strings::FateBag_title) {
     buildBagPanel();
     selectRole();
     refreshBag();
+    // A refused merge would leave the dragged fate's icon hidden.
+    whenUnanswered<HUNTFATE_DevourOneRequest>(*this, [this] {
+        newFateItem = {};
+        refreshBag();
+    });
 }
 
 AbstractUnit& FateBag::role() {
