@@ -41,9 +41,10 @@ def banners(width, height, chance, colour="#f2c53a", word="黄"):
 
 
 def fires(width, height, chance):
+    """Distant blazes along the horizon: small and dim, so that none is taken for a skill's fire on the field."""
     element = ELEMENTS["fire"]
-    return "".join(at(chance.uniform(0, width), height * chance.uniform(HORIZON, HORIZON + 0.08),
-                      flame_tongue(chance.uniform(40, 90), element)) for _ in range(9))
+    return faded("".join(at(chance.uniform(0, width), height * chance.uniform(HORIZON, HORIZON + 0.02),
+                            flame_tongue(chance.uniform(14, 30), element)) for _ in range(9)), 0.7)
 
 
 def bones(width, height, chance):
