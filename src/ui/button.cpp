@@ -72,6 +72,10 @@ QButton::PressRules QButton::pressRules() const {
     return {.lock = toolkit().heldPlainButton, .sound = Resource::RES_SOUND_BUTTON};
 }
 
+bool QButton::takesPresses() const {
+    return (enabled_ || !pressRules().refusesWhenDisabled) && QWidget::takesPresses();
+}
+
 bool QButton::onTouchBegan(const Touch& /*touch*/) {
     const PressRules rules = pressRules();
     if (enable_ || rules.lock || (rules.refusesWhenDisabled && !enabled_)) return false;

@@ -42,6 +42,7 @@ public:
     /// Whether it hears touches at all. Turned on this way, it swallows them.
     void setClickEnabled(bool on) { setEnableTouch(on, true); }
 
+    bool takesPresses() const override;
     bool onTouchBegan(const Touch& touch) override;
     void onTouchEnded(const Touch& touch) override;
     void onTouchCancelled() override;

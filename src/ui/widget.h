@@ -77,6 +77,8 @@ public:
     virtual void onTouchCancelled() { enable_ = false; }
     /// Whether the present touch may still become a click.
     bool enable() const { return enable_; }
+    /// Whether a press on it now could click at all.
+    virtual bool takesPresses() const { return isShown(); }
     /// Where on screen the latest touch landed on the widget.
     std::optional<Point> initpos() const { return initpos_; }
 

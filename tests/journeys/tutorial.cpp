@@ -168,6 +168,29 @@ TEST_F(TutorialJourney, AGuideWhoseControlNeverComesEndsByItself) {
     EXPECT_FALSE(guideManager().hasTouchDelegate());
 }
 
+TEST_F(TutorialJourney, AHighlightedControlThatRefusesPressesEndsItsGuide) {
+    enterHub(veteran());
+    pushGuide("gridMenuUI|角色", "点击人物");
+    talkThrough();
+    auto& button = dynamic_cast<QButton&>(controlOf(FUNCTION_RENWU));
+    ASSERT_TRUE(highlights(button));
+    button.setEnabled(false);
+
+    // Its presses go nowhere, so the guide may not hold the touches for ever.
+    robot.tapAt(middleOf(button)).wait(1);
+    EXPECT_TRUE(guideManager().hasGuide());
+    EXPECT_FALSE(isUp<route::RoleInfo>());
+    robot.wait(GuideManager::kMostWaits * GuideManager::kTick);
+    EXPECT_FALSE(guideManager().hasGuide());
+    robot.wait(0.5);
+    EXPECT_FALSE(guideManager().hasTouchDelegate());
+
+    // The hub is the player's again.
+    button.setEnabled(true);
+    robot.tapAt(middleOf(button));
+    robot.waitUntil([] { return isUp<route::RoleInfo>(); });
+}
+
 TEST_F(TutorialJourney, AKickDuringAGuideCanBeAnswered) {
     enterHub(veteran());
     pushGuide("gridMenuUI|角色");

@@ -118,9 +118,18 @@ void GuideManager::checkLostControl() {
     if (state_ == STATE_TALK && !QTalk::inst) {
         setGuideWidget(nullptr);
         setState(STATE_SHOW_GUIDE);
-    } else if (state_ == STATE_USER_OPT && !guideWidget()) {
-        QGuide::close();
-        setState(STATE_SHOW_GUIDE);
+    } else if (state_ == STATE_USER_OPT) {
+        const QWidget* control = guideWidget();
+        if (!control) {
+            QGuide::close();
+            setState(STATE_SHOW_GUIDE);
+        } else if (control->takesPresses()) {
+            refusedTicks_ = 0;
+        } else if (++refusedTicks_ >= kMostWaits) {
+            // A disabled or hidden control under the highlight would hold every touch for ever.
+            log::info("[Guide]gave up on a control that takes no presses: {}", currWidgetId);
+            removeTopGuide();
+        }
     }
 }
 
@@ -275,6 +284,7 @@ void GuideManager::removeTouchDelegate() {
 }
 
 void GuideManager::setGuideWidget(QWidget* control) {
+    refusedTicks_ = 0;
     if (guide_delegate) guide_delegate->button = control ? Handle<QWidget>(*control) : Handle<QWidget>();
 }
 
