@@ -7,6 +7,7 @@
 
 #include "core/color.h"
 #include "model/model.h"
+#include "protocol/companion.h"
 
 namespace velmoran {
 
@@ -53,6 +54,11 @@ struct Badges {
     int unreadWhispers = 0;                  // private chat lines not read yet
     bool guildCalls = false;                 // the day's donation is open, or applicants wait
     std::vector<ChatPreview> latestChat;     // the newest last
+
+    // The companion that drifts over the island as an advert, read when the hub is built. The seven-day login
+    // sets `adHero` to the first companion among its prizes and clears it once that day is claimed.
+    bool openAd = false;
+    std::optional<CompanionData> adHero;
 
     /// The number on the message icon.
     int infomationNumber() const { return prizeCount + (neverLook ? messageCount : 0); }

@@ -9,6 +9,7 @@
 #include "shell/shell.h"
 #include "support/journey.h"
 #include "ui/dialog.h"
+#include "ui/figure.h"
 #include "ui/image.h"
 
 namespace velmoran {
@@ -225,6 +226,52 @@ TEST_F(HubJourney, TheFormationStandsOnThePlatformsFacingThePlayer) {
     EXPECT_THAT(standing(), testing::ElementsAre(Figure::kPlayer, team[0], team[1], team[2], std::nullopt));
     EXPECT_TRUE(hub().plats[4]->isVisible());
     robot.wait(0.5).screenshot("three_companions");
+}
+
+TEST_F(HubJourney, TheAdvertCompanionWalksAcrossTheSkyWhileItIsSwitchedOn) {
+    enterHub(veteran());
+    const std::string portrait = Figure(169).portrait();
+    EXPECT_FALSE(robot.sees(portrait));
+    badges().openAd = true;
+    badges().adHero = CompanionData{.compName = "貂蝉", .compID = 169};
+    const Handle<HomeLayer> before = HomeLayer::inst;
+    open(route::Home{});
+    robot.waitUntil([&] { return !before && HomeLayer::inst; });
+
+    const Node& hero = robot.find(portrait);
+    const float halfWidth = hero.size().width / 2;
+    const auto at = [&] { return hero.toWorld(hero.size().at(ANCHOR_CENTER)); };
+    EXPECT_NEAR(at().x, sw() / 2, 2);
+    EXPECT_NEAR(at().y, sh() / 2 - 80, 1);
+    // To the left edge in 8 s, to the right one in 8 s, and so on.
+    struct Turn {
+        float x;
+        Seconds when;
+    } left{at().x, 0}, right{at().x, 0};
+    constexpr Seconds kStep = 0.1;
+    for (Seconds time = kStep; time < 20; time += kStep) {
+        robot.wait(kStep);
+        if (at().x < left.x) left = {at().x, time};
+        if (at().x > right.x) right = {at().x, time};
+    }
+    EXPECT_NEAR(left.x, halfWidth + 30, 1);
+    EXPECT_NEAR(left.when, 8, 0.3);
+    EXPECT_NEAR(right.x, sw() - halfWidth, 1);
+    EXPECT_NEAR(right.when, 16, 0.3);
+    robot.screenshot("advert");
+
+    // Its depth lies in front of the island and follows it at four tenths of its speed.
+    const Node& depth = *hero.parent();
+    EXPECT_EQ(depth.z(), 4);
+    const float beforeDrag = screenX(depth);
+    robot.drag(screenCenter(), {-300, 0});
+    EXPECT_NEAR(screenX(depth) - beforeDrag, -120, 1);
+
+    // Without a companion to show, the depth stands empty.
+    badges().adHero.reset();
+    open(route::Home{});
+    waitForScene(SCENE_ID_HOME);
+    EXPECT_FALSE(robot.sees(portrait));
 }
 
 }  // namespace

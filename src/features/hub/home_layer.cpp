@@ -1,5 +1,6 @@
 #include "features/hub/home_layer.h"
 
+#include "engine/actions.h"
 #include "model/badges.h"
 #include "model/battle_context.h"
 #include "model/common_data.h"
@@ -12,6 +13,7 @@
 #include "shell/tutorial/guide_manager.h"
 #include "ui/audio_manager.h"
 #include "ui/cloud.h"
+#include "ui/figure.h"
 #include "ui/image.h"
 #include "ui/panel.h"
 #include "ui/screen_stack.h"
@@ -25,6 +27,11 @@ constexpr float kFarRatio = 0.3f;
 constexpr float kNearRatio = 0.5f;
 constexpr float kMistRatio = 0.4f;
 constexpr int kMistOpacity = 102;
+constexpr float kAdvertRatio = 0.4f;
+/// The advert companion crosses the screen one way in this time, then comes back.
+constexpr Seconds kAdvertCrossing{8};
+constexpr float kAdvertLift = 80;    // below the middle of the screen
+constexpr float kAdvertMargin = 30;  // at the left end of its way
 /// How far past its right end the island may be dragged.
 constexpr float kDragSlack = 50;
 constexpr float kGroundScale = 1.3f;
@@ -42,6 +49,20 @@ Owned<QWidget> pictureLayer(std::string_view file, Point place, Point anchor, Po
     auto layer = make<QWidget>();
     auto& picture = layer->add<QImage>(file).scale(scale.x, scale.y).opacity(opacity).at(place, anchor);
     picture.setCascadeOpacity(true);
+    return layer;
+}
+
+/// The advert companion, walking to the left edge and back for ever.
+Owned<QWidget> advertLayer() {
+    auto layer = make<QWidget>();
+    if (!badges().adHero) return layer;
+    const float y = sh() / 2 - kAdvertLift;
+    auto& portrait = layer->add<QImage>(Figure(badges().adHero->compID).portrait()).at(sw() / 2, y);
+    const float halfWidth = portrait.size().width / 2;
+    portrait.runAction(act::forever(act::sequence({
+        act::moveTo(kAdvertCrossing, {halfWidth + kAdvertMargin, y}),
+        act::moveTo(kAdvertCrossing, {sw() - halfWidth, y}),
+    })));
     return layer;
 }
 
@@ -130,6 +151,7 @@ void HomeLayer::init() {
     functionContainer = islandLayer->add<QWidget>().z(1).at({});
     layer3 = parallax.addLayer(std::move(islandLayer), 3, {1, 1});
 
+    if (badges().openAd) parallax.addLayer(advertLayer(), 4, {kAdvertRatio, 1});
     const float mistScale = fitHeight(mist, height * 0.5f);
     parallax.addLayer(pictureLayer(mist, {}, ANCHOR_BOTTOMLEFT, {mistScale, mistScale}, kMistOpacity), 4,
                       {kMistRatio, 1});
