@@ -150,6 +150,7 @@ void claimBox(Call& call, const DAILY_TODO_ReceiveRewardRequest& request) {
 }  // namespace
 
 void advanceDailyTask(Call& call, std::string_view kind) {
+    call.server.hooks.run(call, ChoreDone{kind});
     const auto row = std::ranges::find(table().todos, kind, &TodoRow::kind);
     if (row == table().todos.end() || stateOf(call, *row) != DailyTodo::State::InProgress) return;
     if (++today(call).done[row->id] >= row->times) pushStatus(call);

@@ -21,6 +21,11 @@ inline constexpr std::string_view kDonate = "donate";
 inline constexpr std::string_view kRefining = "refining";
 }  // namespace chore
 
+/// The hook that hears of every chore done, whether or not today's list counts it.
+struct ChoreDone {
+    std::string_view kind;
+};
+
 /// Counts one more of today's chore, and tells the hub's badge when its points can be claimed.
 void advanceDailyTask(Call& call, std::string_view kind);
 

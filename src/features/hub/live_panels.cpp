@@ -35,8 +35,10 @@ void HomeLayer::refreshFriendIconState() {
 }
 
 void HomeLayer::refreshBountyIconState() {
-    if (!badges().bountyReady) return;
-    if (QHomeIcon* bounty = iconIn(*this, FUNCTION_XUANSHANG)) bounty->playEffect();
+    QHomeIcon* bounty = iconIn(*this, FUNCTION_XUANSHANG);
+    if (!bounty) return;
+    if (!badges().bountyReady) return bounty->stopEffect();
+    if (!bounty->playing()) bounty->playEffect();
 }
 
 void HomeLayer::refreshBadges() {

@@ -1,3 +1,4 @@
+#include "features/story/bounty/bounty_replies.h"
 #include "features/story/chapter_map/stage_ui.h"
 #include "features/story/chapter_opening/open_chapter.h"
 #include "features/story/dragon_ball/dragon_ball.h"
@@ -93,6 +94,7 @@ void addMaps(Shell& shell) {
 
 void addStory(Shell& shell) {
     addMaps(shell);
+    addBounties(shell);
     Replies& replies = shell.replies;
     replies.on<BATTLE_OpenInstanceUIResponse>([](const BATTLE_OpenInstanceUIResponse& reply) {
         if (StageUI* map = StageUI::inst.get()) map->processDungeons(reply);
