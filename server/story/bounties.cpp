@@ -60,9 +60,9 @@ struct BountyBoard {
     int32_t day = 0;
     std::vector<int32_t> offered;  // missions on the board, in order
     std::optional<int32_t> accepted;
-    int32_t progress = 0;     // of the accepted mission
-    std::set<int32_t> done;   // missions whose points wait
-    int32_t taken = 0;        // missions taken on today
+    int32_t progress = 0;    // of the accepted mission
+    std::set<int32_t> done;  // missions whose points wait
+    int32_t taken = 0;       // missions taken on today
     int32_t score = 0;
     std::set<int32_t> claimedTiers;
     std::optional<int32_t> lastDoneDay;
@@ -140,7 +140,8 @@ void pushBoard(Call& call) {
                                    .anSuccessCount = board.lastDoneDay ? board.day - *board.lastDoneDay : 0,
                                    .nowScore = board.score};
     for (const TierRow& tier : table().tiers) {
-        reply.tiers.push_back({.score = tier.score, .state = stateOf(board, tier), .prizes = showPrize<int8_t>(tier.prize)});
+        reply.tiers.push_back(
+            {.score = tier.score, .state = stateOf(board, tier), .prizes = showPrize<int8_t>(tier.prize)});
     }
     call.reply(reply);
 }

@@ -26,9 +26,7 @@ class BountiesJourney : public Journey {
 protected:
     BountiesJourney() : Journey("bounties") {}
 
-    void openBoard() {
-        robot.tap(Resource::RES_HOME_BOUNTYMISSON).waitFor("累计积分兑换奖励").wait(0.5);
-    }
+    void openBoard() { robot.tap(Resource::RES_HOME_BOUNTYMISSON).waitFor("累计积分兑换奖励").wait(0.5); }
 
     /// Does every kind of chore often enough to finish any mission.
     void doChores() {

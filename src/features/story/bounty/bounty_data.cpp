@@ -3,10 +3,8 @@
 namespace velmoran {
 
 void BountyMissonData::take(REWARD_TASK_OpenResponse reply) {
-    BountyMissonData fresh{.canGetPirzeCount = canGetPirzeCount,
-                           .missonId = missonId,
-                           .getScore = getScore,
-                           .missonLevel = missonLevel};
+    BountyMissonData fresh{
+        .canGetPirzeCount = canGetPirzeCount, .missonId = missonId, .getScore = getScore, .missonLevel = missonLevel};
     for (const BountyTier& tier : reply.tiers) {
         const bool claimed = tier.state == BountyTier::State::Claimed;
         fresh.isJump |= tier.state == BountyTier::State::Claimable;
@@ -17,7 +15,8 @@ void BountyMissonData::take(REWARD_TASK_OpenResponse reply) {
         (claimed ? fresh.grayPrizeCount : fresh.prizeCount)
             .push_back({.count = int(prizes.size()), .score = tier.score, .state = tier.state});
     }
-    for (const BountyMission& mission : reply.missions) fresh.isJump |= mission.missonState == BountyMission::State::Done;
+    for (const BountyMission& mission : reply.missions)
+        fresh.isJump |= mission.missonState == BountyMission::State::Done;
     fresh.misson = std::move(reply.missions);
     fresh.allFightCount = reply.allFightCount;
     fresh.currentFightCount = reply.currentFightCount;

@@ -11,9 +11,8 @@ namespace velmoran {
 namespace {
 
 bool accepts(const std::vector<BountyMission>& missions) {
-    return std::ranges::any_of(missions, [](const BountyMission& mission) {
-        return mission.missonState == BountyMission::State::Accepted;
-    });
+    return std::ranges::any_of(
+        missions, [](const BountyMission& mission) { return mission.missonState == BountyMission::State::Accepted; });
 }
 
 void takeBoard(REWARD_TASK_OpenResponse reply) {

@@ -46,12 +46,12 @@ const TableText& buttonOf(MissionState state) {
 void BountyMisson::createOneMisson(const BountyMission& mission, float top) {
     const bool unavailable = mission.missonState == MissionState::Unavailable;
     const Size face = pictureSize(Resource::RES_BOUNTY_MISSON_LISTBG);
-    auto& row = panel_
-                    ->add<QPanel>(unavailable ? Resource::RES_BOUNTY_MISSON_LISTBG_GRAY
-                                              : Resource::RES_BOUNTY_MISSON_LISTBG,
-                                  face.width * 2, face.height)
-                    .z(2)
-                    .at(kMissionLeft, top, ANCHOR_TOPLEFT);
+    auto& row =
+        panel_
+            ->add<QPanel>(unavailable ? Resource::RES_BOUNTY_MISSON_LISTBG_GRAY : Resource::RES_BOUNTY_MISSON_LISTBG,
+                          face.width * 2, face.height)
+            .z(2)
+            .at(kMissionLeft, top, ANCHOR_TOPLEFT);
     missonTab_.emplace_back(row);
     auto& explain = row.add<QText>(mission.explain, row.w() - 150, plain(18, COLOR_WHITE)).get();
     explain.pack();
@@ -104,7 +104,8 @@ void BountyMisson::refreshPrize() {
     const auto walk = [&](const std::vector<BountyPrize>& prizes, const std::vector<BountyTierCount>& tiers) {
         size_t first = 0;
         for (const BountyTierCount& tier : tiers) {
-            const size_t count = std::min(size_t(std::max(tier.count, 0)), prizes.size() - std::min(first, prizes.size()));
+            const size_t count =
+                std::min(size_t(std::max(tier.count, 0)), prizes.size() - std::min(first, prizes.size()));
             top = createOnePrize(tier, std::span(prizes).subspan(std::min(first, prizes.size()), count), top);
             first += size_t(std::max(tier.count, 0));
         }
@@ -123,10 +124,10 @@ float BountyMisson::createOnePrize(const BountyTierCount& tier, std::span<const 
     // A tier shows its first two prizes; one without any shows none.
     for (size_t place = 0; place < std::min<size_t>(prizes.size(), 2); ++place) {
         const Prize& prize = prizes[place].prize;
-        auto& cell = row.add<PrizeCell>(prize, PrizeCellOptions{.counted = false,
-                                                                .background = Resource::RES_BOUNTY_MISSON_ICON})
-                         .at(row.w() - frame.width / 2 - float(place) * (frame.width + kPrizeGap), row.h() / 2,
-                             ANCHOR_CENTER);
+        auto& cell =
+            row.add<PrizeCell>(prize,
+                               PrizeCellOptions{.counted = false, .background = Resource::RES_BOUNTY_MISSON_ICON})
+                .at(row.w() - frame.width / 2 - float(place) * (frame.width + kPrizeGap), row.h() / 2, ANCHOR_CENTER);
         if (const int64_t amount = getGameItemCount(prize); amount > 0) {
             cell.add<QLabel>(returnResNum(amount), plain(14).outlined(kBlack, 1))
                 .z(5)
