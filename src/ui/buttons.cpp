@@ -8,7 +8,7 @@ namespace {
 ButtonOptions backArrowOptions() {
     constexpr float kTitleRoom = 24;
     const Size face = pictureSize(Resource::RES_BACK_ARROW);
-    return {.faceSize = face, .size = Size{face.width, face.height + kTitleRoom}};
+    return {.title = heading(20, CLR_ITEM_WHITE), .faceSize = face, .size = Size{face.width, face.height + kTitleRoom}};
 }
 
 }  // namespace
@@ -48,10 +48,11 @@ QButtonBackToSky::QButtonBackToSky()
     onClicked = [] { toolkit().backToHub(); };
 }
 
-QButtonBackArrow::QButtonBackArrow() : QButton(Resource::RES_BACK_ARROW, {}, backArrowOptions()) {
+QButtonBackArrow::QButtonBackArrow(std::string_view caption)
+    : QButton(Resource::RES_BACK_ARROW, caption, backArrowOptions()) {
     constexpr float kCornerGap = 20;
     pushup->setScale(0.9f);
-    Placing(*title).at(w(), 0, ANCHOR_BOTTOMRIGHT);
+    Placing(*title).at(w() / 2, 0, ANCHOR_BOTTOMCENTER);
     setPos(sw() - kCornerGap - w() / 2, sh() - kCornerGap - h() / 2);
 }
 

@@ -42,10 +42,10 @@ public:
     QButtonBackToSky();
 };
 
-/// Places itself at the screen's top right; where it leads is up to the screen.
+/// Places itself at the screen's top right, with its caption under the arrow; where it leads is up to the screen.
 class QButtonBackArrow : public QButton {
 public:
-    QButtonBackArrow();
+    explicit QButtonBackArrow(std::string_view caption = {});
 };
 
 }  // namespace velmoran

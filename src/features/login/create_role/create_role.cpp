@@ -143,8 +143,7 @@ void CreateRole::buildControls() {
     enter.setPos(sw() - enter.w() / 2 - 24, kNameRow);
     enter.onClicked = [this] { requestCreateActor(); };
 
-    auto& back = add<QButton>(Resource::RES_BACK_ARROW, "返回").z(50).get();
-    back.setPos(back.w() / 2 + 20, sh() - back.h() / 2 - 20);
+    auto& back = add<QButtonBackArrow>("返回").z(50).get();
     back.onClicked = [] { switchToSceneById(SCENE_ID_LOGO); };
 }
 
