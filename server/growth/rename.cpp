@@ -24,6 +24,7 @@ int64_t priceOf(int32_t renamesBefore) {
 std::optional<std::string> nameProblem(Call& call, const std::string& name) {
     const size_t characters = decodeUtf8(name).size();
     if (characters < 2 || characters > 5) return "名字需为2到5个字";
+    if (auto forbidden = forbiddenInName(name)) return forbidden;
     if (findRoleNamed(call.server, name)) return "这个名字已经有人用了";
     return std::nullopt;
 }

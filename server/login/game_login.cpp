@@ -75,7 +75,7 @@ USER_LoginGameResponse logInToGame(Call& call, const USER_LoginGameRequest& requ
 std::optional<std::string> faultOf(Server& server, const std::string& name) {
     if (name.empty()) return "角色名不能为空";
     if (Util::getStringLength(name) > kMaxRoleNameWidth) return "角色名最多4个汉字或8个字母";
-    if (name.find_first_of(" \t\r\n|<>") != std::string::npos) return "角色名不能含有空格或特殊符号";
+    if (auto forbidden = forbiddenInName(name)) return forbidden;
     if (findRoleNamed(server, name)) return "该角色名已被使用";
     return std::nullopt;
 }

@@ -1,5 +1,7 @@
 #include "server/role/roster.h"
 
+#include <algorithm>
+
 #include "server/role/outfit.h"
 
 namespace velmoran::server {
@@ -62,6 +64,13 @@ const Role* findRoleNamed(Server& server, std::string_view name) {
         if (role.name == name) return &role;
     }
     return findBy(bots(), name, &Role::name);
+}
+
+std::optional<std::string> forbiddenInName(std::string_view name) {
+    constexpr std::string_view kForbidden[] = {" ", "\t", "\r", "\n", "\u3000", "\u00a0", "|", "<", ">"};
+    const auto holds = [name](std::string_view mark) { return name.find(mark) != std::string_view::npos; };
+    if (std::ranges::any_of(kForbidden, holds)) return "角色名不能含有空格或特殊符号";
+    return std::nullopt;
 }
 
 const std::vector<Role>& bots() {

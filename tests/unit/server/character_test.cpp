@@ -57,6 +57,9 @@ TEST_F(CharacterRules, ANameThatIsTakenOrTooLongIsRefusedAndALeaveFreesTheFormat
     Role& role = enter(veteran().withCompanions({63, 14}));
     EXPECT_EQ(refusalOf(USER_ChangePlayerNameRequest{.name = "剑指苍穹"}), "这个名字已经有人用了");
     EXPECT_EQ(refusalOf(USER_ChangePlayerNameRequest{.name = "一二三四五六"}), "名字需为2到5个字");
+    // What a new role may not be called, a rename may not bring in.
+    EXPECT_EQ(refusalOf(USER_ChangePlayerNameRequest{.name = "太 乙"}), "角色名不能含有空格或特殊符号");
+    EXPECT_EQ(refusalOf(USER_ChangePlayerNameRequest{.name = "太|乙"}), "角色名不能含有空格或特殊符号");
     EXPECT_EQ(
         peer.send(USER_ChangePlayerNameRequest{.name = "太乙"}).received<USER_ChangePlayerNameResponse>()->accepted,
         USER_ChangePlayerNameResponse::kPriced);

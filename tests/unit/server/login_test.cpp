@@ -59,6 +59,8 @@ TEST_F(LoginServer, ARoleIsMadeOnlyWithAFreeNameThatFits) {
         {{.name = "一二三四五"}, "角色名最多4个汉字或8个字母"},
         {{.name = "李逍遥"}, "该角色名已被使用"},
         {{.name = "a b"}, "角色名不能含有空格或特殊符号"},
+        {{.name = "李\u3000白"}, "角色名不能含有空格或特殊符号"},
+        {{.name = "<c1>x"}, "角色名不能含有空格或特殊符号"},
         {{.name = "小白", .job = 3}, "请选择职业和性别"},
     };
     for (const auto& [request, text] : refusals) EXPECT_EQ(player.send(request, 5).refusal(), text) << text;
