@@ -4,6 +4,7 @@
 #include "features/login/create_role/dice_button.h"
 #include "features/login/sequence/login_sequence.h"
 #include "features/login/servers/server_list_window.h"
+#include "features/social/chat/chat.h"
 #include "model/common_data.h"
 #include "native/login_settings.h"
 #include "native/meta_info.h"
@@ -93,6 +94,7 @@ protected:
 
 TEST_F(LoginJourney, ANewPlayerGoesFromTheFirstTapToTheLivingHubAndComesBackWithATap) {
     launch();
+    robot.waitFor(strings::logo_point_begin, 20).wait(4).screenshot("title");
     tapToBegin();
     robot.waitUntil([] { return Login::inst && !Login::inst->registerPanel().account().empty(); }).wait(0.5);
     robot.screenshot("register");
@@ -170,6 +172,15 @@ TEST_F(LoginJourney, TheListShowsRecentThenRecommendedServersAndTheRestTwoToARow
     EXPECT_EQ(list.item(1)->serverinfo.id, 1);
     EXPECT_EQ(list.focusedOrFirst()->serverinfo.id, 3);
     EXPECT_FALSE(list.item(6));
+    // A label that names no server of the list gives way to the first.
+    EXPECT_EQ(list.focusNamed("9区"), "1区");
+    EXPECT_EQ(list.getFocusIndex(), 1);
+
+    data.servers.clear();
+    list.sort();
+    list.refresh();
+    EXPECT_EQ(list.focusNamed("1区"), "");
+    EXPECT_FALSE(list.focusedOrFirst());
 }
 
 TEST_F(LoginJourney, AWrongPasswordToastsOnceAndKeepsTheGoodAccountWhichNoFileHoldsReadably) {
@@ -374,6 +385,18 @@ TEST_F(LoginJourney, ARefusedRenewalKeepsTheSavedAccountAndAnUnansweredOneMayBeT
     EXPECT_EQ(accountLogins(), before + 2);
     EXPECT_EQ(server.requests<USER_PlayerLoginRequest>().size(), playerLogins + 1);
     waitForScene(SCENE_ID_HOME);
+
+    // A loss gives up an unanswered renewal, so the connection that comes back renews at once.
+    server.withholdNext<ACCOUNTCENTER_LoginRequest>();
+    server.push(ERROR_NEEDRELOGIN{});
+    robot.wait(1);
+    EXPECT_EQ(accountLogins(), before + 3);
+    server.stop();
+    robot.wait(3);
+    server.start();
+    robot.wait(6);
+    EXPECT_EQ(accountLogins(), before + 4);
+    EXPECT_EQ(server.requests<USER_PlayerLoginRequest>().size(), playerLogins + 2);
 }
 
 /// What a channel's bridge does, in its least form: the handset's login, then the account centre's with its result.
@@ -405,10 +428,12 @@ TEST_F(LoginJourney, AChannelsAccountLogsInWithoutTheGamesOwn) {
 
     // Leaving the channel's account closes the connection, which the monitor opens again under a new title.
     LoginSettings::serverName.set("5区 凌霄宝殿");
+    chat().recvSystemMsg("", "仙友留步");
     sdkBridge().logout();
     EXPECT_FALSE(baseLayer().socket().isConnected());
     EXPECT_EQ(LoginSettings::serverName.get(), "");
     EXPECT_TRUE(commonData().loginBakForServerID.empty());
+    EXPECT_TRUE(chat().cache().empty());
     robot.waitUntil([] { return Login::inst && baseLayer().socket().isConnected(); }, 6);
     EXPECT_EQ(Login::inst->flow.enterType, ENTER_TYPE_START_GAME);
 }

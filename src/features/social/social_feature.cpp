@@ -8,6 +8,7 @@
 #include "model/badges.h"
 #include "model/signals.h"
 #include "shell/requests.h"
+#include "shell/sdk_bridge.h"
 #include "shell/shell.h"
 #include "ui/audio_manager.h"
 #include "ui/dialog.h"
@@ -24,6 +25,7 @@ void addChat(Shell& shell) {
         if (reply.result == 0) Dialog::openErrorMessage("您的BUG已经提交，感谢您的支持！");
     });
     shell.listen(signals().chatLine, [](const std::string& text) { chat().recvSystemMsg("", text); });
+    shell.listen(sdkBridge().loggedOut, [] { chat().clearCache(); });
     addDuelReplies(shell);
 }
 

@@ -76,6 +76,8 @@ public:
     bool isOpenChat = false;
 
     const std::vector<ChatData>& cache() const { return msgCache; }
+    /// Forgets the lines of the combined tab, for an account that has left.
+    void clearCache() { msgCache.clear(); }
 
 private:
     void addMsg(std::optional<ChatData> line);
