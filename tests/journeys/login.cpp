@@ -269,6 +269,24 @@ TEST_F(LoginJourney, ALostConnectionIsMendedSilentlyThenWithTheRetryButtonWithou
     EXPECT_EQ(player().name, "老玩家");
 }
 
+TEST_F(LoginJourney, AConnectionBackWhileTheRetryDialogIsUpIsRenewedOnlyOnce) {
+    haveAccount();
+    enterByTaps();
+    const auto playerLogins = [&] { return server.requests<USER_PlayerLoginRequest>().size(); };
+    const size_t before = playerLogins();
+    server.stop();
+    robot.waitFor("请检查网络连接后重试", 36);
+    // A late attempt gets through while the player is being asked.
+    server.start();
+    baseLayer().connect();
+    robot.wait(4);
+    EXPECT_EQ(playerLogins(), before + 1);
+    EXPECT_TRUE(robot.sees("请检查网络连接后重试"));
+    robot.tap(strings::sys_ok).wait(4);
+    EXPECT_EQ(playerLogins(), before + 1);
+    waitForScene(SCENE_ID_HOME);
+}
+
 TEST_F(LoginJourney, ARecoveryLeavesTheNextLossOnlyTheSilentAttemptsThatAreLeft) {
     haveAccount();
     enterByTaps();
