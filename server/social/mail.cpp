@@ -1,6 +1,7 @@
-#include "protocol/mail.h"
+#include "server/social/mail.h"
 
 #include "protocol/chat.h"
+#include "protocol/mail.h"
 #include "server/role/gains.h"
 #include "server/role/player_login.h"
 #include "server/role/records.h"
@@ -87,6 +88,11 @@ void pushNotices(Call& call) {
 }
 
 }  // namespace
+
+void sendPrizeMail(Call& call, std::string title, std::string text, const Prize& prize) {
+    mailboxOf(call).mails.push_back({std::move(title), std::move(text), prize});
+    sync(call);
+}
 
 void addMail(Server& server) {
     server.on<USER_PlayerPrizeGetRequest>(claim);

@@ -12,6 +12,8 @@ enum class Hold {
     Tutorial,
     /// The rising texts of gains, while a wheel has yet to stop on them.
     GainNotices,
+    /// The chat's combined list and the banners, while the events window's wheel is up.
+    ChatLines,
 };
 
 class Holds {
@@ -24,7 +26,7 @@ public:
     bool isHeld(Hold hold) const { return counts_[size_t(hold)] > 0; }
 
 private:
-    std::array<int, 2> counts_{};
+    std::array<int, 3> counts_{};
 };
 
 }  // namespace velmoran

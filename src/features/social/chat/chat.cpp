@@ -12,6 +12,7 @@
 #include "model/player.h"
 #include "model/signals.h"
 #include "shell/routes.h"
+#include "shell/shell.h"
 #include "ui/dialog.h"
 
 namespace velmoran {
@@ -135,7 +136,7 @@ void Chat::recvSystemMsg(const std::string& srcName, const std::string& text) {
 }
 
 void Chat::addMsg(std::optional<ChatData> line) {
-    if (!line) return;
+    if (!line || shell().holds.isHeld(Hold::ChatLines)) return;
     if (line->channel == CHANNEL_NEWS) return Dialog::showRtoLString(line->chatMsg);
     addAllMsg.push_back(*line);
     msgCache.push_back(std::move(*line));
