@@ -17,7 +17,6 @@ namespace {
 constexpr int64_t kDayMs = 24LL * 60 * 60 * 1000;
 /// An event without days of its own runs for ever, which the client shows as such.
 constexpr int64_t kForeverDays = 20000;
-constexpr std::string_view kGiftCodeName = "礼包序列号";
 
 struct TierRow {
     int32_t key = 0;    // the level, login day or top-up that earns it

@@ -26,7 +26,7 @@ const std::vector<PrizeItemData>& rowsOf(const ActivityJoinData& page) {
 }
 
 std::string tierTitle(CampaignPage kind, int32_t key) {
-    const std::string amount = std::to_string(key);
+    std::string amount = std::to_string(key);
     switch (kind) {
         case CampaignPage::SingleTopUp:
             return std::string(strings::fantastic_singlePay) + amount + strings::getitem_tianbi;
