@@ -1,0 +1,72 @@
+#include "features/modes/arena/doushen_temple.h"
+#include "model/battle_context.h"
+#include "shell/fights.h"
+#include "shell/requests.h"
+#include "shell/shell.h"
+#include "shell/widgets/shortage.h"
+#include "ui/dialog.h"
+#include "ui/list_item.h"
+
+// The arena scene, its list, the challenge with the cool-down that it may clear first, and the top list.
+namespace velmoran {
+namespace {
+
+void takeList(const BATTLE_RankListArenaResponse& reply) {
+    doushenData().load(reply);
+    Dialog::close();
+    if (DoushenTemple* arena = DoushenTemple::inst.get()) arena->init();
+}
+
+void clearedCoolDown(const BATTLE_ClearArenaCDResponse& reply) {
+    // The premium spent is told whatever the answer.
+    reportUses<BATTLE_ClearArenaCDRequest>();
+    if (reply.result != 0) {
+        battleContext().battleResultType = BattleResultType::Stage;
+        return Dialog::showTianbi();
+    }
+    DoushenTemple* arena = DoushenTemple::inst.get();
+    if (!arena) {
+        battleContext().battleResultType = BattleResultType::Stage;
+        return;
+    }
+    battleContext().battleResultType = BattleResultType::Arena;
+    send(BATTLE_RankListChallengeRequest{arena->selectRoleId()});
+    arena->onClose();
+}
+
+/// A challenge that did not happen must not leave the next fight's result screen thinking it was one.
+void forgetChallenge() {
+    if (battleContext().battleResultType == BattleResultType::Arena) {
+        battleContext().battleResultType = BattleResultType::Stage;
+    }
+}
+
+}  // namespace
+
+void addArena(Shell& shell) {
+    shell.routes.add<route::Arena>([] { return make<DoushenTemple>(); });
+    shell.replies.on<BATTLE_RankListArenaResponse>(takeList);
+    shell.replies.on<BATTLE_RankListChallengeResponse>([](const BATTLE_RankListChallengeResponse& reply) {
+        answered<BATTLE_RankListChallengeRequest>();
+        requestBattleFromArena(reply.battleId);
+    });
+    shell.replies.on<BATTLE_ClearArenaCDResponse>(clearedCoolDown);
+    shell.replies.on<BATTLE_RankListTopTenResponse>([](const BATTLE_RankListTopTenResponse& reply) {
+        if (DoushenTemple* arena = DoushenTemple::inst.get()) arena->showDoushenList(reply);
+        Dialog::close();
+    });
+    whenUnanswered<BATTLE_RankListChallengeRequest>(shell, forgetChallenge);
+    whenUnanswered<BATTLE_ClearArenaCDRequest>(shell, forgetChallenge);
+
+    const auto shown = [](auto control) {
+        return [control](DoushenTemple& arena) -> QWidget* { return arena.hasShow() ? control(arena) : nullptr; };
+    };
+    shell.anchors.add(WIDGET_ID_48, DoushenTemple::inst, shown([](DoushenTemple& a) { return a.guideItem.get(); }));
+    shell.anchors.add(WIDGET_ID_18, DoushenTemple::inst,
+                      shown([](DoushenTemple& a) -> QWidget* { return a.guideBtn.get(); }));
+    shell.anchors.add(WIDGET_ID_49, DoushenTemple::inst,
+                      shown([](DoushenTemple& a) -> QWidget* { return a.rankBtn.get(); }));
+    shell.anchors.add(WIDGET_ID_51, DoushenTemple::inst, [](DoushenTemple& arena) { return arena.firstListRow(); });
+}
+
+}  // namespace velmoran
