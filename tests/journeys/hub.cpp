@@ -183,9 +183,13 @@ TEST_F(HubJourney, TheDaysNoticeShowsOnceAboveLevelOne) {
 
 TEST_F(HubJourney, TheTopRowFollowsTheStateOfLaterFeatures) {
     enterHub(veteran());
+    Badges& marks = badges();
+    // From a row without the icons of the daily gifts.
+    marks.onlineGiftDueMs.reset();
+    marks.sevenDayDue = false;
+    signals().badges.emit();
     EXPECT_FALSE(robot.sees(Resource::RES_HOME_ZAIXIANJIANGLI));
     EXPECT_FALSE(robot.sees(Resource::RES_SEVENDAY_ICON_ANIM));
-    Badges& marks = badges();
     marks.onlineGiftDueMs = commonData().serverNowMs() + 125'000;
     marks.onlineGiftPrizes = 3;
     marks.sevenDayDue = true;
