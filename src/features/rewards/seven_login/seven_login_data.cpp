@@ -13,7 +13,7 @@ void advertise(const std::vector<SevenLoginItemData>& days) {
     Badges& marks = badges();
     for (const SevenLoginItemData& day : days) {
         if (day.companionSize == 0) continue;
-        const CompanionData* first = day.list[size_t(day.itemSize + day.fateSize)].companion();
+        const CompanionData* first = day.list[size_t(day.itemSize) + size_t(day.fateSize)].companion();
         if (day.activityBtn == SevenLoginDay::Claimed) {
             if (marks.adHero && first && marks.adHero->compID == first->compID) marks.adHero.reset();
             continue;
