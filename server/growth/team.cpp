@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "server/growth/former_companions.h"
 #include "server/growth/spirit_nodes.h"
 #include "server/role/gains.h"
 #include "server/role/records.h"
@@ -10,13 +11,6 @@
 // Companions who leave the team, and the look at another player's team, bots included.
 namespace velmoran::server {
 namespace {
-
-/// Those who left, as they were, for the recruitment hall to take back.
-struct FormerCompanions {
-    static constexpr auto section = "former_companions";
-    std::list<Unit> units;
-    SAVED_FIELDS(units)
-};
 
 void leave(Call& call, const USER_CompanionLeaveRequest& request) {
     Role& role = roleOf(call);

@@ -78,11 +78,24 @@ struct RecruitableCompanion {
     }
 };
 
+/// Asks for the companions that the recruitment hall offers.
+struct USER_CompanionListRequest {
+    static constexpr MessageId id = Protocol::USER_CompanionListRequest;
+};
+
 struct USER_CompanionListResponse {
     static constexpr MessageId id = Protocol::USER_CompanionListResponse;
     std::vector<RecruitableCompanion> companions;
 
     void fields(auto& io) { io(blobs<int16_t>(companions)); }
+};
+
+/// Recruits a companion of the hall's list, or calls back one who left. The answer is the new member's push.
+struct USER_CompanionRecuritRequest {
+    static constexpr MessageId id = Protocol::USER_CompanionRecuritRequest;
+    int32_t companionId = 0;
+
+    void fields(auto& io) { io(companionId); }
 };
 
 }  // namespace velmoran

@@ -1,0 +1,43 @@
+#include "features/companions/recruit/fengshen.h"
+#include "model/growth_tables.h"
+#include "protocol/role_sync.h"
+#include "shell/requests.h"
+#include "shell/shell.h"
+#include "ui/dialog.h"
+
+// The recruitment hall, a scene of its own.
+namespace velmoran {
+
+void addRecruit(Shell& shell) {
+    shell.routes.add<route::Recruit>([] { return make<Fengshen>(); });
+    shell.replies.on<USER_CompanionListResponse>([](const USER_CompanionListResponse& reply) {
+        apply(reply);
+        if (Fengshen* hall = Fengshen::inst.get()) hall->init();
+    });
+    // The model has taken the new member first.
+    shell.replies.on<USER_CompanionRecuritResponse>([](const USER_CompanionRecuritResponse& /*joined*/) {
+        if (!answered<USER_CompanionRecuritRequest>()) return;
+        if (Fengshen* hall = Fengshen::inst.get()) {
+            hall->refresh();
+            hall->refreshRes();
+        }
+        Dialog::close();
+    });
+
+    const Handle<Fengshen>& hall = Fengshen::inst;
+    shell.anchors.add(kRecruitCardIds, [](int32_t companion) -> Sighting {
+        Fengshen* open = Fengshen::inst.get();
+        if (!open) return miss();
+        if (CompanionCard* card = open->findWidget(companion)) return *card;
+        // Still coming while the list is awaited or its page is being turned to.
+        return !open->pageview || open->waitingTurnpage ? notYet() : miss();
+    });
+    shell.anchors.add(WIDGET_ID_10, hall, &Fengshen::zhaomu);
+    shell.anchors.add(WIDGET_ID_10_1, hall, [](Fengshen& open) -> Sighting {
+        return open.reveal ? orNotYet(open.reveal->zhaomuAniBtn) : miss();
+    });
+    shell.anchors.add(WIDGET_ID_44, hall, &Fengshen::backButton);
+    shell.anchors.add(WIDGET_ID_44_1, hall, &Fengshen::jianbao);
+}
+
+}  // namespace velmoran

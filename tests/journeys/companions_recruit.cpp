@@ -1,0 +1,134 @@
+#include "features/companions/recruit/fengshen.h"
+#include "features/growth/role_info/role_info.h"
+#include "model/growth_tables.h"
+#include "model/player.h"
+#include "protocol/team.h"
+#include "support/journey.h"
+
+namespace velmoran {
+namespace {
+
+class RecruitJourney : public Journey {
+protected:
+    RecruitJourney() : Journey("companions") {}
+
+    Fengshen& hall() { return *Fengshen::inst; }
+
+    void openHall() {
+        robot.tap(Resource::RES_HOME_FENGSHEN_PALACE);
+        waitForScene(SCENE_ID_RECRUIT);
+        robot.waitUntil([this] { return Fengshen::inst && hall().zhaomu; }).wait(0.5);
+    }
+
+    /// The row, counted from 1, of a companion of the hall's list.
+    static int rowOf(int32_t companion) {
+        const auto& rows = growthTables().companionData;
+        const auto found = std::ranges::find(rows, companion, &RecruitableCompanion::id);
+        return found == rows.end() ? 0 : static_cast<int>(found - rows.begin()) + 1;
+    }
+
+    /// Shows the card of a row on its page and taps it.
+    void selectRow(int row) {
+        CompanionCard& card = *hall().getPortrait(row);
+        hall().pagenum->setFocusIndex(card.page);
+        robot.wait(1).tap(card).wait(0.3);
+    }
+};
+
+TEST_F(RecruitJourney, TokensRecruitACompanionWhoIsRevealedAndGetsATabInTheRoleWindow) {
+    const server::Role& role = enterHub(veteran());
+    openHall();
+    robot.screenshot("recruit_hall");
+    // The veteran's own companions are offered too, flagged as recruited.
+    EXPECT_GT(growthTables().companionData.size(), player().pets.size());
+
+    constexpr int32_t kMulan = 171;  // 30 green tokens, from level 10
+    const int row = rowOf(kMulan);
+    ASSERT_GT(row, 0);
+    selectRow(row);
+    EXPECT_EQ(hall().selectId, row);
+    EXPECT_TRUE(hall().plateEnabled);
+    EXPECT_TRUE(hall().levelEnabled);
+    const int32_t tokens = player().jadeCount(JadeColor::Green);
+
+    robot.tap(hall().zhaomu);
+    robot.waitUntil([this] { return hall().reveal && hall().reveal->zhaomuAniBtn; }).wait(1);
+    robot.screenshot("recruit_reveal");
+    EXPECT_EQ(server.lastRequest<USER_CompanionRecuritRequest>().companionId, kMulan);
+    EXPECT_TRUE(player().getPet(kMulan));
+    EXPECT_TRUE(role.findUnit(kMulan));
+    EXPECT_EQ(player().jadeCount(JadeColor::Green), tokens - 30);
+    EXPECT_EQ(role.jade[0], tokens - 30);
+    EXPECT_TRUE(robot.sees(strings::fengshen_recruited));
+
+    robot.tap(hall().reveal->zhaomuAniBtn).wait(1);
+    EXPECT_FALSE(hall().reveal);
+    // Recruited twice, he is refused.
+    robot.tap(hall().zhaomu).waitFor("这位伙伴已在队伍中");
+
+    robot.tap(hall().backButton);
+    waitForScene(SCENE_ID_HOME);
+    open(route::RoleInfo{.petId = kMulan});
+    robot.waitFor(Target::of<RoleInfo>()).wait(1);
+    EXPECT_EQ(RoleInfo::inst->roleTab->roleId(), kMulan);
+    robot.screenshot("recruit_role_tab");
+}
+
+TEST_F(RecruitJourney, UnmetTermsSayWhatIsLackingAndSendNothing) {
+    enterHub(veteran().withLevel(35).with([](server::Role& role) { role.jade = {5, 120, 0, 100}; }));
+    openHall();
+    // The tokens came with the login.
+    EXPECT_EQ(player().jadeCount(JadeColor::Green), 5);
+    EXPECT_EQ(player().jadeCount(JadeColor::Purple), 0);
+    const auto tapAndSee = [this](int32_t companion, std::string_view message) {
+        selectRow(rowOf(companion));
+        robot.tap(hall().zhaomu).waitFor(message).wait(1.5);
+    };
+    tapAndSee(185, strings::fengshen_DES2);  // 10 green tokens
+    robot.screenshot("recruit_terms_unmet");
+    constexpr int32_t kJiang = 308;  // from level 40, for 60 orange tokens
+    tapAndSee(kJiang, strings::fengshen_DES1);
+    player().jadeBrand[JadeColor::Orange] = 10;
+    hall().setInfo(rowOf(kJiang));
+    robot.tap(hall().zhaomu).waitFor(strings::fengshen_DES3).wait(1.5);
+    tapAndSee(322, strings::fengshen_DES2);  // purple tokens, of which there are none
+    EXPECT_TRUE(server.requests<USER_CompanionRecuritRequest>().empty());
+}
+
+TEST_F(RecruitJourney, OneWhoLeftIsCalledBackWithoutTokens) {
+    const server::Role& role = enterHub(veteran().with([](server::Role& changed) { changed.jade = {}; }));
+    const int32_t leaving = player().getPetIDs().back();
+    sendRequest(USER_CompanionLeaveRequest{leaving});
+    robot.waitUntil([&] { return !player().getPet(leaving); });
+    openHall();
+    selectRow(rowOf(leaving));
+    EXPECT_TRUE(robot.sees(strings::fengshen_reportDuty));
+    EXPECT_TRUE(hall().plateEnabled);
+    robot.screenshot("recruit_rejoin");
+    robot.tap(hall().zhaomu);
+    robot.waitUntil([this] { return hall().reveal && hall().reveal->zhaomuAniBtn; });
+    EXPECT_TRUE(player().getPet(leaving));
+    EXPECT_TRUE(role.findUnit(leaving));
+}
+
+TEST_F(RecruitJourney, AHallWithoutItsListCanStillBeLeft) {
+    enterHub(veteran());
+    server.withholdNext<USER_CompanionListRequest>();
+    robot.tap(Resource::RES_HOME_FENGSHEN_PALACE);
+    waitForScene(SCENE_ID_RECRUIT);
+    robot.wait(1).screenshot("recruit_unanswered");
+    EXPECT_FALSE(hall().zhaomu);
+    robot.tap(hall().backButton);
+    waitForScene(SCENE_ID_HOME);
+}
+
+TEST_F(RecruitJourney, AnEmptyHallSaysSoAndGoesBackToTheHub) {
+    enterHub(newRole().withLevel(3));
+    open(route::Recruit{});
+    waitForScene(SCENE_ID_RECRUIT);
+    robot.waitFor("封神殿里没有伙伴，通关更多副本可获得新伙伴");
+    waitForScene(SCENE_ID_HOME);
+}
+
+}  // namespace
+}  // namespace velmoran
