@@ -72,7 +72,8 @@ void Fengshen::buildDetail() {
     const std::array<std::string_view, 4> captions{strings::fengshen_life, strings::fengshen_firstStrike,
                                                    strings::fengshen_magicArts, strings::fengshen_force};
     for (size_t n = 0; n < captions.size(); ++n) {
-        const Point place{left + static_cast<float>(n % 2) * kStatsColumn, top - 70 - static_cast<float>(n / 2) * 30};
+        const auto [row, column] = std::div(static_cast<int>(n), 2);
+        const Point place{left + static_cast<float>(column) * kStatsColumn, top - 70 - static_cast<float>(row) * 30};
         panel.add<QLabel>(captions[n], plain(20, COLOR_TITLE).outlined()).at(place, ANCHOR_LEFTCENTER);
         detail_.stats[n] = panel.add<QLabel>("", plain(20).outlined()).at(place + Point{50, 0}, ANCHOR_LEFTCENTER);
     }
