@@ -1,9 +1,12 @@
+#include "content/res_names.h"
 #include "features/story/chapter_map/stage_ui.h"
 #include "features/story/dragon_ball/dragon_ball.h"
 #include "features/story/quests/task_ui.h"
 #include "features/story/stage_window/stage_inst_ui.h"
 #include "features/story/stage_window/stage_tao_fa.h"
 #include "model/battle_context.h"
+#include "model/material_hint.h"
+#include "model/signals.h"
 #include "protocol/battle.h"
 #include "protocol/quest.h"
 #include "protocol/stage.h"
@@ -110,6 +113,65 @@ TEST_F(StoryJourney, WithThreeStaminaTheFightButtonOffersARestore) {
     robot.tap("讨  伐").waitFor(Target::containing("恢复"));
     robot.screenshot("restore_offer");
     EXPECT_TRUE(server.requests<BATTLE_Request>().empty());
+}
+
+TEST_F(StoryJourney, TheWorkshopsMaterialHintShowsOnTheMapAndFindsTheStageThatDropsIt) {
+    enter(veteran());
+    const PackedProgress drops = packProgress(1, 3, 1);
+    const auto sendForScales = [](PackedProgress stage) {
+        MaterialHint& hint = materialHint();
+        hint = {.needShow = true,
+                .items = {{.item = {.name = "玄铁剑", .iconId = 2006, .itemId = 2006}, .currCount = 1, .needCount = 1},
+                          {.item = {.name = "龙鳞", .iconId = 310, .itemId = 310},
+                           .currCount = 10,
+                           .needCount = 30,
+                           .stage = stage}}};
+    };
+    sendForScales(packProgress(99, 1, 1));
+    openMap();
+    EXPECT_TRUE(robot.sees("10/30"));
+    EXPECT_TRUE(robot.sees("1/1"));
+    EXPECT_FALSE(materialHint().needShow);
+    robot.screenshot("material_hint");
+    const Target scales{getItemResName(310)};
+    robot.tap(scales).tap(strings::tips_find).waitFor("该关卡还未开启");
+
+    robot.tap("回天界");
+    waitForScene(SCENE_ID_HOME);
+    sendForScales(drops);
+    openMap();
+    const Handle<StageUI> first = StageUI::inst;
+    robot.tap(scales).tap(strings::tips_find);
+    robot.waitUntil([&] { return !first && StageUI::inst; });
+    waitForScene(SCENE_ID_STAGE);
+    EXPECT_EQ(StageUI::inst->openStage(), drops);
+    robot.waitFor("10/30");
+
+    // A compound that succeeds takes the boxes away.
+    materialHint().clear();
+    signals().bag.emit();
+    EXPECT_FALSE(robot.sees("10/30"));
+}
+
+TEST_F(StoryJourney, TheRewardBoxShowsWhatPassingTheStageUnlocks) {
+    enter(veteran().withStagesPassed(2));
+    const PackedProgress finalFight = packProgress(1, 3, 3);
+    server.push(DUPLICATE_OpenFunRequest{{{finalFight, {{StageUnlock::Function, FUNCTION_SHILIAN, "试炼"}}}}});
+    openMap();
+    robot.tap(Resource::RES_STAGE_ICON_PRE(55)).waitFor("副本信息").wait(0.5);
+    robot.screenshot("unlocks_function");
+    robot.tap(Target(Resource::RES_HOME_SHILIAN).in(Target::of<StageInstUI>())).waitFor("通关后可解锁");
+    EXPECT_TRUE(robot.sees("试炼"));
+    robot.wait(0.5).screenshot("unlocks_list");
+    robot.tap("关  闭").waitUntilGone("通关后可解锁");
+    EXPECT_TRUE(server.requests<BATTLE_LookPassedInstenceRewardRequest>().empty());
+
+    // A companion goes before a function.
+    server.push(DUPLICATE_OpenFunRequest{
+        {{finalFight, {{StageUnlock::Function, FUNCTION_SHILIAN, "试炼"}, {StageUnlock::Companion, 169, "貂蝉"}}}}});
+    robot.tap(Target::of<QButtonClose>().in(Target::of<StageInstUI>())).waitUntilGone("副本信息");
+    robot.tap(Resource::RES_STAGE_ICON_PRE(55)).waitFor("貂蝉").wait(0.5);
+    robot.screenshot("unlocks_companion");
 }
 
 TEST_F(StoryJourney, ALockedStageShowsWhatPassingItPays) {
@@ -243,6 +305,23 @@ TEST_F(StoryJourney, ASmallKettleOfALowVipShowsItsHint) {
     robot.tap(Resource::RES_HOME_LONGZHU).waitFor(strings::dragon_VIP4).wait(0.5);
     EXPECT_TRUE(robot.sees("龙珠"));
     robot.screenshot("kettle_small");
+}
+
+TEST_F(StoryJourney, TheStagesOfAPageStandClearOfEachOther) {
+    // The widest figure, a beast, and the height of a figure with its name and stars below its feet.
+    constexpr Size kFootprint{190, 165};
+    enter(veteran());
+    for (const StageType type : {StageType::TYPE_COMMON, StageType::TYPE_ELITE, StageType::TYPE_ACTIVITY}) {
+        for (const velmoran::Stage& chapter : player().stagesOf(type).allstages) {
+            for (auto one = chapter.stageitems.begin(); one != chapter.stageitems.end(); ++one) {
+                for (auto other = std::next(one); other != chapter.stageitems.end(); ++other) {
+                    const bool apart = std::abs(one->x - other->x) >= kFootprint.width ||
+                                       std::abs(one->y - other->y) >= kFootprint.height;
+                    EXPECT_TRUE(apart) << chapter.stageTitle << ": " << one->itemTitle << " and " << other->itemTitle;
+                }
+            }
+        }
+    }
 }
 
 TEST(RepeatCount, FollowsTheBoundAndTheStamina) {

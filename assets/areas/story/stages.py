@@ -7,7 +7,7 @@ from figures.cast import look_of
 from parts.lettering import lettered, title
 from parts.light import glow, rays
 from parts.objects import chest, coins, fitted, padlock, shape
-from parts.ornament import arrow, stamp, stud
+from parts.ornament import arrow, band, stamp, stud, sunken
 from parts.palette import GILT, GOLD, INK
 from parts.svg import alpha, at, circle, ellipse, linear, path, rect, shadowed, star, stroke
 
@@ -74,6 +74,16 @@ def finish_glow(width, height):
     return at(width / 2, height / 2, glow(width / 2, "#fff0a0", 0.8) + rays(width / 2, 16, "#ffe080"))
 
 
+def name_plate(width, height):
+    """The dark strip under a stage's name and stars, which fades at both ends."""
+    return band(width, height, "#140a08", 0.9, GOLD)
+
+
+def material_box(width, height):
+    """The setting of a compound's piece or material, on the map that the workshop sent the player to."""
+    return sunken(width, height, 2, 8, linear("#2a2030", "#120c18"), 2) + rect(3, 3, width - 6, height - 6, None, 7, "#c8a060", 2)
+
+
 def copper_coins(width, height):
     return fitted(width, height, coins)
 
@@ -85,6 +95,8 @@ CATALOGUE = [
     picture("RES_STAGE_PROGRESS_FIN", (16, 16), fight_mark, True),
     picture("RES_STAGE_PROGRESS_GRAY", (16, 16), fight_mark, False),
     picture("RES_STAGE_TONGGUAN", (60, 34), stamp, "通关"),
+    picture("RES_STAGE_NAME_BG", (120, 36), name_plate),
+    picture("RES_EQUIP_COMB_BOX", (84, 84), material_box),
     picture("RES_STAGE_ARROW", (56, 84), page_arrow),
     picture("RES_FUBEN1_FLAG", (48, 58), flag, linear("#9a9a9a", "#5a5a5a")),
     picture("RES_FUBEN1_FLAG_PASS", (48, 58), flag, linear("#ff6a4a", "#b0221a")),

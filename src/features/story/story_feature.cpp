@@ -25,6 +25,7 @@ void takeSweepResult(const BATTLE_AutoBattleResponse& result) {
     Dialog::close();
     if (StageTaoFa* window = StageTaoFa::inst.get()) window->listOver(result, false);
     if (result.more == 0) send(BATTLE_AutoBattleStopRequest{});
+    if (StageUI* map = StageUI::inst.get()) map->refreshMaterial();
 }
 
 void takeSweepStop(BATTLE_AutoBattleStopResponse /*reply*/) {

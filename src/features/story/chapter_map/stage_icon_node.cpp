@@ -7,6 +7,7 @@
 #include "ui/image.h"
 #include "ui/label.h"
 #include "ui/light.h"
+#include "ui/panel.h"
 
 namespace velmoran {
 namespace {
@@ -16,6 +17,7 @@ constexpr Seconds kPressTime = 0.4;
 constexpr float kTitleSize = 15;
 constexpr int kTitleZ = 40;
 constexpr float kBadgeInset = 6;
+constexpr float kPlateMargin = 3;
 constexpr float kTanhaoScale = 0.6f;
 constexpr CtnAnimate kIdle = CtnAnimate::LEFT_WALK;
 constexpr CtnAnimate kTapped = CtnAnimate::RIGHT_WALK;
@@ -57,7 +59,13 @@ StageIconNode::StageIconNode(StageUI& map, const StageItems& stage, float pageSc
     auto& title = add<QLabel>(stage.itemTitle, heading(kTitleSize * pageScale).shadowed({2, -2})).z(kTitleZ).get();
     title.setPos(middle.x, -1);
     title.setAnchor(ANCHOR_TOPCENTER);
-    if (stage.isShow) drawProgress(stage, {middle.x, title.bottom() - 1});
+    float foot = title.bottom();
+    if (stage.isShow) foot = drawProgress(stage, {middle.x, title.bottom() - 1});
+    // The pages are bright, so the name and the stars stand on a dark strip.
+    const float plateHeight = title.top() - foot + 2 * kPlateMargin;
+    add<QPanel>(Resource::RES_STAGE_NAME_BG, title.w() + 6 * kPlateMargin, plateHeight)
+        .z(kTitleZ - 1)
+        .at(middle.x, title.top() + kPlateMargin, ANCHOR_TOPCENTER);
 }
 
 void StageIconNode::addLock(StageUI& map, const StageItems& stage) {
@@ -75,7 +83,7 @@ void StageIconNode::addLock(StageUI& map, const StageItems& stage) {
     };
 }
 
-void StageIconNode::drawProgress(const StageItems& stage, Point top) {
+float StageIconNode::drawProgress(const StageItems& stage, Point top) {
     const Size mark = pictureSize(Resource::RES_STAGE_PROGRESS_FIN);
     float x = top.x - (stage.stageprogress.size() == kFightsPerStage ? 1.5f : 0.5f) * mark.width;
     for (const StageProgress& fight : stage.stageprogress) {
@@ -84,6 +92,7 @@ void StageIconNode::drawProgress(const StageItems& stage, Point top) {
             .at(x, top.y, ANCHOR_TOPLEFT);
         x += mark.width;
     }
+    return top.y - mark.height;
 }
 
 void StageIconNode::startOpenAnimation() {

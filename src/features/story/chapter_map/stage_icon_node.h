@@ -27,7 +27,8 @@ protected:
 
 private:
     void addLock(StageUI& map, const StageItems& stage);
-    void drawProgress(const StageItems& stage, Point top);
+    /// Gives the foot of the row.
+    float drawProgress(const StageItems& stage, Point top);
 
     int itemId_ = 0;
     Handle<QAnimation> ctn_;

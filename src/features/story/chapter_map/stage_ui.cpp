@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/actions.h"
+#include "features/story/chapter_map/material_boxes.h"
 #include "features/story/chapter_map/stage_icon_node.h"
 #include "features/story/stage_rewards/pass_stage_ui2.h"
 #include "features/story/stage_window/elite_ectype.h"
@@ -79,6 +80,10 @@ StageUI::StageUI(StageType type) : type_(type), stageInfo_(player().stagesOf(typ
     listen(signals().level, [this](int32_t) { refreshExp(); });
     drawButton();
     refresh();
+    showComInfomation();
+    listen(signals().bag, [this] {
+        if (materialHint().items.empty()) clearMaterial();
+    });
 
     whenEntering([this] {
         GuideManager& guides = guideManager();
@@ -254,6 +259,24 @@ void StageUI::drawButton() {
                         .at(taskBtn_->right() + 20, taskBtn_->top(), ANCHOR_TOPLEFT);
     message.onClicked = [] { open(route::Messages{}); };
     add<Cloud>(60, 50).at(0, 0);
+}
+
+void StageUI::showComInfomation() {
+    MaterialHint& hint = materialHint();
+    if (!hint.needShow) return;
+    hint.needShow = false;
+    if (!hint.material()) return;
+    // Clear of the experience bar and of the right arrow.
+    materialBoxes_ =
+        add<MaterialBoxes>().z(kControlsZ).at(sw() - kArrowMargin, expBar_->top() + kArrowMargin, ANCHOR_BOTTOMRIGHT);
+}
+
+void StageUI::refreshMaterial() {
+    if (materialBoxes_) materialBoxes_->refreshMaterial();
+}
+
+void StageUI::clearMaterial() {
+    if (materialBoxes_) materialBoxes_->removeFromParent();
 }
 
 void StageUI::showGuide() {

@@ -10,6 +10,7 @@
 
 namespace velmoran {
 
+class MaterialBoxes;
 class QButton;
 class QHomeIcon;
 class QProgressBar;
@@ -44,6 +45,11 @@ public:
     void refreshExp();
     /// Points the arrow at the stage that a quest leads to.
     void showGuide();
+    /// The workshop's boxes, when it sent the player here for a material.
+    void showComInfomation();
+    /// The material's count after a sweep.
+    void refreshMaterial();
+    void clearMaterial();
 
     void tapStage(const StageItems& stage);
     void tapLockedStage(const StageItems& stage);
@@ -92,6 +98,7 @@ private:
     Handle<QButton> backArrowR_;
     Handle<QHomeIcon> taskBtn_;
     Handle<QProgressBar> expBar_;
+    Handle<MaterialBoxes> materialBoxes_;
     std::optional<Point> swipeStart_;
 };
 

@@ -16,6 +16,7 @@
 #include "shell/fights.h"
 #include "shell/requests.h"
 #include "shell/routes.h"
+#include "shell/tutorial/notify_center.h"
 #include "shell/widgets/shortage.h"
 #include "ui/activity_mark.h"
 #include "ui/dialog.h"
@@ -28,6 +29,8 @@ namespace velmoran {
 namespace {
 
 constexpr int kStaminaPerFight = 5;
+constexpr float kPortraitScale = 0.3f;
+constexpr float kBoxScale = 0.7f;
 constexpr int kMostRepeats = 10;
 constexpr int32_t kRestoreAmount = 40;
 constexpr Color kToPlay{255, 255, 19};
@@ -137,19 +140,25 @@ void StageInstUI::buildRewardBox(QWidget& strip, const StageItems& stage, float 
         strip.add<QImage>(Resource::RES_FUBEN1_BOX_OPEN).at(x, y);
         return;
     }
+    // The last companion and the last function of the list stand for it.
     std::optional<StageUnlock> companion;
+    std::optional<StageUnlock> function;
     if (const auto* unlocks = stageUnlocks().getOpenItemsFunOrPets(finalFightId(fight_))) {
         funAndPets_ = *unlocks;
         for (const StageUnlock& unlock : funAndPets_) {
             if (unlock.kind == StageUnlock::Companion) companion = unlock;
+            if (unlock.kind == StageUnlock::Function) function = unlock;
         }
     }
+    const std::function<std::string(FunctionId)>& hubIcon = notifyCenter().functionIcon;
     QButton* box = nullptr;
     if (companion) {
-        box = &strip.add<QButton>(Figure(companion->value).portrait()).scale(0.3f).at(x, y + 10);
+        box = &strip.add<QButton>(Figure(companion->value).portrait()).scale(kPortraitScale).at(x, y + 10);
         box->add<QLabel>(companion->name, heading(60).outlined()).at(box->w() / 2, 0);
+    } else if (function && hubIcon) {
+        box = &strip.add<QButton>(hubIcon(FunctionId(function->value))).scale(kBoxScale).at(x, y);
     } else {
-        box = &strip.add<QButton>(Resource::RES_FUBEN1_BOX).scale(0.7f).at(x, y);
+        box = &strip.add<QButton>(Resource::RES_FUBEN1_BOX).scale(kBoxScale).at(x, y);
     }
     box->onClicked = [this] {
         if (!funAndPets_.empty()) return PassStageUI2::showUnlocks(funAndPets_);

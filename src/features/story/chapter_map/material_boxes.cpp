@@ -1,0 +1,90 @@
+#include "features/story/chapter_map/material_boxes.h"
+
+#include <fmt/format.h>
+
+#include "model/player.h"
+#include "model/screen_flags.h"
+#include "shell/routes.h"
+#include "shell/tips/item_tips.h"
+#include "ui/guide_highlight.h"
+#include "ui/widgets.h"
+
+namespace velmoran {
+namespace {
+
+constexpr float kCountSize = 16;
+constexpr float kLabelInset = 5;
+constexpr Color kShort{255, 0, 0};
+constexpr Color kEnough{0, 255, 0};
+
+}  // namespace
+
+MaterialBoxes::MaterialBoxes() {
+    const MaterialHint& hint = materialHint();
+    const Size box = pictureSize(Resource::RES_EQUIP_COMB_BOX);
+    setSize({box.width, box.height * 2});
+    if (const MaterialHint::Entry* piece = hint.piece()) {
+        box1_ = addBox(*piece, 0);
+        box1_.icon->setEnableTouch(true, true);
+        box1_.icon->onClicked = [] {
+            const MaterialHint& hint = materialHint();
+            open(route::Enhance{route::Enhance::PANEL_COMB, hint.roleIndex, hint.slot});
+        };
+    }
+    if (const MaterialHint::Entry* material = hint.material()) {
+        material_ = *material;
+        box2_ = addBox(*material, box.height);
+        box2_.icon->setEnableTouch(true, true);
+        box2_.icon->onClicked = [this] { touchMaterial(); };
+    }
+}
+
+MaterialBoxes::Box MaterialBoxes::addBox(const MaterialHint::Entry& entry, float bottom) {
+    auto& frame = add<QImage>(Resource::RES_EQUIP_COMB_BOX).at(0, bottom, ANCHOR_BOTTOMLEFT);
+    auto& icon = frame.add<QImage>(getItemResName(entry.item.iconId)).z(1).at(frame.middle(), ANCHOR_CENTER);
+    auto& label = frame.add<QLabel>("", plain(kCountSize).outlined(kBlack, 2))
+                      .z(2)
+                      .at(frame.w() - kLabelInset, kLabelInset, ANCHOR_BOTTOMRIGHT);
+    const Box made{icon, label};
+    show(made, entry.currCount, entry.needCount);
+    return made;
+}
+
+void MaterialBoxes::show(const Box& box, int32_t current, int32_t needed) {
+    const bool enough = current >= needed;
+    box.label->setString(fmt::format("{}/{}", current, needed));
+    box.label->setTint(enough ? kEnough : kShort);
+    box.icon->setGrey(!enough);
+}
+
+void MaterialBoxes::refreshMaterial() {
+    if (!box2_.label) return;
+    const int32_t owned = player().findAllItemCount(material_.item.itemId);
+    box2_.label->setString(fmt::format("{}/{}", owned, material_.needCount));
+    // Once reached, it stays reached: what a sweep brought may be spent before the compound.
+    if (owned >= material_.needCount) {
+        box2_.label->setTint(kEnough);
+        box2_.icon->setGrey(false);
+    }
+}
+
+void MaterialBoxes::touchMaterial() {
+    GameItem sought(material_.item);
+    sought.isEnough = player().findAllItemCount(material_.item.itemId) >= material_.needCount;
+    ItemTips::showTips(sought, *this, {ENHANCE_LEVELUP_SCENE}, [entry = material_](TipAction action) {
+        if (action != TipAction::Find) return;
+        const StageType type =
+            entry.stageType == StageType::TYPE_ELITE ? StageType::TYPE_ELITE : StageType::TYPE_COMMON;
+        const velmoran::Stage* chapter = player().stagesOf(type).findStage(getStageId(entry.stage));
+        if (!chapter || !chapter->isOpen()) return Dialog::openErrorMessage("该关卡还未开启");
+        ScreenFlags& flags = screenFlags();
+        // The map that leaves must not wipe the stage that the next one opens on.
+        flags.needSetInstToNil = false;
+        flags.openStage = entry.stage;
+        QGuide::close();
+        materialHint().needShow = true;
+        type == StageType::TYPE_ELITE ? open(route::EliteMap{}) : open(route::StageMap{});
+    });
+}
+
+}  // namespace velmoran

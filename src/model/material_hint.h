@@ -1,0 +1,44 @@
+#pragma once
+
+#include <vector>
+
+#include "model/model.h"
+#include "protocol/item.h"
+#include "protocol/progress_id.h"
+#include "protocol/stage_map.h"
+
+namespace velmoran {
+
+/// The workshop's errand for the chapter map. When a compound lacks a material, the workshop fills this, sets
+/// `needShow` and opens the map of the stage that drops it; the map then shows the piece and the material in two
+/// boxes with their counts, reopens the compound from the first and looks for the material's stage from the second.
+struct MaterialHint {
+    struct Entry {
+        ItemRecord item;
+        int32_t currCount = 0;
+        int32_t needCount = 0;
+        PackedProgress stage = kNoProgress;  // that drops it
+        StageType stageType = StageType::TYPE_COMMON;
+    };
+
+    /// The next map to open shows the boxes, and clears it.
+    bool needShow = false;
+    /// The piece that is compounded first, then its materials.
+    std::vector<Entry> items;
+    /// Which of `items` the player was sent for.
+    size_t needShowIndex = 1;
+    /// Where the compound panel reopens: along the sorted party, 0 the player; and the slot, from 1.
+    int roleIndex = 0;
+    int slot = 1;
+
+    const Entry* piece() const { return items.empty() ? nullptr : &items.front(); }
+    const Entry* material() const { return needShowIndex < items.size() ? &items[needShowIndex] : nullptr; }
+    /// After a compound: the boxes of a map that is up go with the change of the bag that the compound makes.
+    void clear() { *this = {}; }
+};
+
+inline MaterialHint& materialHint() {
+    return roleState<MaterialHint>();
+}
+
+}  // namespace velmoran
