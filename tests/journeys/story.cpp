@@ -15,6 +15,7 @@
 #include "server/story/dragon_ball.h"
 #include "shell/fights.h"
 #include "shell/shell.h"
+#include "shell/tutorial/celebrations.h"
 #include "shell/tutorial/notify_center.h"
 #include "support/journey.h"
 #include "ui/guide_highlight.h"
@@ -77,6 +78,22 @@ TEST_F(StoryJourney, AWonFightPassesOneMoreFightForFiveStamina) {
     EXPECT_TRUE(player().stageInfo.isFightWon(fight));
     EXPECT_EQ(player().openProgress, packProgress(1, 3, 2));
     robot.screenshot("after_fight");
+}
+
+TEST_F(StoryJourney, ALevelUpEarnedInAFightWaitsForTheMap) {
+    enter(veteran().withLevel(20).withStagesPassed(2).withStamina(50).with([](server::Role& role) {
+        role.exp = server::gameData().level(role.level).exp - 1;
+    }));
+    openMap();
+    robot.tap(Resource::RES_STAGE_ICON_PRE(55)).waitFor("讨  伐").tap("讨  伐");
+    robot.waitFor("battle").wait(1);
+    EXPECT_EQ(player().level, 21);
+    EXPECT_FALSE(robot.sees(Target::of<Celebration>()));
+
+    leaveBattle();
+    robot.waitFor(Target::of<Celebration>());
+    EXPECT_TRUE(StageUI::inst);
+    robot.wait(0.5).screenshot("level_up");
 }
 
 TEST_F(StoryJourney, ASweepOfFourFightsSumsItsPrizesAndFinishes) {
