@@ -81,9 +81,8 @@ TEST_F(StoryJourney, AWonFightPassesOneMoreFightForFiveStamina) {
 }
 
 TEST_F(StoryJourney, ALevelUpEarnedInAFightWaitsForTheMap) {
-    enter(veteran().withLevel(20).withStagesPassed(2).withStamina(50).with([](server::Role& role) {
-        role.exp = server::gameData().level(role.level).exp - 1;
-    }));
+    enter(veteran().withLevel(20).withStagesPassed(2).withStamina(50).with(
+        [](server::Role& role) { role.exp = server::gameData().level(role.level).exp - 1; }));
     openMap();
     robot.tap(Resource::RES_STAGE_ICON_PRE(55)).waitFor("讨  伐").tap("讨  伐");
     robot.waitFor("battle").wait(1);
