@@ -45,7 +45,7 @@ MaterialBoxes::Box MaterialBoxes::addBox(const MaterialHint::Entry& entry, float
     auto& label = frame.add<QLabel>("", plain(kCountSize).outlined(kBlack, 2))
                       .z(2)
                       .at(frame.w() - kLabelInset, kLabelInset, ANCHOR_BOTTOMRIGHT);
-    const Box made{icon, label};
+    Box made{icon, label};
     show(made, entry.currCount, entry.needCount);
     return made;
 }
