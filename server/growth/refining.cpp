@@ -1,3 +1,4 @@
+#include "protocol/guild.h"
 #include "protocol/player_login.h"
 #include "protocol/role_sync.h"
 #include "server/growth/spirit_nodes.h"
@@ -115,6 +116,10 @@ void addRefining(Server& server) {
     server.hooks.on<USER_PlayerLoginResponse>([](Call& call, USER_PlayerLoginResponse& login) {
         login.stats.refiningCost = {kRerollPrices.begin(), kRerollPrices.end()};
         login.stats.refiningFreeCount = spiritNodesOf(call).freeRerolls;
+    });
+    server.hooks.on<Guild_Response>([](Call& call, Guild_Response& summary) {
+        summary.refiningCost = {kRerollPrices.begin(), kRerollPrices.end()};
+        summary.refiningFreeCount = spiritNodesOf(call).freeRerolls;
     });
     server.hooks.on<USER_CompanionRecuritResponse>([](Call& call, USER_CompanionRecuritResponse& joined) {
         if (const Unit* unit = roleOf(call).findUnit(joined.refining.ownerId)) {

@@ -38,6 +38,32 @@ struct USER_ExpandGoodsBagResponse {
     void fields(auto& io) { io(bagSize, openedNum, allNum); }
 };
 
+/// Moves a stack between the bag and the guild warehouse; the gain push brings the change.
+struct USER_SwitchItem {
+    static constexpr MessageId id = Protocol::USER_SwitchItem;
+    enum Direction : int32_t { ToWarehouse = 1, ToBag = 2 };
+    int32_t itemId = 0;  // of the instance
+    Direction direction = ToWarehouse;
+
+    void fields(auto& io) { io(itemId, direction); }
+};
+
+struct USER_ExpandGoodsStoreRequest {
+    static constexpr MessageId id = Protocol::USER_ExpandGoodsStoreRequest;
+    int8_t cells = 0;
+
+    void fields(auto& io) { io(cells); }
+};
+
+struct USER_ExpandGoodsStoreResponse {
+    static constexpr MessageId id = Protocol::USER_ExpandGoodsStoreResponse;
+    int16_t bankCurrent = 0;
+    int16_t bankOpenedNum = 0;
+    int16_t bankAllNum = 0;
+
+    void fields(auto& io) { io(bankCurrent, bankOpenedNum, bankAllNum); }
+};
+
 /// Opens a money bag.
 struct USER_AccChargeBoxRequest {
     static constexpr MessageId id = Protocol::USER_AccChargeBoxRequest;

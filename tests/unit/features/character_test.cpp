@@ -1,6 +1,6 @@
 #include <gmock/gmock.h>
 
-#include "features/growth/role_info/bag_opening.h"
+#include "model/bag_opening.h"
 #include "features/growth/role_info/rename_dialog.h"
 
 namespace velmoran {

@@ -5,7 +5,7 @@
 #include "content/amount.h"
 #include "content/resource.h"
 #include "content/strings.h"
-#include "features/growth/role_info/bag_opening.h"
+#include "model/bag_opening.h"
 #include "native/analytics.h"
 #include "protocol/bag.h"
 #include "protocol/equipment.h"

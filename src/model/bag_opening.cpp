@@ -1,4 +1,4 @@
-#include "features/growth/role_info/bag_opening.h"
+#include "model/bag_opening.h"
 
 #include "content/amount.h"
 #include "content/strings.h"

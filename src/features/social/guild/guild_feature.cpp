@@ -1,0 +1,231 @@
+#include "features/social/guild/guild_data.h"
+#include "features/social/guild/guild_donate.h"
+#include "features/social/guild/guild_hub.h"
+#include "features/social/guild/guild_list.h"
+#include "features/social/guild/look_other_guild.h"
+#include "features/social/guild/qunying.h"
+#include "features/social/guild/warehouse.h"
+#include "model/player.h"
+#include "model/screen_flags.h"
+#include "model/signals.h"
+#include "protocol/bag.h"
+#include "shell/requests.h"
+#include "shell/routes.h"
+#include "shell/shell.h"
+#include "shell/widgets/shortage.h"
+#include "ui/audio_manager.h"
+#include "ui/dialog.h"
+#include "ui/widgets.h"
+
+namespace velmoran {
+namespace {
+
+void setGuild(int32_t guildId, const std::string& name, const std::string& post) {
+    Player& self = player();
+    self.guildId = guildId;
+    self.guild = name;
+    self.guildJob = post;
+    updateGuildBadge();
+}
+
+/// Over the guild map when it is up, else over the hub.
+void openOverMap(Owned<QWidget> window, int z) {
+    if (Guild* map = Guild::inst.get()) return map->addWindow(std::move(window), z);
+    pushUI(std::move(window));
+}
+
+void askForSummary() {
+    sendAndWait(Guild_Request{player().id});
+}
+
+void takeSummary(const Guild_Response& reply) {
+    answered<Guild_Request>();
+    Player& self = player();
+    self.refiningCost = reply.refiningCost;
+    self.refiningFreeCount = reply.refiningFreeCount;
+    self.guildDonate = reply.guildDonate;
+    GuildState& state = guildState();
+    state.championGuildName = reply.championGuildName;
+    state.isShowGuildPrize = reply.isShowGuildPrize;
+    state.marks = reply.marks;
+    Dialog::close();
+    if (self.guildId != 0 && screenFlags().isClickGuild) {
+        screenFlags().isClickGuild = false;
+        open(route::Guild{});
+        return;
+    }
+    if (Guild* map = Guild::inst.get(); map && map->nowSelect == Guild::QUN_YING) {
+        if (Qunying* hall = Qunying::inst.get()) hall->init();
+        map->nowSelect = 0;
+    }
+    if (GuildList* list = GuildList::inst.get(); list && list->lookOrtherGuild) {
+        list->lookOrtherGuild = false;
+        // The guild just loaded is the one the player asked to see, so it goes to the view, never the hall.
+        openOverMap(make<LookOrtherGuild>(), Guild::kViewZ);
+    }
+}
+
+void takeBuild(const Guild_BuildResponse& reply) {
+    answered<Guild_BuildRequest>();
+    TALKING_GAME::onUse({currency::kTongqian, "创建帮派", "固定价格", "减少", GuildApply::kNeedCopper});
+    Dialog::close();
+    if (reply.result != Guild_BuildResponse::kBuilt) return;
+    setGuild(reply.guildId, reply.guild, reply.guildJob);
+    askForSummary();
+    Dialog::openWaiting(strings::sys_pleaseWaiting);
+}
+
+void takeApplyResult(const Guild_ApplyResponse& reply) {
+    Dialog::close();
+    if (answered<Guild_ApprovalRequest>()) {
+        if (reply.result != Guild_ApplyResponse::kApplied && reply.result != Guild_ApplyResponse::kRefused) return;
+        guildQunyingData().removeApplicant(reply.subject);
+        updateGuildBadge();
+        if (Qunying* hall = Qunying::inst.get()) hall->refreshRequestList();
+        return;
+    }
+    answered<Guild_ApplyRequest>();
+    GuildList* list = GuildList::inst.get();
+    if (!list) return;
+    reply.result == Guild_ApplyResponse::kApplied ? list->refreshAddState() : list->withdrawApplication();
+}
+
+void takeExit(const Guild_ExitResponse& reply) {
+    if (reply.result != Guild_ExitResponse::kLeft) return;
+    const bool led = leadsByPost();
+    setGuild(0, {}, {});
+    const std::string text = led ? strings::guild_exitTip3(reply.value) : strings::guild_exitTip4(reply.value);
+    Dialog::openMessage(text, {.onDone = [] { switchToSceneById(SCENE_ID_HOME); }});
+}
+
+void takeKick(const Guild_KickOutResponse& reply) {
+    answered<Guild_KickOutRequest>();
+    Dialog::close();
+    Qunying* hall = Qunying::inst.get();
+    const std::string name = hall ? hall->cickOutName : std::string();
+    if (reply.result != Guild_KickOutResponse::kKicked) return Dialog::openMessage("踢出" + name + "失败");
+    const auto removeRow = [memberId = reply.memberId] {
+        GuildQunyingData& guild = guildQunyingData();
+        if (guild.removeMember(memberId)) --guild.guildSize;
+        if (Qunying* open = Qunying::inst.get()) open->refreshMemberList();
+    };
+    Dialog::openMessage(strings::guild_cickOutTip2(name, player().guild, reply.value), {.onDone = removeRow});
+}
+
+void takeDonationHall(const Guild_DonateInterfaceResponse& reply) {
+    answered<Guild_DonateInterfaceRequest>();
+    static_cast<Guild_DonateInterfaceResponse&>(donateData()) = reply;
+    updateGuildBadge();
+    Dialog::close();
+    if (GuildDonate* window = GuildDonate::inst.get()) {
+        window->refreshResource();
+        window->cannotDonateAgain();
+        return;
+    }
+    openOverMap(make<GuildDonate>(), Guild::kListZ);
+}
+
+void takeDonation(const Guild_Donate_Response& reply) {
+    reportUses<Guild_Donate>();
+    Dialog::close();
+    switch (reply.result) {
+        case Guild_Donate_Response::Donated:
+            AudioManager::playEffect(Resource::RES_SOUND_ENHANCE3);
+            // Only a donation that was made quiets the donation hall.
+            if (Guild* map = Guild::inst.get()) map->hideDonateSign();
+            return;
+        case Guild_Donate_Response::NoCopper: Dialog::showTongbi(); return;
+        case Guild_Donate_Response::NoPremium: Dialog::showTianbi(); return;
+    }
+}
+
+constexpr int64_t kImpeachmentPrice = 500;
+
+void takeImpeachmentInfo(const Guild_ImpeachmentInfoResponse& reply) {
+    answered<Guild_ImpeachmentInfoRequest>();
+    Dialog::close();
+    if (reply.leaderAbsent != 1) {
+        return Dialog::openMessage("如果帮主连续15天没有登录游戏 \n 则总帮贡前3的帮众可夺得帮主之位。");
+    }
+    if (reply.mayImpeach != 1) return Dialog::openMessage(strings::guild_shitLeaderTip2);
+    Dialog::openConfirm(strings::guild_shitLeaderTip3, [] {
+        if (player().currency < kImpeachmentPrice) return Dialog::showTianbi();
+        sendAndWait(Guild_ImpeachmentRequest{player().guildId});
+        if (Guild* map = Guild::inst.get()) return Dialog::openWaiting(*map, strings::sys_pleaseWaiting);
+        Dialog::openWaiting(strings::sys_pleaseWaiting);
+    });
+}
+
+void takeImpeachment(const Guild_ImpeachmentResponse& reply) {
+    answered<Guild_ImpeachmentRequest>();
+    Dialog::close();
+    if (reply.result == 1) Dialog::openMessage(strings::guild_shitLeaderTip4);
+    if (reply.result == 0) Dialog::openMessage(strings::guild_shitLeaderTip5);
+}
+
+void addGuildReplies(Replies& replies) {
+    replies.on<Guild_SyncGuildInfo>(
+        [](const Guild_SyncGuildInfo& push) { setGuild(push.guildId, push.guild, push.guildJob); });
+    replies.on<Guild_Response>(takeSummary);
+    replies.on<Guild_BuildResponse>(takeBuild);
+    replies.on<Guild_ListResponse>([](const Guild_ListResponse& reply) {
+        answered<Guild_ListRequest>();
+        loadGuildList(reply);
+        Dialog::close();
+        if (GuildList* list = GuildList::inst.get()) list->init();
+    });
+    replies.on<Guild_MyListResponse>([](const Guild_MyListResponse& reply) {
+        answered<Guild_ListRequest>();
+        answered<Guild_OtherListRequest>();
+        guildQunyingData().load(reply);
+        updateGuildBadge();
+        askForSummary();
+    });
+    replies.on<Guild_ApplyResponse>(takeApplyResult);
+    replies.on<Guild_MemberListResponse>([](const Guild_MemberListResponse& push) {
+        guildQunyingData().loadMembers(push.members);
+        if (Qunying* hall = Qunying::inst.get()) hall->refreshMemberList();
+    });
+    replies.on<Guild_AppListResponse>([](const Guild_AppListResponse& push) {
+        guildQunyingData().loadApplicants(push.applicants);
+        updateGuildBadge();
+        if (Qunying* hall = Qunying::inst.get()) hall->refreshRequestList();
+    });
+    replies.on<Guild_ExitResponse>(takeExit);
+    replies.on<Guild_KickOutResponse>(takeKick);
+    replies.on<Guild_DonateInterfaceResponse>(takeDonationHall);
+    replies.on<Guild_Donate_Response>(takeDonation);
+    replies.on<Guild_ImpeachmentInfoResponse>(takeImpeachmentInfo);
+    replies.on<Guild_ImpeachmentResponse>(takeImpeachment);
+    replies.on<GuildActivityListActivityResponse>([](const GuildActivityListActivityResponse& reply) {
+        auto& rows = guildQunyingData().activityData;
+        rows.insert(rows.end(), reply.rows.begin(), reply.rows.end());
+    });
+    replies.on<USER_ExpandGoodsStoreResponse>([](const USER_ExpandGoodsStoreResponse& reply) {
+        reportUses<USER_ExpandGoodsStoreRequest>();
+        Player& self = player();
+        self.bankCurrent = reply.bankCurrent;
+        self.bankOpenedNum = reply.bankOpenedNum;
+        self.bankAllNum = reply.bankAllNum;
+        signals().bag.emit();
+        Dialog::close();
+    });
+}
+
+}  // namespace
+
+void addGuild(Shell& shell) {
+    shell.routes.add<route::GuildList>([] { return make<GuildList>(); });
+    shell.routes.add<route::OwnGuild>([] {
+        askForSummary();
+        Dialog::openWaiting(strings::sys_pleaseWaiting);
+    });
+    shell.routes.add<route::GuildDonation>([] {
+        sendAndWait(Guild_DonateInterfaceRequest{player().guildId});
+        Dialog::openWaiting(strings::guild_in_moneyHome);
+    });
+    shell.routes.add<route::Guild>([] { return make<Guild>(); });
+    addGuildReplies(shell.replies);
+}
+
+}  // namespace velmoran

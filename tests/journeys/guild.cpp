@@ -1,0 +1,168 @@
+#include "features/social/guild/guild_data.h"
+#include "features/social/guild/guild_hub.h"
+#include "features/social/guild/guild_list.h"
+#include "features/social/guild/look_other_guild.h"
+#include "features/social/guild/qunying.h"
+#include "model/player.h"
+#include "server/role/roster.h"
+#include "server/social/guilds.h"
+#include "shell/tips/item_tips.h"
+#include "shell/widgets/home_icon.h"
+#include "support/journey.h"
+#include "ui/dialog.h"
+#include "ui/edit_box.h"
+#include "ui/list_item.h"
+
+namespace velmoran {
+namespace {
+
+const Target kTip = Target::of<TipFloater>();
+const Target kRow = Target::of<QListItemYellow>();
+
+class GuildJourney : public Journey {
+protected:
+    GuildJourney() : Journey("guild") {}
+
+    void settle() {
+        robot.waitUntil([] { return !Dialog::state().modal; }).wait(0.5);
+    }
+
+    GuildList& openList() {
+        robot.tap(Resource::RES_HOME_GUILD_PALACE).waitFor(Target::of<GuildList>());
+        settle();
+        return *GuildList::inst;
+    }
+
+    /// Founds a guild from the list and waits for its map.
+    void found(const std::string& name) {
+        openList();
+        robot.tap("创建帮派").waitFor(Target::of<GuildApply>());
+        robot.type(Target::of<QEditBox>().in(Target::of<GuildApply>()), name).pressReturn();
+        robot.tap(Target(strings::sys_ok).in(Target::of<GuildApply>()));
+        robot.waitFor(Target::containing("创建帮派【")).tap(strings::sys_ok);
+        waitForScene(SCENE_ID_GUILD);
+        settle();
+    }
+
+    Qunying& openHall() {
+        robot.tap(Resource::RES_GUILD_QUNYINGDIAN).waitFor(Target::of<Qunying>());
+        robot.waitUntil([] { return Qunying::inst && Qunying::inst->cickOutName.empty() && !Dialog::state().modal; });
+        robot.wait(0.5);
+        return *Qunying::inst;
+    }
+
+    server::Guilds& guilds() { return server::guilds(*server); }
+
+    static std::string nameOfBot(int32_t id) { return findBy(server::bots(), id, &server::Role::id)->name; }
+};
+
+TEST_F(GuildJourney, AGuildIsFoundedWithLevelAndCopperAndLeadsToItsMap) {
+    server::Role& me = enterHub(veteran().withLevel(40).withCopper(1'500'000));
+    openList();
+    // Ten rows at once, and the rest behind the spinner a moment later.
+    EXPECT_EQ(GuildList::inst->rowCount(), GuildList::kFirstRows);
+    robot.waitUntil([] { return GuildList::inst->rowCount() == 16; });
+    robot.screenshot("list");
+    robot.tap("创建帮派").waitFor(Target::of<GuildApply>()).screenshot("create");
+
+    // Too short a name is refused before anything is sent.
+    robot.type(Target::of<QEditBox>().in(Target::of<GuildApply>()), "abc").pressReturn();
+    robot.tap(Target(strings::sys_ok).in(Target::of<GuildApply>())).waitFor(strings::guild_createTip1);
+    EXPECT_TRUE(server.requests<Guild_BuildRequest>().empty());
+
+    robot.type(Target::of<QEditBox>().in(Target::of<GuildApply>()), "逍遥阁").pressReturn();
+    robot.tap(Target(strings::sys_ok).in(Target::of<GuildApply>())).waitFor(Target::containing("创建帮派【逍遥阁】"));
+    robot.tap(strings::sys_ok);
+    waitForScene(SCENE_ID_GUILD);
+    settle();
+    EXPECT_EQ(me.copper, 500'000);
+    EXPECT_EQ(player().guild, "逍遥阁");
+    EXPECT_EQ(player().guildJob, "帮主");
+    EXPECT_TRUE(robot.sees(Target::of<Guild>()));
+    robot.screenshot("map");
+}
+
+TEST_F(GuildJourney, AnApplicationIsMarkedAndABotLeaderTakesThePlayerIn) {
+    enterHub(veteran());
+    openList();
+    const std::string first = guilds().list.front().name;
+    robot.tap(Target("申请").nth(1)).waitFor(strings::guild_requestTip2).screenshot("apply_confirm");
+    robot.tap(strings::sys_ok).waitFor("已申请");
+    EXPECT_EQ(server.lastRequest<Guild_ApplyRequest>().guildId, guilds().list.front().id);
+    EXPECT_EQ(guildState().guildListData.front().guildCount, 1);
+    robot.wait(0.5).screenshot("applied");
+
+    // Another guild can be looked at, read only.
+    robot.tap(Target("查看").nth(2)).waitFor(Target::of<LookOrtherGuild>());
+    settle();
+    EXPECT_EQ(guildQunyingData().guildName, guilds().list[1].name);
+    EXPECT_TRUE(robot.sees(Target::containing(guilds().list[1].bulletin)));
+    robot.screenshot("other_guild");
+    robot.tap(Target(nameOfBot(guilds().list[1].members[1].id)).in(Target::of<LookOrtherGuild>()));
+    robot.waitFor(kTip).screenshot("other_guild_tip");
+    EXPECT_FALSE(ItemTips::inst->button(TipAction::KickOut));
+
+    // The bot who leads the first guild takes the player in a moment later.
+    robot.waitUntil([] { return player().guildId != 0; });
+    EXPECT_EQ(player().guild, first);
+    EXPECT_EQ(player().guildJob, "帮众");
+}
+
+TEST_F(GuildJourney, ARefusedApplicationNoLongerCountsAsPending) {
+    enterHub(veteran());
+    openList();
+    server.refuseNext<Guild_ApplyRequest>("该帮派人数已满");
+    robot.tap(Target("申请").nth(3)).waitFor(strings::guild_requestTip2).tap(strings::sys_ok);
+    robot.waitFor("该帮派人数已满");
+    settle();
+    EXPECT_EQ(guildState().guildListData.front().guildCount, 0);
+    EXPECT_FALSE(robot.sees("已申请"));
+}
+
+TEST_F(GuildJourney, TheLeaderAdmitsPublishesKicksAndLeaves) {
+    server::Role& me = enterHub(veteran().withLevel(40).withCopper(2'000'000));
+    found("逍遥阁");
+    openHall();
+    EXPECT_TRUE(robot.sees(strings::guild_qunying_leftName3));
+    EXPECT_TRUE(robot.sees("点击输入帮派公告:"));
+    EXPECT_TRUE(robot.sees(Target::of<QHomeIconNum>().in(Target::of<Qunying>())));
+    robot.screenshot("hall");
+
+    // Those who ask to join wait on the second tab.
+    const server::Role& newcomer = server::bots().at(32);
+    robot.tap(strings::guild_qunying_leftName3).wait(0.3).screenshot("hall_applicants");
+    robot.tap(Target(newcomer.name).in(kRow)).waitFor(kTip).screenshot("hall_applicant_tip");
+    robot.tap(strings::tips_agree);
+    robot.waitUntil([] { return guildQunyingData().applicantsData.size() == 2; });
+    EXPECT_FALSE(robot.sees(Target::of<QHomeIconNum>().in(Target::of<Qunying>())));
+    EXPECT_EQ(server.lastRequest<Guild_ApprovalRequest>().decision, GuildDecision::Approve);
+    EXPECT_TRUE(findBy(guilds().list, std::string("逍遥阁"), &server::GuildRecord::name)->find(newcomer.id));
+
+    // The bulletin is the leader's to write.
+    robot.tap(Target("点击输入帮派公告:")).waitFor("发布");
+    robot.type(Target::of<QEditBox>().in(Target::of<QDialog>()), "今晚八点帮战集合").pressReturn();
+    robot.screenshot("hall_bulletin_editor");
+    robot.tap("发布").waitFor(Target::containing("今晚八点帮战集合"));
+    robot.wait(0.5);
+    EXPECT_EQ(server.lastRequest<Guild_AnnounceRequest>().text, "今晚八点帮战集合");
+    robot.screenshot("hall_bulletin");
+
+    // The new member shows when the hall opens again, and is sent away without a question.
+    robot.tap(Target::of<QButtonClose>().in(Target::of<Qunying>())).waitUntilGone(Target::of<Qunying>());
+    openHall();
+    robot.tap(Target(newcomer.name).in(kRow)).waitFor(kTip).screenshot("hall_member_tip");
+    robot.tap(strings::tips_cickOut).waitFor(Target::containing("踢出帮派逍遥阁"));
+    robot.screenshot("hall_kicked");
+    robot.waitUntil([] { return guildQunyingData().guildSize == 1; });
+    EXPECT_TRUE(robot.sees("1/15"));
+
+    // Leaving takes the player back to the hub.
+    robot.tap(strings::guild_qunying_exitGuild).waitFor(strings::guild_exitTip2).tap(strings::sys_ok);
+    robot.waitFor(Target::containing("您已卸任帮主"));
+    waitForScene(SCENE_ID_HOME);
+    EXPECT_EQ(player().guildId, 0);
+    EXPECT_EQ(me.copper, 1'000'000);
+}
+
+}  // namespace
+}  // namespace velmoran
