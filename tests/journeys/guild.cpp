@@ -1,9 +1,13 @@
 #include "features/social/guild/guild_data.h"
+#include "features/social/guild/guild_donate.h"
+#include "features/social/guild/warehouse.h"
 #include "features/social/guild/guild_hub.h"
 #include "features/social/guild/guild_list.h"
 #include "features/social/guild/look_other_guild.h"
 #include "features/social/guild/qunying.h"
+#include "model/bag_opening.h"
 #include "model/player.h"
+#include "protocol/bag.h"
 #include "server/role/roster.h"
 #include "server/social/guilds.h"
 #include "shell/tips/item_tips.h"
@@ -162,6 +166,73 @@ TEST_F(GuildJourney, TheLeaderAdmitsPublishesKicksAndLeaves) {
     waitForScene(SCENE_ID_HOME);
     EXPECT_EQ(player().guildId, 0);
     EXPECT_EQ(me.copper, 1'000'000);
+}
+
+TEST_F(GuildJourney, ADonationIsMadeOnceADay) {
+    server::Role& me = enterHub(veteran().withLevel(40).withCopper(1'100'000).withPremium(10));
+    found("捐献阁");
+    EXPECT_TRUE(Guild::inst->donateSignShown());
+    robot.tap(Resource::RES_GUILD_BOOK).waitFor(Target::of<GuildDonate>());
+    settle();
+    robot.screenshot("donate");
+
+    // Too little premium currency: the hall's mark stays, since nothing was given.
+    robot.tap(Target("捐献").nth(3)).waitFor(strings::guild_donateTip3).tap(strings::sys_ok);
+    robot.waitFor("主人！天币不够啦！").screenshot("donate_no_premium");
+    EXPECT_TRUE(Guild::inst->donateSignShown());
+    EXPECT_FALSE(donateData().donatedToday());
+    robot.tap(Target::of<QButtonClose>().nth(robot.count(Target::of<QButtonClose>())));
+    robot.waitUntilGone("主人！天币不够啦！");
+
+    robot.tap(Target("捐献").nth(1)).waitFor(strings::guild_donateTip1).tap(strings::sys_ok);
+    robot.waitUntil([] { return donateData().donatedToday(); });
+    settle();
+    EXPECT_EQ(me.copper, 100'000 - 20'000);
+    EXPECT_EQ(me.contribution, 20);
+    EXPECT_FALSE(Guild::inst->donateSignShown());
+    EXPECT_FALSE(GuildDonate::inst->buttonsEnabled());
+    robot.tap(Target("捐献").nth(2)).waitFor("今天已经捐过了，每日只能捐献一次哦");
+    robot.screenshot("donate_again");
+    EXPECT_EQ(server.requests<Guild_Donate>().size(), 2u);
+}
+
+TEST_F(GuildJourney, AnItemGoesIntoTheWarehouseAndOutAndCellsAreBought) {
+    server::Role& me =
+        enterHub(veteran().withLevel(40).withCopper(1'100'000).withPremium(100).withEmptyBags().withItem(301, 3));
+    found("藏宝阁");
+    robot.tap(Resource::RES_GUILD_STORAGE).waitFor(Target::of<WareHouse>());
+    settle();
+    robot.screenshot("warehouse");
+    WareHouse& house = *WareHouse::inst;
+
+    robot.tap(house.bagCell(1)).waitFor(kTip).tap(strings::tips_save);
+    robot.waitUntil([] { return player().bank.size() == 1 && player().itemBag.empty(); });
+    robot.wait(0.3).screenshot("warehouse_stored");
+    robot.tap(house.wareCell(1)).waitFor(kTip).tap(strings::tips_takeout);
+    robot.waitUntil([] { return player().bank.empty() && player().itemBag.size() == 1; });
+
+    // Two cells past the open ones cost 12 and 14.
+    robot.tap(house.wareCell(12)).waitFor(strings::guild_wareHouseTip1(26, 2)).screenshot("warehouse_open_cells");
+    robot.tap(strings::sys_ok);
+    robot.waitUntil([] { return player().bankCurrent == 12; });
+    EXPECT_EQ(me.premium, 74);
+    EXPECT_EQ(server.lastRequest<USER_ExpandGoodsStoreRequest>().cells, 2);
+}
+
+TEST_F(GuildJourney, TheWarehouseOpensBagCellsFromTheOpenOnes) {
+    enterHub(veteran().withLevel(40).withCopper(3'000'000).withPremium(100).withBagSize(10));
+    found("藏宝阁");
+    robot.tap(Resource::RES_GUILD_STORAGE).waitFor(Target::of<WareHouse>());
+    settle();
+    // Cells given by the VIP level come on top of the bought ones; the count and the price start after both.
+    Player& self = player();
+    self.playerBagState = 0;
+    self.openedNum = 5;
+    const int open = self.openCells();
+    robot.tap(WareHouse::inst->bagCell(open + 2)).waitFor(bagOpening(open + 2, open)->question());
+    robot.tap(strings::sys_ok);
+    robot.waitUntil([this] { return !server.requests<USER_ExpandGoodsBagRequest>().empty(); }).wait(0.5);
+    EXPECT_EQ(server.lastRequest<USER_ExpandGoodsBagRequest>().cells, 2);
 }
 
 }  // namespace

@@ -117,6 +117,10 @@ void GuildDonate::refreshResource() {
     restGong_->setString(std::to_string(donateData().curDonate));
 }
 
+bool GuildDonate::buttonsEnabled() const {
+    return std::ranges::any_of(donateBtnTab_, [](const Handle<QButtonGreen>& button) { return button && button->enabled(); });
+}
+
 void GuildDonate::cannotDonateAgain() {
     for (const Handle<QButtonGreen>& button : donateBtnTab_) {
         if (button) button->setEnabled(false);

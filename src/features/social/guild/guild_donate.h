@@ -20,6 +20,7 @@ public:
 
     void refreshResource();
     void cannotDonateAgain();
+    bool buttonsEnabled() const;
 
 private:
     void addCard(int tier, float x);

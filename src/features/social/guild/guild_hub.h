@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "protocol/guild_war.h"
+#include "ui/armature.h"
 #include "ui/layer.h"
 
 namespace velmoran {
@@ -29,6 +30,7 @@ public:
 
     void hideQunyingSign();
     void hideDonateSign();
+    bool donateSignShown() const { return donateSign_ && donateSign_->isVisible(); }
     /// Opens a window over the map, at its z.
     void addWindow(Owned<QWidget> window, int z);
 

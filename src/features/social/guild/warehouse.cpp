@@ -51,6 +51,14 @@ WareHouse::WareHouse() : QWindow("帮派仓库") {
     listen(signals().gains, [this] { refreshWareHouse(); });
 }
 
+Node& WareHouse::wareCell(int cell) const {
+    return *wareGrid_->getCell(cell);
+}
+
+Node& WareHouse::bagCell(int cell) const {
+    return *bagGrid_->getCell(cell);
+}
+
 void WareHouse::refreshWareHouse() {
     showItems(*wareGrid_, player().bank, player().bankCurrent);
 }

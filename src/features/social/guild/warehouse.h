@@ -21,6 +21,10 @@ public:
     void hideWareHouseSel();
     void hideBagSel();
 
+    /// Cells of the two grids, from 1.
+    Node& wareCell(int cell) const;
+    Node& bagCell(int cell) const;
+
     /// Premium currency for opening that many warehouse cells at once.
     static int64_t wareCellsPrice(int cells);
 
