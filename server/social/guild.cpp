@@ -143,9 +143,8 @@ void pushMembership(Server& server, int32_t roleId) {
 void withdrawAll(Server& server, int32_t roleId) {
     Membership& self = membershipOf(server, roleId);
     for (const int32_t id : self.applied) {
-        if (GuildRecord* guild = findGuild(server, id)) std::erase_if(guild->applicants, [&](const Applicant& a) {
-                return a.id == roleId;
-            });
+        if (GuildRecord* guild = findGuild(server, id))
+            std::erase_if(guild->applicants, [&](const Applicant& a) { return a.id == roleId; });
     }
     self.applied.clear();
 }
@@ -360,8 +359,8 @@ void kick(Call& call, const Guild_KickOutRequest& request) {
     if (!member || request.memberId == call.roleId()) return call.refuse("该玩家不是帮众");
     const int64_t kept = member->donateAll;
     dropMember(call.server, *guild, request.memberId);
-    call.reply(Guild_KickOutResponse{
-        .memberId = request.memberId, .result = Guild_KickOutResponse::kKicked, .value = kept});
+    call.reply(
+        Guild_KickOutResponse{.memberId = request.memberId, .result = Guild_KickOutResponse::kKicked, .value = kept});
 }
 
 void leave(Call& call, const Guild_ExitRequest& request) {
@@ -389,14 +388,13 @@ void announce(Call& call, const Guild_AnnounceRequest& request) {
 }
 
 Guild_DonateInterfaceResponse donationHall(Call& call, const GuildRecord& guild) {
-    Guild_DonateInterfaceResponse reply{.guildId = guild.id,
-                                        .curDonate = roleOf(call).contribution,
-                                        .curGuildLevel = guild.level,
-                                        .guildUpNextExp = guildExpToLevel(guild.level) - guild.exp,
-                                        .donateState = membershipOf(call).donated
-                                                           ? Guild_DonateInterfaceResponse::kDonatedToday
-                                                           : 0,
-                                        .maxExp = static_cast<int32_t>(guildExpToLevel(guild.level))};
+    Guild_DonateInterfaceResponse reply{
+        .guildId = guild.id,
+        .curDonate = roleOf(call).contribution,
+        .curGuildLevel = guild.level,
+        .guildUpNextExp = guildExpToLevel(guild.level) - guild.exp,
+        .donateState = membershipOf(call).donated ? Guild_DonateInterfaceResponse::kDonatedToday : 0,
+        .maxExp = static_cast<int32_t>(guildExpToLevel(guild.level))};
     for (const Tier& tier : guildFile().tiers) {
         reply.donateLevel.push_back(tier.level);
         reply.donateMoney.push_back(tier.copper > 0 ? tier.copper : tier.premium);
@@ -460,12 +458,11 @@ void impeach(Call& call, const Guild_ImpeachmentRequest& request) {
 }
 
 void activities(Call& call, const GuildActivityListActivityRequest& /*request*/) {
-    call.reply(GuildActivityListActivityResponse{
-        .rows = {{.activityId = 1,
-                  .activityName = "帮派战",
-                  .activityCondition = "帮派等级2级",
-                  .activityReward = "铜钱、灵材",
-                  .activityBtnState = 1}}});
+    call.reply(GuildActivityListActivityResponse{.rows = {{.activityId = 1,
+                                                           .activityName = "帮派战",
+                                                           .activityCondition = "帮派等级2级",
+                                                           .activityReward = "铜钱、灵材",
+                                                           .activityBtnState = 1}}});
 }
 
 void switchItem(Call& call, const USER_SwitchItem& request) {

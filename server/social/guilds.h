@@ -55,7 +55,9 @@ struct GuildRecord {
         return found != members.end() ? &*found : nullptr;
     }
     GuildMember* find(int32_t roleId) { return const_cast<GuildMember*>(std::as_const(*this).find(roleId)); }
-    bool findApplicant(int32_t roleId) const { return std::ranges::find(applicants, roleId, &Applicant::id) != applicants.end(); }
+    bool findApplicant(int32_t roleId) const {
+        return std::ranges::find(applicants, roleId, &Applicant::id) != applicants.end();
+    }
     void gainExp(int64_t gained) {
         exp += gained;
         while (exp >= guildExpToLevel(level)) exp -= guildExpToLevel(level++);

@@ -175,8 +175,8 @@ struct Guild_MyListResponse {
         io(guildID, guildLevel, guildName, guildHost, guildExp, guildNextLevelNeedExp, guildSize, guildSizeMax,
            guildBulletin, guildPlayersMax, guildPlayersInPage, guildPage);
         io(m.ids, m.levels, m.names, m.donateAll, m.donateToday, m.lastLogins, m.sexes, m.jobs, m.vipLevels, m.posts);
-        io(guildApplicantsMax, guildApplicantsInPage, guildApplicantsPageCurrent, applicants, donateData,
-           isDeleteGuild, m.loginStates, m.nameColours);
+        io(guildApplicantsMax, guildApplicantsInPage, guildApplicantsPageCurrent, applicants, donateData, isDeleteGuild,
+           m.loginStates, m.nameColours);
     }
 };
 

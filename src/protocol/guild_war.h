@@ -130,8 +130,8 @@ struct Guild_InfoRequest {
 
 struct Guild_InfoResponse {
     static constexpr MessageId id = Protocol::Guild_InfoResponse;
-    int32_t stake = 0;      // in ten thousands of copper
-    int32_t betState = 0;   // 0: the player may still bet on this match
+    int32_t stake = 0;     // in ten thousands of copper
+    int32_t betState = 0;  // 0: the player may still bet on this match
     std::vector<GuildWarSideMember> left;
     std::vector<GuildWarSideMember> right;
 

@@ -1,7 +1,7 @@
 #include <gmock/gmock.h>
 
-#include "model/bag_opening.h"
 #include "features/growth/role_info/rename_dialog.h"
+#include "model/bag_opening.h"
 
 namespace velmoran {
 namespace {

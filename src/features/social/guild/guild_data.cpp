@@ -19,7 +19,7 @@ int8_t entry(const Bytes& column, size_t index) {
 }
 
 template <class Row>
-bool removeFirst(std::vector<Row>& rows, int32_t id, int32_t Row::* key) {
+bool removeFirst(std::vector<Row>& rows, int32_t id, int32_t Row::*key) {
     const auto found = std::ranges::find(rows, id, key);
     if (found == rows.end()) return false;
     rows.erase(found);
@@ -110,8 +110,8 @@ void loadGuildList(const Guild_ListResponse& reply) {
     std::vector<GuildListData>& rows = guildState().guildListData;
     rows.clear();
     for (const GuildListRow& row : reply.rows) {
-        rows.push_back({row, reply.guildTotalCount, reply.showPageCount, reply.page, reply.guildCount,
-                        reply.needMoney, reply.isHasGuild, reply.createNeedLevel, reply.applyNeddLevel});
+        rows.push_back({row, reply.guildTotalCount, reply.showPageCount, reply.page, reply.guildCount, reply.needMoney,
+                        reply.isHasGuild, reply.createNeedLevel, reply.applyNeddLevel});
     }
 }
 

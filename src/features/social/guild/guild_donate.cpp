@@ -73,9 +73,9 @@ void GuildDonate::addCard(int tier, float x) {
     const DonatePrize prize = splitDonatePrize(index < data.donatePrize.size() ? data.donatePrize[index] : "");
     auto& reward = card.add<QPanelText>(card.w() - 20, 90).at(card.w() / 2, 70, ANCHOR_BOTTOMCENTER);
     reward.add<QLabel>("奖励:", plain(kTextSize, COLOR_YELLOW)).at(10, 70, ANCHOR_LEFTCENTER);
-    auto& contribution = reward.add<QIconLabel>(Resource::RES_GUILD_GONG_ICON, prize.contribution,
-                                                plain(kTextSize, COLOR_YELLOW))
-                             .at(60, 70, ANCHOR_LEFTCENTER);
+    auto& contribution =
+        reward.add<QIconLabel>(Resource::RES_GUILD_GONG_ICON, prize.contribution, plain(kTextSize, COLOR_YELLOW))
+            .at(60, 70, ANCHOR_LEFTCENTER);
     auto& experience = reward.add<QLabel>("帮派经验 " + prize.experience, plain(kTextSize, COLOR_YELLOW))
                            .at(10, 30, ANCHOR_LEFTCENTER);
 
@@ -103,12 +103,12 @@ void GuildDonate::donate(int tier) {
     if (index >= data.donateLevel.size()) return;
     const int32_t level = data.donateLevel[index];
     const int64_t price = index < data.donateMoney.size() ? data.donateMoney[index] : 0;
-    Dialog::openConfirm(confirmTextOf(level, tier), whileAlive([this, level, tier, price, guildId = data.guildId] {
-                            const std::string currency = tier == 1 ? currency::kTongqian : currency::kTianbi;
-                            send(Guild_Donate{guildId, level},
-                                 {{currency, "帮派捐献", fmt::format("{}档次", price), "减少", price}});
-                            Dialog::openWaiting(*this, strings::guild_donating);
-                        }));
+    Dialog::openConfirm(
+        confirmTextOf(level, tier), whileAlive([this, level, tier, price, guildId = data.guildId] {
+            const std::string currency = tier == 1 ? currency::kTongqian : currency::kTianbi;
+            send(Guild_Donate{guildId, level}, {{currency, "帮派捐献", fmt::format("{}档次", price), "减少", price}});
+            Dialog::openWaiting(*this, strings::guild_donating);
+        }));
 }
 
 void GuildDonate::refreshResource() {
@@ -118,7 +118,8 @@ void GuildDonate::refreshResource() {
 }
 
 bool GuildDonate::buttonsEnabled() const {
-    return std::ranges::any_of(donateBtnTab_, [](const Handle<QButtonGreen>& button) { return button && button->enabled(); });
+    return std::ranges::any_of(donateBtnTab_,
+                               [](const Handle<QButtonGreen>& button) { return button && button->enabled(); });
 }
 
 void GuildDonate::cannotDonateAgain() {

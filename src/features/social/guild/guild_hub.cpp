@@ -145,8 +145,8 @@ void Guild::press(Building id) {
             Dialog::openWaiting(*this, strings::sys_pleaseWaiting);
             return;
         case CANG_KU:
-            Dialog::openWitingForFunc(
-                strings::sys_pleaseWaiting, whileAlive([this] { addWindow(make<WareHouse>(), kHallZ); }), *this);
+            Dialog::openWitingForFunc(strings::sys_pleaseWaiting,
+                                      whileAlive([this] { addWindow(make<WareHouse>(), kHallZ); }), *this);
             return;
         default: return;
     }

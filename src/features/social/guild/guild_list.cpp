@@ -1,8 +1,8 @@
 #include "features/social/guild/guild_list.h"
 
-#include <fmt/format.h>
-
 #include <numeric>
+
+#include <fmt/format.h>
 
 #include "content/util.h"
 #include "features/social/guild/guild_data.h"
@@ -45,8 +45,8 @@ GuildList::GuildList() : QWindow(strings::guild_list_title) {
     searchBtn_ = add<QButtonGreen>("查找帮派").at(w() - 110, kBarY);
     searchBtn_->onClicked = [this] { search(); };
     auto& frame = add<QPanelInput>(260, 46).at(searchBtn_->left() - 16, kBarY, ANCHOR_RIGHTCENTER);
-    searchBox_ = frame.add<QEditBox>(frame.contentWidth() - 8, frame.contentHeight(), kTextSize, kNameMaxWidth)
-                     .centered();
+    searchBox_ =
+        frame.add<QEditBox>(frame.contentWidth() - 8, frame.contentHeight(), kTextSize, kNameMaxWidth).centered();
     searchBox_->setPlaceHolder("请输入帮派名称:");
 
     auto& table = add<QPanelT1>(w() - 60, kHeaderY + 20 - 40).at(w() / 2, 40, ANCHOR_BOTTOMCENTER);
@@ -103,11 +103,10 @@ void GuildList::showGuildList() {
         [this, showing, ticks, timer](Seconds) {
             if (++*ticks < kTicksBeforeRest) return;
             timer->stop();
-            Dialog::openWitingForFunc(
-                strings::sys_pleaseWaiting, whileAlive([this, showing] {
-                    if (showing == showing_) showGuildList1();
-                }),
-                *this);
+            Dialog::openWitingForFunc(strings::sys_pleaseWaiting, whileAlive([this, showing] {
+                                          if (showing == showing_) showGuildList1();
+                                      }),
+                                      *this);
         },
         kTick);
 }
@@ -123,8 +122,8 @@ void GuildList::createItem(int dataIndex, int displayIndex) {
     const float y = row.h() / 2;
     const float x0 = -15;  // the table's margin
     row.add<QImageNumberBigYellow>(std::to_string(dataIndex + 1)).scale(0.6f).at(x0 + kColumns[0], y);
-    const auto cell = [&](std::string text, int column) {
-        row.add<QLabel>(std::move(text), plain(kTextSize, COLOR_WHITE)).at(x0 + kColumns[column], y);
+    const auto cell = [&](const std::string& text, int column) {
+        row.add<QLabel>(text, plain(kTextSize, COLOR_WHITE)).at(x0 + kColumns[column], y);
     };
     cell(std::to_string(guild.level), 1);
     cell(guild.name, 2);
@@ -137,9 +136,9 @@ void GuildList::createItem(int dataIndex, int displayIndex) {
 
     const bool applied = guild.state == GuildListRow::kApplied;
     const bool full = pendingApplications() >= kMaxApplications;
-    auto& apply = row.add<QButton>(applied || full ? Resource::RES_BTN_NOBORDER_DISABLE : Resource::RES_BTN_NOBORDER,
-                                   "申请")
-                      .at(x0 + kColumns[6], y);
+    auto& apply =
+        row.add<QButton>(applied || full ? Resource::RES_BTN_NOBORDER_DISABLE : Resource::RES_BTN_NOBORDER, "申请")
+            .at(x0 + kColumns[6], y);
     apply.add<QImage>(Resource::RES_GUILD_APPLY).tag(kIconTag).at(8, apply.h() / 2, ANCHOR_LEFTCENTER);
     if (applied) showApplied(apply);
     apply.setVisible(player().guildId == 0);
@@ -150,7 +149,8 @@ void GuildList::createItem(int dataIndex, int displayIndex) {
 void GuildList::showApplied(QButton& button) {
     button.setImageButtonGray();
     button.setTitle("已申请");
-    if (auto* icon = dynamic_cast<QImage*>(button.childByTag(kIconTag))) icon->setPicture(Resource::RES_GUILD_ADD_ALREADY);
+    if (auto* icon = dynamic_cast<QImage*>(button.childByTag(kIconTag)))
+        icon->setPicture(Resource::RES_GUILD_ADD_ALREADY);
 }
 
 void GuildList::search() {

@@ -38,7 +38,7 @@ void GuildMemberTable::setHeadings(std::initializer_list<std::string_view> headi
 }
 
 void GuildMemberTable::showMembers(const std::vector<GuildPlayersData>& members, bool tinted,
-                                   std::function<void(const GuildPlayersData&)> tapped) {
+                                   const std::function<void(const GuildPlayersData&)>& tapped) {
     setHeadings({strings::guild_qunying_level, strings::guild_qunying_name, strings::guild_qunying_allContribution,
                  strings::guild_qunying_todayContribution, strings::guild_qunying_lastLogin});
     list_->clear();
@@ -67,7 +67,7 @@ void GuildMemberTable::showMembers(const std::vector<GuildPlayersData>& members,
 }
 
 void GuildMemberTable::showApplicants(const std::vector<GuildApplicantsData>& applicants,
-                                      std::function<void(const GuildApplicantsData&)> tapped) {
+                                      const std::function<void(const GuildApplicantsData&)>& tapped) {
     setHeadings({strings::guild_qunying_level, strings::guild_qunying_name, strings::guild_qunying_VIPLevel,
                  strings::guild_qunying_requestDay});
     list_->clear();
@@ -106,9 +106,8 @@ GuildFacts addGuildFacts(QWidget& panel, GuildFacts::Order order) {
         y -= 34;
         return label;
     };
-    const auto valueAfter = [&](QLabel& key, std::string text, Color colour = COLOR_WHITE) -> QLabel& {
-        return panel.add<QLabel>(std::move(text), plain(kTextSize, colour))
-            .at(key.right() + 6, key.y(), ANCHOR_LEFTCENTER);
+    const auto valueAfter = [&](QLabel& key, const std::string& text, Color colour = COLOR_WHITE) -> QLabel& {
+        return panel.add<QLabel>(text, plain(kTextSize, colour)).at(key.right() + 6, key.y(), ANCHOR_LEFTCENTER);
     };
     const auto levelLine = [&] {
         QLabel& key = line(strings::guild_qunying_guildLevel);

@@ -18,9 +18,9 @@ public:
 
     /// `tinted`: the player's own row is yellow, the others white online and dark grey offline; else all yellow.
     void showMembers(const std::vector<GuildPlayersData>& members, bool tinted,
-                     std::function<void(const GuildPlayersData&)> tapped);
+                     const std::function<void(const GuildPlayersData&)>& tapped);
     void showApplicants(const std::vector<GuildApplicantsData>& applicants,
-                        std::function<void(const GuildApplicantsData&)> tapped);
+                        const std::function<void(const GuildApplicantsData&)>& tapped);
     /// The highlight goes when the tip closes without a choice.
     void clearFocus();
 

@@ -35,8 +35,8 @@ LookOrtherGuild::LookOrtherGuild() : QWindow(strings::guild_LookOrtherGuild_titl
     const float width = w() - 22 - left;
     auto& facts = add<QPanelT1>(width, 200).at(left, top, ANCHOR_TOPLEFT);
     addGuildFacts(facts, GuildFacts::Order::LevelFirst);
-    auto& notice = add<QPanelT1>(width, facts.bottom() - kGap - kBottom).at(left, facts.bottom() - kGap,
-                                                                              ANCHOR_TOPLEFT);
+    auto& notice =
+        add<QPanelT1>(width, facts.bottom() - kGap - kBottom).at(left, facts.bottom() - kGap, ANCHOR_TOPLEFT);
     notice.add<QLabel>(strings::guild_qunying_notice, heading(20, COLOR_YELLOW).outlined())
         .at(notice.w() / 2, notice.h() - 22);
     notice.add<QLabel>(guildQunyingData().guildBulletin, plain(18, COLOR_WHITE).wrapped(notice.w() - 24))
@@ -44,20 +44,18 @@ LookOrtherGuild::LookOrtherGuild() : QWindow(strings::guild_LookOrtherGuild_titl
 }
 
 void LookOrtherGuild::touchMember(const GuildPlayersData& member) {
-    ItemTips::showTips(member.card(), *this, {GUILD_SCENE}, whileAlive([this, member](TipAction action) {
-                           switch (action) {
-                               case TipAction::LookInfo:
-                                   open(route::OtherPlayer{.playerId = member.guildPlayersID,
-                                                           .vipLevel = member.vipLevel});
-                                   return;
-                               case TipAction::Talk:
-                                   open(route::Chat{.channel = CHANNEL_PRIVATE, .name = member.name});
-                                   return;
-                               case TipAction::ExitGuild: return askToLeaveGuild();
-                               // Friends and kicks belong to the hall.
-                               default: return middleList_->clearFocus();
-                           }
-                       }));
+    ItemTips::showTips(
+        member.card(), *this, {GUILD_SCENE}, whileAlive([this, member](TipAction action) {
+            switch (action) {
+                case TipAction::LookInfo:
+                    open(route::OtherPlayer{.playerId = member.guildPlayersID, .vipLevel = member.vipLevel});
+                    return;
+                case TipAction::Talk: open(route::Chat{.channel = CHANNEL_PRIVATE, .name = member.name}); return;
+                case TipAction::ExitGuild: return askToLeaveGuild();
+                // Friends and kicks belong to the hall.
+                default: return middleList_->clearFocus();
+            }
+        }));
 }
 
 }  // namespace velmoran

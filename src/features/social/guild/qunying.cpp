@@ -73,8 +73,8 @@ void Qunying::init() {
     }
     tabs_->onSelected = [this](int position) { position == 1 ? createMember() : createRequestList(); };
 
-    panelMiddle_ =
-        content_->add<GuildMemberTable>(kMiddleWidth, top - kButtonRow * 2).at(tabs_->right() + kGap, top, ANCHOR_TOPLEFT);
+    panelMiddle_ = content_->add<GuildMemberTable>(kMiddleWidth, top - kButtonRow * 2)
+                       .at(tabs_->right() + kGap, top, ANCHOR_TOPLEFT);
     buildRight();
     tabs_->setFocusIndex(1);
 }
@@ -128,8 +128,8 @@ void Qunying::buildRight() {
 void Qunying::showNotice(const std::string& text) {
     if (noticeContent_) noticeContent_->removeFromParent();
     QWidget& panel = *noticePanel_;
-    noticeContent_ = panel.add<QText>(text, panel.w() - 24, plain(kTextSize, COLOR_WHITE))
-                         .at(12, panel.h() - 44, ANCHOR_TOPLEFT);
+    noticeContent_ =
+        panel.add<QText>(text, panel.w() - 24, plain(kTextSize, COLOR_WHITE)).at(12, panel.h() - 44, ANCHOR_TOPLEFT);
     tempLabel_->setVisible(text.empty() && leadsByName());
 }
 
@@ -172,25 +172,23 @@ void Qunying::refreshRequestList() {
 }
 
 void Qunying::touchMember(const GuildPlayersData& member) {
-    ItemTips::showTips(member.card(), *this, {GUILD_SCENE}, whileAlive([this, member](TipAction action) {
-                           switch (action) {
-                               case TipAction::AddFriend: return requestAddFriend(member.guildPlayersID, member.name);
-                               case TipAction::ExitGuild: return exitGuild();
-                               case TipAction::LookInfo:
-                                   open(route::OtherPlayer{.playerId = member.guildPlayersID,
-                                                           .vipLevel = member.vipLevel});
-                                   return;
-                               case TipAction::Talk:
-                                   open(route::Chat{.channel = CHANNEL_PRIVATE, .name = member.name});
-                                   return;
-                               case TipAction::KickOut:
-                                   cickOutName = member.name;
-                                   sendAndWait(Guild_KickOutRequest{member.guildPlayersID, player().guildId});
-                                   Dialog::openWaiting(*this, strings::sys_pleaseWaiting);
-                                   return;
-                               default: return panelMiddle_->clearFocus();
-                           }
-                       }));
+    ItemTips::showTips(
+        member.card(), *this, {GUILD_SCENE}, whileAlive([this, member](TipAction action) {
+            switch (action) {
+                case TipAction::AddFriend: return requestAddFriend(member.guildPlayersID, member.name);
+                case TipAction::ExitGuild: return exitGuild();
+                case TipAction::LookInfo:
+                    open(route::OtherPlayer{.playerId = member.guildPlayersID, .vipLevel = member.vipLevel});
+                    return;
+                case TipAction::Talk: open(route::Chat{.channel = CHANNEL_PRIVATE, .name = member.name}); return;
+                case TipAction::KickOut:
+                    cickOutName = member.name;
+                    sendAndWait(Guild_KickOutRequest{member.guildPlayersID, player().guildId});
+                    Dialog::openWaiting(*this, strings::sys_pleaseWaiting);
+                    return;
+                default: return panelMiddle_->clearFocus();
+            }
+        }));
 }
 
 void Qunying::touchApplicant(const GuildApplicantsData& applicant) {
@@ -199,9 +197,9 @@ void Qunying::touchApplicant(const GuildApplicantsData& applicant) {
             switch (action) {
                 case TipAction::Agree:
                 case TipAction::Refuse:
-                    send(Guild_ApprovalRequest{player().guildId, applicant.guildApplicantsID,
-                                               action == TipAction::Agree ? GuildDecision::Approve
-                                                                          : GuildDecision::Refuse});
+                    send(Guild_ApprovalRequest{
+                        player().guildId, applicant.guildApplicantsID,
+                        action == TipAction::Agree ? GuildDecision::Approve : GuildDecision::Refuse});
                     if (Guild* map = Guild::inst.get()) map->hideQunyingSign();
                     if (appSign_) appSign_->removeFromParent();
                     return;

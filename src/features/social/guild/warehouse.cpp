@@ -35,8 +35,8 @@ WareHouse::WareHouse() : QWindow("帮派仓库") {
     add<QLabel>("仓库", heading(22, COLOR_TITLE).outlined()).at(leftMiddle, h() - 62);
     add<QLabel>("背包", heading(22, COLOR_TITLE).outlined()).at(rightMiddle, h() - 62);
 
-    wareGrid_ = add<QBagGrid>(kColumns, kRows, std::max<int>(player().bankMax, 1)).at(leftMiddle, kGridTop,
-                                                                                       ANCHOR_TOPCENTER);
+    wareGrid_ =
+        add<QBagGrid>(kColumns, kRows, std::max<int>(player().bankMax, 1)).at(leftMiddle, kGridTop, ANCHOR_TOPCENTER);
     wareGrid_->onSelected = [this](QBagCell& /*cell*/, int index) { tapWareCell(index); };
     bagGrid_ = add<PlayerBagGrid>().at(rightMiddle, kGridTop, ANCHOR_TOPCENTER);
     bagGrid_->onSelected = [this](QBagCell& /*cell*/, int index) { tapBagCell(index); };
@@ -122,16 +122,14 @@ void WareHouse::hideBagSel() {
 void WareHouse::sendOpenNewWareBag(int upTo) {
     const int cells = upTo - player().bankCurrent;
     const int64_t price = wareCellsPrice(cells);
-    Dialog::openConfirm(
-        strings::guild_wareHouseTip1(price, cells),
-        whileAlive([this, cells, price] {
-            hideWareHouseSel();
-            if (player().currency < price) return Dialog::showTianbi();
-            sendAndWait(USER_ExpandGoodsStoreRequest{static_cast<int8_t>(cells)},
-                        {{currency::kTianbi, "扩充仓库", fmt::format("{}格", cells), "减少", price}});
-            Dialog::openWaiting(*this, "正在开启... ...");
-        }),
-        whileAlive([this] { hideWareHouseSel(); }));
+    Dialog::openConfirm(strings::guild_wareHouseTip1(price, cells), whileAlive([this, cells, price] {
+                            hideWareHouseSel();
+                            if (player().currency < price) return Dialog::showTianbi();
+                            sendAndWait(USER_ExpandGoodsStoreRequest{static_cast<int8_t>(cells)},
+                                        {{currency::kTianbi, "扩充仓库", fmt::format("{}格", cells), "减少", price}});
+                            Dialog::openWaiting(*this, "正在开启... ...");
+                        }),
+                        whileAlive([this] { hideWareHouseSel(); }));
 }
 
 void WareHouse::sendOpenNewBag(int upTo) {
