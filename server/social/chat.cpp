@@ -1,10 +1,11 @@
-#include "protocol/chat.h"
+#include "server/social/chat.h"
 
 #include <regex>
 
 #include <fmt/format.h>
 
 #include "content/util.h"
+#include "protocol/chat.h"
 #include "server/battle/battle.h"
 #include "server/battle/team.h"
 #include "server/role/gains.h"
@@ -183,6 +184,10 @@ void report(Call& call, const BUG_PlayerReportRequest& request) {
 }
 
 }  // namespace
+
+void sayInWorld(Call& call, std::string text) {
+    broadcast(call, lineOf(roleOf(call), CHANNEL_WORLD, std::move(text)));
+}
 
 void addChat(Server& server) {
     server.on<CHANNEL_ChatMessage>(say);

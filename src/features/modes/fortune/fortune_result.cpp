@@ -1,0 +1,78 @@
+#include "features/modes/fortune/fortune_result.h"
+
+#include "features/modes/fortune/fortune.h"
+#include "shell/requests.h"
+#include "ui/widgets.h"
+
+namespace velmoran {
+namespace {
+
+constexpr Size kDialog{640, 360};
+constexpr float kPanelInset = 40;
+constexpr float kPanelBelow = 110;
+constexpr float kLineGap = 26;
+constexpr Color kBadGrey{170, 170, 170};
+
+}  // namespace
+
+FortuneResult::FortuneResult(const FORTUNE_SignResponse& sign, int stickType)
+    : QDialog("求签结果", kDialog, COLOR_MASK) {
+    addButtons({"发布", "砸卦摊"});
+    panel->setVisible(false);
+    releaseBtn = buttons[0];
+    zaBtn = buttons[1];
+    releaseBtn->onClicked = [this] { publish(); };
+    zaBtn->setOnTouchEffect(Resource::RES_SOUND_ZAGUATAN);
+    zaBtn->onClicked = [this] { smash(); };
+    onClosed = [this] { close(); };
+    buildText(sign, stickType);
+}
+
+void FortuneResult::buildText(const FORTUNE_SignResponse& sign, int stickType) {
+    auto& text =
+        add<QPanelText>(w() - kPanelInset, h() - kPanelBelow).at(w() / 2, h() - border().top, ANCHOR_TOPCENTER);
+    auto& stick = text.add<QImage>(Resource::RES_FORTUNE_QIAN_PRE(stickType)).get();
+    stick.setScale(std::min(1.6f, (text.h() - 16) / stick.h()));
+    stick.setPos(14 + stick.w() * stick.scaleX() / 2, text.h() / 2);
+
+    const float left = 28 + stick.w() * stick.scaleX();
+    float y = text.h() - 12;
+    auto& title = text.add<QLabel>(sign.title, heading(30, COLOR_GOLD).outlined()).at(left, y, ANCHOR_TOPLEFT);
+    y -= title.h() + 6;
+    for (const std::string& line : sign.goodLines) {
+        text.add<QLabel>(line, plain(20, COLOR_GREEN).shadowed()).at(left, y, ANCHOR_TOPLEFT);
+        y -= kLineGap;
+    }
+    for (const std::string& line : sign.badLines) {
+        text.add<QLabel>(line, plain(20, kBadGrey).shadowed()).at(left, y, ANCHOR_TOPLEFT);
+        y -= kLineGap;
+    }
+
+    auto& band = text.add<QLineTitle>("", text.w() - left - 10).at(left - 6, 24, ANCHOR_LEFTCENTER);
+    auto& got =
+        band.add<QLabel>("获得奖励:", plain(25, COLOR_YELLOW).shadowed()).at(12, band.h() / 2, ANCHOR_LEFTCENTER);
+    band.add<QLabel>(format("声望+%d", sign.credit), plain(25, COLOR_YELLOW).shadowed())
+        .at(got.right() + 10, band.h() / 2, ANCHOR_LEFTCENTER);
+}
+
+void FortuneResult::publish() {
+    // The sign goes out once, however often the button is pressed.
+    if (std::exchange(published_, true)) return Dialog::openErrorMessage(strings::fortune_fabuonce);
+    Dialog::openErrorMessage(strings::fortune_fabu);
+    sendRequest(FORTUNE_ShareRequest{});
+    releaseBtn->setEnabled(false);
+}
+
+void FortuneResult::smash() {
+    if (Fortune* stall = Fortune::inst.get()) stall->isBroken = true;
+    sendAndWait(FORTUNE_SmashRequest{});
+    zaBtn->setEnabled(false);
+}
+
+void FortuneResult::close() {
+    const Fortune* stall = Fortune::inst.get();
+    if (stall && stall->isBroken) return popClose();
+    Dialog::openConfirm(strings::fortune_closedialog, whileAlive([this] { popClose(); }));
+}
+
+}  // namespace velmoran
