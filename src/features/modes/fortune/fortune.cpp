@@ -91,7 +91,7 @@ void Fortune::buildSticks() {
         bucket.cost =
             panel.add<QLabel>(kSticks[type].caption, plain(20).shadowed({1, -1}, {5, 34, 96})).at(middle.x, 72);
         auto& button = panel.add<QButtonGreen>(strings::fortune_qiuyiqian).at(middle.x, 30);
-        button.onClicked = [this, type] { draw(type + 1); };
+        button.onClicked = [this, type] { drawStick(type + 1); };
         bucket.button = button;
     }
 }
@@ -157,7 +157,7 @@ void Fortune::addResult(int number, const std::string& text, const std::string& 
     }
 }
 
-void Fortune::draw(int stick) {
+void Fortune::drawStick(int stick) {
     Bucket& bucket = buckets_[size_t(stick - 1)];
     if (!bucket.button->enabled()) return Dialog::openErrorMessage(strings::fortune_onlyonce);
     // One draw at a time: a tap while the bucket shakes would pay again.

@@ -54,7 +54,7 @@ private:
 
     void buildSticks();
     void buildDesk();
-    void draw(int stick);
+    void drawStick(int stick);
     void startAnimation();
     void endAnimation();
     void popResultDialog();
