@@ -1,5 +1,6 @@
 #include "support/roles.h"
 
+#include "server/daily_prizes.h"
 #include "server/guides.h"
 #include "server/hub.h"
 #include "server/role/outfit.h"
@@ -85,6 +86,11 @@ RoleBuilder& RoleBuilder::withGuides() {
     return *this;
 }
 
+RoleBuilder& RoleBuilder::withSignInDue() {
+    signInDue_ = true;
+    return *this;
+}
+
 RoleBuilder& RoleBuilder::withNotice() {
     noticed_ = true;
     return *this;
@@ -117,6 +123,7 @@ server::Role& logIn(TestServer& server, server::Connection& connection, const Ro
     server::Role& saved = server::enrol(*server, seat, role.build());
     if (!role.isGuided()) server::skipGuides(*server, saved.id);
     if (!role.isNoticed()) server::skipNotice(*server, saved.id);
+    if (!role.isSignInDue()) server::signToday(*server, saved.id);
     connection.login = {.accountId = seat.accountId, .sessionId = 1, .serverId = seat.serverId, .roleId = saved.id};
     return saved;
 }

@@ -37,18 +37,22 @@ public:
     RoleBuilder& withGuides();
     /// It sees the day's notice at its login, which it otherwise takes as read.
     RoleBuilder& withNotice();
+    /// Today's sign-in is still to do, so that the hub opens it; otherwise it is done.
+    RoleBuilder& withSignInDue();
     /// Anything else, done to the finished role.
     RoleBuilder& with(std::function<void(server::Role&)> change);
 
     server::Role build() const;
     bool isGuided() const { return guided_; }
     bool isNoticed() const { return noticed_; }
+    bool isSignInDue() const { return signInDue_; }
 
 private:
     server::RoleSketch sketch_;
     std::vector<std::function<void(server::Role&)>> changes_;
     bool guided_ = false;
     bool noticed_ = false;
+    bool signInDue_ = false;
 };
 
 RoleBuilder newRole();

@@ -1,0 +1,34 @@
+#include "features/rewards/online_gift/prize_data_online.h"
+
+#include "model/badges.h"
+#include "model/common_data.h"
+#include "model/signals.h"
+
+namespace velmoran {
+
+void PrizeDataOnline::load(const USER_SyncPrizeEveryday& sync) {
+    prizeType = sync.prizeType;
+    prizeCount = sync.prizeCount;
+    // A gift without its record shows none, rather than the last gift's.
+    item = sync.item;
+    fate = sync.fate;
+    companion = sync.companion;
+    const int seconds = sync.remainingMs / 1000;
+    noneLeft_ = seconds < 0;
+    dueMs_ = commonData().serverNowMs() + int64_t(std::max(seconds, 0)) * 1000;
+    isGetPrize = false;
+
+    Badges& marks = badges();
+    const bool stands = !noneLeft_ && prizeCount > 0;
+    marks.onlineGiftDueMs = stands ? std::optional(dueMs_) : std::nullopt;
+    marks.onlineGiftPrizes = stands ? 1 : 0;
+    signals().badges.emit();
+}
+
+int PrizeDataOnline::remaining() const {
+    if (noneLeft_) return -1;
+    const int64_t left = dueMs_ - commonData().serverNowMs();
+    return left > 0 ? int((left + 999) / 1000) : 0;
+}
+
+}  // namespace velmoran

@@ -1,0 +1,110 @@
+#include "features/hub/home_layer.h"
+#include "features/rewards/sign_in/sign_every_day.h"
+#include "features/rewards/sign_in/sign_every_day_data.h"
+#include "model/badges.h"
+#include "protocol/daily_prizes.h"
+#include "support/journey.h"
+#include "ui/dialog.h"
+#include "ui/progress_bar.h"
+
+namespace velmoran {
+namespace {
+
+class SignInJourney : public Journey {
+protected:
+    SignInJourney() : Journey("sign_in") {}
+
+    SignEveryDay& window() { return *SignEveryDay::inst; }
+
+    void openWindow() { robot.tap(Resource::RES_HOME_MEIRIQIANDAO).waitFor(strings::sign_title).wait(0.5); }
+    void settle() {
+        robot.waitUntil([] { return !Dialog::state().modal; }).wait(0.3);
+    }
+};
+
+TEST_F(SignInJourney, TheHubOpensItOnceAndTheSignTurnsToSigned) {
+    enterHub(veteran().withSignInDue());
+    robot.waitFor(strings::sign_title).wait(0.5).screenshot("opened_by_the_hub");
+    const int todo = badges().canDoingNum;
+    EXPECT_GE(todo, 1);
+    const int64_t premium = player().currency;
+    robot.tap("签到");
+    robot.waitFor(strings::sign_tips2).wait(0.3).screenshot("signed_prize");
+    EXPECT_EQ(player().currency, premium + 20);  // the prize of the 15th
+    robot.tap(strings::sys_ok).waitUntilGone(strings::sign_tips2);
+    EXPECT_TRUE(robot.sees("已签到"));
+    EXPECT_EQ(badges().canDoingNum, todo - 1);
+    EXPECT_TRUE(signEveryDayData().signedToday());
+    // A second press says so and asks nothing.
+    const size_t signs = server.requests<USER_PrizeSigninRequest>().size();
+    robot.tap("已签到").waitFor("主人，今日已经签过了，明日再来吧。");
+    EXPECT_EQ(server.requests<USER_PrizeSigninRequest>().size(), signs);
+
+    robot.tap(window().backButton).waitUntilGone(strings::sign_title);
+    open(route::Home{});
+    waitForScene(SCENE_ID_HOME);
+    robot.wait(1);
+    EXPECT_FALSE(SignEveryDay::inst) << "once a run";
+}
+
+TEST_F(SignInJourney, AMissedDayIsMadeUpAndTheTwoDayBoxIsClaimed) {
+    enterHub(veteran());
+    const int64_t premium = player().currency;
+    openWindow();
+    robot.screenshot("calendar");
+    EXPECT_FALSE(robot.sees("可领取"));
+    robot.tap("补签");
+    robot.waitFor(strings::sign_tips2);
+    robot.tap(strings::sys_ok).waitUntilGone(strings::sign_tips2);
+    EXPECT_EQ(player().currency, premium - 20);
+    EXPECT_TRUE(signEveryDayData().getIsSign(1));
+    EXPECT_FALSE(window().isBuqian);
+    EXPECT_TRUE(robot.sees("已补签"));
+    EXPECT_TRUE(robot.sees(strings::sign_buqian1(2)));
+    robot.tap("已补签").waitFor("今日已补签");
+
+    // Two signed days open the first box.
+    robot.waitFor("可领取").screenshot("box_claimable");
+    robot.tap(Resource::RES_SIGN_BOX_CLOSE(1)).waitFor(strings::sign_getTip3).wait(0.3).screenshot("box_dialog");
+    robot.tap(strings::sign_get);
+    settle();
+    EXPECT_TRUE(robot.sees("已领取"));
+    EXPECT_EQ(signEveryDayData().boxState(1), 2);
+    robot.screenshot("box_claimed");
+    // Its dialog now only closes.
+    robot.tap(Resource::RES_SIGN_BOX_OPENHUISE(1)).waitFor("关闭");
+}
+
+TEST_F(SignInJourney, ARefusedMakeUpLeavesNoneWaitingAndASyncRedrawsTheCalendar) {
+    enterHub(veteran());
+    openWindow();
+    server.refuseNext<USER_PrizeFillSigninRequestIos>("天币不足");
+    robot.tap("补签").waitFor("天币不足");
+    settle();
+    EXPECT_FALSE(window().isBuqian);
+
+    USER_SyncPrizeSignin sync{
+        .days = 31, .today = -15, .siginCount = 2, .signinDays = {3, 15}, .buQianConst = 3, .buQianCost = 20};
+    sync.prizes = signEveryDayData().prizeMap;
+    sync.prizeGotDays = {1, 0, 0, 0, 0};
+    server.push(sync);
+    EXPECT_TRUE(signEveryDayData().getIsSign(3));
+    robot.wait(0.3).screenshot("redrawn");
+    EXPECT_EQ(robot.count(Resource::RES_CHECKBOX), 2);
+
+    // However many days it names, the bar is full at most.
+    sync.siginCount = 40;
+    server.push(sync);
+    EXPECT_DOUBLE_EQ(robot.find<QProgressBar>().percent(), 1.0);
+}
+
+TEST(SignFill, HalfTheBarAtTenDaysAndTheWholeAtThirty) {
+    const struct {
+        int days;
+        float fill;
+    } cases[] = {{0, 0}, {2, 80}, {10, 400}, {11, 420}, {20, 600}, {30, 800}, {45, 800}, {-3, 0}};
+    for (const auto& [days, fill] : cases) EXPECT_FLOAT_EQ(signFill(days, 800), fill) << days;
+}
+
+}  // namespace
+}  // namespace velmoran
