@@ -17,17 +17,17 @@ namespace velmoran {
 /// The kinds of a daily prize, shared with the prize mails.
 using DailyPrizeKind = PlayerPrize::Type;
 
+/// A companion as a sign-in box names it.
+struct SignBoxCompanion {
+    std::string compName;
+    int32_t compHead = 0;
+    int8_t compQuality = 0;
+
+    void fields(auto& io) { io(utf(compName), compHead, compQuality); }
+};
+
 /// A sign-in box's prize.
 struct PrizeSignItem {
-    /// A companion as a box names it.
-    struct Companion {
-        std::string compName;
-        int32_t compHead = 0;
-        int8_t compQuality = 0;
-
-        void fields(auto& io) { io(utf(compName), compHead, compQuality); }
-    };
-
     int32_t dayCount = 0;  // the box's day value, sent back by its claim
     int32_t prizeType = PlayerPrize::PRIZE_EVERYDAY_TYPE_COIN;
     int32_t prizeId = 0;
@@ -35,7 +35,7 @@ struct PrizeSignItem {
     /// Copper, premium currency and credit of a bundle.
     std::array<int32_t, 3> resources{};
     std::optional<ItemRecord> item;
-    std::optional<Companion> companion;
+    std::optional<SignBoxCompanion> companion;
 
     void fields(auto& io) {
         io(dayCount, prizeType, prizeId, prizeCount, resources);
