@@ -1,0 +1,154 @@
+#include "features/companions/pavilion/treasure_cabinet.h"
+
+#include <fmt/format.h>
+
+#include "content/amount.h"
+#include "content/resource.h"
+#include "content/strings.h"
+#include "features/companions/pavilion/pavilion_data.h"
+#include "features/companions/recruit/fengshen.h"
+#include "model/player.h"
+#include "protocol/credit.h"
+#include "shell/requests.h"
+#include "ui/background.h"
+#include "ui/buttons.h"
+
+// The pavilion's frame: its counters, its tiers and its way back. The turns are in cabinet_turns.cpp.
+namespace velmoran {
+namespace {
+
+constexpr float kCounterPitch = 80;
+constexpr Point kFirstCounter{36, 30};  // from the top left
+constexpr float kPurseRow = 70;         // from the top
+constexpr float kPursePitch = 180;
+constexpr float kTierRow = 96;
+constexpr float kTierPitch = 170;
+constexpr float kCaptionDrop = 62;
+constexpr float kChosenRise = 40;
+constexpr int kBackZ = 10;
+constexpr int kMaskZ = 100;
+constexpr float kTenRoom = 150;  // right of the tiers
+
+struct TierLook {
+    const TableText& deal;
+    const TableText& deal1;
+    const TableText& dealDes;
+};
+
+const std::array<TierLook, 4>& tierLooks() {
+    static const std::array<TierLook, 4> looks{{
+        {Resource::RES_JIANBAOGE_BTNGREENPLATE, Resource::RES_JIANBAOGE_BTNGREENPLATE1, strings::jianbao_DEALDES1},
+        {Resource::RES_JIANBAOGE_BTNBLUEPLATE, Resource::RES_JIANBAOGE_BTNBLUEPLATE1, strings::jianbao_DEALDES2},
+        {Resource::RES_JIANBAOGE_BTNPURPLEPLATE, Resource::RES_JIANBAOGE_BTNPURPLEPLATE1, strings::jianbao_DEALDES3},
+        {Resource::RES_JIANBAOGE_BTNORANGEPLATE, Resource::RES_JIANBAOGE_BTNORANGEPLATE1, strings::jianbao_DEALDES4},
+    }};
+    return looks;
+}
+
+/// Shows an amount, with a flash when it has changed.
+void showAmount(QIconLabel& counter, const std::string& text) {
+    if (counter.title->getString() != text) counter.setTitle(text, Glint::Up);
+}
+
+}  // namespace
+
+TreasureCabinet::TreasureCabinet() {
+    publishAs(inst);
+    setEnableTouch(true, true);
+    add<QBackground>(Resource::RES_JIANBAOGE_BG).z(-1);
+    ret = add<QButtonBackArrow>().z(kBackZ);
+    ret->setTitle(strings::jianbao_back);
+    ret->onClicked = [this] { back(); };
+    buildCounters();
+    buildTiers();
+    // A refusal, or a turn that is never answered, lets the player pick again, choose another tier or leave.
+    listen(Requests::current().unanswered, [this](MessageId id) {
+        if (id.main != MAIN_CREDIT) return;
+        cardStopShaky();
+        setEnble(1);
+    });
+}
+
+void TreasureCabinet::buildCounters() {
+    Point place{kFirstCounter.x, sh() - kFirstCounter.y};
+    for (const auto& [color, count] : player().jadeBrand) {
+        res.emplace_back(add<QIconLabel>(Resource::RES_JIANBAOGE_PAIZI(static_cast<int>(color)), returnResNum(count),
+                                         plain(20).outlined())
+                             .at(place, ANCHOR_LEFTCENTER));
+        place.x += kCounterPitch;
+    }
+    const Point purse{kFirstCounter.x, sh() - kPurseRow};
+    shengwang = add<QIconLabel>(Resource::RES_SHENGWANG, strings::shop_shengWang + returnResNum(player().credit),
+                                plain(20).outlined())
+                    .at(purse, ANCHOR_LEFTCENTER);
+    tongbi = add<QIconLabel>(Resource::RES_TONGBI, strings::enhance_coins + returnResNum(player().money),
+                             plain(20).outlined())
+                 .at(purse + Point{kPursePitch, 0}, ANCHOR_LEFTCENTER);
+}
+
+void TreasureCabinet::buildTiers() {
+    const int count = std::min<int>(pavilionData().treasureSize, static_cast<int>(tierLooks().size()));
+    const float first = sw() / 2 - kTierPitch * static_cast<float>(count - 1) / 2 - kTenRoom / 2;
+    for (int tier = 1; tier <= count; ++tier) {
+        const TierLook& look = tierLooks()[static_cast<size_t>(tier - 1)];
+        ButtonDeal& button = add<ButtonDeal>(tier, look.deal, look.deal1)
+                                 .at(first + kTierPitch * static_cast<float>(tier - 1), kTierRow);
+        button.posDeal = button.pos();
+        button.add<QLabel>(look.dealDes, heading(20, COLOR_TITLE).outlined())
+            .at(button.w() / 2, button.h() / 2 - kCaptionDrop);
+        button.onPressed = [this] {
+            for (const Handle<ButtonDeal>& each : dealbtn) each->setPos(each->posDeal);
+        };
+        button.onChosen = [this, &button] { chooseTier(button); };
+        dealbtn.emplace_back(button);
+    }
+    const float right = dealbtn.empty() ? sw() / 2 : dealbtn.back()->right();
+    tenTimes = add<QButtonGreen>(strings::jianbao_title).hidden().at(std::min(right + 90, sw() - 80), kTierRow);
+    tenTimes->onClicked = [this] { sendRequest(); };
+}
+
+void TreasureCabinet::chooseTier(ButtonDeal& button) {
+    for (const Handle<ButtonDeal>& each : dealbtn) each->quench();
+    button.setPos(button.posDeal + Point{0, kChosenRise});
+    if (button.id == isRepeat) return;
+    isRepeat = button.id;
+    fourPlate(button.id);
+    plateType = button.id - 1;
+    tenTimes->setVisible(true);
+    refreshRes();
+}
+
+void TreasureCabinet::setEnble(int flag) {
+    if (layerMask) layerMask->removeFromParent();
+    layerMask = {};
+    if (flag != 0) return;
+    layerMask = add<QLayer>(kTransparent).z(kMaskZ);
+    layerMask->setEnableTouch(true, true);
+}
+
+void TreasureCabinet::refreshRes() {
+    size_t n = 0;
+    for (const auto& [color, count] : player().jadeBrand) {
+        if (n < res.size()) showAmount(*res[n++], returnResNum(count));
+    }
+    showAmount(*shengwang, strings::shop_shengWang + returnResNum(player().credit));
+    showAmount(*tongbi, strings::enhance_coins + returnResNum(player().money));
+    if (plateType < 0) return;
+    const PavilionData& prices = pavilionData();
+    tenTimes->setVisible(true);
+    const bool affordable = player().credit >= int64_t{valueIn(prices.treasureMap, tier())} * kTurnsOfTen &&
+                            player().money >= int64_t{valueIn(prices.treasureMapMoney, tier())} * kTurnsOfTen;
+    tenTimes->setEnabled(affordable);
+}
+
+void TreasureCabinet::back() {
+    plateSch.stop();
+    if (Fengshen* hall = Fengshen::inst.get()) {
+        hall->refreshRes();
+        hall->setInfo(hall->selectId);
+    }
+    isRepeat = 0;
+    removeFromParent();
+}
+
+}  // namespace velmoran
