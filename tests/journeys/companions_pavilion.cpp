@@ -8,6 +8,7 @@
 #include "model/screen_flags.h"
 #include "protocol/credit.h"
 #include "shell/jump_interface.h"
+#include "shell/shell.h"
 #include "support/journey.h"
 #include "ui/popups/waiting_dialog.h"
 
@@ -64,8 +65,10 @@ TEST_F(PavilionJourney, FlippedPlatesFlyTheirTokensHomeUntilACompanionCanBeRecru
     robot.screenshot("pavilion");
     EXPECT_EQ(cabinet().dealbtn.size(), 4U);
     EXPECT_FALSE(cabinet().tenTimes->isVisible());
+    EXPECT_EQ(shell().anchors.resolve(WIDGET_ID_44_2).control, cabinet().dealbtn.front().get());
     chooseTier(1);
     robot.screenshot("pavilion_dealt");
+    EXPECT_EQ(shell().anchors.resolve(WIDGET_ID_44_3).control, cabinet().platebtn[2].get());
     EXPECT_TRUE(cabinet().tenTimes->isVisible());
 
     const int64_t prestige = player().credit;

@@ -3,6 +3,7 @@
 #include "model/growth_tables.h"
 #include "model/player.h"
 #include "protocol/team.h"
+#include "shell/shell.h"
 #include "support/journey.h"
 
 namespace velmoran {
@@ -39,6 +40,9 @@ TEST_F(RecruitJourney, TokensRecruitACompanionWhoIsRevealedAndGetsATabInTheRoleW
     const server::Role& role = enterHub(veteran());
     openHall();
     robot.screenshot("recruit_hall");
+    EXPECT_EQ(shell().anchors.resolve(WIDGET_ID_10).control, hall().zhaomu.get());
+    EXPECT_EQ(shell().anchors.resolve(WIDGET_ID_44).control, hall().backButton.get());
+    EXPECT_EQ(shell().anchors.resolve(WIDGET_ID_44_1).control, hall().jianbao.get());
     // The veteran's own companions are offered too, flagged as recruited.
     EXPECT_GT(growthTables().companionData.size(), player().pets.size());
 
@@ -54,6 +58,7 @@ TEST_F(RecruitJourney, TokensRecruitACompanionWhoIsRevealedAndGetsATabInTheRoleW
     robot.tap(hall().zhaomu);
     robot.waitUntil([this] { return hall().reveal && hall().reveal->zhaomuAniBtn; }).wait(1);
     robot.screenshot("recruit_reveal");
+    EXPECT_EQ(shell().anchors.resolve(WIDGET_ID_10_1).control, hall().reveal->zhaomuAniBtn.get());
     EXPECT_EQ(server.lastRequest<USER_CompanionRecuritRequest>().companionId, kMulan);
     EXPECT_TRUE(player().getPet(kMulan));
     EXPECT_TRUE(role.findUnit(kMulan));
