@@ -152,6 +152,22 @@ TEST_F(CampaignsJourney, AWheelOfFewerPrizesLeavesItsOtherCellsEmptyAndOnlySixte
     robot.screenshot("three_prizes");
 }
 
+TEST_F(CampaignsJourney, APrizeListThatComesAfterTheTabWasLeftBuildsNoWheel) {
+    enterHub(veteran());
+    openWindow();
+    server.withholdNext<SLOT_ItemsResponse>();
+    robot.tap(Target("幸运转盘").in(Target::of<QList>()));
+    robot.waitUntil([&] { return !server.requests<SLOT_ItemsRequest>().empty(); });
+    // The player gives up waiting and goes to another tab.
+    robot.waitUntil([] { return !Dialog::state().modal; }, 32);
+    openTab("宝物兑换");
+    server.release();
+    robot.wait(0.5);
+    EXPECT_FALSE(window().hasWheel());
+    EXPECT_TRUE(window().flyString);
+    EXPECT_TRUE(robot.sees(strings::fantastic_exc));
+}
+
 TEST_F(CampaignsJourney, TheWheelSilencesChatUntilTheWindowCloses) {
     enterHub(veteran());
     openWindow();
