@@ -24,6 +24,9 @@ void explain(MessageId request, const std::string& text) {
     } else if (request == Protocol::BATTLE_Request) {
         log::info("任务未完不能进关卡");
         fights.leaveAfter(showServerText(text, kLongHold), SCENE_ID_STAGE);
+    } else if (request == Protocol::passworldGate_AllRequest) {
+        // The gates could not open: going back to the hub would only ask again.
+        showServerText(text);
     } else if (request.main == MAIN_passWorldGate) {
         fights.leaveAfter(showServerText(text, kLongHold), SCENE_ID_HOME, BattleResultType::Adventure);
     } else if (fights.awaits(request)) {

@@ -1,0 +1,101 @@
+#include <array>
+
+#include <fmt/format.h>
+
+#include "content/resource.h"
+#include "features/modes/adventure/adventure.h"
+#include "shell/requests.h"
+#include "ui/armature.h"
+#include "ui/image.h"
+#include "ui/image_number.h"
+#include "ui/label.h"
+#include "ui/list.h"
+#include "ui/list_item.h"
+#include "ui/panel.h"
+#include "ui/screen_stack.h"
+#include "ui/vip_label.h"
+#include "ui/window.h"
+
+// The gates' ranking: a tab for each band of levels, and the best results of the band that is chosen.
+namespace velmoran {
+namespace {
+
+constexpr int kTabsInView = 5;
+constexpr float kRowHeight = 70;
+constexpr float kHeader = 40;
+constexpr std::array<std::string_view, 5> kColumns{"排名", "VIP等级", "角色名称", "最高关卡", "使用回合数"};
+/// The middle of each column, as a share of the list's width.
+constexpr std::array<float, 5> kShares{0.1F, 0.28F, 0.5F, 0.72F, 0.9F};
+
+}  // namespace
+
+void Adventure::showFightList() {
+    const AdventureData& data = adventureData();
+    if (ranking_) ranking_->popClose();
+    listTab_.clear();
+    auto window = make<QWindow>("天关排行");
+    ranking_ = *window;
+    const Point top = window->inner(ANCHOR_TOPLEFT);
+    const Size tab = pictureSize(Resource::RES_TAB_UP);
+    auto& tabs = window->add<QList>(tab.width, tab.height * kTabsInView).at(top.x + 6, top.y - 8, ANCHOR_TOPLEFT);
+    bandTabs_ = tabs;
+    for (const AdventureBand& band : data.rankListTitle) {
+        auto& item = tabs.add<QTabItem>();
+        item.add<QLabel>(fmt::format("{}-{}级", band.start, band.end), heading(20).outlined()).centered();
+    }
+
+    const float left = top.x + tab.width + 20;
+    const float width = window->inner(ANCHOR_TOPRIGHT).x - left - 6;
+    auto& header = window->add<QPanelS>(width, kHeader).at(left, top.y - 8, ANCHOR_TOPLEFT);
+    listPosX_.clear();
+    for (size_t c = 0; c < kColumns.size(); ++c) {
+        listPosX_.push_back(width * kShares[c]);
+        header.add<QLabel>(kColumns[c], heading(20, COLOR_GOLD)).at(listPosX_.back(), kHeader / 2);
+    }
+    listPlace_ = {left, top.y - 8 - kHeader - 4};
+    listSize_ = {width, listPlace_.y - window->inner(ANCHOR_BOTTOMLEFT).y - 6};
+
+    tabs.onSelected = [this](int position) {
+        const std::vector<AdventureBand>& bands = adventureData().rankListTitle;
+        if (position < 1 || static_cast<size_t>(position) > bands.size()) return;
+        clickId = position;
+        sendAndWait(BATTLE_RankListPassWorldRequest{.band = {{bands[static_cast<size_t>(position - 1)]}}});
+    };
+    if (!data.rankListTitle.empty()) tabs.setFocusIndex(1);
+    pushUI(std::move(window));
+}
+
+void Adventure::createRightListData() {
+    if (!ranking_) return;
+    Handle<QList>& kept = listTab_[clickId];
+    if (!kept) kept = ranking_->add<QList>(listSize_.width, listSize_.height).at(listPlace_, ANCHOR_TOPLEFT);
+    QList& list = *kept;
+    list.clear();
+    int rank = 0;
+    for (const AdventureRankRow& row : adventureData().rankListData)
+        list.add(createListData(++rank, row, listSize_.width));
+    setListVisible(clickId);
+}
+
+void Adventure::setListVisible(int band) {
+    for (auto& [index, list] : listTab_) {
+        if (list) list->setVisible(index == band);
+    }
+}
+
+Owned<QWidget> Adventure::createListData(int rank, const AdventureRankRow& row, float width) {
+    auto line = make<QListItemLine>(width, kRowHeight);
+    const float middle = kRowHeight / 2;
+    const Point first{listPosX_[0], middle};
+    line->add<QImageNumberBigYellow>(std::to_string(rank)).at(first);
+    if (rank == 1) line->add<QArmature>(Resource::RES_SKYLIST_NO1).z(-1).at(first).play(0);
+    if (rank == 2) line->add<QImage>(Resource::RES_SKYLIST_NO2).z(-1).at(first);
+    if (rank == 3) line->add<QImage>(Resource::RES_SKYLIST_NO3).z(-1).at(first);
+    line->add<QVipLabel>(row.vipLevel).at(listPosX_[1], middle);
+    line->add<QLabel>(row.playerName, plain(20)).at(listPosX_[2], middle);
+    line->add<QLabel>(fmt::format("第{}关", row.hightest), plain(20, COLOR_GREEN)).at(listPosX_[3], middle);
+    line->add<QLabel>(fmt::format("共{}回合", row.times), plain(20)).at(listPosX_[4], middle);
+    return line;
+}
+
+}  // namespace velmoran
