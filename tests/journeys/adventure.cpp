@@ -86,6 +86,11 @@ TEST_F(AdventureJourney, TheLimitOfAGateUndoesOneTickTooMany) {
     }
     EXPECT_EQ(ticked, limit);
     EXPECT_TRUE(robot.sees(fmt::format("本关只能上阵{}人！", limit)));
+
+    // A gate whose last team leaves the player out still has the player ticked.
+    server.push(USER_PassWorldFormationModifyResponse{{.counts = {{3}, {3}, {player().pets.front().id}}}});
+    robot.wait(0.5);
+    EXPECT_TRUE(dynamic_cast<QCheckBox&>(robot.find(Target::of<QCheckBox>().nth(1))).getState());
 }
 
 TEST_F(AdventureJourney, ARefusedOpeningLeavesTheHubAndDoesNotComeBackForEver) {
@@ -128,7 +133,8 @@ TEST_F(AdventureJourney, TheRowOpensWithTheGateToFightInView) {
         state.deskStates.push_back({stage, stage < 12    ? AdventureDeskState::Done
                                            : stage == 12 ? AdventureDeskState::Current
                                                          : AdventureDeskState::Locked});
-        state.desks.push_back({.id = stage, .imageId = 54, .name = "守将"});
+        // The last gate has no guardian to show, and stands bare.
+        if (stage < 15) state.desks.push_back({.id = stage, .imageId = 54, .name = "守将"});
     }
     server.push(passworldGate_ALLResponse{state});
     waitUntilBuilt();
@@ -158,6 +164,26 @@ TEST_F(AdventureJourney, TheRankingShowsTheChosenBandAloneAndAFormationChangeReb
     server.push(USER_FormationPutResponse{.slots = {-2, -3}});
     robot.wait(0.5);
     EXPECT_FALSE(robot.sees("本关上阵武将上限")) << "a closed stage dialog builds no heroes";
+}
+
+TEST_F(AdventureJourney, ABeatenRowOffersTheResetAndTheHelpTellsTheRules) {
+    enterHub(veteran());
+    server.withholdNext<passworldGate_AllRequest>();
+    open(route::Adventure{});
+    AdventureState beaten{.resources = {{.currency = 50}},
+                          .deskStates = {{1, AdventureDeskState::Done}, {2, AdventureDeskState::Done}},
+                          .desks = {{.id = 1, .imageId = 54, .name = "力士"}, {.id = 2, .imageId = 57, .name = "骁骑"}},
+                          .help = {{"按顺序挑战守将。"}},
+                          .counts = {{2}, {12}, {1}}};
+    server.push(passworldGate_ALLResponse{beaten});
+    waitUntilBuilt();
+    robot.tap(strings::xunbao_show).waitFor("按顺序挑战守将。").wait(1.2).screenshot("help");
+    robot.tap(Target::of<QButtonClose>().in(Target::of<QDialog>())).waitUntilGone("按顺序挑战守将。");
+
+    tapDesk(1);
+    robot.waitFor("是否重置关卡获得更多宝石").wait(0.5).screenshot("reset_asked");
+    robot.tap(strings::sys_ok);
+    robot.waitUntil([&] { return !server.requests<passworldGate_RestartRequest>().empty(); });
 }
 
 }  // namespace

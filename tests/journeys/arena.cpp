@@ -166,6 +166,34 @@ TEST_F(ArenaJourney, UnevenListsOddJobsAndMissingFiguresStillMakeAnArena) {
     robot.screenshot("three_cards");
     robot.tap(strings::doushen_rewardRules).waitFor("极为丰厚");
     EXPECT_TRUE(robot.sees("第10万名以后"));
+    robot.tap(Target::of<QButtonClose>().in(Target::of<QDialog>())).waitUntilGone(Target::of<QDialog>());
+
+    BATTLE_RankListTopTenResponse top{.ids = {1, 2, 3},
+                                      .names = {"甲", "乙"},
+                                      .levels = {60, 61, 62},
+                                      .trends = {0, 1, 255},
+                                      .winRates = {50, 60, 70},
+                                      .vipLevels = {1, 2, 3}};
+    server.push(top);
+    robot.waitFor(strings::skylist_doushen).wait(0.5);
+    EXPECT_EQ(robot.count(Target::of<QListItem>()), 2) << "the rows stop at the shortest list";
+}
+
+TEST_F(ArenaJourney, ARankUpWithFewerThanFiveCardsStillEnds) {
+    enterHub(veteran());
+    BATTLE_RankListArenaResponse old = fiveAbove(50);
+    old.ids.resize(3);
+    DoushenData former;
+    former.load(old);
+    arenaSnapshot() = {.oldRank = 50, .oldPKIndex = 2, .oldBtns = former.opponents};
+    player().arenaRank = 40;
+    BATTLE_RankListArenaResponse fresh = fiveAbove(40);
+    fresh.name.resize(2);
+    openArenaOn(fresh);
+    robot.wait(5);
+    EXPECT_EQ(DoushenTemple::inst->btns->items.size(), 2);
+    robot.tap(Target(strings::doushen_beatHim).nth(1));  // the cover is gone
+    robot.waitUntil([&] { return !server.requests<BATTLE_RankListChallengeRequest>().empty(); });
 }
 
 TEST_F(ArenaJourney, ABetterRankCrumblesTheBeatenCardsAndSlidesTheNewRowIn) {
