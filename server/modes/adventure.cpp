@@ -110,6 +110,7 @@ bool hasUnopenedBox(const Gates& gates) {
 /// One prize a group, as the client shows them.
 std::vector<PrizeGroup<int16_t>> boxPrizes(const Prize& box) {
     std::vector<PrizeGroup<int16_t>> groups;
+    groups.reserve(box.items.size() + box.fates.size());
     for (const ItemCount& item : box.items) groups.push_back({.items = {showItem(item)}});
     for (const int32_t fate : box.fates) groups.push_back({.fates = {showFate(fate)}});
     return groups;

@@ -24,10 +24,8 @@ void explain(MessageId request, const std::string& text) {
     } else if (request == Protocol::BATTLE_Request) {
         log::info("任务未完不能进关卡");
         fights.leaveAfter(showServerText(text, kLongHold), SCENE_ID_STAGE);
-    } else if (request == Protocol::passworldGate_AllRequest) {
-        // The gates could not open: going back to the hub would only ask again.
-        showServerText(text);
-    } else if (request.main == MAIN_passWorldGate) {
+    } else if (request.main == MAIN_passWorldGate && !(request == Protocol::passworldGate_AllRequest)) {
+        // Back to the hub, which opens the gates again; unless they could not open, which would only ask again.
         fights.leaveAfter(showServerText(text, kLongHold), SCENE_ID_HOME, BattleResultType::Adventure);
     } else if (fights.awaits(request)) {
         fights.leaveAfter(showServerText(text));
