@@ -36,6 +36,8 @@ constexpr float kDeskGap = 40;
 constexpr float kRowFoot = kPanelHeight + 90;
 constexpr int kBackdrops = 4;
 constexpr float kClickSlop = 10;
+/// A guardian's name stands this far above its desk, over its head.
+constexpr float kNameRise = 128;
 constexpr Color kBackdrop{14, 12, 24, 255};
 constexpr Color kPanel{24, 14, 16, 240};
 
@@ -194,7 +196,7 @@ void Adventure::createOneDesk(const AdventureDeskState& state) {
         desk.add<QLabel>(guardian->second.name,
                          heading(18, Util::getCompNameQualityColor(guardian->second.quality)).outlined())
             .z(2)
-            .at(size.width / 2, size.height + 150);
+            .at(size.width / 2, size.height + kNameRise);
     } else if (state.value == AdventureDeskState::Box) {
         desk.add<QImage>(Resource::RES_ADVENTURE_BOX)
             .scale(0.8F)
