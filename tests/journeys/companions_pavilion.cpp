@@ -140,6 +140,10 @@ TEST_F(PavilionJourney, TooLittlePrestigeForTenGreysTheButtonAndSendsNothing) {
     robot.tap(cabinet().tenTimes).waitFor(strings::jianbao_shengwangbuzu);
     EXPECT_FALSE(cabinet().layerMask);
     chooseTier(2);  // 50 a turn
+    // The chosen tier, chosen again, deals nothing new.
+    const Handle<QWidget> deal = cabinet().bgPlate;
+    robot.tap(cabinet().dealbtn[1]).wait(0.5);
+    EXPECT_EQ(cabinet().bgPlate.get(), deal.get());
     robot.tap(cabinet().platebtn[0]);
     waitForTheNextDeal();
     robot.tap(cabinet().platebtn[0]).waitFor(strings::jianbao_shengwangbuzu);

@@ -98,6 +98,15 @@ TEST_F(RecruitJourney, UnmetTermsSayWhatIsLackingAndSendNothing) {
     robot.tap(hall().zhaomu).waitFor(strings::fengshen_DES3).wait(1.5);
     tapAndSee(322, strings::fengshen_DES2);  // purple tokens, of which there are none
     EXPECT_TRUE(server.requests<USER_CompanionRecuritRequest>().empty());
+
+    // A swipe across a card turns the page and selects nothing.
+    const int selected = hall().selectId;
+    const int page = hall().pageview->getCurPageIndex();
+    CompanionCard& swiped = *hall().getPortrait((page - 1) * Fengshen::COUNT_PER_PAGE + 1);
+    robot.drag(swiped, {-200, 0}).wait(1);
+    EXPECT_EQ(hall().selectId, selected);
+    EXPECT_EQ(hall().pageview->getCurPageIndex(), page + 1);
+    EXPECT_EQ(hall().pagenum->focusIndex(), page + 1);
 }
 
 TEST_F(RecruitJourney, OneWhoLeftIsCalledBackWithoutTokens) {
