@@ -172,6 +172,17 @@ TEST_F(BountiesJourney, TiersShowTheirOwnPrizesUnclaimedFirstAndABoardWithoutTie
     EXPECT_EQ(robot.count(Target::of<PrizeCell>()), 0);
 }
 
+TEST_F(BountiesJourney, ABoardWhoseFirstAnswerDoesNotComeCloses) {
+    enterHub(veteran());
+    server.withholdNext<REWARD_TASK_OpenRequest>();
+    robot.tap(Resource::RES_HOME_BOUNTYMISSON).wait(31);
+    EXPECT_FALSE(BountyMisson::inst);
+    server.refuseNext<REWARD_TASK_OpenRequest>("悬赏任务暂未开放");
+    robot.tap(Resource::RES_HOME_BOUNTYMISSON).waitFor("悬赏任务暂未开放");
+    robot.waitUntil([] { return !BountyMisson::inst; });
+    robot.tap(Resource::RES_HOME_BOUNTYMISSON).waitFor("累计积分兑换奖励");
+}
+
 TEST_F(BountiesJourney, AKingLeftAloneForDaysReproachesThePlayer) {
     enterHub(veteran());
     server.withholdNext<REWARD_TASK_OpenRequest>();

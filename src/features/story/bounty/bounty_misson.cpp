@@ -49,6 +49,10 @@ constexpr int kReproachDays = 2;
 BountyMisson::BountyMisson() {
     publishAs(inst);
     setEnableTouch(true, true);
+    // Until the first answer the board is empty and has no close button, so one that does not come closes it.
+    whenUnanswered<REWARD_TASK_OpenRequest>(*this, [this] {
+        if (isRequest_) popClose();
+    });
     requestInit();
 }
 
