@@ -325,7 +325,7 @@ TEST_F(StoryJourney, ASmallKettleOfALowVipShowsItsHint) {
 
 TEST_F(StoryJourney, TheStagesOfAPageStandClearOfEachOther) {
     // The widest figure, a beast, and the height of a figure with its name and stars below its feet.
-    constexpr Size kFootprint{190, 165};
+    constexpr Size kFootprint{190, 210};
     enter(veteran());
     for (const StageType type : {StageType::TYPE_COMMON, StageType::TYPE_ELITE, StageType::TYPE_ACTIVITY}) {
         for (const velmoran::Stage& chapter : player().stagesOf(type).allstages) {
