@@ -5,6 +5,7 @@
 
 #include <fmt/format.h>
 
+#include "content/resource.h"
 #include "features/modes/arena/doushen_temple.h"
 #include "shell/shell.h"
 
@@ -33,6 +34,18 @@ void DoushenData::load(const BATTLE_RankListArenaResponse& reply) {
     prizeCoin = reply.prizeCoin;
     prizeCredit = reply.prizeCredit;
     firstPlayer = reply.firstPlayer;
+}
+
+std::string_view arenaFigure(ArenaFigure kind, int8_t sex, int32_t job) {
+    using namespace Resource;
+    // By kind, then female and male, then job.
+    static const TableText* const kFigures[2][2][3] = {
+        {{&RES_DOUSHEN_GOLD_WUSHENNV, &RES_DOUSHEN_GOLD_DOUHUANGNV, &RES_DOUSHEN_GOLD_TIANSHINV},
+         {&RES_DOUSHEN_GOLD_WUSHENNAN, &RES_DOUSHEN_GOLD_DOUHUANGNAN, &RES_DOUSHEN_GOLD_TIANSHINAN}},
+        {{&RES_DOUSHEN_ARM_WUSHENNV, &RES_DOUSHEN_ARM_DOUHUANGNV, &RES_DOUSHEN_ARM_TIANSHINV},
+         {&RES_DOUSHEN_ARM_WUSHENNAN, &RES_DOUSHEN_ARM_DOUHUANGNAN, &RES_DOUSHEN_ARM_TIANSHINAN}}};
+    const auto column = static_cast<size_t>(std::clamp<int32_t>(job, 1, 3) - 1);
+    return *kFigures[kind == ArenaFigure::Gold ? 0 : 1][sex == 0 ? 0 : 1][column];
 }
 
 std::string coolDownText(int32_t seconds) {

@@ -69,6 +69,11 @@ inline ArenaCountdown& arenaCountdown() {
     return roleState<ArenaCountdown>();
 }
 
+/// The first place's golden figure, or the figure that crumbles when a challenger passes it, by sex and job. Jobs
+/// beyond the third look like the third.
+enum class ArenaFigure { Gold, Crush };
+std::string_view arenaFigure(ArenaFigure kind, int8_t sex, int32_t job);
+
 /// Minutes and seconds, the seconds without a leading zero: 125 reads 2:5.
 std::string coolDownText(int32_t seconds);
 

@@ -23,16 +23,6 @@ constexpr Seconds kArriveAfterAll = 2;  // with the fifth card beaten nothing is
 constexpr Seconds kMove = 1;
 constexpr Color kFlash{60, 230, 90};
 
-std::string_view crushFigure(int8_t sex, int32_t job) {
-    using namespace Resource;
-    const TableText* const male[] = {&RES_DOUSHEN_ARM_WUSHENNAN, &RES_DOUSHEN_ARM_DOUHUANGNAN,
-                                     &RES_DOUSHEN_ARM_TIANSHINAN};
-    const TableText* const female[] = {&RES_DOUSHEN_ARM_WUSHENNV, &RES_DOUSHEN_ARM_DOUHUANGNV,
-                                       &RES_DOUSHEN_ARM_TIANSHINV};
-    const size_t column = static_cast<size_t>(std::clamp<int32_t>(job, 1, 3) - 1);
-    return sex == 0 ? *female[column] : *male[column];
-}
-
 template <class T>
 T* at(const std::vector<Handle<T>>& list, int index) {
     return index >= 1 && index <= static_cast<int>(list.size()) ? list[static_cast<size_t>(index - 1)].get() : nullptr;
@@ -72,7 +62,10 @@ void DoushenTemple::replaceTargetRole() {
                 QFlipCard* card = at(was->card, i);
                 ArenaCard* body = at(was->items, i);
                 if (!card || !body) continue;
-                was->add<QArmature>(crushFigure(body->sex, body->jobId)).z(20).at(card->pos()).play(0);
+                was->add<QArmature>(arenaFigure(ArenaFigure::Crush, body->sex, body->jobId))
+                    .z(20)
+                    .at(card->pos())
+                    .play(0);
                 card->setVisible(false);
             }
         },

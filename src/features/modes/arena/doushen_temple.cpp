@@ -39,17 +39,6 @@ constexpr int kShownCoolDownBelowVip = 4;
 constexpr int kVipTipExtra = 10;
 constexpr int kCoolDownPriceStep = 5;
 
-/// The first place's figure, by sex and job.
-std::string_view throneFigure(int8_t sex, int32_t job) {
-    using namespace Resource;
-    const TableText* const male[] = {&RES_DOUSHEN_GOLD_WUSHENNAN, &RES_DOUSHEN_GOLD_DOUHUANGNAN,
-                                     &RES_DOUSHEN_GOLD_TIANSHINAN};
-    const TableText* const female[] = {&RES_DOUSHEN_GOLD_WUSHENNV, &RES_DOUSHEN_GOLD_DOUHUANGNV,
-                                       &RES_DOUSHEN_GOLD_TIANSHINV};
-    const size_t column = static_cast<size_t>(std::clamp<int32_t>(job, 1, 3) - 1);
-    return sex == 0 ? *female[column] : *male[column];
-}
-
 QLabel& valueLabel(QWidget& panel, std::string_view caption, Point at, float gap = 8) {
     auto& title = panel.add<QLabel>(caption, plain(20, COLOR_YELLOW)).at(at, ANCHOR_LEFTCENTER);
     return panel.add<QLabel>("", plain(20)).at(at.x + title.w() + gap, at.y, ANCHOR_LEFTCENTER);
@@ -207,7 +196,8 @@ void DoushenTemple::buildThrone() {
     throne_ = throne;
     const Point foot{throne.w() / 2, 50};
     throne.add<QImage>(Resource::RES_DOUSHEN_BAOZUO).at(foot.x, foot.y, ANCHOR_CENTER);
-    auto& figure = throne.add<QArmature>(throneFigure(first.sex, first.jobId)).at(foot.x, foot.y + 20);
+    auto& figure =
+        throne.add<QArmature>(arenaFigure(ArenaFigure::Gold, first.sex, first.jobId)).at(foot.x, foot.y + 20);
     figure.play(0);
     figure.setEnableTouch(true, true);
     figure.setDefaultEffect();
