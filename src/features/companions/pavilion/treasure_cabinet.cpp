@@ -7,6 +7,7 @@
 #include "content/strings.h"
 #include "features/companions/pavilion/pavilion_data.h"
 #include "features/companions/recruit/fengshen.h"
+#include "features/companions/recruit/token_counters.h"
 #include "model/player.h"
 #include "protocol/credit.h"
 #include "shell/requests.h"
@@ -17,9 +18,8 @@
 namespace velmoran {
 namespace {
 
-constexpr float kCounterPitch = 80;
-constexpr Point kFirstCounter{36, 30};  // from the top left
-constexpr float kPurseRow = 70;         // from the top
+constexpr float kFirstCounter = 36;  // from the left
+constexpr float kPurseRow = 70;      // from the top
 constexpr float kPursePitch = 180;
 constexpr float kTierRow = 96;
 constexpr float kTierPitch = 170;
@@ -45,11 +45,6 @@ const std::array<TierLook, 4>& tierLooks() {
     return looks;
 }
 
-/// Shows an amount, with a flash when it has changed.
-void showAmount(QIconLabel& counter, const std::string& text) {
-    if (counter.title->getString() != text) counter.setTitle(text, Glint::Up);
-}
-
 }  // namespace
 
 TreasureCabinet::TreasureCabinet() {
@@ -70,14 +65,8 @@ TreasureCabinet::TreasureCabinet() {
 }
 
 void TreasureCabinet::buildCounters() {
-    Point place{kFirstCounter.x, sh() - kFirstCounter.y};
-    for (const auto& [color, count] : player().jadeBrand) {
-        res.emplace_back(add<QIconLabel>(Resource::RES_JIANBAOGE_PAIZI(static_cast<int>(color)), returnResNum(count),
-                                         plain(20).outlined())
-                             .at(place, ANCHOR_LEFTCENTER));
-        place.x += kCounterPitch;
-    }
-    const Point purse{kFirstCounter.x, sh() - kPurseRow};
+    res = addTokenCounters(*this);
+    const Point purse{kFirstCounter, sh() - kPurseRow};
     shengwang = add<QIconLabel>(Resource::RES_SHENGWANG, strings::shop_shengWang + returnResNum(player().credit),
                                 plain(20).outlined())
                     .at(purse, ANCHOR_LEFTCENTER);
@@ -127,10 +116,7 @@ void TreasureCabinet::setEnble(int flag) {
 }
 
 void TreasureCabinet::refreshRes() {
-    size_t n = 0;
-    for (const auto& [color, count] : player().jadeBrand) {
-        if (n < res.size()) showAmount(*res[n++], returnResNum(count));
-    }
+    showTokens(res);
     showAmount(*shengwang, strings::shop_shengWang + returnResNum(player().credit));
     showAmount(*tongbi, strings::enhance_coins + returnResNum(player().money));
     if (plateType < 0) return;

@@ -4,6 +4,7 @@
 #include "content/resource.h"
 #include "content/strings.h"
 #include "features/companions/recruit/recruit_reveal.h"
+#include "features/companions/recruit/token_counters.h"
 #include "model/growth_tables.h"
 #include "model/player.h"
 #include "model/screen_flags.h"
@@ -21,8 +22,6 @@
 namespace velmoran {
 namespace {
 
-constexpr float kCounterPitch = 80;
-constexpr Point kFirstCounter{36, 30};  // from the top left
 constexpr float kCardGap = 2;
 constexpr float kPagesBottom = 44;
 constexpr float kDotsRow = 22;
@@ -69,22 +68,12 @@ void Fengshen::init() {
                                        if (hall) hall->backToSky();
                                    }});
     }
-    buildCounters();
+    res = addTokenCounters(*this);
     buildPages();
     buildDetail();
     waitingTurnpage = false;
     setFocusIndex(recruit::initialFocus(rows(), player().jadeBrand, player().level));
     if (std::exchange(screenFlags().goToJianbaoge, false)) openPavilion();
-}
-
-void Fengshen::buildCounters() {
-    Point place{kFirstCounter.x, sh() - kFirstCounter.y};
-    for (const auto& [color, count] : player().jadeBrand) {
-        res.emplace_back(add<QIconLabel>(Resource::RES_JIANBAOGE_PAIZI(static_cast<int>(color)), returnResNum(count),
-                                         plain(20).outlined())
-                             .at(place, ANCHOR_LEFTCENTER));
-        place.x += kCounterPitch;
-    }
 }
 
 void Fengshen::buildPages() {

@@ -76,7 +76,6 @@ private:
     /// Where the detail panel begins, from the screen's left.
     static float detailLeft();
 
-    void buildCounters();
     void buildPages();
     void createPage(int page);
     void buildDetail();

@@ -7,6 +7,7 @@
 #include "features/companions/recruit/fengshen.h"
 #include "features/companions/recruit/job_badge.h"
 #include "features/companions/recruit/recruit_reveal.h"
+#include "features/companions/recruit/token_counters.h"
 #include "model/growth_tables.h"
 #include "model/player.h"
 #include "protocol/credit.h"
@@ -140,10 +141,7 @@ void Fengshen::showLook(bool active) {
 }
 
 void Fengshen::refreshRes() {
-    size_t n = 0;
-    for (const auto& [color, count] : player().jadeBrand) {
-        if (n < res.size()) res[n++]->setTitle(returnResNum(count));
-    }
+    showTokens(res);
     if (index < 1 || index > std::ssize(growthTables().companionData)) return;
     // The tokens as they are now decide, even for one who would be called back.
     const RecruitableCompanion& shown = rowAt(index);
