@@ -25,6 +25,8 @@ struct Signals {
     Signal<int32_t> level;
     /// Something that the hub's icons show: `badges()` or a function's build state.
     Signal<> badges;
+    /// The money tree has shown a shake's result: the hub's amounts, held back while it is up, may follow.
+    Signal<> moneyTreeShaken;
     /// A line of rich text for the chat's system channel.
     Signal<const std::string&> chatLine;
 

@@ -122,11 +122,19 @@ TEST_F(HubJourney, TheHeadFrameLeavesItsAmountsToTheMoneyTreeWhileItIsUp) {
     enterHub(veteran().withCopper(10'000));
     shell().routes.add<route::MoneyTree>([] { return make<QLayer>(); });
     auto& tree = dynamic_cast<QLayer&>(*open(route::MoneyTree{}));
-    onServer([](server::Call& call) { server::grant(call, {.copper = 20'000}); });
+    const auto grow = [&] { onServer([](server::Call& call) { server::grant(call, {.copper = 20'000}); }); };
+    grow();
     robot.wait(1);
     EXPECT_TRUE(robot.sees("1万"));
-    tree.popClose();
+    // The tree's shake shows its result, and the amounts follow.
+    signals().moneyTreeShaken.emit();
     robot.waitFor("3万", 2);
+    grow();
+    robot.wait(1);
+    EXPECT_FALSE(robot.sees("5万"));
+    // Once it has gone, they catch up by themselves.
+    tree.popClose();
+    robot.waitFor("5万", 2);
 }
 
 TEST_F(HubJourney, TheChatStripPreviewsTheThreeNewestLinesAndLeadsToTheChat) {
@@ -139,6 +147,19 @@ TEST_F(HubJourney, TheChatStripPreviewsTheThreeNewestLinesAndLeadsToTheChat) {
     EXPECT_TRUE(robot.sees("二"));
     EXPECT_EQ(robot.count("子龙"), 3);
     EXPECT_GT(middleOf(robot.find("四")).y, middleOf(robot.find("二")).y);
+}
+
+TEST_F(HubJourney, AFinishedQuestIsMarkedAsTheHubOpensAndALastLevelFillsTheBar) {
+    enterHub(veteran());
+    EXPECT_FALSE(robot.sees(Resource::RES_TASK_TARGET_FINISH));
+    player().addTask(Task({.id = 9001, .taskState = TaskRecord::TASK_STATE_FINISH, .title = "回报"}));
+    player().levelUpExp = 0;
+    const Handle<HomeLayer> before = HomeLayer::inst;
+    open(route::Home{});
+    robot.waitUntil([&] { return !before && HomeLayer::inst; });
+    waitForScene(SCENE_ID_HOME);
+    EXPECT_TRUE(robot.sees(Resource::RES_TASK_TARGET_FINISH));
+    EXPECT_EQ(hub().exp->percent(), 1);
 }
 
 TEST_F(HubJourney, StaminaGrowsBackOnePointInSixMinutes) {
@@ -179,6 +200,16 @@ TEST_F(HubJourney, TheDaysNoticeShowsOnceAboveLevelOne) {
     open(route::Home{});
     robot.waitFor("数据错误！无法正确显示公告！");
     EXPECT_EQ(player().systemMsg, "公告|");
+
+    // Its pictures are named, never reached by a path: such a name shows no picture at all.
+    player().systemMsg = "|1|../1|外链|远方|../../2|-1|内容|";
+    robot.waitUntilGone("数据错误！无法正确显示公告！");
+    open(route::Home{});
+    robot.waitFor("远方");
+    const Node& panel = *robot.find("远方").parent()->parent();
+    for (const Owned<Node>& child : panel.children()) {
+        EXPECT_FALSE(dynamic_cast<const QImage*>(child.get()) && child->isVisible());
+    }
 }
 
 TEST_F(HubJourney, TheTopRowFollowsTheStateOfLaterFeatures) {
@@ -206,6 +237,12 @@ TEST_F(HubJourney, TheTopRowFollowsTheStateOfLaterFeatures) {
     skipTime(125);
     robot.waitFor(strings::online_award, 2);
     EXPECT_TRUE(gift.num->isVisible());
+
+    // The lady who pops up beside the seven-day icon opens it too.
+    shell().routes.add<route::SevenLogin>([] { return make<QLayer>(); });
+    hub().refreshTopIcons();
+    robot.waitFor(Resource::RES_SEVENDAY_TIPTEXT).tap(Resource::RES_SEVENDAY_DAQIAOANIM);
+    robot.waitUntil([] { return isUp<route::SevenLogin>(); });
 }
 
 TEST_F(HubJourney, TheFormationStandsOnThePlatformsFacingThePlayer) {

@@ -9,8 +9,10 @@
 #include "model/signals.h"
 #include "shell/loading_scene.h"
 #include "shell/routes.h"
+#include "shell/sdk_bridge.h"
 #include "shell/shell.h"
 #include "shell/tutorial/guide_manager.h"
+#include "shell/tutorial/notify_center.h"
 #include "ui/audio_manager.h"
 #include "ui/cloud.h"
 #include "ui/figure.h"
@@ -90,6 +92,7 @@ HomeLayer::HomeLayer() {
         refreshExp();
         refreshResource();
     });
+    listen(signals().moneyTreeShaken, [this] { moneyTreeRefresh(); });
     listen(signals().formation, [this] { loadAnimation(); });
     listen(signals().badges, [this] { refreshBadges(); });
     listen(signals().bag, [this] { syncGridMenu(); });
@@ -220,6 +223,8 @@ void HomeLayer::loadAnimation() {
 
 void HomeLayer::onEnter() {
     QLayer::onEnter();
+    sdkBridge().canRelogin = true;
+    if (player().hasFinishedTask()) notifyCenter().notifyFinishTask();
     GuideManager& guides = guideManager();
     if (guides.hasGuide()) {
         guides.setNextState(GuideManager::STATE_NOP);

@@ -61,6 +61,8 @@ public:
 
     // Refreshers, for the model's signals.
     void refreshResource() { headframe->refreshResource(); }
+    /// The amounts alone, while the money tree that holds them back is up.
+    void moneyTreeRefresh() { headframe->refreshAmounts(); }
     void refreshExp();
     void refreshRoleLevel();
     void refreshFriendIconState();

@@ -142,6 +142,9 @@ void HomeLayer::addSevenDayIcon(IconRow& row, float x) {
     auto& lady = row.add<QArmature>(Resource::RES_SEVENDAY_DAQIAOANIM).z(100).opacity(0).scale(0).get();
     lady.setPos(button.left(), -lady.h() / 2 - kLadyDrop);
     lady.play(0);
+    // While she shows, she opens the seven-day login as the icon does.
+    lady.setEnableTouch(true, true);
+    lady.onClicked = [this, &lady] { functionClicked(lady, FUNCTION_LIANXUDENGLU); };
     auto& tip = row.add<QImage>(Resource::RES_SEVENDAY_TIPTEXT).z(200).scale(0.8f).hidden().get();
     tip.setAnchor(ANCHOR_RIGHTCENTER);
     tip.setPos(lady.x() - lady.w() * 0.4f, lady.y());

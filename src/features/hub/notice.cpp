@@ -57,7 +57,7 @@ NoticeWindow::NoticeWindow(std::vector<NoticeRecord> records) : QWindow("游戏�
     rows.setMargin(5);
     for (const NoticeRecord& record : noticeTab_) {
         auto& row = rows.add<QListItemYellow>(rows.w(), kRowHeight);
-        row.add<QLabel>(record.name, heading(FONT_SIZE_TITLE).shadowed()).at(row.middle());
+        row.add<QLabel>(record.name, plain(FONT_SIZE_TITLE).shadowed()).at(row.middle());
         if (isPlainName(record.state)) {
             row.add<QImage>(getNamedResName(Resource::RES_NOTICE_STATE, record.state)).at(0, row.h(), ANCHOR_TOPLEFT);
         }

@@ -44,6 +44,8 @@ TEST_F(Privileges, ASyncChangesOnlyCountersThatThePlayerHas) {
     receive(USER_SyncVIPInfo{{VIP_ID_PK, 9, 9, 9}});
 
     EXPECT_THAT(vipTables().vipInfos, ElementsAre(testing::FieldsAre(VIP_ID_MONEYTREE, 0, 1, 6)));
+    // Counters that the player lacks count as none left.
+    EXPECT_THAT(vipTables().countersOf(VIP_ID_PK), testing::FieldsAre(VIP_ID_PK, 0, 0, 0));
 }
 
 using HubFunctions = ModelTest;

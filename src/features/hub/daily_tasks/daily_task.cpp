@@ -11,6 +11,8 @@ namespace velmoran {
 namespace {
 
 constexpr Size kList{610, 284};
+/// The shades over the list's edges reach a little past its sides.
+constexpr float kShadeWidth = 640;
 constexpr Size kLine{610, 65};
 constexpr Size kRow{300, 65};
 constexpr float kBarWidth = 550;
@@ -70,7 +72,7 @@ void DailyTask::init(int32_t points, int32_t scale) {
     for (const float rotation : {0.0f, 180.0f}) {
         const float edge = rotation == 0 ? list_->bottom() : list_->top();
         bg.add<QImage>(Resource::RES_DAILYTASK_ZHEDANG)
-            .scale(kList.width / pictureSize(Resource::RES_DAILYTASK_ZHEDANG).width, 1)
+            .scale(kShadeWidth / pictureSize(Resource::RES_DAILYTASK_ZHEDANG).width, 1)
             .rotation(rotation)
             .z(5)
             .at(middle.x, edge + (rotation == 0 ? 6 : -6));
