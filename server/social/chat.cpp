@@ -23,13 +23,13 @@ constexpr int64_t kDuelCalmMs = 30 * 60'000;
 
 constexpr std::array kBotWorldLines{
     "有人一起打精英关卡吗？[B:3]",
-    "刚刚抽到一个紫色命格，运气不错<b>1</b>",
-    "斗神殿第一名是谁？敢来切磋吗？<b>12</b>",
+    "刚刚抽到一个紫色命格，运气不错[B:1]",
+    "斗神殿第一名是谁？敢来切磋吗？[B:12]",
 };
 constexpr std::array kBotAnswers{
-    "你好呀，有什么事吗？<b>2</b>",
+    "你好呀，有什么事吗？[B:2]",
     "我在刷副本，稍后再聊~",
-    "一起加油升级吧！<b>5</b>",
+    "一起加油升级吧！[B:5]",
 };
 
 /// What a player typed may not pass for markup: its angle brackets become full-width ones.

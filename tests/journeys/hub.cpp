@@ -147,6 +147,18 @@ TEST_F(HubJourney, TheChatStripPreviewsTheThreeNewestLinesAndLeadsToTheChat) {
     EXPECT_TRUE(robot.sees("二"));
     EXPECT_EQ(robot.count("子龙"), 3);
     EXPECT_GT(middleOf(robot.find("四")).y, middleOf(robot.find("二")).y);
+
+    // Lines of two rows each leave out the oldest rather than spill onto the experience bar.
+    const std::string longer = "今晚戌时在斗神殿门口集合，一起去打精英关卡，顺便把帮会的捐献也做了";
+    for (const auto* mark : {"甲", "乙", "丙"}) {
+        server.push(CHANNEL_Chat{.srcId = 7, .srcName = "子龙", .channel = -1, .text = longer + mark, .vipLevel = 3});
+    }
+    robot.waitFor(longer + "丙").wait(0.5).screenshot("chat_strip_long");
+    for (const auto* mark : {"甲", "乙", "丙"}) {
+        for (Node* text : Target(longer + mark).findAll()) {
+            EXPECT_GE(text->worldBounds().bottom(), hub().exp->worldBounds().top()) << mark;
+        }
+    }
 }
 
 TEST_F(HubJourney, AFinishedQuestIsMarkedAsTheHubOpensAndALastLevelFillsTheBar) {

@@ -49,7 +49,7 @@ protected:
         auto& accounts = server->store.world<server::Accounts>();
         const int32_t id =
             accounts.add({.name = name, .passwordHash = server::hashPassword(password, server->options)});
-        if (withRole) server::createRole(*server, {id, kFirstServer}, {.name = "老玩家", .job = 2});
+        if (withRole) role_ = &server::createRole(*server, {id, kFirstServer}, {.name = "老玩家", .job = 2});
         savedAccount = {std::move(name), std::move(password)};
         return accounts.byId.at(id);
     }
@@ -70,6 +70,7 @@ protected:
     }
 
     static constexpr int32_t kFirstServer = 5;
+    server::Role* role_ = nullptr;
     std::optional<std::pair<std::string, std::string>> savedAccount;
 
     /// Waits for the title, and taps it.
@@ -211,6 +212,13 @@ TEST_F(LoginJourney, AWrongPasswordToastsOnceAndKeepsTheGoodAccountWhichNoFileHo
     stopClient();
     enterByTaps();
     EXPECT_EQ(player().name, "老玩家");
+}
+
+TEST_F(LoginJourney, TheGameNoticeFollowsTheServersNoticeIntoTheHub) {
+    haveAccount();
+    role_->level = 10;
+    enterByTaps();
+    robot.waitFor("游戏公告");
 }
 
 TEST_F(LoginJourney, TheServerButtonHidesTheCornerOnlyWhenTheListOpens) {

@@ -74,12 +74,15 @@ void HomeLayer::refreshChatInfo() {
 
     const std::vector<ChatPreview>& lines = badges().latestChat;
     float top = area.h() - 10;
+    // Older lines that would reach down onto the experience bar are left out.
+    const float floor = exp ? exp->top() + 2 : 0;
     int shown = 0;
     // The newest at the top: each its sender's line, and the words below it.
     for (auto line = lines.rbegin(); line != lines.rend() && shown < kPreviewLines; ++line, ++shown) {
-        auto words = make<QText>(line->chatMsg, width - 40, plain(kChatSize, COLOR_YELLOW));
+        auto words = make<QText>(line->chatMsg, width - 40, plain(kChatSize, COLOR_YELLOW).shadowed());
         words->pack();
         const float titleHeight = kChatSize + 4;
+        if (top - words->h() - titleHeight < floor) break;
         auto& entry = area.add<QWidget>(width, words->h() + titleHeight).at(10, top, ANCHOR_TOPLEFT);
         entry.add(std::move(words)).at({}, ANCHOR_BOTTOMLEFT);
         const LabelStyle style = plain(kChatSize, line->color).shadowed();

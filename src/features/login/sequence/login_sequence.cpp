@@ -186,7 +186,6 @@ void LoginSequence::onRegisterFailed(const std::string& text) {
 void LoginSequence::showNotice(const std::string& text) {
     Dialog::close();
     if (text.empty() || !std::exchange(onlyShowFirst_, false)) return;
-    commonData().isOpenSystemMsg = true;
     auto& notice = findGuideParent().add<NoticeUI>(strings::logo_noticeTitle, text).z(ZORDER_DIALOG - 1).get();
     notice.setPos(screenCenter());
     notice.setCascadeOpacity(true);
