@@ -81,6 +81,13 @@ TEST_F(HubJourney, TheIslandDragsWithItsDepthsAtTheirOwnSpeedsAndStopsAtItsEnds)
     EXPECT_GE(hub().voidNode->x(), -most);
     EXPECT_LT(hub().voidNode->x(), -most + 400);
     robot.screenshot("right_end");
+    // The sky's depths still fill the screen from edge to edge.
+    for (const TableText* depth :
+         {&Resource::RES_HOME_BG, &Resource::RES_HOME_LAYER6, &Resource::RES_HOME_LAYER5, &Resource::RES_HOME_LAYER2}) {
+        const Rect bounds = robot.find(*depth).worldBounds();
+        EXPECT_LE(bounds.left(), 0) << *depth;
+        EXPECT_GE(bounds.right(), sw()) << *depth;
+    }
 }
 
 TEST_F(HubJourney, AClosedFunctionSaysHowItOpensOnceInEachWindow) {

@@ -300,7 +300,7 @@ def task_mark(width, height, words, colour):
 
 
 CATALOGUE = [
-    backdrop("RES_HOME_BG", (1600, HEIGHT), sky),
+    backdrop("RES_HOME_BG", (2000, HEIGHT), sky),
     picture("RES_HOME_LAYER6", (2200, HEIGHT), far_range, density=1),
     picture("RES_HOME_LAYER5", (2600, HEIGHT), near_range, density=1),
     picture("RES_HOME_LAYER3", (2000, 600), island_picture, density=1),
