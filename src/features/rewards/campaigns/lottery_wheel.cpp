@@ -105,7 +105,8 @@ std::vector<WheelTrail> trailOf(int cell, int tick, int seed) {
 LotteryWheel::LotteryWheel(Size size, int32_t campaignId) : campaignId_(campaignId) {
     setSize(size);
     auto& back = add<QImage>(Resource::RES_LOTTERY_BG).z(-1).at(middle());
-    back.setScale(std::max(w() / back.w(), h() / back.h()));
+    // Stretched to the page, over which it must not spill.
+    back.setScale(w() / back.w(), h() / back.h());
     buildRing();
     refreshLottery();
 }
