@@ -11,6 +11,7 @@
 #include "server/role/gains.h"
 #include "server/role/player_login.h"
 #include "server/role/roster.h"
+#include "server/social/guilds.h"
 
 namespace velmoran::server {
 namespace {
@@ -95,6 +96,17 @@ void broadcast(Call& call, const CHANNEL_Chat& line) {
     }
 }
 
+/// A guild line reaches the members of the speaker's guild who are on this game server.
+void speakToGuild(Call& call, const CHANNEL_Chat& line) {
+    const int32_t guildId = guildOf(call.server, call.roleId());
+    if (guildId == 0) return call.refuse("您还未加入帮派");
+    for (const auto& connection : call.server.connections()) {
+        const LoginState& login = connection->login;
+        if (login.roleId == 0 || login.serverId != call.connection.login.serverId) continue;
+        if (guildOf(call.server, login.roleId) == guildId) connection->push(line);
+    }
+}
+
 void whisper(Call& call, const Role& from, const Role& to, const std::string& text) {
     CHANNEL_Chat line = lineOf(from, to.id, text);
     line.dstName = to.name;
@@ -123,7 +135,7 @@ void say(Call& call, const CHANNEL_ChatMessage& message) {
     switch (message.channel) {
         case CHANNEL_ALL:
         case CHANNEL_WORLD: return broadcast(call, lineOf(role, CHANNEL_WORLD, text));
-        case CHANNEL_GUILD: return call.refuse("您还未加入帮派");
+        case CHANNEL_GUILD: return speakToGuild(call, lineOf(role, CHANNEL_GUILD, text));
         case CHANNEL_PRIVATE: break;
         default: return call.refuse("无法在此频道发言");
     }

@@ -1,3 +1,4 @@
+#include "features/social/chat/chat.h"
 #include "features/social/guild/guild_data.h"
 #include "features/social/guild/guild_donate.h"
 #include "features/social/guild/guild_hub.h"
@@ -8,6 +9,7 @@
 #include "model/bag_opening.h"
 #include "model/player.h"
 #include "protocol/bag.h"
+#include "protocol/chat.h"
 #include "server/role/roster.h"
 #include "server/social/guilds.h"
 #include "shell/tips/item_tips.h"
@@ -159,6 +161,12 @@ TEST_F(GuildJourney, TheLeaderAdmitsPublishesKicksAndLeaves) {
     robot.screenshot("hall_kicked");
     robot.waitUntil([] { return guildQunyingData().guildSize == 1; });
     EXPECT_TRUE(robot.sees("1/15"));
+
+    // The guild's channel reaches its members, the speaker among them.
+    sendRequest(CHANNEL_ChatMessage{.channel = CHANNEL_GUILD, .text = "大家好"});
+    robot.waitUntil([] {
+        return std::ranges::any_of(chat().cache(), [](const ChatData& line) { return line.chatMsg == "大家好"; });
+    });
 
     // Leaving takes the player back to the hub.
     robot.tap(strings::guild_qunying_exitGuild).waitFor(strings::guild_exitTip2).tap(strings::sys_ok);

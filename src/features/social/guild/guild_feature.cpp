@@ -18,6 +18,9 @@
 #include "ui/widgets.h"
 
 namespace velmoran {
+
+void addGuildWar(Shell& shell);
+
 namespace {
 
 void setGuild(int32_t guildId, const std::string& name, const std::string& post) {
@@ -226,6 +229,9 @@ void addGuild(Shell& shell) {
     });
     shell.routes.add<route::Guild>([] { return make<Guild>(); });
     addGuildReplies(shell.replies);
+    // Until the donation hall says otherwise, the day's donation counts as not yet made.
+    shell.listen(signals().loggedIn, [] { updateGuildBadge(); });
+    addGuildWar(shell);
 }
 
 }  // namespace velmoran

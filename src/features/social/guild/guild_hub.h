@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -34,6 +35,11 @@ public:
     /// Opens a window over the map, at its z.
     void addWindow(Owned<QWidget> window, int z);
 
+    /// The war's prizes of the guild, with who has had each; the master hands out those that are left.
+    void createGuildPrize(std::vector<GuildWarPrize> prizes, int8_t isMaster);
+    /// The members to whom the selected prize can go.
+    void createPrizeMember(const std::vector<GuildWarPrizeMember>& members);
+
     /// The building whose window waits for the summary to be built; 0 for none.
     int nowSelect = 0;
     /// The war screen over the map.
@@ -47,10 +53,16 @@ private:
     QButton& addBuilding(Building id, std::string_view picture, Point at, std::string_view caption);
     void press(Building id);
     void addChampionBanners(QButton& war);
+    void selectPrize(int index);
 
     Handle<QWidget> map_;
     Handle<QArmature> qunyingSign_;
     Handle<QArmature> donateSign_;
+    std::vector<GuildWarPrize> prizes_;
+    int8_t isMaster_ = 0;
+    /// From 0; none while the list is empty.
+    std::optional<int> selectPrizeIndex_;
+    Handle<QButton> handOut_;
 };
 
 }  // namespace velmoran

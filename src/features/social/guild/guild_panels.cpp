@@ -91,6 +91,11 @@ void GuildMemberTable::clearFocus() {
     list_->setFocusIndex(0);
 }
 
+QPanelT1& fillDialog(QDialog& dialog) {
+    dialog.panel = dialog.add<QPanelT1>(dialog.contentWidth(), dialog.contentHeight()).inside(ANCHOR_TOPLEFT);
+    return *dialog.panel;
+}
+
 std::string memberCountText() {
     const GuildQunyingData& guild = guildQunyingData();
     return fmt::format("{}/{}", guild.guildSize, guild.guildSizeMax);

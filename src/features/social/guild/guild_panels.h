@@ -8,6 +8,7 @@
 
 namespace velmoran {
 
+class QDialog;
 class QLabel;
 class QList;
 
@@ -37,6 +38,9 @@ struct GuildFacts {
     Handle<QLabel> memberCount;
 };
 GuildFacts addGuildFacts(QWidget& panel, GuildFacts::Order order);
+
+/// Fills a dialog without buttons with its panel, and gives the panel.
+QPanelT1& fillDialog(QDialog& dialog);
 
 /// "members/limit" of the loaded guild.
 std::string memberCountText();
