@@ -3,8 +3,10 @@
 #include "features/battle/battle.h"
 #include "features/social/guild/guild_hub.h"
 #include "model/player.h"
+#include "model/screen_flags.h"
 #include "server/role/roster.h"
 #include "server/social/guilds.h"
+#include "shell/routes.h"
 #include "support/journey.h"
 #include "ui/dialog.h"
 #include "ui/list_item.h"
@@ -216,11 +218,11 @@ TEST_F(GuildWarJourney, ASmallBracketCarriesTheOddGuildOnByByes) {
 
 TEST_F(GuildWarJourney, TheMasterHandsOutAPrize) {
     enterGuild(veteran());
+    // On Sunday the map, entered again, offers the prizes of the guild that reached the final.
     skipTime(4 * kDay);
-    robot.tap(Target::of<QButtonBackToSky>());
-    waitForScene(SCENE_ID_HOME);
-    robot.wait(0.5).tap(Resource::RES_HOME_GUILD_PALACE);
-    waitForScene(SCENE_ID_GUILD);
+    screenFlags().isClickGuild = true;
+    open(route::OwnGuild{});
+    robot.waitFor(Resource::RES_GUILD_GUILD_PRIZE);
     settle();
     robot.tap(Resource::RES_GUILD_GUILD_PRIZE).waitFor("发奖");
     settle();

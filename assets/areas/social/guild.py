@@ -1,6 +1,6 @@
 """The guild: its map of buildings, the list's and the hall's marks, the donation hall, and the weekly war's bracket.
 
-The map is drawn 960 by 600 and scaled to the screen's width; its buildings stand at points of it, from its bottom left.
+The map is drawn 960 by 540 and scaled to the screen's width; its buildings stand at points of it, from its bottom left.
 The war screen is a 960 by 640 frame of sixteen slots of 130 by 58 joined by lines of 6 across.
 """
 
@@ -217,7 +217,7 @@ def banner_sparks(key, colour, rgb):
 
 
 CATALOGUE = [
-    backdrop("RES_GUILD_BG", (960, 600), guild_map),
+    backdrop("RES_GUILD_BG", (960, 540), guild_map),
     picture("RES_GUILD_QUNYINGDIAN", (230, 200), hall_of_heroes),
     picture("RES_GUILD_CHUANGONG", (150, 120), teaching_hall),
     picture("RES_GUILD_LIANHUA", (150, 80), lotus_pond),

@@ -70,7 +70,8 @@ void Guild::build() {
             qunyingSign_->play();
         }
         if (row.id == ZHANG_FANG && state.marks.donate == 1) {
-            donateSign_ = building.add<QArmature>(Resource::RES_TANHAO).z(50).at(topRight);
+            // The hall's own roof ends short of its picture's corner.
+            donateSign_ = building.add<QArmature>(Resource::RES_TANHAO).z(50).at(building.w() * 0.7f, building.h() - 6);
             donateSign_->play();
         }
         if (row.id == BANG_ZHAN) {
@@ -105,8 +106,7 @@ QButton& Guild::addBuilding(Building id, std::string_view picture, Point at, std
     QWidget& map = *map_;
     const Point fromMiddle = at - Point{map.w() / 2, map.h() / 2};
     const Point onScreen = Point{sw() / 2, sh() / 2} + Point{fromMiddle.x * map.scaleX(), fromMiddle.y * map.scaleY()};
-    // A building stands on its point.
-    auto& building = add<QButton>(picture).scale(map.scaleX()).at(onScreen, ANCHOR_BOTTOMCENTER);
+    auto& building = add<QButton>(picture).scale(map.scaleX()).at(onScreen);
     building.setClickedEffect(ClickEffect::None);
     building.onClicked = [this, id] { press(id); };
     if (!caption.empty()) {
