@@ -50,12 +50,13 @@ protected:
         robot.waitUntil([] { return DoushenTemple::inst && DoushenTemple::inst->isBuilt(); }).wait(0.5);
     }
 
-    /// Opens the arena on a list that the test gives.
-    void openArenaOn(const BATTLE_RankListArenaResponse& list) {
+    /// Opens the arena on a list that the test gives, after a check of the arena that waits for it.
+    void openArenaOn(const BATTLE_RankListArenaResponse& list, const std::function<void()>& whileWaiting = {}) {
         server.withholdNext<BATTLE_RankListArenaRequest>();
         open(route::Arena{});
         robot.waitUntil([] { return DoushenTemple::inst.get() != nullptr; });
         waitForScene(SCENE_ID_DOUSHEN);
+        if (whileWaiting) whileWaiting();
         server.push(list);
         robot.waitUntil([] { return DoushenTemple::inst->isBuilt(); });
     }
@@ -141,7 +142,13 @@ TEST_F(ArenaJourney, TheCoolDownCountsDownThroughOtherScenesAndEndsAtZero) {
     const int32_t inHub = doushenData().cdTimes;
     robot.wait(10);
     EXPECT_EQ(doushenData().cdTimes, inHub - 10);
-    openArenaOn(fiveAbove(300, 2));
+    openArenaOn(fiveAbove(300, 2), [&] {
+        // The ticks that come while the arena waits for its list find no label to write to yet.
+        const int32_t before = doushenData().cdTimes;
+        robot.wait(3);
+        EXPECT_EQ(doushenData().cdTimes, before - 3);
+        EXPECT_FALSE(DoushenTemple::inst->isBuilt());
+    });
     robot.wait(2);
     EXPECT_TRUE(robot.sees("0:0"));
     EXPECT_TRUE(arenaCountdown().CDcycle.running()) << "one tick at 0:0 before the end";
