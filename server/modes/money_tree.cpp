@@ -1,6 +1,7 @@
 #include "protocol/money_tree.h"
 
-#include <fmt/format.h>
+#include <string>
+#include <variant>
 
 #include "server/role/gains.h"
 #include "server/role/ledger.h"

@@ -25,7 +25,6 @@ constexpr int kRainTicks = 350;
 constexpr Seconds kRainTick = 0.01;
 constexpr Seconds kResultShown = 2.5;
 constexpr float kPickerY = 58;
-constexpr Color kGreyed{150, 150, 150};
 
 /// The coin rain's ticks, shared by every money tree of the run: a rain cut short leaves its count to the next.
 struct MoneyTreeRain {
