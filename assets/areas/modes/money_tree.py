@@ -8,7 +8,6 @@ from builder.catalogue import animation, picture
 from parts.effects import twinkle
 from parts.light import glow, ground_shadow
 from parts.objects import coin, fitted, shape
-from parts.ornament import sunken
 from parts.palette import GOLD, INK, tones
 from parts.scenery import tree
 from parts.svg import at, circle, linear, path, rect, shadowed, stroke
@@ -54,10 +53,6 @@ def phone(width, height):
     return shadowed(body + screen + shown + button + lines, 1, 1.2)
 
 
-def count_box(width, height):
-    return sunken(width, height, 2, 8, linear("#1a1010", "#2e1a16"))
-
-
 def twinkling_star():
     effect = Animation(60, 60)
     play = effect.movement("play", frames=40, loop=True)
@@ -72,6 +67,4 @@ CATALOGUE = [
     picture("RES_MONEYTREE_PHONE", (90, 150), phone),
     picture("RES_MONEYTREE_TONG_MONEY", (120, 120), fitted, coin, "bronze"),
     animation("RES_MONEYTREE_CTN", twinkling_star),
-    # The count of a batch; the monthly sign-in's unsigned day is drawn alike.
-    picture("RES_SIGN_EVERYDAY_ANSIGN", (80, 46), count_box),
 ]
