@@ -1,8 +1,11 @@
 #include "features/social/chat/chat.h"
 
 #include "content/res_names.h"
+#include "features/battle/battle.h"
+#include "features/hub/home_layer.h"
 #include "features/social/chat/chat_row.h"
 #include "features/social/chat/chatting_layer.h"
+#include "features/social/mail/message.h"
 #include "model/badges.h"
 #include "model/battle_context.h"
 #include "model/item_download.h"
@@ -22,6 +25,8 @@ namespace {
 constexpr int32_t kStaff = 48;
 const Target kBox = Target::of<QEditBox>();
 const Target kTip = Target::of<TipFloater>();
+/// Long enough for any fight to be replayed to its end.
+constexpr Seconds kFightPatience = 600;
 
 /// The battle scene, which loads for as long as the test runs.
 struct BattleStandIn : QLayer, Preparing {
@@ -157,6 +162,52 @@ TEST_F(ChatJourney, ARowsMenuViewsAndDuelsItsSenderAtTheAskedPrice) {
     EXPECT_EQ(me.premium, 0);
     EXPECT_EQ(battleContext().battleResultType, BattleResultType::ChatDuel);
     EXPECT_EQ(battleContext().returnFunctionId, FUNCTION_CHAT);
+}
+
+TEST_F(ChatJourney, ADuelPlaysItsFightAndReturnsToTheHub) {
+    enterHub(veteran().withPremium(20));
+    botSays("谁敢和我切磋？");
+    openChat();
+    robot.tap(botRow()).waitFor(kTip).tap(strings::tips_pk).waitFor(Target::containing("花费10天币"));
+    robot.tap(strings::sys_ok);
+    robot.waitUntil([] { return Battle::inst && Battle::inst->isReady; }, kFightPatience)
+        .wait(2)
+        .screenshot("chat_duel");
+
+    // A duel has no result screen of its own: its end leads straight home, and the next duel may start.
+    waitForScene(SCENE_ID_HOME, kFightPatience);
+    EXPECT_FALSE(Battle::inst);
+    EXPECT_EQ(battleContext().battleResultType, BattleResultType::Stage);
+    robot.wait(1).screenshot("chat_duel_home");
+    openChat();
+    robot.tap(botRow()).waitFor(kTip).tap(strings::tips_pk).waitFor(Target::containing("花费10天币"));
+}
+
+TEST_F(ChatJourney, AnotherRolesLoginForgetsTheWhispersAndTheMailOfTheLast) {
+    const server::Role& me = enterHub(veteran());
+    const server::Role& speaker = bot();
+    // A whisper comes on a channel of 0 or more.
+    server.push(CHANNEL_Chat{.srcId = speaker.id,
+                             .srcName = speaker.name,
+                             .channel = 0,
+                             .dstName = me.name,
+                             .text = "只说给你听",
+                             .level = speaker.level,
+                             .sex = speaker.sex});
+    robot.waitUntil([] { return chat().anLookPirvateCount == 1; });
+    const size_t notices = message().messageCache.size();
+    ASSERT_GT(notices, 0u);
+    ASSERT_EQ(message().prizeCache.size(), 3u);
+
+    const Handle<HomeLayer> before = HomeLayer::inst;
+    enterHub(newRole());
+    robot.waitUntil([&] { return !before && HomeLayer::inst; });
+    EXPECT_EQ(chat().anLookPirvateCount, 0);
+    EXPECT_EQ(badges().unreadWhispers, 0);
+    EXPECT_TRUE(
+        std::ranges::none_of(chat().cache(), [](const ChatData& line) { return line.chatMsg == "只说给你听"; }));
+    // The new role's own notices, not added to the last one's.
+    EXPECT_EQ(message().messageCache.size(), notices);
 }
 
 TEST_F(ChatJourney, TheFeedbackFormSendsOnlyWhatWasTyped) {

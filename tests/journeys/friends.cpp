@@ -1,9 +1,12 @@
 #include "model/friends.h"
 
 #include "content/util.h"
+#include "features/battle/battle.h"
+#include "features/battle/battle_result.h"
 #include "features/social/chat/chatting_layer.h"
 #include "features/social/friends/friend_ui.h"
 #include "model/badges.h"
+#include "model/battle_context.h"
 #include "server/role/roster.h"
 #include "shell/tips/item_tips.h"
 #include "support/journey.h"
@@ -16,6 +19,8 @@ namespace {
 
 const Target kTip = Target::of<TipFloater>();
 const Target kRow = Target::of<QListItemYellow>();
+/// Long enough for any fight to be replayed to its end.
+constexpr Seconds kFightPatience = 600;
 
 class FriendsJourney : public Journey {
 protected:
@@ -56,6 +61,26 @@ TEST_F(FriendsJourney, ARequestIsAcceptedAndStaminaIsGivenAndTaken) {
     robot.tap(Target(Resource::RES_FRIENDS_SEND).nth(1)).waitFor("赠送体力成功");
     robot.waitFor(Target(Resource::RES_FRIENDS_SENDED));
     robot.wait(1).screenshot("friends_gifts");
+}
+
+TEST_F(FriendsJourney, AFriendDuelPlaysItsFightNamesTheBeatenFriendAndLeadsHome) {
+    enterHub(veteran());
+    openFriends();
+    const std::string rival = bot(5).name;
+    robot.tap(Target(Resource::RES_FRIENDS_PK));
+    robot.waitUntil([] { return Battle::inst && Battle::inst->isReady; }, kFightPatience)
+        .wait(2)
+        .screenshot("friend_duel");
+    EXPECT_EQ(battleContext().friendPKEnemyName, rival);
+
+    robot.waitFor(Target::of<BattleResult>(), kFightPatience).wait(1).screenshot("friend_duel_result");
+    // A win names the beaten friend; a loss gives advice instead.
+    const bool won = BattleResult::inst->kind() == BattleResult::TYPE_SUCCESS;
+    EXPECT_EQ(robot.sees(Target::containing("痛扁了一顿")), won);
+    EXPECT_EQ(robot.sees(Target::containing(rival)), won);
+    EXPECT_EQ(battleContext().battleResultType, BattleResultType::Stage);
+    robot.tap(strings::battle_result_ok);
+    waitForScene(SCENE_ID_HOME, kFightPatience);
 }
 
 TEST_F(FriendsJourney, TheSearchFindsByCharactersAndAStrangerByNone) {

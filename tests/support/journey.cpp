@@ -51,11 +51,13 @@ server::Role& Journey::enterHub(const RoleBuilder& role) {
     return saved;
 }
 
-void Journey::waitForScene(SceneId id) {
-    robot.waitUntil([id] {
-        const auto* scene = dynamic_cast<GameScene*>(&runningScene());
-        return scene && scene->sceneID == id && !engine().director.isChanging() && !engine().director.isFading();
-    });
+void Journey::waitForScene(SceneId id, Seconds patience) {
+    robot.waitUntil(
+        [id] {
+            const auto* scene = dynamic_cast<GameScene*>(&runningScene());
+            return scene && scene->sceneID == id && !engine().director.isChanging() && !engine().director.isFading();
+        },
+        patience);
 }
 
 void Journey::skipTime(Seconds time) {

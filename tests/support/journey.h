@@ -35,7 +35,7 @@ protected:
     /// Makes the client if there is none. The result is the server's own record of the role.
     server::Role& enterHub(const RoleBuilder& role);
     /// Waits until a scene is up, loading screen and fade behind it.
-    void waitForScene(SceneId id);
+    void waitForScene(SceneId id, Seconds patience = Robot::kPatience);
 
     /// Runs server code, such as `grant`, as if the client had asked.
     void onServer(const std::function<void(server::Call&)>& work) { actAs(server, server.connection(), work); }
