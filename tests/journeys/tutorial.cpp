@@ -1,5 +1,7 @@
+#include "features/companions/recruit/fengshen.h"
 #include "features/hub/home_layer.h"
 #include "model/badges.h"
+#include "model/growth_tables.h"
 #include "protocol/game_login.h"
 #include "protocol/guide.h"
 #include "protocol/quest.h"
@@ -147,6 +149,32 @@ TEST_F(TutorialJourney, AGainInMidGuideMovesTheHighlightToTheRebuiltIcon) {
     robot.waitUntil([&] { return guideManager().guideWidget() == &rebuilt; });
     robot.tapAt(middleOf(rebuilt)).wait(0.5);
     EXPECT_FALSE(guideManager().hasGuide());
+}
+
+TEST_F(TutorialJourney, AGuideFindsARecruitCardByItsPlaceInTheHallAndTurnsThePageToIt) {
+    enterHub(veteran());
+    open(route::Recruit{});
+    waitForScene(SCENE_ID_RECRUIT);
+    robot.waitUntil([] { return Fengshen::inst && Fengshen::inst->zhaomu; }).wait(0.5);
+    const auto& offered = growthTables().companionData;
+    ASSERT_GT(offered.size(), 10U);
+
+    // The first place is the companion that the recruiting guide names.
+    for (const auto& [control, place] : {std::pair{"recruit|compCompanion_0", 0}, {"recruit|compCompanion_10", 10}}) {
+        pushGuide(control, "选择伙伴");
+        talkThrough();
+        robot.waitFor(Target::of<QGuide>());
+        auto* card = dynamic_cast<CompanionCard*>(guideManager().guideWidget());
+        ASSERT_NE(card, nullptr) << control;
+        EXPECT_EQ(card->companionId, offered[place].id);
+        EXPECT_EQ(Fengshen::inst->pagenum->focusIndex(), card->page);
+        if (place == 0) {
+            EXPECT_EQ(offered[0].name, "貂蝉");
+            robot.screenshot("recruit_card");
+        }
+        robot.tapAt(middleOf(*card)).wait(0.5);
+        EXPECT_FALSE(guideManager().hasGuide());
+    }
 }
 
 TEST_F(TutorialJourney, AGuideWhoseControlNeverComesEndsByItself) {

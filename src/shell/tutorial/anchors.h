@@ -41,7 +41,7 @@ inline Sighting notYet() {
 ///
 ///     shell.anchors.add(WIDGET_ID_74, RoleInfo::inst, &RoleInfo::shopButton);
 ///     shell.anchors.add(WIDGET_ID_49, Arena::inst, [](Arena& arena) { return arena.hasShow ? arena.rankBtn : nullptr;
-///     }); shell.anchors.add(kRecruitCardIds, [](int32_t companion) { return orNotYet(findCard(companion)); });
+///     }); shell.anchors.add(kRecruitCardIds, [](int32_t place) { return orNotYet(cardAt(place)); });
 class Anchors {
 public:
     /// Of several anchors with one id the highest rank is asked first, and the first that does not miss answers.

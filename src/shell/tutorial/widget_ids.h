@@ -79,7 +79,7 @@ inline constexpr WidgetId WIDGET_ID_44_1 = "recruit|jianbao";                   
 inline constexpr WidgetId WIDGET_ID_44_2 = "TreasureCabinetFunction|treasure_0";  // the first tier
 inline constexpr WidgetId WIDGET_ID_44_3 = "TreasureCabinetFunction|plate_3";
 
-/// The companions' cards.
+/// The companions' cards, each by its place in the hall counted from 0.
 inline constexpr WidgetIdWith<int32_t> kRecruitCardIds[] = {
     {WIDGET_ID_9, 0},  {WIDGET_ID_45, 2}, {WIDGET_ID_46, 3}, {WIDGET_ID_52, 4}, {WIDGET_ID_53, 5},
     {WIDGET_ID_54, 6}, {WIDGET_ID_55, 7}, {WIDGET_ID_56, 8}, {WIDGET_ID_57, 9}, {WIDGET_ID_58, 10},

@@ -25,12 +25,18 @@ void addRecruit(Shell& shell) {
     });
 
     const Handle<Fengshen>& hall = Fengshen::inst;
-    shell.anchors.add(kRecruitCardIds, [](int32_t companion) -> Sighting {
+    // A guide names a card by its place in the hall, from 0: the hall lists its companions in the order they are
+    // offered, and one more level only adds to the end of the list, so a place always holds the same companion.
+    shell.anchors.add(kRecruitCardIds, [](int32_t place) -> Sighting {
         Fengshen* open = Fengshen::inst.get();
         if (!open) return miss();
-        if (CompanionCard* card = open->findWidget(companion)) return *card;
-        // Still coming while the list is awaited or its page is being turned to.
-        return !open->pageview || open->waitingTurnpage ? notYet() : miss();
+        // Still coming while the list is awaited.
+        if (!open->pageview) return notYet();
+        const std::vector<RecruitableCompanion>& offered = growthTables().companionData;
+        if (place < 0 || place >= std::ssize(offered)) return miss();
+        if (CompanionCard* card = open->findWidget(offered[static_cast<size_t>(place)].id)) return *card;
+        // Or while its page is being turned to.
+        return open->waitingTurnpage ? notYet() : miss();
     });
     shell.anchors.add(WIDGET_ID_10, hall, &Fengshen::zhaomu);
     shell.anchors.add(WIDGET_ID_10_1, hall, [](Fengshen& open) -> Sighting {
