@@ -32,6 +32,10 @@ Point getStdPosition(Side side, int slot) {
     return {x * sw(), fraction.y * sh()};
 }
 
+float laneSpacing() {
+    return (kLeftSlots.at(0).y - kLeftSlots.at(1).y) * sh();
+}
+
 int getSpriteZOrder(PositionId id) {
     const int slot = slotOf(id);
     return slot >= 1 && slot <= 9 ? getColIndex(id) * kLaneZ : 0;

@@ -15,7 +15,9 @@ namespace velmoran {
 namespace {
 
 constexpr int kFront = 500;
-constexpr float kNameSize = 24;
+constexpr float kNameSize = 20;
+/// What stands above a figure: the gap, the bars and the name.
+constexpr float kAboveFigure = 44;
 constexpr float kSkillNameSize = 22;
 constexpr Seconds kSkillNameHold = 1.5;
 constexpr Seconds kBarMotion = 0.15;
@@ -61,6 +63,9 @@ BattleSprite::BattleSprite(const FormationUnit& unit, PositionId id, bool talk, 
       dir_(side == SIDE_LEFT ? 1 : 0) {
     animation_ = add<QAnimation>(figureOf(unit), static_cast<CtnAnimate>(2 + dir_)).at(0, 0);
     animation_->onCtnEvent = [this](CtnEventType event) { onCtnEvent(event); };
+    // A figure, its bars and its name fit between its lane and the next, so no name covers the unit behind.
+    const float room = laneSpacing() - kAboveFigure;
+    if (animation_->h() > room) animation_->setScale(room / animation_->h());
     setPos(position);
     buildBars(unit);
     if (!isTalk) buildEffects();
@@ -87,11 +92,11 @@ std::string BattleSprite::attackSoundName() const {
 }
 
 float BattleSprite::bodyWidth() const {
-    return animation_->w();
+    return animation_->w() * animation_->scaleX();
 }
 
 float BattleSprite::bodyHeight() const {
-    return animation_->h();
+    return animation_->h() * animation_->scaleY();
 }
 
 Point BattleSprite::getFacePosition() const {
