@@ -98,12 +98,18 @@ def lane(element):
     return placed(element, (560, 260), 34, blows)
 
 
-def side(element, seeds=7):
-    """Over a whole side."""
+# A side's slots about its middle one: its ranks lie 190 px to either side, its lanes 128 px above and below.
+SIDE_REACH = (190, 128)
+
+
+def side(element, scale=1, seeds=7):
+    """Over a whole side, and no further once the field has scaled it up by `scale`."""
     chance = random.Random(seeds)
-    blows = [(chance.randint(0, 6), chance.uniform(-200, 200), chance.uniform(-150, 120), 100) for _ in range(seeds)]
+    reach_x, reach_y = (reach / scale for reach in SIDE_REACH)
+    blows = [(chance.randint(0, 6), chance.uniform(-reach_x, reach_x), chance.uniform(-reach_y, reach_y * 0.8),
+              100 / scale) for _ in range(seeds)]
     blows.sort()
-    return placed(element, (520, 460), 36, blows)
+    return placed(element, (520 / scale, 460 / scale), 36, blows)
 
 
 def bell_drop():
@@ -195,9 +201,11 @@ LANES = {
     "COLUMN_YUMIANHULI": FIRE, "COLUMN_HUANGYUEYING": BOLT, "COLUMN_DAQIAO": ICE, "COLUMN_YANCHIXIA": BLADE,
     "COLUMN_WANYAOHUANG": BOLT, "COLUMN_NEZHA": FIRE,
 }
+# By key: the element, and the scale at which the field shows it.
 SIDES = {
-    "ALL_KNIFE_BLUE": BLADE, "ALL_KNIFE_RED": RED, "ALL_BAIGUJING": ICE, "ALL_ZIXIAXIANZI": HEAL,
-    "ALL_TIANSHI": BOLT, "ALL_SUNWUKONG": GOLD_BLADE, "ALL_YANLUOWANG": FIRE,
+    "ALL_KNIFE_BLUE": (BLADE, 1), "ALL_KNIFE_RED": (RED, 1), "ALL_BAIGUJING": (ICE, 1),
+    "ALL_ZIXIAXIANZI": (HEAL, 1.3), "ALL_TIANSHI": (BOLT, 1.2), "ALL_SUNWUKONG": (GOLD_BLADE, 2),
+    "ALL_YANLUOWANG": (FIRE, 1),
 }
 MISSILES = {
     "PROJECTILE_BOMB": (FIRE, 80, True), "PROJECTILE_FIRE_BALL": (FIRE, 110, False),
@@ -242,7 +250,7 @@ CATALOGUE = [
      if key != "SINGLE_DAJI"],
     [animation(effect_file(key), rank, element) for key, element in RANKS.items()],
     [animation(effect_file(key), lane, element) for key, element in LANES.items()],
-    [animation(effect_file(key), side, element) for key, element in SIDES.items()],
+    [animation(effect_file(key), side, element, scale) for key, (element, scale) in SIDES.items()],
     animation(effect_file("ALL_DONGHUANGZHONG"), bell_drop),
     [animation(effect_file(key), flying, element, length, spin) for key, (element, length, spin) in MISSILES.items()],
     animation(effect_file("BIGLINE_MOON_CUT"), big_wave, BLADE),
