@@ -315,6 +315,91 @@ TEST_F(BattleJourney, EveryShapeOfEffectStrikes) {
     }
 }
 
+/// A one-film fight that once left the replay waiting for a signal that never came.
+struct StallingFilm {
+    const char* name;
+    bool slowFinish;  // the fight decides its stage, so its finishing blow is slowed
+    PositionId source;
+    std::vector<TargetRecord> targets;
+};
+
+TEST_F(BattleJourney, FilmsThatOnceStalledTheReplayStillReachTheResult) {
+    enter(veteran());
+    const server::Team heroes = server::teamOf(server::bots().front());
+    const server::Team foes = server::enemyTeam(std::array{5, 58, 326, 16, 288}, 30);
+    const PositionId hero = positionId(SIDE_LEFT, heroes.front().unit.slot);
+    const StallingFilm films[] = {
+        {"blocked finishing blow", true, hero, {{.id = 130, .crit = 0, .block = 1, .damage = -300}}},
+        {"missed finishing blow", true, hero, {{.id = 130, .hit = 0}}},
+        {"last critical target healed",
+         false,
+         hero,
+         {{.id = 130, .damage = -300}, {.id = 131, .crit = 1, .damage = 200}}},
+        {"no target", true, hero, {}},
+        {"unknown attacker", false, positionId(SIDE_LEFT, 9), {{.id = 130, .damage = -300}}},
+        {"unknown target", false, hero, {{.id = 130, .damage = -300}, {.id = 137, .damage = -300}}},
+    };
+    ASSERT_FALSE(std::ranges::any_of(heroes, [](const server::Fighter& f) { return f.unit.slot == 9; }));
+    for (const StallingFilm& stalling : films) {
+        server::Outcome outcome = simulated(heroes, foes, 1);
+        outcome.films = {FilmRecord{.source = stalling.source,
+                                    .location = LOCATION_ORI,
+                                    .skill = {"神技", 0, ATTACK_BOUND_SINGLE},
+                                    .targets = stalling.targets}};
+        outcome.won = true;
+        replay(outcome, {.requestBattleType = BattleRequestType::TYPE_AREA, .battlelow = stalling.slowFinish});
+        robot.waitUntil([] { return Battle::inst->isFinishedBattle; }, 60);
+        EXPECT_TRUE(Battle::inst->isFinishedBattle) << stalling.name;
+    }
+}
+
+TEST_F(BattleJourney, AStartMessageWithoutFilmsGoesOnToTheResult) {
+    enter(veteran());
+    server::Outcome outcome = simulated(server::teamOf(server::bots().front()), server::teamOf(server::bots()[1]), 1);
+    outcome.films.clear();
+    outcome.won = true;
+    replay(outcome, {.requestBattleType = BattleRequestType::TYPE_AREA});
+    robot.waitFor(Target::of<BattleResult>(), 30);
+    EXPECT_TRUE(Battle::inst->isFinishedBattle);
+}
+
+TEST_F(BattleJourney, AFallenUnitStaysDownAndTheOldestOfItsNumbersFliesAgainWhenAllAreUp) {
+    enter(veteran());
+    server::Outcome outcome = simulated(server::teamOf(server::bots().front()), server::teamOf(server::bots()[1]), 1);
+    outcome.films.resize(1);
+    replay(outcome, {.requestBattleType = BattleRequestType::TYPE_AREA});
+    const PositionId id = positionId(SIDE_RIGHT, outcome.before.at(SIDE_RIGHT).back().slot);
+    BattleSprite* unit = Battle::inst->findUnit(id);
+    ASSERT_TRUE(unit);
+    const auto flying = [] {
+        std::multiset<std::string> captions;
+        for (const Owned<Node>& child : Battle::inst->children()) {
+            const auto* number = dynamic_cast<const QImageNumberHP26*>(child.get());
+            if (number && number->isVisible()) captions.emplace(number->caption());
+        }
+        return captions;
+    };
+    const std::multiset<std::string> before = flying();
+    // Six blows in a row: the first of the five numbers shows the sixth.
+    for (int blow = 1; blow <= 6; ++blow) {
+        unit->setHp(-blow);
+        unit->setDamage(-blow);
+    }
+    std::multiset<std::string> now = flying();
+    for (const std::string& caption : before) {
+        if (const auto seen = now.find(caption); seen != now.end()) now.erase(seen);
+    }
+    EXPECT_EQ(now, (std::multiset<std::string>{"-2", "-3", "-4", "-5", "-6"}));
+
+    unit->setHp(-unit->hp());
+    unit->setDie();
+    for (const BattleAction late : {BattleAction::STAND, BattleAction::BEATED, BattleAction::ATTACK}) {
+        unit->setBattleAction(late);
+        EXPECT_TRUE(unit->isDead());
+    }
+    EXPECT_EQ(unit->hp(), 0);
+}
+
 TEST_F(BattleJourney, TwoHundredSeededFightsAllReachTheirResultWithTheServersHitPoints) {
     enter(veteran());
     const auto& bots = server::bots();
