@@ -7,6 +7,8 @@
 
 #include "protocol/attributes.h"
 #include "protocol/fields.h"
+#include "protocol/item.h"
+#include "protocol/message.h"
 #include "protocol/unit.h"
 
 namespace velmoran {
@@ -53,6 +55,140 @@ struct StoneSync {
     int getStoneSyncNum() const;
 
     void fields(auto& io) { io(id, equipId, list<int16_t>(data)); }
+};
+
+// The gems of a piece of equipment. Each answer carries the piece as it is now.
+
+struct GEM_OpeningsRequest {
+    static constexpr MessageId id = Protocol::GEM_OpeningsRequest;
+    int32_t pieceId = 0;  // opens its lowest locked socket
+
+    void fields(auto& io) { io(pieceId); }
+};
+
+struct GEM_GemstoneInlaidRequest {
+    static constexpr MessageId id = Protocol::GEM_GemstoneInlaidRequest;
+    int32_t gemItemId = 0;  // the template of the gem stack
+    int32_t pieceId = 0;
+
+    void fields(auto& io) { io(gemItemId, pieceId); }
+};
+
+struct GEM_RemoveRequest {
+    static constexpr MessageId id = Protocol::GEM_RemoveRequest;
+    int8_t socket = 0;  // counts from 1
+    int32_t pieceId = 0;
+
+    void fields(auto& io) { io(socket, pieceId); }
+};
+
+/// Raises the gem of a socket by a level, with gems of the bag.
+struct GEM_SyntheticEquimentRequest {
+    static constexpr MessageId id = Protocol::GEM_SyntheticEquimentRequest;
+    int32_t gem = 0;  // what the socket holds
+    int32_t pieceId = 0;
+    int8_t socket = 0;
+
+    void fields(auto& io) { io(gem, pieceId, socket); }
+};
+
+template <MessageId Id>
+struct GemPieceResponse {
+    static constexpr MessageId id = Id;
+    ItemRecord piece;
+
+    void fields(auto& io) { io(unused<int8_t>(), blob(piece)); }
+};
+
+using GEM_OpeningsResponse = GemPieceResponse<Protocol::GEM_OpeningsResponse>;
+using GEM_GemstoneInlaidResponse = GemPieceResponse<Protocol::GEM_GemstoneInlaidResponse>;
+using GEM_RemoveResponse = GemPieceResponse<Protocol::GEM_RemoveResponse>;
+using GEM_SyntheticEquimentResponse = GemPieceResponse<Protocol::GEM_SyntheticEquimentResponse>;
+
+// Gem synthesis: five gems of a level make one of the next.
+
+enum class SynthesisState : int8_t { Ready = 0, PageLocked = 1, TooFewGems = 2 };
+
+/// One synthesis that the server offers.
+struct GemstoneSyntheticData {
+    GemKind gemKind{};
+    int32_t gemLevel = 0;  // of the gem made
+    SynthesisState gemState{};
+    int32_t gemCount = 0;  // of the material gems held
+    int32_t gemCost = 0;
+    int32_t gemId = 0;  // the material gem's template
+    int32_t gemIconId = 0;
+    int32_t gemNextId = 0;  // the made gem's template
+    int32_t gemNextIconId = 0;
+
+    void fields(auto& io) {
+        io(gemKind, gemLevel, gemState, gemCount, gemCost, gemId, gemIconId, gemNextId, gemNextIconId);
+    }
+};
+
+struct GEM_OpenSyntheticGemstonesRequest {
+    static constexpr MessageId id = Protocol::GEM_OpenSyntheticGemstonesRequest;
+};
+
+struct GEM_OpenSyntheticGemstonesResponse {
+    static constexpr MessageId id = Protocol::GEM_OpenSyntheticGemstonesResponse;
+    std::vector<GemstoneSyntheticData> rows;
+
+    void fields(auto& io) { io(blobs<int16_t>(rows)); }
+};
+
+struct GEM_SyntheticGemstonesRequest {
+    static constexpr MessageId id = Protocol::GEM_SyntheticGemstonesRequest;
+    int32_t count = 0;  // of gems to make
+    int32_t gemId = 0;
+    int32_t gemNextId = 0;
+
+    void fields(auto& io) { io(count, gemId, gemNextId); }
+};
+
+struct GEM_SyntheticGemstonesResponse {
+    static constexpr MessageId id = Protocol::GEM_SyntheticGemstonesResponse;
+    int8_t result = 0;
+    std::optional<ItemRecord> piece;  // sent only with result 0
+
+    void fields(auto& io) {
+        io(result);
+        if (result == 0) io(optionalBlob(piece));
+    }
+};
+
+/// Makes all that the gem bag allows, level by level.
+struct GEM_TotalSyntheticGemstonesRequest {
+    static constexpr MessageId id = Protocol::GEM_TotalSyntheticGemstonesRequest;
+};
+
+struct GEM_TotalSyntheticGemstonesResponse {
+    static constexpr MessageId id = Protocol::GEM_TotalSyntheticGemstonesResponse;
+    int8_t result = 0;
+
+    void fields(auto& io) { io(result); }
+};
+
+struct GEM_UnlockNewRequest {
+    static constexpr MessageId id = Protocol::GEM_UnlockNewRequest;
+    enum Step : int8_t { AskPrice = 1, Unlock = 2 };
+
+    Step step = AskPrice;
+    GemKind gemKind{};
+    int32_t gemLevel = 0;
+
+    void fields(auto& io) { io(step, gemKind, gemLevel); }
+};
+
+struct GEM_UnlockNewResponse {
+    static constexpr MessageId id = Protocol::GEM_UnlockNewResponse;
+    int8_t step = 0;
+    int32_t gemKind = 0;
+    int32_t cost = 0;  // premium; 0 after an unlock
+    int32_t gemLevel = 0;
+    int32_t pages = 0;  // unlocked so far
+
+    void fields(auto& io) { io(step, gemKind, cost, gemLevel, pages); }
 };
 
 }  // namespace velmoran

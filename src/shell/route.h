@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "protocol/attributes.h"
 #include "protocol/progress_id.h"
 
 namespace velmoran {
@@ -81,14 +82,19 @@ struct RoleInfo {
     std::optional<int32_t> petId;
 };
 struct Enhance {
-    enum Panel : int8_t { PANEL_ENHANCE, PANEL_COMB, PANEL_ENBED };
+    enum Panel : int8_t { PANEL_ENHANCE = 1, PANEL_COMB = 2, PANEL_ENBED = 3 };
     std::optional<Panel> panel;
-    /// Along the sorted party; 0 is the player.
-    std::optional<int> roleIndex;
-    /// 1 to 6.
+    /// `kPlayerRole`, a companion's id, or `kSpareBagRole` for the pieces in the bag.
+    std::optional<int32_t> role;
+    /// 1 to 6; in the bag, the piece's instance id names it instead.
     std::optional<int> slot;
+    std::optional<int32_t> pieceId;
 };
-struct GemSynthesis {};
+/// Opened on the synthesis of the next level of a gem, or on the first row.
+struct GemSynthesis {
+    std::optional<GemKind> kind;
+    std::optional<int> level;
+};
 struct Refining {};
 
 struct FateBag {};

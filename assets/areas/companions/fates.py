@@ -109,17 +109,6 @@ def collect():
     return effect
 
 
-def merge():
-    """A swirl that closes on the fate that has just absorbed another."""
-    effect = Animation(140, 140)
-    play = effect.movement("play", frames=24)
-    shockwave(effect, play, 0, 14, 60, "#c58aff")
-    flash(effect, play, 6, 12, 46, "#ffe07a")
-    burst(effect, play, 8, 14, 56, "#ffe07a", count=12)
-    play.event(20, "done")
-    return effect
-
-
 CATALOGUE = [
     backdrop("RES_BEAUTY_BG", (960, 640), palace_hall),
     [picture(("RES_BEAUTY_BELLE_HEAD_ALL", q), VEIL, veiled, q) for q in range(6)],
@@ -139,5 +128,4 @@ CATALOGUE = [
     picture("RES_BEAUTY_SEG", (30, 30), fitted, shard, "purple"),
     picture("RES_BEAUTY_ESSENCE", (30, 30), fitted, droplet, "cyan"),
     animation("RES_BEAUTY_COLLECT", collect),
-    animation("RES_EQUIP_COMPOUND", merge),
 ]

@@ -144,8 +144,8 @@ void RoleInfo::showPutOn(int part) {
 void RoleInfo::tapSlot(int slot) {
     const ItemPtr& piece = roleTab->role().items[static_cast<size_t>(slot - 1)];
     if (!piece || !piece->isHave) return;
-    const int roleIndex = roleTab->roleIndex();
-    ItemTips::showTips(piece, *this, {EQUIP_ON_ROLE_SCENE}, [this, slot, roleIndex](TipAction action) {
+    const RoleId role = roleTab->roleId();
+    ItemTips::showTips(piece, *this, {EQUIP_ON_ROLE_SCENE}, [this, slot, role](TipAction action) {
         using Panel = route::Enhance::Panel;
         switch (action) {
             case TipAction::TakeOff:
@@ -153,10 +153,10 @@ void RoleInfo::tapSlot(int slot) {
                 Dialog::openWaiting(*this, "正在卸下... ...");
                 return;
             case TipAction::Enhance:
-                open(route::Enhance{.panel = Panel::PANEL_ENHANCE, .roleIndex = roleIndex, .slot = slot});
+                open(route::Enhance{.panel = Panel::PANEL_ENHANCE, .role = role, .slot = slot});
                 return;
             case TipAction::Compound:
-                open(route::Enhance{.panel = Panel::PANEL_COMB, .roleIndex = roleIndex, .slot = slot});
+                open(route::Enhance{.panel = Panel::PANEL_COMB, .role = role, .slot = slot});
                 return;
             default: return;
         }

@@ -1,0 +1,106 @@
+#include "features/growth/workshop/workshop_replies.h"
+
+#include <cstdlib>
+
+#include "features/growth/workshop/enhance.h"
+#include "features/growth/workshop/enhance_panel.h"
+#include "model/equip_upgrade_data.h"
+#include "model/signals.h"
+#include "protocol/equipment.h"
+#include "shell/replies.h"
+#include "shell/requests.h"
+#include "ui/dialog.h"
+
+namespace velmoran {
+namespace {
+
+/// A piece by its instance, with whoever wears it, or `kSpareBagRole` for one in the bag.
+struct Located {
+    ItemPtr piece;
+    RoleId wearer = kSpareBagRole;
+};
+
+std::optional<Located> locate(int32_t instanceId) {
+    Player& self = player();
+    const auto wornBy = [&](const AbstractUnit& unit) -> ItemPtr {
+        for (const ItemPtr& piece : unit.items) {
+            if (piece && piece->isHave && piece->id == instanceId) return piece;
+        }
+        return nullptr;
+    };
+    if (ItemPtr piece = wornBy(self)) return Located{piece, kPlayerRole};
+    for (const Pet& pet : self.pets) {
+        if (ItemPtr piece = wornBy(pet)) return Located{piece, pet.id};
+    }
+    if (ItemPtr piece = self.findItem(instanceId)) return Located{piece, kSpareBagRole};
+    return std::nullopt;
+}
+
+void announce(RoleId wearer) {
+    wearer == kSpareBagRole ? signals().bag.emit() : signals().equipment.emit(wearer);
+}
+
+/// The enhance panel, while it shows that very piece.
+EnhancePanel* panelShowing(int32_t pieceId) {
+    EnhancePanel* panel = Enhance::inst ? Enhance::inst->panelOf<EnhancePanel>() : nullptr;
+    return panel && panel->pieceId() == pieceId ? panel : nullptr;
+}
+
+void takeEnhancement(const EQUIPMENT_UpgradeResponse& reply) {
+    const auto sent = answered<EQUIPMENT_UpgradeRequest>();
+    Dialog::close();
+    if (!sent) return;
+    sent->reportUses();
+    const int32_t pieceId = sent->request.itemId;
+    const std::optional<Located> found = locate(pieceId);
+    if (!found) return;
+    EnhancePanel* panel = panelShowing(pieceId);
+    GameItem& piece = *found->piece;
+    if (reply.result == EQUIPMENT_UpgradeResponse::Succeeded) {
+        const int gain = reply.level - piece.level;
+        piece.level = reply.level;
+        piece.reqLevel = static_cast<int16_t>(reply.reqLevel);
+        piece.powerUpPrefix = reply.prefix;
+        piece.attrAdd = reply.attributes;
+        announce(found->wearer);
+        if (panel) panel->enhanceReturn(gain);
+    } else if (panel) {
+        panel->stopAnimation();
+        const bool mayGoOn = reply.result != EQUIPMENT_UpgradeResponse::FailedQuietly && panel->canEnhance();
+        if (reply.result != EQUIPMENT_UpgradeResponse::FailedQuietly &&
+            (std::abs(equipUpgradeData().cd) < kCoolDownLock || mayGoOn)) {
+            panel->playEnhanceResult(-1);
+        }
+    }
+    send(EQUIPMENT_UpgradeInfoRequest{.itemId = pieceId});
+}
+
+void takeEnhanceInfo(const EQUIPMENT_UpgradeInfoResponse& reply) {
+    answered<EQUIPMENT_UpgradeInfoRequest>();
+    equipUpgradeData().setInfo(reply);
+    if (EnhancePanel* panel = panelShowing(reply.equipId)) panel->refreshEnhanceInfo();
+    if (!Enhance::inst || !Enhance::inst->settings.showEnding) Dialog::close();
+}
+
+void takeStarterPiece(const EQUIPMENT_BuyResponse& reply) {
+    const auto bought = answered<EQUIPMENT_BuyRequest>();
+    Dialog::close();
+    if (!bought || !reply.item) return;
+    AbstractUnit* wearer = player().findRole(bought->request.role);
+    if (!wearer || !wearer->equipEquipment2(makeItem(*reply.item), reply.item->part + 1)) return;
+    signals().equipment.emit(bought->request.role);
+    if (Enhance* window = Enhance::inst.get(); window && window->selectedRole() == bought->request.role) {
+        window->needRefreshRight = true;
+        window->loadEquip();
+    }
+}
+
+}  // namespace
+
+void addEquipmentReplies(Replies& replies) {
+    replies.on<EQUIPMENT_UpgradeResponse>(takeEnhancement);
+    replies.on<EQUIPMENT_UpgradeInfoResponse>(takeEnhanceInfo);
+    replies.on<EQUIPMENT_BuyResponse>(takeStarterPiece);
+}
+
+}  // namespace velmoran
