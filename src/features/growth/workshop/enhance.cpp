@@ -76,6 +76,8 @@ Enhance::Enhance() : QWindow(strings::enhance_intensify) {
     rightPanel_ = add<QWidget>(kPanelSize).at(inner(ANCHOR_TOPRIGHT), ANCHOR_TOPRIGHT);
     rightPanel_->add<QImage>(Resource::RES_EQUIP_ENHANCE_BG).z(-1).centered();
     buildPanelButtons();
+    combButton_->setVisible(false);
+    enbedButton_->setVisible(false);
 }
 
 void Enhance::buildPanelButtons() {
@@ -104,7 +106,8 @@ void Enhance::onExit() {
 
 void Enhance::setFocus(const route::Enhance& route) {
     firstRefresh_ = true;
-    if (route.panel) panel_ = static_cast<Panel>(*route.panel);
+    // Compounding and inlaying join the workshop later.
+    panel_ = Panel::PANEL_ENHANCE;
     if (route.role) role_ = *route.role;
     if (route.slot) row_ = *route.slot;
     pieceId_ = route.pieceId;
@@ -270,7 +273,6 @@ void Enhance::showPanelButtons(Panel panel) {
     if (panel == Panel::PANEL_ENBED) return;
     const bool enhancing = panel == Panel::PANEL_ENHANCE || panel == Panel::PANEL_BUY;
     enhanceButton_->setVisible(!enhancing);
-    combButton_->setVisible(enhancing);
 }
 
 void Enhance::inEnhance(const ItemPtr& piece) {
