@@ -19,7 +19,7 @@ void EquipUpgradeData::setCompound(const GAMEITEM_MakeInfoResponse& info) {
     needCount = info.needCount;
     currCount = info.currCount;
     stageInfo = info.stageInfo;
-    stageState = info.stageState;
+    stageState.assign(info.stageState.begin(), info.stageState.end());
     makeFlag = info.makeFlag;
 }
 

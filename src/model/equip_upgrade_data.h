@@ -11,8 +11,7 @@
 
 namespace velmoran {
 
-/// The last word of the server on the next enhancement of a piece and on its compound. The workshop and the chapter
-/// map both read it: the map shows the materials of the compound that sent the player there.
+/// The last word of the server on the next enhancement of a piece and on its compound.
 struct EquipUpgradeData {
     // Enhancing.
     int32_t equipId = 0;
@@ -32,10 +31,6 @@ struct EquipUpgradeData {
     int32_t makeFlag = GAMEITEM_MakeInfoResponse::kCannotMake;
     int32_t mapItemId = 0;
     ItemPtr resultItem;
-
-    /// Set by a material's search: the chapter map shows the compound's hint once.
-    bool needShow = false;
-    int needShowIndex = 1;  // the compound item that the hint follows, from 1
 
     void setInfo(const EQUIPMENT_UpgradeInfoResponse& info);
     void setCompound(const GAMEITEM_MakeInfoResponse& info);

@@ -27,9 +27,8 @@ struct MaterialHint {
     std::vector<Entry> items;
     /// Which of `items` the player was sent for.
     size_t needShowIndex = 1;
-    /// Where the compound panel reopens: along the sorted party, 0 the player; and the slot, from 1.
-    int roleIndex = 0;
-    int slot = 1;
+    /// The piece's instance, by which the compound panel reopens on it wherever it is worn by then.
+    int32_t pieceId = 0;
 
     const Entry* piece() const { return items.empty() ? nullptr : &items.front(); }
     const Entry* material() const { return needShowIndex < items.size() ? &items[needShowIndex] : nullptr; }

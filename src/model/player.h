@@ -75,6 +75,8 @@ public:
 
     /// Looks in the bag, and then at what the companions wear.
     ItemPtr findItemOrWorn(int32_t instanceId) const;
+    /// Who wears the piece: a role, `kSpareBagRole` for one that lies in the bag, or nothing for none.
+    std::optional<RoleId> wearerOf(int32_t instanceId) const;
     /// The role index of the piece's wearer, or of the spare-equipment bag.
     int getRoleIndexWithItem(const ItemRecord& item, const RoleOrder& order);
     /// The instance id of the first worn piece that a design map upgrades.
@@ -84,7 +86,7 @@ public:
     void putOn(RoleId role, int slot, int32_t instanceId);
     /// Moves what is worn in a slot into the bag.
     void takeOff(RoleId role, int slot);
-    /// Freshens, in place, the piece of that template that a role wears; for `kSpareBagRole`, that very piece.
+    /// Freshens, in place, the very piece that a role wears, or for `kSpareBagRole` that lies in the bag.
     void updateGameItem(const ItemRecord& fresh, RoleId role);
     /// Whether a gem in the role's equipment can be combined.
     bool checkGemsUpdateStateInEquip(RoleId role) const;

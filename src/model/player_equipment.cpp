@@ -33,6 +33,15 @@ ItemPtr Player::findItemOrWorn(int32_t instanceId) const {
     return inBag ? inBag : wornByAny(pets, &ItemRecord::id, instanceId);
 }
 
+std::optional<RoleId> Player::wearerOf(int32_t instanceId) const {
+    if (wornBy(*this, &ItemRecord::id, instanceId)) return kPlayerRole;
+    for (const Pet& pet : pets) {
+        if (wornBy(pet, &ItemRecord::id, instanceId)) return pet.id;
+    }
+    const ItemPtr inBag = findItem(instanceId);
+    return inBag && inBag->isEquipment() ? std::optional(kSpareBagRole) : std::nullopt;
+}
+
 int Player::getRoleIndexWithItem(const ItemRecord& item, const RoleOrder& order) {
     const int spareBag = static_cast<int>(order.size()) + 1;
     for (int index = 0; index < spareBag; ++index) {
@@ -67,7 +76,7 @@ void Player::updateGameItem(const ItemRecord& fresh, RoleId role) {
     if (role == kSpareBagRole) {
         piece = findItem(fresh.id);
     } else if (const AbstractUnit* unit = findRole(role)) {
-        piece = wornBy(*unit, &ItemRecord::itemId, fresh.itemId);
+        piece = wornBy(*unit, &ItemRecord::id, fresh.id);
     }
     if (!piece || !piece->isEquipment()) return;
 

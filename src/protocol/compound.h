@@ -6,6 +6,7 @@
 
 #include "protocol/item.h"
 #include "protocol/message.h"
+#include "protocol/segment.h"
 
 namespace velmoran {
 
@@ -32,7 +33,7 @@ struct GAMEITEM_MakeInfoResponse {
     std::vector<int32_t> currCount;
     std::vector<int32_t> stageInfo;  // the packed progress of the stage that drops each
     int32_t makeFlag = kCannotMake;
-    std::vector<int8_t> stageState;  // a `StageKind` each
+    Bytes stageState;  // a `StageKind` each
 
     void fields(auto& io) {
         io(mapItemId, blob(result), blobs<int16_t>(items), needCount, currCount, stageInfo, makeFlag, stageState);

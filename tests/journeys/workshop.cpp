@@ -1,5 +1,17 @@
 #include "features/growth/workshop/enhance.h"
+#include "content/res_names.h"
+#include "features/growth/workshop/compound_panel.h"
+#include "features/growth/workshop/design_map_panel.h"
 #include "features/growth/workshop/enhance_panel.h"
+#include "features/growth/workshop/gem_synthesis.h"
+#include "features/growth/workshop/inlay_panel.h"
+#include "features/story/chapter_map/stage_ui.h"
+#include "protocol/compound.h"
+#include "protocol/gem.h"
+#include "server/role/gains.h"
+#include "ui/bag/bag_grid.h"
+#include "ui/list.h"
+#include "features/growth/workshop/workshop_cells.h"
 #include "model/equip_upgrade_data.h"
 #include "protocol/equipment.h"
 #include "shell/shell.h"
@@ -11,8 +23,19 @@
 namespace velmoran {
 namespace {
 
+constexpr int kNeckSlot = 1;
 constexpr int kWeaponSlot = 2;
+constexpr int kHatSlot = 4;
 constexpr int32_t kStarterSword = 47;  // for job 2
+constexpr int32_t kIronHat = 40;
+constexpr int32_t kIceHat = 1403;  // what the iron hat is compounded into
+constexpr int32_t kIceHatDesign = 2403;
+constexpr int32_t kVioletHatDesign = 2404;  // makes a hat of level 30 of the ice hat
+constexpr int32_t kIronOre = 301;           // 3 for the ice hat
+constexpr int32_t kIceCrystal = 315;        // 2 for the ice hat
+constexpr int32_t kChisel = 325;
+constexpr int32_t kLifeGem1 = 642;
+constexpr int32_t kLifeGem2 = 643;
 
 class WorkshopJourney : public Journey {
 protected:
@@ -30,6 +53,27 @@ protected:
     }
 
     const ItemPtr& weapon() const { return player().items[kWeaponSlot - 1]; }
+    const ItemPtr& worn(int slot) const { return player().items[static_cast<size_t>(slot - 1)]; }
+
+    template <class Panel>
+    Panel& panel() {
+        robot.waitUntil([] { return Enhance::inst && Enhance::inst->panelOf<Panel>(); });
+        return *Enhance::inst->panelOf<Panel>();
+    }
+
+    void openOn(route::Enhance::Panel panel, RoleId role, int slot) {
+        open(route::Enhance{.panel = panel, .role = role, .slot = slot});
+        robot.waitFor(Target::of<Enhance>()).wait(1);
+    }
+
+    static int gems(int32_t itemId) {
+        const ItemPtr stack = player().findStoneItemId(itemId);
+        return stack ? stack->count : 0;
+    }
+
+    void close() {
+        robot.tap(*Enhance::inst->backButton).waitUntilGone(Target::of<Enhance>());
+    }
 };
 
 TEST_F(WorkshopJourney, AFreeSlotIsBoughtAndEnhancedUpToTheRolesLevelWithTheCoolDownPaidOff) {
@@ -110,6 +154,162 @@ TEST_F(WorkshopJourney, AnEnhancementWhoseWindowClosesBeforeTheReplyStillLandsOn
     EXPECT_EQ(shown->level, shownLevel);
     EXPECT_EQ(Enhance::inst->selectedPiece(), shown);
     robot.screenshot("late_reply");
+}
+
+TEST_F(WorkshopJourney, ADesignMapIsSoughtInTheEliteStagesAndAMaterialInItsStageWhoseHintLeadsBackToTheCompound) {
+    enterHub(veteran().withJob(2).withLevel(30).withGear(10).withEmptyBags().withItem(kIceHatDesign).withItem(kIronOre, 3));
+    openWorkshop();
+    robot.tap("装备合成").waitFor(Target::containing("亲，还没有合成图纸呢！"));
+    EXPECT_EQ(server.lastRequest<EQUIPMENT_DesignInfoRequest>().itemId, worn(kNeckSlot)->itemId);
+    robot.wait(0.5).screenshot("no_design_map");
+    robot.tap("寻找");
+    waitForScene(SCENE_ID_STAGE_ELITE);
+    robot.wait(0.5).screenshot("design_map_stage");
+
+    openOn(route::Enhance::PANEL_COMB, kPlayerRole, kHatSlot);
+    CompoundPanel& compound = panel<CompoundPanel>();
+    EXPECT_TRUE(robot.sees("3/3"));
+    EXPECT_TRUE(robot.sees("0/2"));
+    robot.wait(0.5).screenshot("compound");
+    robot.tap(*compound.material(3)).waitFor("寻找").screenshot("material_tip").tap("寻找");
+    waitForScene(SCENE_ID_STAGE);
+    robot.waitFor("0/2").wait(0.5).screenshot("material_hint");
+
+    robot.tap(getItemResName(worn(kHatSlot)->iconId));
+    robot.waitUntil([] { return Enhance::inst && Enhance::inst->panelOf<CompoundPanel>(); });
+    EXPECT_EQ(Enhance::inst->selectedPiece(), worn(kHatSlot));
+    robot.wait(0.5).screenshot("back_to_compound");
+    close();
+
+    onServer([](server::Call& call) { server::grant(call, {.items = {{kIceCrystal, 2}}}); });
+    openOn(route::Enhance::PANEL_COMB, kPlayerRole, kHatSlot);
+    robot.waitFor("2/2");
+    robot.tap(*panel<CompoundPanel>().comBtn);
+    robot.waitUntil([&] { return worn(kHatSlot)->itemId == kIceHat; });
+    robot.waitUntil([] { return !Dialog::state().modal; });
+    EXPECT_EQ(player().findAllItemCount(kIronOre), 0);
+    EXPECT_EQ(player().findAllItemCount(kIceHatDesign), 0);
+    EXPECT_EQ(Enhance::inst->selectedPiece(), worn(kHatSlot));
+    EXPECT_TRUE(Enhance::inst->panelOf<EnhancePanel>());
+    robot.wait(1).screenshot("compounded");
+}
+
+TEST_F(WorkshopJourney, AMapHeldForAPieceTooHighToWearLeadsToTheEnhancePanel) {
+    enterHub(veteran().withJob(2).withLevel(24).withGear(20).withEmptyBags().withItem(kVioletHatDesign));
+    openOn(route::Enhance::PANEL_ENHANCE, kPlayerRole, kHatSlot);
+    robot.tap("装备合成").waitFor("合成后的装备您将无法穿戴。");
+    EXPECT_TRUE(panel<EnhancePanel>().pieceId() == worn(kHatSlot)->id);
+    EXPECT_TRUE(server.requests<EQUIPMENT_DesignInfoRequest>().empty());
+    EXPECT_TRUE(server.requests<GAMEITEM_MakeInfoRequest>().empty());
+}
+
+TEST_F(WorkshopJourney, ASocketIsOpenedAndAGemInlaidRaisedAndTakenOut) {
+    enterHub(veteran().withLevel(30).withGear(10).withEmptyBags().withItem(kLifeGem1, 12).withItem(kChisel));
+    openOn(route::Enhance::PANEL_ENBED, kPlayerRole, kNeckSlot);
+    InlayPanel* inlay = &panel<InlayPanel>();
+    const ItemPtr piece = worn(kNeckSlot);
+    robot.wait(0.5).screenshot("inlay");
+    EXPECT_TRUE(robot.sees("点击可解锁"));
+
+    robot.tap(*inlay->socketCell(2));
+    robot.waitFor(Target::containing("开启第2个宝石孔")).screenshot("open_socket").tap("确 定");
+    robot.waitUntil([&] { return piece->sockets[1].isEmpty(); });
+    EXPECT_EQ(player().findAllItemCount(kChisel), 0);
+
+    inlay = &panel<InlayPanel>();
+    robot.tap(*inlay->pageview->getCell(1)).waitFor("镶嵌").tap("镶嵌");
+    robot.waitUntil([&] { return piece->sockets[1].stoneValue == kLifeGem1; });
+    robot.wait(1).screenshot("inlaid");
+
+    robot.tap(*panel<InlayPanel>().socketCell(2)).waitFor("合成").tap("合成");
+    robot.waitUntil([&] { return piece->sockets[1].stoneValue == kLifeGem2; });
+    robot.waitFor("成功合成2级生命宝石");
+    EXPECT_EQ(gems(kLifeGem1), 7);
+
+    robot.tap(*panel<InlayPanel>().socketCell(2)).waitFor("卸下").tap("卸下");
+    robot.waitFor(Target::containing("铜钱，卸载宝石")).tap("确 定");
+    robot.waitUntil([&] { return piece->sockets[1].isEmpty(); });
+    robot.waitFor("取下2级生命宝石，已放入宝石背包。").screenshot("taken_out");
+}
+
+TEST_F(WorkshopJourney, AGemReplyLandsOnThePieceOfItsRequestWhicheverPieceIsShownByThen) {
+    enterHub(veteran().withLevel(30).withEmptyBags());
+    openOn(route::Enhance::PANEL_ENBED, kPlayerRole, kNeckSlot);
+    const ItemPtr mine = worn(kNeckSlot);
+    ASSERT_TRUE(mine->sockets[0].hasGem());
+    server.withholdNext<GEM_RemoveResponse>();
+    robot.tap(*panel<InlayPanel>().socketCell(1)).waitFor("卸下").tap("卸下");
+    robot.waitFor(Target::containing("铜钱，卸载宝石")).tap("确 定");
+    robot.waitUntil([&] { return !server.requests<GEM_RemoveRequest>().empty(); });
+
+    const int32_t companion = player().getSortPets().front();
+    open(route::Enhance{.panel = route::Enhance::PANEL_ENBED, .role = companion, .slot = kNeckSlot});
+    robot.waitUntil([&] { return Enhance::inst->selectedRole() == companion; }).wait(0.5);
+    const ItemPtr theirs = Enhance::inst->selectedPiece();
+    const GemSocket before = theirs->sockets[0];
+    server.release();
+    robot.waitUntil([&] { return mine->sockets[0].isEmpty(); });
+    EXPECT_EQ(theirs->sockets[0].stoneValue, before.stoneValue);
+    EXPECT_EQ(theirs->id, Enhance::inst->selectedPiece()->id);
+}
+
+TEST_F(WorkshopJourney, TwelveGemsMakeTwoOfTheNextLevelAndTheRowChosenWhenPressedIsMade) {
+    enterHub(veteran().withLevel(30).withEmptyBags().withItem(kLifeGem1, 12));
+    openOn(route::Enhance::PANEL_ENBED, kPlayerRole, kNeckSlot);
+    robot.tap(*panel<InlayPanel>().synthesisButton);
+    auto& synthesis = robot.waitFor(Target::of<QMVGemSynthesize>()).find<QMVGemSynthesize>();
+    robot.waitUntil([&] { return synthesis.gemList->count() > 30; });
+    robot.wait(1).screenshot("synthesis");
+    EXPECT_EQ(synthesis.listIndex(), 1);
+    EXPECT_EQ(synthesis.gemComposeCount(), 2);
+    EXPECT_TRUE(robot.sees("2/2"));
+
+    robot.tap(*synthesis.gemComposeBtn);
+    robot.tap(*synthesis.gemList->get(2));
+    robot.waitUntil([&] { return !server.requests<GEM_SyntheticGemstonesRequest>().empty(); });
+    const auto sent = server.lastRequest<GEM_SyntheticGemstonesRequest>();
+    EXPECT_EQ(sent.gemId, kLifeGem1);
+    EXPECT_EQ(sent.count, 2);
+    robot.waitUntil([] { return gems(kLifeGem2) == 2; });
+    EXPECT_EQ(gems(kLifeGem1), 2);
+    robot.wait(1).screenshot("synthesised");
+
+    synthesis.gemList->scrollTo(synthesis.gemList->count());
+    robot.tap(*synthesis.gemList->get(synthesis.gemList->count())).wait(0.5);
+    EXPECT_TRUE(Dialog::isConfirmUp());
+    robot.screenshot("unlock_page");
+}
+
+TEST_F(WorkshopJourney, TheInlayButtonOpensOnceTheFunctionOpensAndTheBagIsListedByIds) {
+    enterHub(veteran().withLevel(24).withEmptyBags());
+    openWorkshop();
+    robot.tap("宝石镶嵌").wait(0.5);
+    EXPECT_FALSE(Enhance::inst->panelOf<InlayPanel>());
+    close();
+    onServer([](server::Call& call) { server::grant(call, {.exp = server::gameData().level(24).exp}); });
+    robot.waitUntil([] { return player().level == 25; });
+    for (int wait = 0; wait < 8; ++wait) {
+        if (robot.wait(1).sees("知道啦")) robot.tap("知道啦");
+    }
+    open(route::Enhance{});
+    robot.waitFor(Target::of<Enhance>()).wait(1);
+    robot.tap("宝石镶嵌");
+    panel<InlayPanel>();
+
+    close();
+    open(route::Enhance{.role = kSpareBagRole});
+    robot.waitFor("背包里没有闲置的装备").wait(0.5).screenshot("empty_bag");
+    close();
+
+    onServer([](server::Call& call) {
+        server::grant(call, {.items = {{40}, {41}, {42}, {43}, {45}, {46}, {47}, {1403}}});
+    });
+    robot.waitUntil([] { return player().gameAnEquipBag().size() == 8; });
+    const ItemPtr eighth = player().gameAnEquipBag().back();
+    open(route::Enhance{.panel = route::Enhance::PANEL_ENHANCE, .role = kSpareBagRole, .pieceId = eighth->id});
+    robot.waitFor(Target::of<Enhance>()).wait(1);
+    EXPECT_EQ(Enhance::inst->selectedPiece(), eighth);
+    EXPECT_EQ(panel<EnhancePanel>().pieceId(), eighth->id);
 }
 
 }  // namespace

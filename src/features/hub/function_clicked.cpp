@@ -69,6 +69,7 @@ void HomeLayer::openFunction(FunctionId id) {
         case FUNCTION_HAOYOU: open(route::Friends{}); break;
         case FUNCTION_YUANSHENLIANHUA: afterPause(route::Refining{}); break;
         case FUNCTION_BAOSHIXIANGQIAN: afterPause(route::Enhance{PANEL_ENBED}); break;
+        case FUNCTION_BAOSHIHECHENG: afterPause(route::GemSynthesis{}); break;
         case FUNCTION_JINGCAIHUODONG: afterPause(route::Campaigns{}); break;
         case FUNCTION_FIRSTCHONGZHI:
             if (badges().chargeStateForHome) open(route::FirstRecharge{});

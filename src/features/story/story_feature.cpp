@@ -1,5 +1,6 @@
 #include "features/story/bounty/bounty_replies.h"
 #include "features/story/chapter_map/stage_ui.h"
+#include "protocol/compound.h"
 #include "features/story/chapter_opening/open_chapter.h"
 #include "features/story/dragon_ball/dragon_ball.h"
 #include "features/story/quests/quest_replies.h"
@@ -104,6 +105,10 @@ void addStory(Shell& shell) {
         if (StageUI* map = StageUI::inst.get()) map->processEliteDungeons(reply);
     });
     replies.on<BATTLE_AutoBattleResponse>(takeSweepResult);
+    // A compound that is made needs its materials no more.
+    replies.on<GAMEITEM_MakeResponse>([](const GAMEITEM_MakeResponse&) {
+        if (StageUI::inst) StageUI::inst->clearMaterial();
+    });
     replies.on<BATTLE_AutoBattleStopResponse>(takeSweepStop);
     replies.on<BATTLE_ResetEliteStageResponse>(takeEliteReset);
     replies.on<BATTLE_LookPassedInstenceRewardResponse>([](const BATTLE_LookPassedInstenceRewardResponse& reply) {

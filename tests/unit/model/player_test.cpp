@@ -124,6 +124,13 @@ TEST_F(Equipment, AFresherRecordChangesOnePieceInPlace) {
 
     EXPECT_THAT(std::tie(pieces[0]->level, pieces[1]->level, pieces[2]->level), testing::FieldsAre(0, 7, 9));
     EXPECT_TRUE(pieces[2]->isHave);
+
+    // Another piece of the same template, which the role does not wear, changes nothing of it.
+    fresh = piece(1, 500);
+    fresh.level = 4;
+    player().updateGameItem(fresh, kPlayerRole);
+    EXPECT_EQ(pieces[2]->level, 9);
+    EXPECT_EQ(pieces[0]->level, 0);
 }
 
 TEST_F(Equipment, AnUpgradeNeedsADesignMapAndTheWearersLevel) {

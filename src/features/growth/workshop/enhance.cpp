@@ -2,7 +2,10 @@
 
 #include "content/strings.h"
 #include "content/util.h"
+#include "features/growth/workshop/compound_panel.h"
+#include "features/growth/workshop/design_map_panel.h"
 #include "features/growth/workshop/enhance_panel.h"
+#include "features/growth/workshop/inlay_panel.h"
 #include "features/growth/workshop/starter_gear_panel.h"
 #include "features/growth/workshop/workshop_cells.h"
 #include "model/game_function.h"
@@ -76,8 +79,6 @@ Enhance::Enhance() : QWindow(strings::enhance_intensify) {
     rightPanel_ = add<QWidget>(kPanelSize).at(inner(ANCHOR_TOPRIGHT), ANCHOR_TOPRIGHT);
     rightPanel_->add<QImage>(Resource::RES_EQUIP_ENHANCE_BG).z(-1).centered();
     buildPanelButtons();
-    combButton_->setVisible(false);
-    enbedButton_->setVisible(false);
 }
 
 void Enhance::buildPanelButtons() {
@@ -106,8 +107,7 @@ void Enhance::onExit() {
 
 void Enhance::setFocus(const route::Enhance& route) {
     firstRefresh_ = true;
-    // Compounding and inlaying join the workshop later.
-    panel_ = Panel::PANEL_ENHANCE;
+    if (route.panel) panel_ = static_cast<Panel>(*route.panel);
     if (route.role) role_ = *route.role;
     if (route.slot) row_ = *route.slot;
     pieceId_ = route.pieceId;
@@ -264,6 +264,9 @@ Owned<QWidget> Enhance::buildPanel(Panel panel) {
     const ItemPtr piece = selectedPiece();
     if (!piece) return make<EmptySparePanel>();
     switch (panel) {
+        case Panel::PANEL_COMB: return make<CompoundPanel>(*this);
+        case Panel::FIND_COMB_MAP: return make<DesignMapPanel>(*this);
+        case Panel::PANEL_ENBED: return make<InlayPanel>(*this, piece);
         case Panel::PANEL_BUY: return make<StarterGearPanel>(*this, piece->part + 1);
         default: return make<EnhancePanel>(*this, piece);
     }
@@ -273,6 +276,7 @@ void Enhance::showPanelButtons(Panel panel) {
     if (panel == Panel::PANEL_ENBED) return;
     const bool enhancing = panel == Panel::PANEL_ENHANCE || panel == Panel::PANEL_BUY;
     enhanceButton_->setVisible(!enhancing);
+    combButton_->setVisible(enhancing);
 }
 
 void Enhance::inEnhance(const ItemPtr& piece) {
@@ -283,6 +287,16 @@ void Enhance::inEnhance(const ItemPtr& piece) {
     switchUI(Panel::PANEL_ENHANCE);
     send(EQUIPMENT_UpgradeInfoRequest{.itemId = piece->id});
     Dialog::close();
+}
+
+void Enhance::compoundDone(bool canCompoundAgain) {
+    needRefreshRight = true;
+    if (!canCompoundAgain) panel_ = Panel::PANEL_ENHANCE;
+    loadEquip();
+}
+
+void Enhance::updateGemGag() {
+    if (InlayPanel* panel = panelOf<InlayPanel>()) panel->updateGemGag();
 }
 
 void Enhance::inComb(const ItemPtr& piece) {

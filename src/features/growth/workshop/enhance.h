@@ -67,8 +67,18 @@ public:
     void inEnhance(const ItemPtr& piece);
     void inComb(const ItemPtr& piece);
 
+    /// A compound is confirmed: the list anew, and the enhance panel unless the new piece can be compounded again.
+    void compoundDone(bool canCompoundAgain);
+    /// The inlay panel's gem bag anew, when it is shown.
+    void updateGemGag();
+
     /// Makes the next selection rebuild the panel, even of the row selected.
     bool needRefreshRight = false;
+    /// The confirmations of the last compound request, counted by the compound panel.
+    int combSuccessedCount = 0;
+    /// The last design map that the server named, and the elite stage that drops it.
+    ItemPtr designMap;
+    PackedProgress globalId = kNoProgress;
     EnhanceSettings settings;
     /// The enhance panel's main button, or on the inlay panel the gem synthesis button.
     Handle<QButton> enhanceBtn;

@@ -31,11 +31,12 @@ namespace {
 
 constexpr float kWidth = Enhance::kPanelSize.width;
 constexpr float kTop = Enhance::kPanelSize.height;
-constexpr Point kPiece{kWidth / 2, kTop - 80};
-constexpr float kFirstAttribute = kTop - 170;
-constexpr float kAttributeStep = 36;
-constexpr float kCoolDownRow = 122;
-constexpr float kCostRow = 84;
+constexpr Point kPiece{kWidth / 2, kTop - 72};
+constexpr float kFirstAttribute = kTop - 150;
+constexpr float kAttributeStep = 33;
+constexpr float kLockRow = 150;
+constexpr float kCoolDownRow = 112;
+constexpr float kCostRow = 76;
 constexpr int32_t kLockPrice = 2;
 constexpr float kGrowTo = 1.7f;
 constexpr Seconds kGrowTime = 2;
@@ -119,15 +120,15 @@ void EnhancePanel::build() {
     enhanceBtn = add<QButton>(Resource::RES_EQUIP_ENHANCE_BTN_BIG, "装备强化").at(kWidth - 95, kCostRow + 18);
     enhanceBtn->onClicked = [this] { press(); };
     window_.enhanceBtn = enhanceBtn;
-    if (lockApplies_) buildLock(kCoolDownRow);
+    if (lockApplies_) buildLock(kLockRow);
     buildVipHint();
 }
 
 void EnhancePanel::buildLock(float y) {
-    lock_ = add<QCheckBox>(window_.settings.isLock).at(kWidth - 200, y + 40);
-    auto& locked = add<QLabel>(strings::enhance_tip3, plain(18)).at(lock_->right() + 6, y + 40, ANCHOR_LEFTCENTER);
-    success_ = add<QLabel>("100%", plain(18, COLOR_GREEN)).at(locked.right() + 6, y + 40, ANCHOR_LEFTCENTER);
-    add<QLabel>(strings::enhance_tip2, plain(18)).at(success_->right() + 46, y + 40, ANCHOR_LEFTCENTER);
+    lock_ = add<QCheckBox>(window_.settings.isLock).at(kWidth - 210, y);
+    auto& locked = add<QLabel>(strings::enhance_tip3, plain(18)).at(lock_->right() + 6, y, ANCHOR_LEFTCENTER);
+    success_ = add<QLabel>("100%", plain(18, COLOR_GREEN)).at(locked.right() + 6, y, ANCHOR_LEFTCENTER);
+    add<QLabel>(strings::enhance_tip2, plain(18)).at(locked.right() + 62, y, ANCHOR_LEFTCENTER);
     lock_->onStateChanged = [this](bool on) {
         window_.settings.isLock = on;
         if (on) Dialog::openMessage(strings::enhance_lockSuccessTip);

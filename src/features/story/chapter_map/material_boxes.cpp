@@ -28,7 +28,12 @@ MaterialBoxes::MaterialBoxes() {
         box1_.icon->setEnableTouch(true, true);
         box1_.icon->onClicked = [] {
             const MaterialHint& hint = materialHint();
-            open(route::Enhance{route::Enhance::PANEL_COMB, hint.roleIndex, hint.slot});
+            const std::optional<RoleId> wearer = player().wearerOf(hint.pieceId);
+            if (!wearer || !hint.piece()) return;
+            open(route::Enhance{.panel = route::Enhance::PANEL_COMB,
+                                .role = *wearer,
+                                .slot = hint.piece()->item.part + 1,
+                                .pieceId = hint.pieceId});
         };
     }
     if (const MaterialHint::Entry* material = hint.material()) {

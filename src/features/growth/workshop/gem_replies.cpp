@@ -1,0 +1,90 @@
+#include <fmt/format.h>
+
+#include "features/growth/workshop/enhance.h"
+#include "features/growth/workshop/gem_synthesis.h"
+#include "features/growth/workshop/inlay_panel.h"
+#include "features/growth/workshop/workshop_pieces.h"
+#include "features/growth/workshop/workshop_replies.h"
+#include "model/attribute_names.h"
+#include "model/badges.h"
+#include "model/signals.h"
+#include "protocol/gem.h"
+#include "shell/replies.h"
+#include "shell/requests.h"
+#include "ui/dialog.h"
+
+namespace velmoran {
+namespace {
+
+/// Puts the piece that a reply carries in place of the piece of its request, wherever that is by now.
+void refreshPiece(int32_t pieceId, const ItemRecord& fresh) {
+    const std::optional<LocatedPiece> found = locatePiece(pieceId);
+    if (!found || fresh.id != pieceId) return;
+    player().updateGameItem(fresh, found->wearer);
+    InlayPanel* panel = Enhance::inst ? Enhance::inst->panelOf<InlayPanel>() : nullptr;
+    if (panel && panel->pieceId() == pieceId) panel->updateGem();
+}
+
+template <class Request, class Response>
+void onPieceReply(Replies& replies) {
+    replies.on<Response>([](const Response& reply) {
+        const auto asked = answered<Request>();
+        Dialog::close();
+        if (asked) refreshPiece(asked->request.pieceId, reply.piece);
+    });
+}
+
+void takeRaisedGem(const GEM_SyntheticEquimentResponse& reply) {
+    const auto asked = answered<GEM_SyntheticEquimentRequest>();
+    Dialog::close();
+    if (!asked) return;
+    if (const auto found = locatePiece(asked->request.pieceId)) {
+        const auto index = static_cast<size_t>(asked->request.socket - 1);
+        if (index < found->piece->sockets.size()) {
+            const GemSocket& socket = found->piece->sockets[index];
+            Dialog::openMessage(fmt::format("成功合成{}级{}宝石", socket.stoneLevel + 1, gemName(socket.stonekind)));
+        }
+    }
+    refreshPiece(asked->request.pieceId, reply.piece);
+}
+
+void takeSyntheses(const GEM_OpenSyntheticGemstonesResponse& reply) {
+    answered<GEM_OpenSyntheticGemstonesRequest>();
+    badges().gemComposeState = !reply.rows.empty() && reply.rows.front().gemState == SynthesisState::Ready;
+    signals().badges.emit();
+    if (QMVGemSynthesize* window = QMVGemSynthesize::inst.get()) window->gemItemRefresh(reply.rows);
+    Dialog::close();
+}
+
+void takeUnlockPrice(const GEM_UnlockNewResponse& reply) {
+    answered<GEM_UnlockNewRequest>();
+    Dialog::close();
+    QMVGemSynthesize* window = QMVGemSynthesize::inst.get();
+    if (reply.cost == 0 || !window) return;
+    Dialog::openConfirm(fmt::format("花费{}天币，解锁此符文页？", reply.cost), [] {
+        if (QMVGemSynthesize* open = QMVGemSynthesize::inst.get()) open->GemComposeRequest3(GEM_UnlockNewRequest::Unlock);
+    });
+}
+
+}  // namespace
+
+void addGemReplies(Replies& replies) {
+    onPieceReply<GEM_OpeningsRequest, GEM_OpeningsResponse>(replies);
+    onPieceReply<GEM_GemstoneInlaidRequest, GEM_GemstoneInlaidResponse>(replies);
+    onPieceReply<GEM_RemoveRequest, GEM_RemoveResponse>(replies);
+    replies.on<GEM_SyntheticEquimentResponse>(takeRaisedGem);
+    replies.on<GEM_OpenSyntheticGemstonesResponse>(takeSyntheses);
+    replies.on<GEM_UnlockNewResponse>(takeUnlockPrice);
+    replies.on<GEM_SyntheticGemstonesResponse>([](const GEM_SyntheticGemstonesResponse& reply) {
+        if (const auto made = answered<GEM_SyntheticGemstonesRequest>(); made && reply.piece) {
+            if (const auto found = locatePiece(reply.piece->id)) player().updateGameItem(*reply.piece, found->wearer);
+        }
+        Dialog::close();
+    });
+    replies.on<GEM_TotalSyntheticGemstonesResponse>([](const GEM_TotalSyntheticGemstonesResponse&) {
+        answered<GEM_TotalSyntheticGemstonesRequest>();
+        Dialog::close();
+    });
+}
+
+}  // namespace velmoran
