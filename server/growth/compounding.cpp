@@ -78,7 +78,8 @@ void tellCompound(Call& call, const GAMEITEM_MakeInfoRequest& request) {
     Item made = *plan.piece;
     made.itemId = plan.design->makes;
 
-    GAMEITEM_MakeInfoResponse reply{.mapItemId = plan.map->id, .result = recordOf(made), .items = {recordOf(*plan.piece)}};
+    GAMEITEM_MakeInfoResponse reply{
+        .mapItemId = plan.map->id, .result = recordOf(made), .items = {recordOf(*plan.piece)}};
     reply.needCount.push_back(1);
     reply.currCount.push_back(1);
     reply.stageInfo.push_back(kNoProgress);
@@ -90,8 +91,8 @@ void tellCompound(Call& call, const GAMEITEM_MakeInfoRequest& request) {
         const auto common = stageDropping(material.id, StageType::TYPE_COMMON);
         const auto elite = common ? std::nullopt : stageDropping(material.id, StageType::TYPE_ELITE);
         reply.stageInfo.push_back(common.value_or(elite.value_or(kNoProgress)));
-        reply.stageState.push_back(
-            static_cast<uint8_t>(common ? GAMEITEM_MakeInfoResponse::CommonStage : GAMEITEM_MakeInfoResponse::EliteStage));
+        reply.stageState.push_back(static_cast<uint8_t>(common ? GAMEITEM_MakeInfoResponse::CommonStage
+                                                               : GAMEITEM_MakeInfoResponse::EliteStage));
     }
     reply.makeFlag = makeFlagOf(role, plan);
     call.reply(reply);
@@ -130,9 +131,10 @@ void compound(Call& call, const GAMEITEM_MakeRequest& request) {
         slot = made;
     });
     if (wearer != kSpareBagRole) {
-        call.reply(EQUIPMENT_UpdateSlotEquip{.owner = wearer == kPlayerRole ? EQUIPMENT_UpdateSlotEquip::kPlayerOwner : wearer,
-                                             .part = made.row().part,
-                                             .item = recordOf(made)});
+        call.reply(
+            EQUIPMENT_UpdateSlotEquip{.owner = wearer == kPlayerRole ? EQUIPMENT_UpdateSlotEquip::kPlayerOwner : wearer,
+                                      .part = made.row().part,
+                                      .item = recordOf(made)});
     }
     call.reply(GAMEITEM_MakeResponse{.message = fmt::format("成功合成{}", made.row().name), .result = 1});
 }
@@ -142,7 +144,8 @@ void tellDesign(Call& call, const EQUIPMENT_DesignInfoRequest& request) {
     EQUIPMENT_DesignInfoResponse reply{.globalId = "-1"};
     if (design) {
         reply.design = showItem({design->id});
-        if (const auto stage = stageDropping(design->id, StageType::TYPE_ELITE)) reply.globalId = std::to_string(*stage);
+        if (const auto stage = stageDropping(design->id, StageType::TYPE_ELITE))
+            reply.globalId = std::to_string(*stage);
     }
     call.reply(reply);
 }

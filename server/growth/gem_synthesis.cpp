@@ -50,8 +50,8 @@ std::vector<GemstoneSyntheticData> rowsOf(Call& call) {
                                   .gemNextId = made.id,
                                   .gemNextIconId = made.icon};
         row.gemState = !isOpen(call, made.gem, made.level) ? SynthesisState::PageLocked
-                       : held >= kGemsPerSynthesis          ? SynthesisState::Ready
-                                                            : SynthesisState::TooFewGems;
+                       : held >= kGemsPerSynthesis         ? SynthesisState::Ready
+                                                           : SynthesisState::TooFewGems;
         rows.push_back(row);
     }
     std::ranges::stable_sort(rows, {}, [](const GemstoneSyntheticData& row) {
@@ -89,8 +89,8 @@ void synthesizeAll(Call& call, const GEM_TotalSyntheticGemstonesRequest& /*reque
             for (const ItemRow& made : gameData().items) {
                 if (made.type() != ITEM_TYPE_STONE || made.level != level || !isOpen(call, made.gem, level)) continue;
                 const ItemRow* material = gameData().findGem(made.gem, level - 1);
-                const int32_t count = std::min<int64_t>(role.countOf(material->id) / kGemsPerSynthesis,
-                                                        role.copper / costOf(level));
+                const int32_t count =
+                    std::min<int64_t>(role.countOf(material->id) / kGemsPerSynthesis, role.copper / costOf(level));
                 if (count < 1) continue;
                 spend(role, {.copper = costOf(level) * count, .items = {{material->id, count * kGemsPerSynthesis}}});
                 receive(role, {.items = {{made.id, count}}});
@@ -107,13 +107,15 @@ void unlock(Call& call, const GEM_UnlockNewRequest& request) {
     if (!made || isOpen(call, request.gemKind, request.gemLevel)) return call.refuse("该宝石页无需解锁");
     const int32_t price = kUnlockPricePerLevel * request.gemLevel;
     if (request.step == GEM_UnlockNewRequest::AskPrice) {
-        return call.reply(GEM_UnlockNewResponse{.step = request.step, .gemKind = request.gemKind, .cost = price,
-                                                .gemLevel = request.gemLevel});
+        return call.reply(GEM_UnlockNewResponse{
+            .step = request.step, .gemKind = request.gemKind, .cost = price, .gemLevel = request.gemLevel});
     }
     if (!payOrRefuse(call, {.premium = price})) return;
     Pages& pages = call.state<Pages>();
     pages.unlocked.push_back(pageOf(request.gemKind, request.gemLevel));
-    call.reply(GEM_UnlockNewResponse{.step = request.step, .gemKind = request.gemKind, .gemLevel = request.gemLevel,
+    call.reply(GEM_UnlockNewResponse{.step = request.step,
+                                     .gemKind = request.gemKind,
+                                     .gemLevel = request.gemLevel,
                                      .pages = static_cast<int32_t>(pages.unlocked.size())});
     tellRows(call);
 }

@@ -81,8 +81,9 @@ void raise(Call& call, const GEM_SyntheticEquimentRequest& request) {
     if (!next) return call.refuse("宝石已是最高等级");
     const int32_t needed = kGemsPerSynthesis - 1;
     if (role.countOf(gem.id) < needed) return call.refuse(fmt::format("需要{}颗{}", needed, gem.name));
-    changePiece<GEM_SyntheticEquimentResponse>(call, request.pieceId, {.items = {{gem.id, needed}}}, {},
-                                               [socket, id = next->id](Item& changed) { changed.sockets.at(socket) = id; });
+    changePiece<GEM_SyntheticEquimentResponse>(
+        call, request.pieceId, {.items = {{gem.id, needed}}}, {},
+        [socket, id = next->id](Item& changed) { changed.sockets.at(socket) = id; });
 }
 
 }  // namespace

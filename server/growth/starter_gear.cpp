@@ -1,7 +1,8 @@
+#include "protocol/starter_gear.h"
+
 #include <fmt/format.h>
 
 #include "protocol/equipment.h"
-#include "protocol/starter_gear.h"
 #include "server/role/gains.h"
 #include "server/role/records.h"
 

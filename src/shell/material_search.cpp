@@ -34,7 +34,8 @@ void findCompoundMaterial(int index) {
     const int kind = data.getStageState(index);
     if (kind != GAMEITEM_MakeInfoResponse::CommonStage && kind != GAMEITEM_MakeInfoResponse::EliteStage) return;
     const bool elite = kind == GAMEITEM_MakeInfoResponse::EliteStage;
-    const velmoran::Stage* chapter = (elite ? player().eliteStageInfo : player().stageInfo).findStage(getStageId(stage));
+    const velmoran::Stage* chapter =
+        (elite ? player().eliteStageInfo : player().stageInfo).findStage(getStageId(stage));
     if (stage == kNoProgress || !chapter || !chapter->isOpen()) return Dialog::openErrorMessage("该关卡还未开启");
     ScreenFlags& flags = screenFlags();
     if (isUp<route::StageMap>() || isUp<route::EliteMap>()) {

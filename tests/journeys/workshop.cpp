@@ -1,23 +1,23 @@
-#include "features/growth/workshop/enhance.h"
 #include "content/res_names.h"
 #include "features/growth/workshop/compound_panel.h"
 #include "features/growth/workshop/design_map_panel.h"
+#include "features/growth/workshop/enhance.h"
 #include "features/growth/workshop/enhance_panel.h"
 #include "features/growth/workshop/gem_synthesis.h"
 #include "features/growth/workshop/inlay_panel.h"
+#include "features/growth/workshop/workshop_cells.h"
 #include "features/story/chapter_map/stage_ui.h"
+#include "model/equip_upgrade_data.h"
 #include "protocol/compound.h"
+#include "protocol/equipment.h"
 #include "protocol/gem.h"
 #include "server/role/gains.h"
-#include "ui/bag/bag_grid.h"
-#include "ui/list.h"
-#include "features/growth/workshop/workshop_cells.h"
-#include "model/equip_upgrade_data.h"
-#include "protocol/equipment.h"
 #include "shell/shell.h"
 #include "support/journey.h"
-#include "ui/dialog.h"
+#include "ui/bag/bag_grid.h"
 #include "ui/check_box.h"
+#include "ui/dialog.h"
+#include "ui/list.h"
 #include "ui/popups/confirm.h"
 
 namespace velmoran {
@@ -71,9 +71,7 @@ protected:
         return stack ? stack->count : 0;
     }
 
-    void close() {
-        robot.tap(*Enhance::inst->backButton).waitUntilGone(Target::of<Enhance>());
-    }
+    void close() { robot.tap(*Enhance::inst->backButton).waitUntilGone(Target::of<Enhance>()); }
 };
 
 TEST_F(WorkshopJourney, AFreeSlotIsBoughtAndEnhancedUpToTheRolesLevelWithTheCoolDownPaidOff) {
@@ -157,7 +155,8 @@ TEST_F(WorkshopJourney, AnEnhancementWhoseWindowClosesBeforeTheReplyStillLandsOn
 }
 
 TEST_F(WorkshopJourney, ADesignMapIsSoughtInTheEliteStagesAndAMaterialInItsStageWhoseHintLeadsBackToTheCompound) {
-    enterHub(veteran().withJob(2).withLevel(30).withGear(10).withEmptyBags().withItem(kIceHatDesign).withItem(kIronOre, 3));
+    enterHub(
+        veteran().withJob(2).withLevel(30).withGear(10).withEmptyBags().withItem(kIceHatDesign).withItem(kIronOre, 3));
     openWorkshop();
     robot.tap("装备合成").waitFor(Target::containing("亲，还没有合成图纸呢！"));
     EXPECT_EQ(server.lastRequest<EQUIPMENT_DesignInfoRequest>().itemId, worn(kNeckSlot)->itemId);
@@ -310,6 +309,14 @@ TEST_F(WorkshopJourney, TheInlayButtonOpensOnceTheFunctionOpensAndTheBagIsListed
     robot.waitFor(Target::of<Enhance>()).wait(1);
     EXPECT_EQ(Enhance::inst->selectedPiece(), eighth);
     EXPECT_EQ(panel<EnhancePanel>().pieceId(), eighth->id);
+    close();
+
+    open(route::GemInlayScene{});
+    waitForScene(SCENE_ID_JEWEL_EMBED);
+    panel<InlayPanel>();
+    robot.wait(0.5).screenshot("inlay_scene");
+    robot.tap(*Enhance::inst->backButton);
+    waitForScene(SCENE_ID_HOME);
 }
 
 }  // namespace

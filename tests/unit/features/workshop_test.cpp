@@ -13,7 +13,8 @@ TEST(Workshop, PayingOffTheCoolDownCostsItsStartedMinutesAtTheirPrice) {
         int32_t payCost;
         int64_t price;
     };
-    for (const Row& row : std::vector<Row>{{600, 100, 10}, {601, 100, 11}, {0, 100, 0}, {659, 200, 23}, {-120, 100, 2}}) {
+    for (const Row& row :
+         std::vector<Row>{{600, 100, 10}, {601, 100, 11}, {0, 100, 0}, {659, 200, 23}, {-120, 100, 2}}) {
         EXPECT_EQ(payOffPrice(row.rest, row.payCost), row.price) << row.rest << " at " << row.payCost;
     }
 }
@@ -35,7 +36,7 @@ TEST(Workshop, BluePiecesEndAtThirtyAndOthersAtNinety) {
 TEST(Workshop, EachGainShowsItsOwnResult) {
     using enum EnhanceResult;
     const std::vector<std::pair<int, EnhanceResult>> rows{{3, SuccessX3}, {2, SuccessX2}, {5, SuccessX2}, {1, Success},
-                                                          {-1, Failure}, {0, None},      {-2, None}};
+                                                          {-1, Failure},  {0, None},      {-2, None}};
     for (const auto& [gain, result] : rows) EXPECT_EQ(resultOf(gain), result) << gain;
 }
 

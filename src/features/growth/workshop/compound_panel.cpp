@@ -44,6 +44,9 @@ CompoundPanel::CompoundPanel(Enhance& window) : window_(window) {
     buildMaterials();
     buildResult();
     buildButton();
+    whenUnanswered<GAMEITEM_MakeRequest>(*this, [this] {
+        if (comAnimation_) comAnimation_->removeFromParent();
+    });
 }
 
 int32_t CompoundPanel::pieceId() const {
@@ -70,7 +73,8 @@ void CompoundPanel::buildResult() {
             if (icon) icon->sel->setVisible(false);
         });
     };
-    add<QLabel>(fmt::format("{}+{}", result.name, result.level), heading(22, Util::getQualityColor(result.quality)).outlined())
+    add<QLabel>(fmt::format("{}+{}", result.name, result.level),
+                heading(22, Util::getQualityColor(result.quality)).outlined())
         .at(kCentre.x, kCentre.y - 66);
 
     const ItemPtr piece = data.getItem(1);
@@ -110,8 +114,10 @@ void CompoundPanel::buildButton() {
     comBtn->onClicked = [this] { press(); };
     if (equipUpgradeData().makeFlag == GAMEITEM_MakeInfoResponse::kCannotMake) comBtn->setEnabled(false);
     if (fill) {
-        add<QLabel>(strings::enhance_fillingMaterial, plain(16, COLOR_YELLOWY)).at(kWidth - 120, 12, ANCHOR_RIGHTCENTER);
-        add<QTianbiLabel>(fmt::format("{}", std::max(0, equipUpgradeData().makeFlag))).at(kWidth - 110, 12, ANCHOR_LEFTCENTER);
+        add<QLabel>(strings::enhance_fillingMaterial, plain(16, COLOR_YELLOWY))
+            .at(kWidth - 120, 12, ANCHOR_RIGHTCENTER);
+        add<QTianbiLabel>(fmt::format("{}", std::max(0, equipUpgradeData().makeFlag)))
+            .at(kWidth - 110, 12, ANCHOR_LEFTCENTER);
     } else if (const VIPLevelInfo* next = vipTables().getNextVipInfo(VIP_ID_MAKEITEM)) {
         add<QLabel>(strings::enhance_VIP5Compound(next->vipLevel), plain(16, COLOR_ORANGE)).at(kWidth - 80, 12);
     }
@@ -149,7 +155,8 @@ void CompoundPanel::compound(CurrencyUses uses) {
         comAnimation_->setVisible(false);
         const EquipUpgradeData& data = equipUpgradeData();
         window_.combSuccessedCount = 0;
-        sendAndWait(GAMEITEM_MakeRequest{.mapItemId = data.mapItemId, .pieceId = pieceId(), .payFill = mayFill()}, uses);
+        sendAndWait(GAMEITEM_MakeRequest{.mapItemId = data.mapItemId, .pieceId = pieceId(), .payFill = mayFill()},
+                    uses);
         Dialog::openWaiting(window_, "正在合成... ...");
     };
     comAnimation_->play();

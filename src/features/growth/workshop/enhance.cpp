@@ -63,8 +63,9 @@ public:
 
 Enhance::Enhance() : QWindow(strings::enhance_intensify) {
     setEnableTouch(true, true);
-    roleTab_ = add<RoleTabs>(contentHeight(), RoleTabsOptions{.upgradeMarks = true, .spareTab = strings::enhance_notWear})
-                   .at(inner(ANCHOR_TOPLEFT), ANCHOR_TOPLEFT);
+    roleTab_ =
+        add<RoleTabs>(contentHeight(), RoleTabsOptions{.upgradeMarks = true, .spareTab = strings::enhance_notWear})
+            .at(inner(ANCHOR_TOPLEFT), ANCHOR_TOPLEFT);
     roleTab_->onRoleSelected = [this] {
         const RoleId chosen = roleTab_->roleId();
         if (chosen == role_ && shownRole_ == role_ && !firstRefresh_ && !needRefreshRight) return;
@@ -106,6 +107,7 @@ void Enhance::onExit() {
 }
 
 void Enhance::setFocus(const route::Enhance& route) {
+    onClosed = {};
     firstRefresh_ = true;
     if (route.panel) panel_ = static_cast<Panel>(*route.panel);
     if (route.role) role_ = *route.role;
@@ -212,8 +214,9 @@ void Enhance::refreshEquipListMenuPanel() {
         dotted = dotted || (!row.piece->canUpdate() && hasRaisableGem(*row.piece, role_));
     }
     if (dotted && !redDot_) {
-        redDot_ = enbedButton_->add<QImage>(Resource::RES_TIP_NUM_BG).z(kMarkZ).at(enbedButton_->w() - 6,
-                                                                                   enbedButton_->h() - 6);
+        redDot_ = enbedButton_->add<QImage>(Resource::RES_TIP_NUM_BG)
+                      .z(kMarkZ)
+                      .at(enbedButton_->w() - 6, enbedButton_->h() - 6);
     }
     if (!dotted && redDot_) redDot_->removeFromParent();
 }

@@ -87,6 +87,7 @@ EnhancePanel::EnhancePanel(Enhance& window, ItemPtr piece)
       }()) {
     setSize(Enhance::kPanelSize);
     build();
+    whenUnanswered<EQUIPMENT_UpgradeRequest>(*this, [this] { stopAnimation(); });
 }
 
 void EnhancePanel::build() {
@@ -104,7 +105,8 @@ void EnhancePanel::build() {
         enhanceAtrri_[static_cast<size_t>(row)].setVisible(false);
     }
 
-    colddown_ = add<QLabel>(strings::enhance_coolDown, plain(20, COLOR_YELLOWY)).at(30, kCoolDownRow, ANCHOR_LEFTCENTER);
+    colddown_ =
+        add<QLabel>(strings::enhance_coolDown, plain(20, COLOR_YELLOWY)).at(30, kCoolDownRow, ANCHOR_LEFTCENTER);
     hourGlass_ = add<QHourGlass>(0, HourGlassOptions{.fontSize = 20, .color = COLOR_YELLOW})
                      .at(colddown_->right() + 8, kCoolDownRow, ANCHOR_LEFTCENTER);
     actMarkCD_ = add<QActivityMark>().at(hourGlass_->right() + 70, kCoolDownRow);
@@ -263,8 +265,9 @@ bool EnhancePanel::sendEnhancement(bool payOff, CurrencyUses uses) {
     animation_->play();
     AudioManager::playEffect(Resource::RES_SOUND_ENHANCEING);
     uses.push_back(spent(cost, currency::kTongqian, "强化装备", "实际价格"));
-    sendAndWait(EQUIPMENT_UpgradeRequest{.itemId = piece_->id, .payOffCoolDown = payOff, .lockSuccess = settings.isLock},
-                std::move(uses));
+    sendAndWait(
+        EQUIPMENT_UpgradeRequest{.itemId = piece_->id, .payOffCoolDown = payOff, .lockSuccess = settings.isLock},
+        std::move(uses));
     Dialog::openWaiting(window_, strings::sys_pleaseWaiting);
     return true;
 }
@@ -284,7 +287,7 @@ void EnhancePanel::playEnhanceResult(int gain) {
     const std::string_view file = resultFile(result);
     if (file.empty()) return;
     AudioManager::playEffect(result == workshop::EnhanceResult::Failure ? Resource::RES_SOUND_FAIL
-                                                                         : Resource::RES_SOUND_ENHANCE3);
+                                                                        : Resource::RES_SOUND_ENHANCE3);
     auto& effect = window_.add<QArmature>(file).z(kEffectZ).at(window_.w() / 2, window_.h() / 2);
     if (result != workshop::EnhanceResult::Success) effect.scaleTo(kGrowTime, kGrowTo);
     effect.playAndRemove([settings = &window_.settings] {

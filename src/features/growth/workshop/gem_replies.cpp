@@ -62,7 +62,8 @@ void takeUnlockPrice(const GEM_UnlockNewResponse& reply) {
     QMVGemSynthesize* window = QMVGemSynthesize::inst.get();
     if (reply.cost == 0 || !window) return;
     Dialog::openConfirm(fmt::format("花费{}天币，解锁此符文页？", reply.cost), [] {
-        if (QMVGemSynthesize* open = QMVGemSynthesize::inst.get()) open->GemComposeRequest3(GEM_UnlockNewRequest::Unlock);
+        if (QMVGemSynthesize* open = QMVGemSynthesize::inst.get())
+            open->GemComposeRequest3(GEM_UnlockNewRequest::Unlock);
     });
 }
 

@@ -6,6 +6,7 @@
 #include "content/res_names.h"
 #include "content/strings.h"
 #include "content/util.h"
+#include "engine/actions.h"
 #include "features/growth/workshop/enhance.h"
 #include "features/growth/workshop/inlay_panel.h"
 #include "features/growth/workshop/workshop_rules.h"
@@ -13,7 +14,6 @@
 #include "model/growth_tables.h"
 #include "shell/requests.h"
 #include "shell/tips/item_tips.h"
-#include "engine/actions.h"
 #include "ui/activity_cell.h"
 #include "ui/armature.h"
 #include "ui/audio_manager.h"
@@ -118,7 +118,8 @@ void QMVGemSynthesize::buildRight() {
         cell.setEnableTouch(true);
         cell.onClicked = [this, slot] {
             clickMark(slot);
-            if (const GemstoneSyntheticData* shown = row()) showGem(shown->gemKind, shown->gemLevel - 1, shown->gemIconId);
+            if (const GemstoneSyntheticData* shown = row())
+                showGem(shown->gemKind, shown->gemLevel - 1, shown->gemIconId);
         };
         materials_[static_cast<size_t>(slot - 1)] = {cell, light};
     }
@@ -131,9 +132,10 @@ void QMVGemSynthesize::buildRight() {
     };
 
     const float costRow = 120;
-    auto& prefix = right_->add<QLabel>("合成花费:", plain(20, COLOR_YELLOW)).at(width / 2 - 90, costRow, ANCHOR_LEFTCENTER);
-    tongbi_ = right_->add<QTongbiLabel>(strings::shop_tongBi(returnResNum(200000))).at(prefix.right() + 10, costRow,
-                                                                                      ANCHOR_LEFTCENTER);
+    auto& prefix =
+        right_->add<QLabel>("合成花费:", plain(20, COLOR_YELLOW)).at(width / 2 - 90, costRow, ANCHOR_LEFTCENTER);
+    tongbi_ = right_->add<QTongbiLabel>(strings::shop_tongBi(returnResNum(200000)))
+                  .at(prefix.right() + 10, costRow, ANCHOR_LEFTCENTER);
     buildChooser(costRow - 44);
     gemComposeBtn = right_->add<QButtonGreen>("合成按钮").at(width / 2 - 90, 30);
     gemComposeBtn->onClicked = [this] { press(); };
@@ -220,7 +222,8 @@ void QMVGemSynthesize::showCount() {
     resultIcon_->icon->setGrey(gemComposeCount_ < 1);
     rockTime_->setString(fmt::format("{}/{}", gemComposeCount_, most()));
     // Beyond the price list, the server's own figure.
-    const int64_t cost = workshop::synthesisCost(shown->gemLevel, gemComposeCount_).value_or(int64_t{shown->gemCost} * gemComposeCount_);
+    const int64_t cost =
+        workshop::synthesisCost(shown->gemLevel, gemComposeCount_).value_or(int64_t{shown->gemCost} * gemComposeCount_);
     tongbi_->setTitle(strings::shop_tongBi(returnResNum(cost)), Glint::None);
 }
 
@@ -255,8 +258,10 @@ void QMVGemSynthesize::showGem(GemKind kind, int level, int32_t iconId) {
     };
     if (!gem) {
         // A gem that the table lacks is named, without a bonus.
-        const ItemRecord stone{.name = nameOf(kind, level), .type = ITEM_TYPE_STONE,
-                               .quality = static_cast<int8_t>(qualityOf(level)), .iconId = iconId};
+        const ItemRecord stone{.name = nameOf(kind, level),
+                               .type = ITEM_TYPE_STONE,
+                               .quality = static_cast<int8_t>(qualityOf(level)),
+                               .iconId = iconId};
         return ItemTips::showTips(stone, *this, {NONE_SCENE}, unmark);
     }
     ItemTips::showTips(GemCard{kind, level, gem->gemAttr, qualityOf(level), iconId}, *this, {NONE_SCENE}, unmark);

@@ -94,13 +94,14 @@ void InlayPanel::updateGemInEquipment() {
         }
         if (socket->hasGem()) {
             content.add<QImage>(getItemResName(socket->stoneIconId)).scale(0.8f).centered();
-            const GemstoneDataItem* gem = growthTables().gemstoneData.getGemItemByGemKindLv(socket->stonekind,
-                                                                                              socket->stoneLevel);
+            const GemstoneDataItem* gem =
+                growthTables().gemstoneData.getGemItemByGemKindLv(socket->stonekind, socket->stoneLevel);
             const Color colour = Util::getQualityColor((gem ? gem->gemQuality : 0) + 1);
             content.add<QLabel>(gemTitle(socket->stoneLevel, socket->stonekind), plain(18, colour))
                 .at(84 + kTextGap - 40, 56, ANCHOR_LEFTCENTER);
-            content.add<QLabel>(fmt::format("+{}{}", gem ? gem->gemAttr : 0, gemName(socket->stonekind)),
-                                plain(18, colour))
+            content
+                .add<QLabel>(fmt::format("+{}{}", gem ? gem->gemAttr : 0, gemName(socket->stonekind)),
+                             plain(18, colour))
                 .at(84 + kTextGap - 40, 28, ANCHOR_LEFTCENTER);
         } else if (socket->isLocked()) {
             auto& lock = content.add<QImage>(Resource::RES_BAG_LOCK).centered();
@@ -118,8 +119,8 @@ void InlayPanel::updateGemInEquipment() {
 void InlayPanel::buildBag() {
     const ItemList& gems = player().gemstoneBag;
     const int count = static_cast<int>(gems.size());
-    auto& grid = add<QBagGrid>(kBagColumns, kBagRows, workshop::gemBagPages(count) * workshop::kGemsAPage)
-                     .at(kWidth / 2, 100);
+    auto& grid =
+        add<QBagGrid>(kBagColumns, kBagRows, workshop::gemBagPages(count) * workshop::kGemsAPage).at(kWidth / 2, 100);
     std::vector<QBagGrid::Stack> stacks;
     for (const ItemPtr& gem : gems) stacks.push_back({gem->iconId, gem->count});
     grid.refreshBag(grid.getCellCount(), stacks);
@@ -129,12 +130,13 @@ void InlayPanel::buildBag() {
 }
 
 void InlayPanel::buildSynthesisButton() {
-    synthesisButton = add<QButton>(Resource::RES_EQUIP_COMB_JEWEL_BTN, "宝石合成").scale(kSynthesisScale)
-                          .at(kWidth - 60, 20);
+    synthesisButton =
+        add<QButton>(Resource::RES_EQUIP_COMB_JEWEL_BTN, "宝石合成").scale(kSynthesisScale).at(kWidth - 60, 20);
     synthesisButton->onClicked = [] { open(route::GemSynthesis{}); };
     if (badges().gemComposeState) {
-        redDot_ = synthesisButton->add<QImage>(Resource::RES_TIP_NUM_BG).z(5).at(synthesisButton->w() - 8,
-                                                                                  synthesisButton->h() - 8);
+        redDot_ = synthesisButton->add<QImage>(Resource::RES_TIP_NUM_BG)
+                      .z(5)
+                      .at(synthesisButton->w() - 8, synthesisButton->h() - 8);
     }
     window_.enhanceBtn = synthesisButton;
 }
@@ -165,9 +167,9 @@ void InlayPanel::askToOpen(int number) {
     const ItemPtr chisels = player().getItemByKind(socket.stoneId);
     const bool held = chisels && chisels->count >= socket.stoneCount;
     const int64_t price = static_cast<int64_t>(socket.stoneCount) * kPremiumPerChisel;
-    const std::string question =
-        held ? fmt::format("主人，现在花费{}个{}开启第{}个宝石孔？", socket.stoneCount, socket.stoneNeedEquipName, number)
-             : fmt::format("主人，玄铁凿数量不足，您要花费{}天币开启宝石孔位吗？", price);
+    const std::string question = held ? fmt::format("主人，现在花费{}个{}开启第{}个宝石孔？", socket.stoneCount,
+                                                    socket.stoneNeedEquipName, number)
+                                      : fmt::format("主人，玄铁凿数量不足，您要花费{}天币开启宝石孔位吗？", price);
     Dialog::openConfirm(
         question,
         [this, held, price, panel = Handle(*this)] {
@@ -184,7 +186,8 @@ void InlayPanel::askToOpen(int number) {
 
 void InlayPanel::showGemTip(int number) {
     const GemSocket& socket = *socketAt(number);
-    const GemstoneDataItem* gem = growthTables().gemstoneData.getGemItemByGemKindLv(socket.stonekind, socket.stoneLevel);
+    const GemstoneDataItem* gem =
+        growthTables().gemstoneData.getGemItemByGemKindLv(socket.stonekind, socket.stoneLevel);
     const GemCard card{.kind = socket.stonekind,
                        .level = socket.stoneLevel,
                        .gemAttr = gem ? gem->gemAttr : 0,
@@ -203,8 +206,8 @@ void InlayPanel::showGemTip(int number) {
             });
         } else if (action == TipAction::Compound) {
             setOldEquipment();
-            sendAndWait(GEM_SyntheticEquimentRequest{.gem = chosen.stoneValue, .pieceId = piece_->id,
-                                                     .socket = chosen.stonekey});
+            sendAndWait(GEM_SyntheticEquimentRequest{
+                .gem = chosen.stoneValue, .pieceId = piece_->id, .socket = chosen.stonekey});
         }
     });
 }
@@ -237,7 +240,8 @@ void InlayPanel::updateGem() {
         if (index >= old_.sockets.size() || index >= piece_->sockets.size()) continue;
         const GemSocket& before = old_.sockets[index];
         const GemSocket& now = piece_->sockets[index];
-        if ((before.isEmpty() && now.hasGem()) || (before.hasGem() && now.hasGem() && now.stoneValue > before.stoneValue)) {
+        if ((before.isEmpty() && now.hasGem()) ||
+            (before.hasGem() && now.hasGem() && now.stoneValue > before.stoneValue)) {
             showMountingAction(number);
             AudioManager::playEffect(Resource::RES_SOUND_FATE_LIANHUA);
         } else if (before.hasGem() && now.isEmpty()) {

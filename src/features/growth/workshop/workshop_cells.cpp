@@ -23,12 +23,24 @@ struct Starter {
 const std::array<std::array<Starter, kEquipSlots>, starter_gear::kJobs>& starters() {
     using namespace strings;
     static const std::array<std::array<Starter, kEquipSlots>, starter_gear::kJobs> table{{
-        {{{&enhance_freePendants, 27}, {&enhance_freePistol, 24}, {&enhance_freeWrist, 22}, {&enhance_freePileum, 19},
-          {&enhance_freeRobe, 21}, {&enhance_freeBoots, 23}}},
-        {{{&enhance_freePendants, 27}, {&enhance_freeSword, 26}, {&enhance_freeWrist, 22}, {&enhance_freePileum, 19},
-          {&enhance_freeRobe, 21}, {&enhance_freeBoots, 23}}},
-        {{{&enhance_freeJade, 28}, {&enhance_freeCane, 25}, {&enhance_freeWrist, 22}, {&enhance_freePileum, 19},
-          {&enhance_freeRobe, 21}, {&enhance_freeBoots, 23}}},
+        {{{&enhance_freePendants, 27},
+          {&enhance_freePistol, 24},
+          {&enhance_freeWrist, 22},
+          {&enhance_freePileum, 19},
+          {&enhance_freeRobe, 21},
+          {&enhance_freeBoots, 23}}},
+        {{{&enhance_freePendants, 27},
+          {&enhance_freeSword, 26},
+          {&enhance_freeWrist, 22},
+          {&enhance_freePileum, 19},
+          {&enhance_freeRobe, 21},
+          {&enhance_freeBoots, 23}}},
+        {{{&enhance_freeJade, 28},
+          {&enhance_freeCane, 25},
+          {&enhance_freeWrist, 22},
+          {&enhance_freePileum, 19},
+          {&enhance_freeRobe, 21},
+          {&enhance_freeBoots, 23}}},
     }};
     return table;
 }

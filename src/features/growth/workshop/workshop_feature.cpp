@@ -1,9 +1,12 @@
 #include "features/growth/workshop/enhance.h"
 #include "features/growth/workshop/gem_synthesis.h"
+#include "features/growth/workshop/workshop_replies.h"
 #include "protocol/gem.h"
 #include "shell/requests.h"
-#include "features/growth/workshop/workshop_replies.h"
+#include "shell/routes.h"
 #include "shell/shell.h"
+#include "ui/background.h"
+#include "ui/layer.h"
 
 // The equipment workshop and the gem synthesis.
 namespace velmoran {
@@ -17,10 +20,21 @@ void addRoutes(Routes& routes) {
             send(GEM_OpenSyntheticGemstonesRequest{});
             return make<Enhance>();
         },
-                                     [](Enhance& window, const route::Enhance& route) {
-                                         Enhance::inst = window;
-                                         window.setFocus(route);
-                                     });
+        [](Enhance& window, const route::Enhance& route) {
+            Enhance::inst = window;
+            window.setFocus(route);
+        });
+    // The inlay panel as a scene of its own, whose close button leads to the hub.
+    routes.add<route::GemInlayScene>([&routes]() -> Owned<Node> {
+        auto scene = make<QLayer>();
+        scene->add<QBackground>(Resource::RES_LOADING_BG_ALL);
+        Owned<Node> window = routes.create(route::Enhance{.panel = route::Enhance::PANEL_ENBED});
+        if (auto* workshop = dynamic_cast<Enhance*>(window.get())) {
+            workshop->onClosed = [] { switchToSceneById(SCENE_ID_HOME); };
+        }
+        if (window) scene->add(std::move(window));
+        return scene;
+    });
     routes.add<route::GemSynthesis>(
         [](const route::GemSynthesis& route) { return make<QMVGemSynthesize>(route.kind, route.level); });
 }
@@ -34,6 +48,7 @@ void addAnchors(Anchors& anchors) {
 }  // namespace
 
 void addWorkshop(Shell& shell) {
+    shell.startup.addEntrance("gem_inlay", Startup::Needs::Login, [] { open(route::GemInlayScene{}); });
     addRoutes(shell.routes);
     addAnchors(shell.anchors);
     addEquipmentReplies(shell.replies);

@@ -34,8 +34,8 @@ enum class EnhanceResult : int8_t { None, Success, SuccessX2, SuccessX3, Failure
 /// What a gain of levels shows; -1 is a failure.
 EnhanceResult resultOf(int gain);
 
-/// Where compound item `index` of `count` stands, from 1: on the upper half circle around (0, 0), the first at its right
-/// end and the last at its left end.
+/// Where compound item `index` of `count` stands, from 1: on the upper half circle around (0, 0), the first at its
+/// right end and the last at its left end.
 Point materialPlace(int index, int count, float radius);
 
 /// Gem bag stacks a page, and its pages: always one cell to spare.
