@@ -1,3 +1,7 @@
+#include <optional>
+#include <string>
+#include <variant>
+
 #include <fmt/format.h>
 
 #include "protocol/compound.h"

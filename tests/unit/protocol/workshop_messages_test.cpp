@@ -22,8 +22,8 @@ M read(std::string_view text) {
 }
 
 TEST(WorkshopMessages, AnEnhancementSendsThePieceOnlyWhenItSucceeds) {
-    const auto done = read<EQUIPMENT_UpgradeResponse>(
-        "00000000 00000000 01 000c 0000001e 00000004'keen' 00000006 01 05 00000030");
+    const auto done =
+        read<EQUIPMENT_UpgradeResponse>("00000000 00000000 01 000c 0000001e 00000004'keen' 00000006 01 05 00000030");
     EXPECT_THAT(std::tie(done.result, done.level, done.reqLevel, done.prefix),
                 FieldsAre(EQUIPMENT_UpgradeResponse::Succeeded, 12, 30, "keen"));
     EXPECT_THAT(done.attributes, ElementsAre(FieldsAre(ATTR_POWERATK, 48)));

@@ -81,7 +81,8 @@ void CompoundPanel::buildResult() {
     for (size_t index = 0; index < std::min<size_t>(2, result.attrAdd.size()); ++index) {
         const AttributeRow row = createAttribute(*this, 90 - 32 * static_cast<float>(index));
         row.name->setString(std::string(attrName(result.attrAdd[index].id)));
-        row.beforeValue->setString(std::to_string(piece ? std::max(0, piece->getAttrAdd(result.attrAdd[index].id)) : 0));
+        row.beforeValue->setString(
+            std::to_string(piece ? std::max(0, piece->getAttrAdd(result.attrAdd[index].id)) : 0));
         row.afterValue->setString(std::to_string(result.attrAdd[index].value));
     }
 }
