@@ -147,7 +147,6 @@ CATALOGUE = [
     picture("RES_EQUIP_BACKLIGHT", (150, 150), forge_glow),
     picture("RES_EQUIP_ENHANCE_BG", (490, 410), workshop_ground),
     picture("RES_EQUIP_COMB_BG", (420, 210), altar),
-    picture("RES_EQUIP_COMB_BOX", (84, 84), material_box),
     picture("RES_EQUIP_COMB_BOX_MID", (110, 110), result_box),
     picture("RES_EQUIP_LIGHT", (140, 18), ray),
     picture("RES_EQUIP_NOCOMBG", (300, 180), empty_desk),
