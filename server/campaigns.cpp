@@ -4,6 +4,7 @@
 #include "protocol/lottery.h"
 #include "server/calendar.h"
 #include "server/login_days.h"
+#include "server/rankings.h"
 #include "server/role/gains.h"
 #include "server/role/player_login.h"
 #include "server/role/records.h"
@@ -19,11 +20,12 @@ constexpr int64_t kDayMs = 24LL * 60 * 60 * 1000;
 constexpr int64_t kForeverDays = 20000;
 
 struct TierRow {
-    int32_t key = 0;    // the level, login day or top-up that earns it
-    int32_t times = 1;  // how often it may be claimed
+    int32_t key = 0;     // the level, login day or top-up that earns it; a board's tab
+    int32_t times = 1;   // how often it may be claimed
+    int32_t places = 0;  // on a board, the lowest place that earns it
     Prize prize;
 
-    SAVED_FIELDS(key, times, prize)
+    SAVED_FIELDS(key, times, places, prize)
 };
 
 struct ExchangeRow {
@@ -134,6 +136,10 @@ PrizeState tierState(Call& call, const CampaignRow& row, const TierRow& tier) {
         const std::vector<int64_t>& topUps = call.state<CampaignClaims>().topUps;
         earned = std::ranges::count_if(topUps, [&](int64_t amount) { return amount >= tier.key; });
     }
+    if (row.kind == "board") {
+        const int32_t place = boardPlace(call, row.board);
+        earned = place > 0 && place <= tier.places ? 1 : 0;
+    }
     if (earned > claimed) return claimed == 0 ? Claimable : ClaimableAgain;
     return NotEarned;
 }
@@ -158,6 +164,12 @@ int32_t claimable(Call& call, const CampaignRow& row) {
     return count;
 }
 
+/// The claim of a board's event, which has one tier: that of its board.
+int32_t boardClaim(Call& call, const CampaignRow& row) {
+    if (row.kind != "board" || row.tiers.empty()) return int32_t(PrizeState::NotEarned);
+    return int32_t(tierState(call, row, row.tiers.front()));
+}
+
 ActivityMainData entryOf(Call& call, const CampaignRow& row) {
     int64_t& since = call.server.store.world<CampaignClock>().since;
     const int64_t now = call.server.clock.nowMs();
@@ -174,7 +186,7 @@ ActivityMainData entryOf(Call& call, const CampaignRow& row) {
             .serverTime = now,
             .activityImg = row.picture,
             .activitySoleIdentify = row.board,
-            .activityBtn = -1,
+            .activityBtn = boardClaim(call, row),
             .lingQu = claimable(call, row),
             .isLuckBox = row.kind == "wheel" ? ActivityMainData::LUCK_BOX_INDEX : int8_t(0),
             .activityXuanImg = row.poster};
@@ -188,6 +200,8 @@ void pushList(Call& call) {
 
 void sendPage(Call& call, const CampaignRow& row) {
     Campaign_OpenUIResponse page{.campaignId = row.id};
+    // A board's reward is claimed on its board, and its page only describes it.
+    if (row.kind == "board") return call.reply(page);
     for (const TierRow& tier : row.tiers) {
         const int32_t claimed = claimedTimes(call, row.id, tier.key);
         page.tiers.push_back({.kind = pageOf(row),

@@ -1,8 +1,9 @@
-#include "protocol/arena.h"
+#include "server/modes/arena.h"
 
 #include <algorithm>
 #include <ctime>
 
+#include "protocol/arena.h"
 #include "protocol/gain.h"
 #include "server/battle/battle.h"
 #include "server/daily_tasks.h"
@@ -235,6 +236,10 @@ void topList(Call& call, const BATTLE_RankListTopTenRequest& /*request*/) {
 }
 
 }  // namespace
+
+int32_t arenaWinRate(Call& call, const Role& role) {
+    return winRateOf(role, call.state<ArenaRecord>(), role.id == roleOf(call).id);
+}
 
 void addArena(Server& server) {
     server.on<BATTLE_RankListArenaRequest>([](Call& call, const BATTLE_RankListArenaRequest&) { sendArena(call); });

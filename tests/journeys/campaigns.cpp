@@ -197,7 +197,7 @@ TEST_F(CampaignsJourney, ATabWithoutAPageShowsNoRowsOfTheTabBefore) {
     enterHub(veteran());
     openWindow();
     EXPECT_TRUE(robot.sees("等级达到30级"));
-    openTab("斗神争霸");
+    openTab("冲级争霸");
     EXPECT_FALSE(robot.sees("等级达到30级"));
     EXPECT_TRUE(robot.sees(strings::task_leaveFor));
     robot.screenshot("board_event");

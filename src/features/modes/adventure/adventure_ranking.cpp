@@ -5,9 +5,7 @@
 #include "content/resource.h"
 #include "features/modes/adventure/adventure.h"
 #include "shell/requests.h"
-#include "ui/armature.h"
-#include "ui/image.h"
-#include "ui/image_number.h"
+#include "shell/widgets/place_mark.h"
 #include "ui/label.h"
 #include "ui/list.h"
 #include "ui/list_item.h"
@@ -87,10 +85,7 @@ Owned<QWidget> Adventure::createListData(int rank, const AdventureRankRow& row, 
     auto line = make<QListItemLine>(width, kRowHeight);
     const float middle = kRowHeight / 2;
     const Point first{listPosX_[0], middle};
-    line->add<QImageNumberBigYellow>(std::to_string(rank)).at(first);
-    if (rank == 1) line->add<QArmature>(Resource::RES_SKYLIST_NO1).z(-1).at(first).play(0);
-    if (rank == 2) line->add<QImage>(Resource::RES_SKYLIST_NO2).z(-1).at(first);
-    if (rank == 3) line->add<QImage>(Resource::RES_SKYLIST_NO3).z(-1).at(first);
+    addPlaceMark(*line, rank, first);
     line->add<QVipLabel>(row.vipLevel).at(listPosX_[1], middle);
     line->add<QLabel>(row.playerName, plain(20)).at(listPosX_[2], middle);
     line->add<QLabel>(fmt::format("第{}关", row.hightest), plain(20, COLOR_GREEN)).at(listPosX_[3], middle);

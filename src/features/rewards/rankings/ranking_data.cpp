@@ -1,0 +1,28 @@
+#include "features/rewards/rankings/ranking_data.h"
+
+namespace velmoran {
+namespace {
+
+std::vector<int> numbersOf(const Bytes& bytes) {
+    return {bytes.begin(), bytes.end()};
+}
+
+}  // namespace
+
+bool RankingData::take(RANKLIST_RanklistResponse reply) {
+    TenPlayerData& header = tpd ? *tpd : tpd.emplace();
+    header.type = reply.type;
+    const bool named = !reply.ranknames.empty();
+    if (named) {
+        header.ranknames = std::move(reply.ranknames);
+        header.rankids = std::move(reply.rankids);
+        header.dranktitle = numbersOf(reply.dranktitle);
+        header.cranktitle = numbersOf(reply.cranktitle);
+    }
+    header.contentnames = std::move(reply.contentnames);
+    header.contentnorms = numbersOf(reply.contentnorms);
+    mrd = std::move(reply.rows);
+    return named;
+}
+
+}  // namespace velmoran
