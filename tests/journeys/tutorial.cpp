@@ -6,11 +6,13 @@
 #include "protocol/guide.h"
 #include "protocol/quest.h"
 #include "server/role/gains.h"
+#include "shell/routes.h"
 #include "shell/tutorial/guide_manager.h"
 #include "shell/tutorial/notify_center.h"
 #include "support/journey.h"
 #include "ui/dialog.h"
 #include "ui/guide_highlight.h"
+#include "ui/panel.h"
 #include "ui/talk.h"
 
 namespace velmoran {
@@ -59,6 +61,12 @@ protected:
         return guideManager().guideWidget() == &control;
     }
 
+    /// Screenshots a celebration, which nothing may cover.
+    void celebrationShot(const Target& popup, std::string_view name) {
+        robot.screenshot(name);
+        EXPECT_TRUE(robot.seesInFront(popup)) << name << " is covered";
+    }
+
     void levelUpTo(int32_t level) {
         onServer([level](server::Call& call) {
             server::changeRole(call, [level](server::Role& role) { role.level = level; });
@@ -100,13 +108,24 @@ TEST_F(TutorialJourney, ALevelUpAndAnUnlockDuringAGuideWaitForItsEndAndThenShowI
     EXPECT_FALSE(robot.sees(Target::of<Celebration>()));
     EXPECT_TRUE(notifyCenter().hasNotify());
 
+    // The quest window that the tap opens comes a moment after the celebration, and goes beneath it.
     robot.tapAt(middleOf(quests));
-    robot.waitFor(Target::of<NotifyCenterArmatureUI>()).wait(1).screenshot("level_up");
-    robot.waitFor(Target::of<NewFunctionUI>()).wait(0.6).screenshot("new_function");
-    EXPECT_FALSE(robot.sees(Target::of<NotifyCenterArmatureUI>()));
-    // Each level on the way opens something of its own.
-    while (robot.sees(Target::of<NewFunctionUI>())) robot.tap("知道啦").wait(0.5);
-    robot.waitFor(Target::of<NewPetUI>()).wait(0.6).screenshot("new_pet");
+    const Target levelUp = Target::of<NotifyCenterArmatureUI>();
+    robot.waitFor(levelUp).wait(1);
+    EXPECT_TRUE(isUp<route::Tasks>());
+    celebrationShot(levelUp, "level_up");
+    // The fairy's dance ends it, 2.1 s after its start.
+    robot.wait(1.2);
+    EXPECT_FALSE(robot.sees(levelUp));
+
+    // Each level on the way opens something of its own, which only its button ends.
+    const Target newFunction = Target::of<NewFunctionUI>();
+    robot.waitFor(newFunction).wait(3);
+    celebrationShot(newFunction, "new_function");
+    while (robot.sees(newFunction)) robot.tap("知道啦").wait(0.5);
+    const Target newPet = Target::of<NewPetUI>();
+    robot.waitFor(newPet).wait(0.6);
+    celebrationShot(newPet, "new_pet");
     robot.tap("知道啦");
 
     // Then the guide to the hall.
@@ -134,6 +153,28 @@ TEST_F(TutorialJourney, AFarBuildingIsScrolledIntoView) {
     EXPECT_GE(onScreen.left(), 0);
     EXPECT_LE(onScreen.right(), sw());
     EXPECT_LT(hub().voidNode->x(), 0);
+}
+
+TEST_F(TutorialJourney, ACelebrationThatCutsIntoAGuideTakesItsOwnTapsAndThenLetsTheGuideGoOn) {
+    enterHub(veteran());
+    pushGuide("gridMenuUI|角色", "点击人物");
+    talkThrough();
+    ASSERT_TRUE(highlights(controlOf(FUNCTION_RENWU)));
+
+    // A stage's rewards wait behind the guide; a finished quest does not, and brings them along.
+    onServer([](server::Call& call) { call.reply(BATTLE_GetPassedInstenceRewardResponse{.copper = 120}); });
+    robot.wait(1);
+    EXPECT_FALSE(robot.sees(Target::of<Celebration>()));
+    notifyCenter().playTaskFinish();
+    robot.waitFor(Target::of<PassStageUI>()).wait(0.5);
+    celebrationShot(Target::of<PassStageUI>(), "mid_guide");
+    robot.tap(strings::information_receive);
+    robot.waitFor(Target::of<NotifyCenterArmatureUI>()).waitUntilGone(Target::of<NotifyCenterArmatureUI>(), 5);
+
+    QWidget& character = controlOf(FUNCTION_RENWU);
+    ASSERT_TRUE(highlights(character));
+    robot.tapAt(middleOf(character)).wait(0.5);
+    EXPECT_FALSE(guideManager().hasGuide());
 }
 
 TEST_F(TutorialJourney, AGainInMidGuideMovesTheHighlightToTheRebuiltIcon) {
@@ -225,7 +266,9 @@ TEST_F(TutorialJourney, AKickDuringAGuideCanBeAnswered) {
     talkThrough();
     ASSERT_TRUE(highlights(controlOf(FUNCTION_RENWU)));
     onServer([](server::Call& call) { call.reply(USER_RickOldClientSync{}); });
-    robot.waitFor("您的账号在其他设备登录，您被迫下线。").screenshot("kicked");
+    // Once it has popped up, it is the size of every other system dialog, over the highlight.
+    robot.waitFor("您的账号在其他设备登录，您被迫下线。").wait(1).screenshot("kicked");
+    EXPECT_TRUE(robot.seesInFront("您的账号在其他设备登录，您被迫下线。"));
     robot.tap(Target::containing("确"));
     waitForScene(SCENE_ID_LOGO);
     EXPECT_FALSE(Dialog::isConfirmUp());
@@ -236,15 +279,35 @@ TEST_F(TutorialJourney, AStageRewardAndAFinishedQuestCelebrate) {
     onServer([](server::Call& call) {
         call.reply(BATTLE_GetPassedInstenceRewardResponse{.exp = 0, .copper = 120, .yueli = 0, .prestige = 5});
     });
-    robot.waitFor(Target::of<PassStageUI>()).wait(0.3).screenshot("stage_clear");
+    robot.waitFor(Target::of<PassStageUI>()).wait(0.3);
+    celebrationShot(Target::of<PassStageUI>(), "stage_clear");
     EXPECT_TRUE(robot.sees("铜钱"));
     EXPECT_TRUE(robot.sees("声望"));
     EXPECT_FALSE(robot.sees("经验"));
     robot.tap(strings::information_receive);
     robot.waitUntilGone(Target::of<PassStageUI>());
 
+    // Four rows make the popup taller, each between the title and the button.
+    onServer([](server::Call& call) {
+        call.reply(BATTLE_GetPassedInstenceRewardResponse{.exp = 300, .copper = 120, .yueli = 40, .prestige = 5});
+    });
+    robot.waitFor(Target::of<PassStageUI>()).wait(0.3);
+    celebrationShot(Target::of<PassStageUI>(), "stage_clear_all");
+    const Rect rows = robot.find(Target::of<QPanelText>().in(Target::of<PassStageUI>())).worldBounds();
+    const Rect button = robot.find(strings::information_receive).worldBounds();
+    for (const char* row : {"经验", "铜钱", "阅历", "声望"}) {
+        const Rect label = robot.find(row).worldBounds();
+        EXPECT_GE(label.bottom(), rows.bottom()) << row;
+        EXPECT_LE(label.top(), rows.top()) << row;
+        EXPECT_GT(label.bottom(), button.top()) << row;
+    }
+    robot.tap(strings::information_receive);
+    robot.waitUntilGone(Target::of<PassStageUI>());
+
+    // Its animation's start does not end it; its end does.
     notifyCenter().playTaskFinish();
-    robot.waitFor(Target::of<NotifyCenterArmatureUI>()).wait(0.8).screenshot("quest_finished");
+    robot.waitFor(Target::of<NotifyCenterArmatureUI>()).wait(0.8);
+    celebrationShot(Target::of<NotifyCenterArmatureUI>(), "quest_finished");
     robot.waitUntilGone(Target::of<NotifyCenterArmatureUI>(), 10);
 }
 

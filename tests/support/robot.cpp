@@ -150,6 +150,17 @@ Node& Robot::find(const Target& target) {
     return *target.findAll().front();
 }
 
+bool Robot::seesInFront(const Target& target) const {
+    const auto found = target.findAll();
+    if (found.empty()) return false;
+    const Point point = middleOf(*found.front());
+    for (const Node* node : visibleNodes()) {
+        const bool drawsItself = !node->caption().empty() || !node->picture().empty();
+        if (drawsItself && node->containsWorldPoint(point)) return related(*node, *found.front());
+    }
+    return false;
+}
+
 std::string Robot::visibleText() const {
     std::string text;
     for (const Node* node : visibleNodes()) {

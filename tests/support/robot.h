@@ -70,6 +70,8 @@ public:
 
     // Looking, at this very moment.
     bool sees(const Target& target) const { return count(target) > 0; }
+    /// Seen, and not drawn over: what shows at its middle is part of it.
+    bool seesInFront(const Target& target) const;
     int count(const Target& target) const { return static_cast<int>(target.findAll().size()); }
     /// All the words on screen, for a message.
     std::string visibleText() const;

@@ -40,6 +40,10 @@ constexpr RewardKind kRewardKinds[] = {
 };
 constexpr float kFirstRowDrop = 40;
 constexpr float kRowStep = 60;
+/// How much smaller than a standard dialog the stage-clear popup is, and what its panel leaves below the rows.
+constexpr Size kStageClearShrink{50, 80};
+constexpr float kUnderRows = 105;
+constexpr float kStandardRowsHeight = QDialog::STD_SIZE.height - kStageClearShrink.height - 2 * kBorder - kUnderRows;
 
 Action grow(float scale = 1) {
     return act::scaleTo(kGrowTime, scale);
@@ -120,22 +124,29 @@ NewFunctionUI::NewFunctionUI(FunctionId /*id*/, const std::string& icon) {
 }
 
 PassStageUI::PassStageUI(const Amounts& amounts) {
-    QWidget& panel = addPanel({50, 80});
-    auto& text = panel.add<QPanelText>(panel.contentWidth(), panel.contentHeight() - 105).inside(ANCHOR_TOPLEFT);
+    std::vector<const RewardKind*> rows;
+    for (const RewardKind& kind : kRewardKinds) {
+        if (amounts.*kind.amount > 0) rows.push_back(&kind);
+    }
+    // Two rows fit the standard panel; more make it taller, so that none runs under the button.
+    const float rowsHeight = 2 * kFirstRowDrop + kRowStep * float(std::max<size_t>(rows.size(), 1) - 1);
+    const float growth = std::max(0.0f, rowsHeight - kStandardRowsHeight);
+    QWidget& panel = addPanel({kStageClearShrink.width, kStageClearShrink.height - growth});
+    auto& text = panel.add<QPanelText>(panel.contentWidth(), panel.contentHeight() - kUnderRows).inside(ANCHOR_TOPLEFT);
     addButton(panel, amounts.isCon ? std::string_view(strings::information_receive) : "确 定");
 
+    const float x = text.w() / 4;
     float y = text.h() - kFirstRowDrop;
-    for (const RewardKind& kind : kRewardKinds) {
-        const int32_t amount = amounts.*kind.amount;
-        if (amount <= 0) continue;
-        const float x = text.w() / 4;
-        text.add<QImage>(*kind.picture).scale(1.4f).at(x, y, ANCHOR_CENTER);
-        text.add<QLabel>(kind.name, plain(28).shadowed()).at(x + 50, y, ANCHOR_LEFTCENTER);
-        text.add<QLabel>(fmt::format("+{}", amount), plain(30, COLOR_YELLOW).shadowed())
+    for (const RewardKind* kind : rows) {
+        text.add<QImage>(*kind->picture).scale(1.4f).at(x, y, ANCHOR_CENTER);
+        text.add<QLabel>(kind->name, plain(28).shadowed()).at(x + 50, y, ANCHOR_LEFTCENTER);
+        text.add<QLabel>(fmt::format("+{}", amounts.*kind->amount), plain(30, COLOR_YELLOW).shadowed())
             .at(x + 130, y, ANCHOR_LEFTCENTER);
+        // Between each row and the next; with one row or none, across the middle.
+        if (rows.size() > 1 && kind != rows.back()) text.add<QLine>(text.w()).at(text.w() / 2, y - kRowStep / 2);
         y -= kRowStep;
     }
-    text.add<QLine>(text.w()).centered();
+    if (rows.size() <= 1) text.add<QLine>(text.w()).centered();
     panel.add<QImage>(Resource::RES_NOTIFY_STAGE_CLEAR).z(1).at(panel.w() / 2, panel.h(), ANCHOR_CENTER);
 }
 

@@ -10,6 +10,9 @@ class QArmature;
 /// A celebration on screen. It swallows every touch beneath it until it is done: by its animation, or by its button.
 class Celebration : public Popup {
 public:
+    /// Above every screen, so that one opened while it is up, as a tapped icon's window may be, cannot cover it.
+    static constexpr int kZOrder = ZORDER_DIALOG - 1;
+
     /// Once, when it is done; it stays on screen until the tutorial takes it away.
     Callback<> onFinished;
 

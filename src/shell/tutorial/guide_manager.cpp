@@ -252,7 +252,12 @@ void GuideManager::procNotification() {
     NotifyCenter& notices = notifyCenter();
     if (NotifyCenter::Notice* notice = notices.front()) {
         if (isLoading() || isBattleShowing()) return;
-        if (!notice->hadShow) return notices.showFront();
+        if (!notice->hadShow) {
+            // A highlight would darken the celebration and point past it; the guide shows it again when it goes on.
+            QGuide::close();
+            setGuideWidget(nullptr);
+            return notices.showFront();
+        }
         // A popup that went with its screen is over too.
         if (notice->isFinish || !notice->popup) {
             notices.popFront();

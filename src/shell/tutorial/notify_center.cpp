@@ -35,7 +35,7 @@ void NotifyCenter::showFront() {
     popup->onFinished = [weak = std::weak_ptr(queue_.front())] {
         if (const auto shown = weak.lock()) shown->isFinish = true;
     };
-    notice->popup = pushUI(std::move(popup));
+    notice->popup = findGuideParent().add(std::move(popup)).z(Celebration::kZOrder).get();
     AudioManager::playEffect(Resource::RES_SOUND_DIAOCHAN);
 }
 
