@@ -4,6 +4,7 @@
 
 #include "features/growth/workshop/enhance.h"
 #include "features/growth/workshop/enhance_panel.h"
+#include "features/growth/workshop/workshop_pieces.h"
 #include "model/equip_upgrade_data.h"
 #include "model/signals.h"
 #include "protocol/equipment.h"
@@ -13,28 +14,6 @@
 
 namespace velmoran {
 namespace {
-
-/// A piece by its instance, with whoever wears it, or `kSpareBagRole` for one in the bag.
-struct Located {
-    ItemPtr piece;
-    RoleId wearer = kSpareBagRole;
-};
-
-std::optional<Located> locate(int32_t instanceId) {
-    Player& self = player();
-    const auto wornBy = [&](const AbstractUnit& unit) -> ItemPtr {
-        for (const ItemPtr& piece : unit.items) {
-            if (piece && piece->isHave && piece->id == instanceId) return piece;
-        }
-        return nullptr;
-    };
-    if (ItemPtr piece = wornBy(self)) return Located{piece, kPlayerRole};
-    for (const Pet& pet : self.pets) {
-        if (ItemPtr piece = wornBy(pet)) return Located{piece, pet.id};
-    }
-    if (ItemPtr piece = self.findItem(instanceId)) return Located{piece, kSpareBagRole};
-    return std::nullopt;
-}
 
 void announce(RoleId wearer) {
     wearer == kSpareBagRole ? signals().bag.emit() : signals().equipment.emit(wearer);
@@ -52,7 +31,7 @@ void takeEnhancement(const EQUIPMENT_UpgradeResponse& reply) {
     if (!sent) return;
     sent->reportUses();
     const int32_t pieceId = sent->request.itemId;
-    const std::optional<Located> found = locate(pieceId);
+    const std::optional<LocatedPiece> found = locatePiece(pieceId);
     if (!found) return;
     EnhancePanel* panel = panelShowing(pieceId);
     GameItem& piece = *found->piece;
