@@ -61,7 +61,7 @@ int32_t ownerLevel(const Enhance& window) {
 
 void AttributeRow::setVisible(bool visible) const {
     for (Node* part : {static_cast<Node*>(name.get()), static_cast<Node*>(beforeValue.get()), sign.get(),
-                       static_cast<Node*>(afterValue.get())}) {
+                       static_cast<Node*>(afterValue.get()), line.get()}) {
         part->setVisible(visible);
     }
 }
@@ -73,7 +73,7 @@ AttributeRow createAttribute(QWidget& panel, float y) {
     row.beforeValue = panel.add<QLabel>("", plain(20)).at(width * 0.5f, y, ANCHOR_RIGHTCENTER);
     row.sign = panel.add<QImage>(Resource::RES_EQUIP_SIGN).at(width * 0.6f, y);
     row.afterValue = panel.add<QLabel>("", heading(24, COLOR_YELLOW).outlined()).at(width * 0.7f, y, ANCHOR_LEFTCENTER);
-    panel.add<QLine>(width * 0.8f).at(width / 2, y - kAttributeStep / 2);
+    row.line = panel.add<QLine>(width * 0.8f).at(width / 2, y - kAttributeStep / 2);
     return row;
 }
 

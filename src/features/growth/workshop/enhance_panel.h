@@ -20,6 +20,7 @@ struct AttributeRow {
     Handle<QLabel> beforeValue;
     Handle<Node> sign;
     Handle<QLabel> afterValue;
+    Handle<Node> line;  // under the row
 
     void setVisible(bool visible) const;
 };
