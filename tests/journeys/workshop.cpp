@@ -7,6 +7,7 @@
 #include "features/growth/workshop/inlay_panel.h"
 #include "features/growth/workshop/workshop_cells.h"
 #include "features/story/chapter_map/stage_ui.h"
+#include "model/badges.h"
 #include "model/equip_upgrade_data.h"
 #include "protocol/compound.h"
 #include "protocol/equipment.h"
@@ -193,6 +194,29 @@ TEST_F(WorkshopJourney, ADesignMapIsSoughtInTheEliteStagesAndAMaterialInItsStage
     robot.wait(1).screenshot("compounded");
 }
 
+TEST_F(WorkshopJourney, APieceOfTheBagIsCompoundedWhereItLies) {
+    enterHub(veteran()
+                 .withJob(2)
+                 .withLevel(30)
+                 .withEmptyBags()
+                 .withItem(kIronHat)
+                 .withItem(kIceHatDesign)
+                 .withItem(kIronOre, 3)
+                 .withItem(kIceCrystal, 2));
+    const ItemPtr spare = player().gameAnEquipBag().front();
+    open(route::Enhance{.panel = route::Enhance::PANEL_COMB, .role = kSpareBagRole, .pieceId = spare->id});
+    robot.waitFor(Target::of<Enhance>()).waitFor("2/2");
+    robot.tap(*panel<CompoundPanel>().comBtn);
+    robot.waitUntil([] { return Enhance::inst->panelOf<EnhancePanel>(); });
+    robot.waitUntil([] { return !Dialog::state().modal; });
+    ASSERT_EQ(player().gameAnEquipBag().size(), 1u);
+    const ItemPtr made = player().gameAnEquipBag().front();
+    EXPECT_EQ(made->itemId, kIceHat);
+    EXPECT_EQ(Enhance::inst->selectedPiece(), made);
+    EXPECT_TRUE(robot.sees("寒冰冠"));
+    robot.wait(1).screenshot("spare_compounded");
+}
+
 TEST_F(WorkshopJourney, AMapHeldForAPieceTooHighToWearLeadsToTheEnhancePanel) {
     enterHub(veteran().withJob(2).withLevel(24).withGear(20).withEmptyBags().withItem(kVioletHatDesign));
     openOn(route::Enhance::PANEL_ENHANCE, kPlayerRole, kHatSlot);
@@ -255,9 +279,14 @@ TEST_F(WorkshopJourney, AGemReplyLandsOnThePieceOfItsRequestWhicheverPieceIsShow
 TEST_F(WorkshopJourney, TwelveGemsMakeTwoOfTheNextLevelAndTheRowChosenWhenPressedIsMade) {
     enterHub(veteran().withLevel(30).withEmptyBags().withItem(kLifeGem1, 12));
     openOn(route::Enhance::PANEL_ENBED, kPlayerRole, kNeckSlot);
+    server.withholdNext<GEM_OpenSyntheticGemstonesResponse>();
     robot.tap(*panel<InlayPanel>().synthesisButton);
     auto& synthesis = robot.waitFor(Target::of<QMVGemSynthesize>()).find<QMVGemSynthesize>();
-    robot.waitUntil([&] { return synthesis.gemList->count() > 30; });
+    robot.wait(0.5);
+    EXPECT_EQ(synthesis.gemList->count(), QMVGemSynthesize::kRows);
+    robot.screenshot("synthesis_waiting");
+    server.release();
+    robot.waitUntil([&] { return synthesis.gemList->count() > QMVGemSynthesize::kRows; });
     robot.wait(1).screenshot("synthesis");
     EXPECT_EQ(synthesis.listIndex(), 1);
     EXPECT_EQ(synthesis.gemComposeCount(), 2);
@@ -277,6 +306,11 @@ TEST_F(WorkshopJourney, TwelveGemsMakeTwoOfTheNextLevelAndTheRowChosenWhenPresse
     robot.tap(*synthesis.gemList->get(synthesis.gemList->count())).wait(0.5);
     EXPECT_TRUE(Dialog::isConfirmUp());
     robot.screenshot("unlock_page");
+
+    robot.tap("取 消");
+    server.push(GEM_OpenSyntheticGemstonesResponse{});
+    robot.waitUntil([&] { return synthesis.gemList->count() == 0; });
+    EXPECT_FALSE(badges().gemComposeState);
 }
 
 TEST_F(WorkshopJourney, TheInlayButtonOpensOnceTheFunctionOpensAndTheBagIsListedByIds) {

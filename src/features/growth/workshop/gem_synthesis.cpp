@@ -88,6 +88,7 @@ QMVGemSynthesize::QMVGemSynthesize(std::optional<GemKind> kind, std::optional<in
         listIndex_ = index;
         gemComposeRefresh(index);
     };
+    gemItems();
     buildRight();
     send(GEM_OpenSyntheticGemstonesRequest{});
 }
@@ -100,6 +101,11 @@ void QMVGemSynthesize::onEnter() {
 void QMVGemSynthesize::onExit() {
     QWindow::onExit();
     if (inst.get() == this) inst = {};
+}
+
+void QMVGemSynthesize::gemItems() {
+    gemList->clear();
+    for (int row = 0; row < kRows; ++row) gemList->add<SynthesisRow>();
 }
 
 void QMVGemSynthesize::buildRight() {
@@ -166,12 +172,11 @@ int QMVGemSynthesize::most() const {
 void QMVGemSynthesize::gemItemRefresh(const std::vector<GemstoneSyntheticData>& rows) {
     gemItemData_ = rows;
     while (gemList->count() < std::ssize(rows)) gemList->add<SynthesisRow>();
+    // Rows past the last would leave the list a blank stretch to scroll through.
+    while (gemList->count() > std::ssize(rows)) gemList->remove(gemList->count());
     std::optional<int> focus;
     for (int index = 1; index <= gemList->count(); ++index) {
         auto* widget = gemList->get<SynthesisRow>(index);
-        const bool used = index <= std::ssize(rows);
-        widget->setVisible(used);
-        if (!used) continue;
         const GemstoneSyntheticData& data = rows[static_cast<size_t>(index - 1)];
         widget->show(data);
         if (!focus && focusIndex_ && data.gemKind == focusIndex_->first && data.gemLevel == focusIndex_->second + 1) {

@@ -21,6 +21,8 @@ class QMVGemSynthesize : public QWindow {
 public:
     static inline Handle<QMVGemSynthesize> inst;
     static constexpr int kMaterials = 5;
+    /// Rows that stand in the list, as placeholders, before the server's arrive.
+    static constexpr int kRows = 30;
 
     /// Opened on the row that makes the next level of that gem, or on the first row.
     explicit QMVGemSynthesize(std::optional<GemKind> kind = {}, std::optional<int> level = {});
@@ -50,6 +52,7 @@ private:
         Handle<Node> light;
     };
 
+    void gemItems();
     void buildRight();
     void buildChooser(float y);
     void step(int by);
