@@ -1,5 +1,6 @@
 #include "features/social/guild_war/guild_war.h"
 
+#include "content/amount.h"
 #include "features/battle/battle.h"
 #include "features/social/guild/guild_hub.h"
 #include "model/player.h"
@@ -163,6 +164,36 @@ TEST_F(GuildWarJourney, ABetShowsInTheRecordsAndOnlyOneIsTaken) {
     robot.tap("投注记录").waitFor(Target::containing("下注10万铜钱"));
     settle();
     robot.screenshot("bet_records");
+}
+
+TEST_F(GuildWarJourney, AGuildsDetailShowsTheWorthOfTheSlotOrOfTheBetSide) {
+    enterGuild(veteran().withCopper(1'000'000));
+    skipTime(kToSaturdayEvening);
+    GuildWar& war = openWar();
+    const GuildWarEntry first = *guildWarData().getGuildData(0);
+    const GuildWarEntry third = *guildWarData().getGuildData(2);
+    const auto detailShows = [this](const GuildWarEntry& guild) {
+        // Name, level and worth lie on the dialog's face, not under its list.
+        const Target face = Target(robot.find<QDialog>().panel);
+        EXPECT_TRUE(robot.sees(Target(guild.guildName).in(face))) << guild.guildName;
+        EXPECT_TRUE(robot.sees(Target::containing("级帮派").in(face)));
+        EXPECT_TRUE(robot.sees(Target("身价: " + returnResNum(guild.guildValue)).in(face))) << guild.guildName;
+    };
+
+    robot.tap(Target(*war.slot(1).button)).waitFor(Target("出战角色"));
+    settle();
+    detailShows(first);
+    robot.screenshot("guild_detail");
+    EXPECT_EQ(server.lastRequest<guildBattle_GuildInfoRequest>().guildId, first.guildId);
+    robot.tap(Target::of<QButtonClose>().in(Target::of<QDialog>())).waitUntilGone("出战角色");
+
+    // From the bet on slots 1 and 3, the second side's detail has that side's worth.
+    robot.tap(matchButton(MatchRole::Bet, kRound1)).waitFor("下注竞猜");
+    settle();
+    robot.tap(Target("详情").nth(2)).waitFor(Target("出战角色"));
+    settle();
+    EXPECT_FALSE(robot.sees("下注竞猜"));
+    detailShows(third);
 }
 
 TEST_F(GuildWarJourney, AReplayReturnsToTheWarScreenAndSoDoesARefusedOne) {

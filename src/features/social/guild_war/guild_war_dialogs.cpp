@@ -23,9 +23,9 @@ constexpr Size kRecordsSize{750, 550};
 constexpr float kRowHeight = 44;
 constexpr float kTextSize = 18;
 
-QList& addTable(QDialog& dialog, std::initializer_list<std::string_view> headings, std::span<const float> columns,
+/// Headings across the panel at `top`, and the list under them.
+QList& addTable(QPanelT1& panel, std::initializer_list<std::string_view> headings, std::span<const float> columns,
                 float top) {
-    QPanelT1& panel = fillDialog(dialog);
     int column = 0;
     for (const std::string_view heading : headings) {
         panel.add<QLabel>(heading, plain(kTextSize, COLOR_YELLOW)).at(panel.w() * columns[column++], top);
@@ -55,7 +55,7 @@ void GuildWar::createGuildList(const guildBattle_GuildInfoResponse& guild) {
     panel.add<QLabel>("身价: " + returnResNum(selectGuildValue), plain(20, COLOR_YELLOW))
         .at(panel.w() - 30, top - 36, ANCHOR_RIGHTCENTER);
     static constexpr std::array<float, 5> kColumns{0.16f, 0.36f, 0.52f, 0.7f, 0.88f};
-    QList& list = addTable(dialog, {"出战角色", "VIP等级", "等级", "个人战斗力", "职位"}, kColumns, top - 100);
+    QList& list = addTable(panel, {"出战角色", "VIP等级", "等级", "个人战斗力", "职位"}, kColumns, top - 100);
     for (const GuildWarFighter& fighter : frmGuildWarsInfoData().dataList) {
         auto& row = list.add<QListItemLine>(list.w(), kRowHeight);
         const auto cell = [&](const std::string& text, int column) {
