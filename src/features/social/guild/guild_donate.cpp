@@ -17,6 +17,9 @@ namespace {
 
 constexpr Size kCard{190, 380};
 constexpr float kCardsLeft = 300;
+constexpr float kCardGap = 8;
+constexpr float kCardsRight = 30;  // clear of the window's frame
+constexpr int kCardsAcross = 3;
 constexpr float kCardsBottom = 60;
 constexpr float kTextSize = 18;
 constexpr int kLastFace = 3;
@@ -49,16 +52,19 @@ GuildDonate::GuildDonate() : QWindow(strings::guild_moneyHome_title) {
         .at(kCardsLeft + (w() - kCardsLeft - 20) / 2, 30);
 
     const DonateData& data = donateData();
+    // Three side by side fill the room right of the girl.
+    const float cardWidth =
+        std::min(kCard.width, (w() - kCardsLeft - kCardsRight - (kCardsAcross - 1) * kCardGap) / kCardsAcross);
     for (int tier = 1; tier <= std::ssize(data.donateLevel); ++tier) {
-        addCard(tier, kCardsLeft + (tier - 1) * (kCard.width + 8));
+        addCard(tier, kCardsLeft + (tier - 1) * (cardWidth + kCardGap), cardWidth);
     }
     refreshResource();
 }
 
-void GuildDonate::addCard(int tier, float x) {
+void GuildDonate::addCard(int tier, float x, float width) {
     const DonateData& data = donateData();
     const size_t index = tier - 1;
-    auto& card = add<QPanelT1>(kCard.width, kCard.height).at(x, kCardsBottom, ANCHOR_BOTTOMLEFT);
+    auto& card = add<QPanelT1>(width, kCard.height).at(x, kCardsBottom, ANCHOR_BOTTOMLEFT);
     const int64_t price = index < data.donateMoney.size() ? data.donateMoney[index] : 0;
     auto& give = card.add<QLabel>("捐 ", plain(20, COLOR_YELLOW)).at(20, card.h() - 26, ANCHOR_LEFTCENTER);
     card.add<QIconLabel>(tier == 1 ? Resource::RES_TONGBI : Resource::RES_TIANBI, returnResNum(price),

@@ -23,7 +23,7 @@ public:
     bool buttonsEnabled() const;
 
 private:
-    void addCard(int tier, float x);
+    void addCard(int tier, float x, float width);
     void donate(int tier);
 
     std::vector<Handle<QButtonGreen>> donateBtnTab_;

@@ -32,6 +32,7 @@ constexpr int kFirstHour = 18;
 constexpr int kChampionHour = 21;
 constexpr std::array<std::string_view, 4> kTimes{"18:00", "19:00", "20:00", "21:00"};
 constexpr std::array<std::string_view, 4> kRounds{"八强", "四强", "半决赛", "决赛"};
+constexpr Color kFallenEdge{196, 184, 160};
 
 constexpr std::string_view kRules =
     "参赛资格|帮派等级达到2级，本周帮众贡献帮贡最多的16个帮派获得参赛资格。||"
@@ -88,7 +89,13 @@ GuildWar::GuildWar() {
         if (Guild* map = Guild::inst.get()) return Dialog::openWaiting(*map, strings::sys_pleaseWaiting);
         Dialog::openWaiting(*this, strings::sys_pleaseWaiting);
     };
-    auto& rules = frame.add<QButton>(Resource::RES_XUNBAO_EXPLAIN_BTN, "比赛规则").z(20).at(250, 604);
+    auto& rules = frame
+                      .add<QButton>(Resource::RES_XUNBAO_EXPLAIN_BTN, "比赛规则",
+                                    ButtonOptions{.title = heading(20, CLR_ITEM_WHITE)})
+                      .z(20)
+                      .at(250, 596);
+    // Under the medallion's picture, as the captions of the other round buttons are.
+    rules.title->setPos(rules.w() / 2, 4);
     rules.onClicked = [this] { showRules(); };
 
     buildSchedule();
@@ -220,8 +227,12 @@ void GuildWar::refresh() {
         Slot& slot = guildList_[number - 1];
         slot.isFail = true;
         slot.fail->setVisible(true);
-        slot.name->setTextColor(kBlack);
-        if (auto* worth = dynamic_cast<QLabel*>(slot.button->childByTag(1))) worth->setTextColor(kBlack);
+        // Black, as the fallen are written, with a pale edge that keeps them legible on the dark panel.
+        for (QLabel* label : {slot.name.get(), dynamic_cast<QLabel*>(slot.button->childByTag(1))}) {
+            if (!label) continue;
+            label->setTextColor(kBlack);
+            label->setOutline(kFallenEdge, 2);
+        }
     }
     for (const int number : decided.lit) {
         if (number < 1 || number > 30) continue;
