@@ -10,6 +10,7 @@
 #include "model/player.h"
 #include "protocol/bag.h"
 #include "protocol/chat.h"
+#include "server/calendar.h"
 #include "server/role/roster.h"
 #include "server/social/guilds.h"
 #include "shell/tips/item_tips.h"
@@ -86,6 +87,27 @@ TEST_F(GuildJourney, AGuildIsFoundedWithLevelAndCopperAndLeadsToItsMap) {
     EXPECT_EQ(player().guildJob, "帮主");
     EXPECT_TRUE(robot.sees(Target::of<Guild>()));
     robot.screenshot("map");
+}
+
+TEST_F(GuildJourney, TheListIsCompletedOnceAfterASearchAndItsEnd) {
+    enterHub(veteran());
+    openList();
+    const int all = std::ssize(guildState().guildListData);
+    robot.waitUntil([all] { return GuildList::inst->rowCount() == all; });
+    const int matches = static_cast<int>(std::ranges::count_if(
+        guildState().guildListData, [](const GuildListData& row) { return row.name.find("阁") != std::string::npos; }));
+    ASSERT_GT(matches, 1);
+    robot.type(Target::of<QEditBox>().in(Target::of<GuildList>()), "阁").pressReturn();
+    robot.tap("查找帮派").waitFor("取消查找");
+    EXPECT_EQ(GuildList::inst->rowCount(), matches);
+    EXPECT_EQ(robot.count(Target::containing("阁").in(kRow)), matches);
+    robot.screenshot("list_search");
+
+    // The full list again: ten at once, the rest a moment later, and nothing twice.
+    robot.tap("取消查找").waitFor("查找帮派");
+    EXPECT_EQ(GuildList::inst->rowCount(), GuildList::kFirstRows);
+    robot.waitUntil([all] { return GuildList::inst->rowCount() == all; }).wait(3);
+    EXPECT_EQ(GuildList::inst->rowCount(), all);
 }
 
 TEST_F(GuildJourney, AnApplicationIsMarkedAndABotLeaderTakesThePlayerIn) {
@@ -174,6 +196,12 @@ TEST_F(GuildJourney, TheLeaderAdmitsPublishesKicksAndLeaves) {
     waitForScene(SCENE_ID_HOME);
     EXPECT_EQ(player().guildId, 0);
     EXPECT_EQ(me.copper, 1'000'000);
+
+    // The next guild's hall has a bulletin of its own, not the last guild's.
+    found("听雨楼");
+    openHall();
+    EXPECT_TRUE(robot.sees("点击输入帮派公告:"));
+    EXPECT_FALSE(robot.sees(Target::containing("今晚八点帮战集合")));
 }
 
 TEST_F(GuildJourney, ADonationIsMadeOnceADay) {
@@ -202,6 +230,78 @@ TEST_F(GuildJourney, ADonationIsMadeOnceADay) {
     robot.tap(Target("捐献").nth(2)).waitFor("今天已经捐过了，每日只能捐献一次哦");
     robot.screenshot("donate_again");
     EXPECT_EQ(server.requests<Guild_Donate>().size(), 2u);
+}
+
+TEST_F(GuildJourney, ATierOfAnotherLevelStillAsksAndShowsARewardWithoutAColon) {
+    enterHub(veteran().withLevel(40).withCopper(1'100'000));
+    found("奇珍阁");
+    server.push(Guild_DonateInterfaceResponse{
+        .guildId = player().guildId, .donateLevel = {7}, .donateMoney = {5000}, .donatePrize = {"12"}});
+    robot.waitFor(Target::of<GuildDonate>());
+    settle();
+    EXPECT_TRUE(robot.sees(Target("12").in(Target::of<GuildDonate>())));
+    EXPECT_TRUE(robot.sees("帮派经验 "));
+    robot.tap("捐献").waitFor(strings::guild_donateTip1).tap(strings::sys_ok);
+    robot.waitFor("没有这一档捐献");
+    EXPECT_EQ(server.lastRequest<Guild_Donate>().level, 7);
+}
+
+TEST_F(GuildJourney, AMemberOfTheMostContributionImpeachesALeaderLongAway) {
+    server::Role& me = enterHub(veteran().withPremium(499));
+    int32_t leaderId = 0;
+    onServer([&leaderId](server::Call& call) {
+        leaderId = server::createRole(call.server, {777, call.connection.login.serverId}, {.name = "旧帮主"}).id;
+        server::GuildRecord guild{.id = 901, .name = "落霞庄", .level = 3};
+        guild.members.push_back({.id = leaderId, .post = "帮主", .donateAll = 900});
+        guild.members.push_back({.id = call.roleId(), .post = "帮众", .donateAll = 100});
+        for (const int bot : {36, 37, 38}) guild.members.push_back({.id = server::bots().at(bot).id, .post = "帮众"});
+        server::guilds(call.server).list.push_back(guild);
+        call.server.store.role<server::Membership>(call.roleId()).guildId = guild.id;
+    });
+    const auto change = [this, &me, &leaderId](int awayDays, int64_t myContribution, int premium) {
+        onServer([&](server::Call& call) {
+            server::Membership& leader = call.server.store.role<server::Membership>(leaderId);
+            leader.day = server::dayNumber(call.server.clock);
+            leader.lastSeenDay = leader.day - awayDays;
+            for (server::GuildMember& member : server::findGuild(call.server, 901)->members) {
+                if (member.id != leaderId && member.id != call.roleId()) member.donateAll = 500;
+                if (member.id == call.roleId()) member.donateAll = myContribution;
+            }
+        });
+        me.premium = premium;
+        player().currency = premium;
+    };
+    player().guildId = 901;
+    player().guild = "落霞庄";
+    player().guildJob = "帮众";
+    robot.tap(Resource::RES_HOME_GUILD_PALACE);
+    waitForScene(SCENE_ID_GUILD);
+    settle();
+    openHall();
+    const Target impeach(strings::guild_qunying_shitLeader);
+
+    // The leader came today: the rule is told.
+    change(0, 1000, 499);
+    robot.tap(impeach).waitFor(Target::containing("如果帮主连续15天没有登录游戏"));
+    settle();
+    // Long away, but three give more than the player.
+    change(20, 100, 499);
+    robot.tap(impeach).waitFor(strings::guild_shitLeaderTip2);
+    settle();
+    // The player may, but holds too little premium currency: nothing is asked of the server.
+    change(20, 1000, 499);
+    robot.tap(impeach).waitFor(strings::guild_shitLeaderTip3).screenshot("impeach_confirm");
+    robot.tap(strings::sys_ok).waitFor("主人！天币不够啦！");
+    EXPECT_TRUE(server.requests<Guild_ImpeachmentRequest>().empty());
+    robot.tap(Target::of<QButtonClose>().nth(robot.count(Target::of<QButtonClose>())));
+    robot.waitUntilGone("主人！天币不够啦！");
+
+    change(20, 1000, 500);
+    robot.tap(impeach).waitFor(strings::guild_shitLeaderTip3).tap(strings::sys_ok);
+    robot.waitFor(strings::guild_shitLeaderTip4);
+    EXPECT_EQ(server.lastRequest<Guild_ImpeachmentRequest>().guildId, 901);
+    EXPECT_EQ(me.premium, 0);
+    robot.waitUntil([] { return player().guildJob == "帮主"; });
 }
 
 TEST_F(GuildJourney, AnItemGoesIntoTheWarehouseAndOutAndCellsAreBought) {

@@ -267,5 +267,30 @@ TEST_F(GuildWarJourney, TheMasterHandsOutAPrize) {
     EXPECT_EQ(server.lastRequest<guildBattle_GuildWarSendPrizeResponse>().prizeIndex, 0);
 }
 
+TEST_F(GuildWarJourney, AFinishedWarThatToldOfNoChampionShowsNoFigure) {
+    enterGuild(veteran());
+    skipTime(kToSaturdayEvening + 4.5 * kHour);
+    guildBattle_InterfaceResponse done{.servertime = server.clock.nowMs(), .timeInterval = 10};
+    done.guilds = {{.guildId = 500, .guildPosIndex = 0, .guildName = "小帮1"},
+                   {.guildId = 501, .guildPosIndex = 1, .guildName = "小帮2"}};
+    done.champion = {{500, 31}};
+    server.push(done);
+    robot.waitFor(Target::of<GuildWar>());
+    settle();
+    EXPECT_FALSE(GuildWar::inst->championFigure);
+    EXPECT_TRUE(GuildWar::inst->isLit(29));
+    robot.screenshot("no_champion");
+}
+
+TEST_F(GuildWarJourney, AnEmptyPrizeListSelectsNothingAndSendsNothing) {
+    enterGuild(veteran());
+    server.push(guildBattle_GuildWarPrizeResponse{.isMaster = 1});
+    robot.waitFor(Target::of<QDialog>());
+    settle();
+    robot.tap(Target("发奖").in(Target::of<QButtonGreen>())).wait(0.5);
+    EXPECT_TRUE(server.requests<guildBattle_GuildWarPrizeListRequest>().empty());
+    EXPECT_FALSE(Dialog::state().modal);
+}
+
 }  // namespace
 }  // namespace velmoran
