@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <map>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "protocol/attributes.h"
@@ -189,6 +190,116 @@ struct GEM_UnlockNewResponse {
     int32_t pages = 0;  // unlocked so far
 
     void fields(auto& io) { io(step, gemKind, cost, gemLevel, pages); }
+};
+
+// The gem hunt: a find reveals a gem, which premium currency may multiply tier by tier before it is taken.
+
+/// One of the six gems that a find may reveal.
+struct GemSeekGem {
+    int32_t id = 0;
+    int32_t iconId = 0;
+    GemKind type{};
+    int32_t level = 0;
+
+    void fields(auto& io) { io(id, iconId, as<int8_t>(type), level); }
+};
+
+/// A multiplier tier.
+struct MultipleData {
+    int8_t multiple = 0;
+    int8_t visibleLv = 0;  // the VIP level from which its number shows
+    int8_t openLv = 0;     // the VIP level from which a double towards it is allowed
+
+    void fields(auto& io) { io(multiple, visibleLv, openLv); }
+};
+
+struct GEM_GamingOpenRequest {
+    static constexpr MessageId id = Protocol::GEM_GamingOpenRequest;
+};
+
+struct GEM_GamingOpenResponse {
+    static constexpr MessageId id = Protocol::GEM_GamingOpenResponse;
+    static constexpr int8_t kFindPending = -1;
+
+    int8_t gemSeekMaxTimes = 0;
+    std::vector<GemSeekGem> gems;
+    int32_t itemId = 0;  // the token that buys uses
+    std::vector<MultipleData> tiers;
+    std::string vipTip;
+    int8_t initResult = 1;
+
+    void fields(auto& io) {
+        io(gemSeekMaxTimes, blobs<int16_t>(gems), itemId, blobs<int16_t>(tiers), vipTip, initResult);
+    }
+};
+
+struct GEM_RevealerRequest {
+    static constexpr MessageId id = Protocol::GEM_RevealerRequest;
+    static constexpr int32_t kServerPicks = -1;
+
+    int32_t gemId = kServerPicks;
+
+    void fields(auto& io) { io(gemId); }
+};
+
+struct GEM_RevealerResponse {
+    static constexpr MessageId id = Protocol::GEM_RevealerResponse;
+    int32_t iconId = 0;
+    GemKind type{};
+    int32_t level = 0;
+    int32_t count = 0;
+
+    void fields(auto& io) { io(iconId, as<int8_t>(type), level, count); }
+};
+
+struct GEM_DoubleRequest {
+    static constexpr MessageId id = Protocol::GEM_DoubleRequest;
+};
+
+struct GEM_DoubleResponse {
+    static constexpr MessageId id = Protocol::GEM_DoubleResponse;
+    static constexpr int8_t kSucceeded = 0;
+    static constexpr int8_t kFailed = -1;
+
+    int8_t result = kSucceeded;
+    int32_t multipleCur = 0;
+    int32_t multipleDst = 0;   // of the next double
+    int32_t multipleCoin = 0;  // premium price of the next double
+    int32_t multipleBasicSucRate = 0;
+    int32_t multipleAddSucRate = 0;
+    int32_t multipleRate = 0;  // shown as the bonus
+
+    void fields(auto& io) {
+        io(result, multipleCur, multipleDst, multipleCoin, multipleBasicSucRate, multipleAddSucRate, multipleRate);
+    }
+};
+
+struct GEM_GainStoneRequest {
+    static constexpr MessageId id = Protocol::GEM_GainStoneRequest;
+};
+
+struct GEM_GainStoneResponse {
+    static constexpr MessageId id = Protocol::GEM_GainStoneResponse;
+
+    void fields(auto& io) { io(unused<int8_t>()); }
+};
+
+struct GEM_GainTokenRequest {
+    static constexpr MessageId id = Protocol::GEM_GainTokenRequest;
+};
+
+/// The uses left; it also comes unasked.
+struct GEM_GainTokenResponse {
+    static constexpr MessageId id = Protocol::GEM_GainTokenResponse;
+    int8_t uses = 0;
+
+    void fields(auto& io) { io(uses); }
+};
+
+struct GEM_GainCornucopiaResponse {
+    static constexpr MessageId id = Protocol::GEM_GainCornucopiaResponse;
+
+    void fields(auto& io) { io(unused<int8_t>()); }
 };
 
 }  // namespace velmoran
