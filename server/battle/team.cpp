@@ -27,7 +27,7 @@ Fighter fighterOf(const FighterRow& row, int slot, int32_t level, Attributes att
 }
 
 Fighter fighterOf(const Role& role, const Unit& unit, int slot) {
-    Fighter fighter = fighterOf(role.rowOf(unit), slot, role.level, attributesOf(role, unit));
+    Fighter fighter = fighterOf(role.rowOf(unit), slot, role.levelOf(unit), attributesOf(role, unit));
     if (unit.id == kPlayerRole) {
         fighter.unit.name = role.name;
         fighter.unit.icon = playerIcon(role.job, role.sex);

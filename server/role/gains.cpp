@@ -27,11 +27,12 @@ void pushUnit(Call& call, const RoleChanged& change, const Unit& unit) {
 
     using enum UnitProperty::Type;
     USER_UnitPropertyInfo push{.role = unit.id};
-    if (unit.id != kPlayerRole && after.totalExp() != before.totalExp()) {
+    const int32_t level = after.levelOf(unit);
+    if (unit.id != kPlayerRole && (level != before.levelOf(*former) || after.expOf(unit) != before.expOf(*former))) {
         // The client ignores an experience of 0, and would keep showing that of the level before.
-        push.properties = {{Exp, std::max<int64_t>(after.exp, 1)}, {LevelUpExp, gameData().level(after.level).exp}};
+        push.properties = {{Exp, std::max<int64_t>(after.expOf(unit), 1)}, {LevelUpExp, gameData().level(level).exp}};
     }
-    if (after.level != before.level) push.properties.push_back({Level, after.level});
+    if (level != before.levelOf(*former)) push.properties.push_back({Level, level});
     const Attributes attributes = attributesOf(after, unit);
     if (attributes != attributesOf(before, *former)) push.attributes = attributes.list();
     if (!push.properties.empty() || !push.attributes.empty()) call.reply(push);

@@ -68,6 +68,10 @@ void gainExp(Role& role, int64_t exp) {
         role.stamina += data.level(++role.level).staminaGift;
     }
     role.exp = std::min(role.exp, data.level(role.level).exp);
+    // Those who trail learn alongside.
+    for (Unit& unit : role.team) {
+        if (unit.id != kPlayerRole) teachCompanion(role, unit, exp);
+    }
 }
 
 }  // namespace
@@ -108,6 +112,21 @@ bool hasRoomFor(const Role& role, const Prize& prize) {
     trial.waitingFates.clear();
     receive(trial, prize);
     return trial.waitingItems.empty() && trial.waitingFates.empty();
+}
+
+void teachCompanion(const Role& role, Unit& companion, int64_t exp) {
+    if (companion.level <= 0 || exp <= 0) return;
+    const GameData& data = gameData();
+    companion.exp += exp;
+    while (companion.level < role.level && companion.exp >= data.level(companion.level).exp) {
+        companion.exp -= data.level(companion.level).exp;
+        ++companion.level;
+    }
+    // Level with the team, it keeps pace from then on.
+    if (companion.level >= role.level) {
+        companion.level = 0;
+        companion.exp = 0;
+    }
 }
 
 void receive(Role& role, const Prize& prize) {

@@ -19,6 +19,8 @@ bool hasRoomFor(const Role& role, const Prize& prize);
 /// Adds a prize, with the levels that its experience brings. What finds no room waits for some.
 /// A companion who is in the team already stays as it is.
 void receive(Role& role, const Prize& prize);
+/// Raises a companion that trails the team, up to the team's level, where it joins the team's pace.
+void teachCompanion(const Role& role, Unit& companion, int64_t exp);
 /// Moves waiting prizes into the bags, as far as they fit.
 void deliverWaiting(Role& role);
 

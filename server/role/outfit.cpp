@@ -44,6 +44,9 @@ Role makeRole(const RoleSketch& sketch) {
     receive(role, sketch.belongings);
     receive(role, {.companions = sketch.companions});
     for (const int32_t companion : sketch.companions) placeInFormation(role, companion);
+    for (const auto& [companion, level] : sketch.trailing) {
+        if (Unit* unit = role.findUnit(companion); unit && level < role.level) unit->level = level;
+    }
     for (Unit& unit : role.team) dress(role, unit, sketch);
     return role;
 }

@@ -49,8 +49,8 @@ UnitProfile profileOf(const Role& role, const Unit& unit) {
             .iconId = isPlayer ? kPlayerFigure : unit.id,
             .skill = row.skill,
             .skillDesc = row.skillDesc,
-            .exp = role.exp,
-            .levelUpExp = gameData().level(role.level).exp,
+            .exp = role.expOf(unit),
+            .levelUpExp = gameData().level(role.levelOf(unit)).exp,
             .deityBeastLevel = {unit.beastLevels.begin(), unit.beastLevels.end()}};
 }
 

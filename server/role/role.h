@@ -54,8 +54,11 @@ struct Unit {
     std::map<int8_t, OwnedFate> fates;                       // by slot, from 1
     std::array<int8_t, 4> beastLevels{};
     Attributes refining;  // what spirit refining adds
+    /// A companion's own level, and its experience within it, while it trails the team; 0 once it keeps pace.
+    int32_t level = 0;
+    int64_t exp = 0;
 
-    SAVED_FIELDS(id, equipment, fates, beastLevels, refining)
+    SAVED_FIELDS(id, equipment, fates, beastLevels, refining, level, exp)
 };
 
 struct PrivilegeUses {
@@ -120,6 +123,9 @@ struct Role {
     bool hasOpened(FunctionId function) const;
     /// All the experience that the role has ever gained.
     int64_t totalExp() const;
+    /// A member's level and its experience within it: the team's, unless a companion trails it.
+    int32_t levelOf(const Unit& unit) const { return unit.level > 0 ? unit.level : level; }
+    int64_t expOf(const Unit& unit) const { return unit.level > 0 ? unit.exp : exp; }
 
     /// `kPlayerRole` or a companion; null for one that is not in the team.
     Unit* findUnit(RoleId unitId) { return findBy(team, unitId, &Unit::id); }

@@ -93,7 +93,7 @@ Attributes bonusOf(const OwnedFate& fate) {
 }
 
 Attributes attributesOf(const Role& role, const Unit& unit) {
-    Attributes sum = baseAttributes(role.rowOf(unit), role.level);
+    Attributes sum = baseAttributes(role.rowOf(unit), role.levelOf(unit));
     sum += wornBy(unit);
     sum += unit.refining;
     for (const BeastRow& beast : gameData().beasts) sum += beast.perLevel.scaled(unit.beastLevels.at(beast.id - 1));

@@ -185,6 +185,7 @@ struct RoleSketch {
     int32_t level = 1;
     int32_t vip = 0;
     std::vector<int32_t> companions;
+    std::map<int32_t, int32_t> trailing;  // the own levels of companions below the team's
     // What each member of the team wears
     int32_t gear = 0;  // the level of its grade; 0 for none
     int16_t enhanced = 1;
@@ -195,8 +196,8 @@ struct RoleSketch {
     std::array<int32_t, 3> stagesPassed{};  // by `StageType`
     Prize belongings;
 
-    SAVED_FIELDS(id, name, job, sex, level, vip, companions, gear, enhanced, gems, fates, bagSize, stagesPassed,
-                 belongings)
+    SAVED_FIELDS(id, name, job, sex, level, vip, companions, trailing, gear, enhanced, gems, fates, bagSize,
+                 stagesPassed, belongings)
 };
 
 }  // namespace velmoran::server

@@ -109,8 +109,8 @@ protected:
         for (const Unit& unit : role->team) {
             const AbstractUnit* held = player().findRole(unit.id);
             ASSERT_TRUE(held);
-            EXPECT_EQ(held->level, role->level);
-            EXPECT_EQ(held->levelUpExp, gameData().level(role->level).exp);
+            EXPECT_EQ(held->level, role->levelOf(unit));
+            EXPECT_EQ(held->levelUpExp, gameData().level(role->levelOf(unit)).exp);
             EXPECT_EQ(held->getAttribute(ATTR_FIGHTPOWER), fightPowerOf(attributesOf(*role, unit)));
         }
         EXPECT_EQ(player().formationSlots, loginReply(*role).stats.formationSlots);
@@ -227,6 +227,18 @@ TEST_F(RoleOnBothEnds, ExperienceRaisesTheTeamAndOpensFunctionsAndSlots) {
 
     give({.exp = 1'000'000'000});
     EXPECT_EQ(player().level, gameData().maxLevel());
+}
+
+TEST_F(RoleOnBothEnds, ACompanionWhoTrailsTheTeamLearnsAlongsideUntilItKeepsPace) {
+    constexpr int32_t kZhangFei = 62;
+    enter(veteran().with([](Role& made) { made.exp = 0; }));
+    EXPECT_EQ(player().getPet(kZhangFei)->level, 45);
+    give({.exp = gameData().level(45).exp});
+    EXPECT_EQ(std::tuple(player().level, player().getPet(kZhangFei)->level), std::tuple(60, 46));
+
+    give({.exp = 1'000'000'000});
+    EXPECT_EQ(player().getPet(kZhangFei)->level, player().level);
+    EXPECT_EQ(role->findUnit(kZhangFei)->level, 0) << "level with the team, it keeps its pace";
 }
 
 TEST_F(RoleOnBothEnds, WhatIsTakenOffNoLongerCounts) {
