@@ -96,7 +96,7 @@ TEST_F(PeachGardenJourney, APeachTreeGrowsForACompanionIsSpedUpAndReapedForExper
     const int64_t exp = zhangFei.exp;
     robot.tap(block(1)).waitFor(Target::containing("立即成熟并收获吗")).screenshot("speed_up");
     robot.tap(strings::sys_ok).waitFor(Target::containing("张飞获得"));
-    robot.screenshot("reaped");
+    robot.wait(0.4).screenshot("reaped");
     EXPECT_EQ(server.requests<FINCA_ReapRequest>().size(), 1) << "the harvest follows the speed-up by itself";
     EXPECT_GT(player().getPet(kTrailer)->exp, exp);
     robot.waitUntil([] { return block(1).field().candig && !isWaiting(); });
@@ -154,7 +154,7 @@ TEST_F(PeachGardenJourney, BelowLevelFiftyTheLastFieldIsShutAndALevelUpIsTold) {
     robot.tap(PanTaoPlant::inst->plantBtn).waitUntil([] { return block(1).field().isplanted; });
     skipTime(kLongestGrowth + 60);
     robot.tap(block(1)).tap(strings::sys_ok).waitFor(Target::containing("张飞升至30级"));
-    robot.screenshot("level_up");
+    robot.wait(0.4).screenshot("level_up");
     EXPECT_EQ(player().getPet(kTrailer)->level, 30);
 }
 
