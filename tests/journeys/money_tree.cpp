@@ -121,5 +121,19 @@ TEST_F(MoneyTreeJourney, TheNotEnoughCopperPromptLeadsToTheTree) {
     EXPECT_TRUE(robot.sees("批量摇"));
 }
 
+TEST_F(MoneyTreeJourney, AResultThatIsClosedTakesItsTimerAlong) {
+    enter(2);
+    openTree();
+    robot.tap("摇一摇").waitFor("立即收取").tap("立即收取").waitFor(kWon);
+    robot.tap(MoneyTree::inst->backButton).waitUntilGone(Target::of<MoneyTree>());
+
+    openTree();
+    server.withholdNext<USER_RockResponse>();
+    robot.tap("摇一摇").wait(3);
+    EXPECT_FALSE(takesTouches(MoneyTree::inst->rockOneBtn)) << "the closed tree's result frees nothing of this one";
+    server.release();
+    robot.waitFor("立即收取");
+}
+
 }  // namespace
 }  // namespace velmoran

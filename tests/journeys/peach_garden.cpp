@@ -213,5 +213,44 @@ TEST_F(PeachGardenJourney, StrangeFieldsKeepTheirPlacesAndMissingCountersReadNou
     robot.tap(block(4)).waitFor(strings::pantao_costShou(1));
 }
 
+TEST_F(PeachGardenJourney, TheRefreshToTheBestGradeEndsTheRefreshing) {
+    enterHub(veteran());
+    openGarden();
+    plantOnFirstField("");
+    if (PanTaoPlant::inst->qualitySeed() < kSeedGrades) {
+        const int64_t premium = player().currency;
+        robot.tap(PanTaoPlant::inst->guideArrow).waitFor("确定花费100天币刷满品质吗？？");
+        robot.tap(strings::sys_ok).wait(0.3).waitUntil([] { return !isWaiting(); });
+        EXPECT_TRUE(server.lastRequest<FINCA_RefreshQualityRequest>().toBest);
+        EXPECT_EQ(player().currency, premium - 100);
+        EXPECT_EQ(PanTaoPlant::inst->qualitySeed(), kSeedGrades);
+        EXPECT_FALSE(robot.sees(Target::containing("刷新成功"))) << "a refresh to the best says nothing of rising";
+    }
+    EXPECT_FALSE(PanTaoPlant::inst->guideArrow);
+    robot.wait(1).screenshot("best_grade");
+    robot.tap(PanTaoPlant::inst->shuXinBtn).waitFor("品质已经最高，快种树吧!");
+    EXPECT_EQ(server.requests<FINCA_RefreshQualityRequest>().size(), 1);
+
+    // The day's plantings used up, nothing more is sent.
+    server.push(FINCA_InitResponse{.plantsLeft = 0, .farmFields = {}, .moneyTreeAllowed = 1});
+    robot.wait(2).tap(PanTaoPlant::inst->plantBtn).waitFor("今日种植次数已经用完啦！");
+    EXPECT_TRUE(server.requests<FINCA_PlantRequest>().empty());
+}
+
+TEST_F(PeachGardenJourney, WithoutMoneyTreesAnEmptyFieldAsksForTheCompanionAtOnce) {
+    enterHub(veteran());
+    openGarden();
+    FINCA_InitResponse peachesOnly{.plantsLeft = 5, .moneyTreeAllowed = 0};
+    peachesOnly.farmFields = {{.id = 0, .state = FarmFieldState::STATE_HADBUY}};
+    server.push(peachesOnly);
+    robot.tap(block(1)).waitFor(Target::of<PanTaoExpTree>());
+    EXPECT_FALSE(robot.sees(Target::of<PanTaoSelectPlant>()));
+    robot.tap(Target::of<QButtonClose>().in(Target::of<PanTaoExpTree>())).waitUntilGone(Target::of<PanTaoExpTree>());
+
+    player().pets.clear();
+    robot.tap(block(1)).waitFor(strings::pantao_text2);
+    EXPECT_FALSE(robot.sees(Target::of<PanTaoExpTree>()));
+}
+
 }  // namespace
 }  // namespace velmoran
