@@ -282,7 +282,7 @@ TEST_F(GuildWarJourney, AFinishedWarThatToldOfNoChampionShowsNoFigure) {
     robot.screenshot("no_champion");
 }
 
-TEST_F(GuildWarJourney, AnEmptyPrizeListSelectsNothingAndSendsNothing) {
+TEST_F(GuildWarJourney, AnEmptyListOfPrizesOrOfMembersOpensNothingMore) {
     enterGuild(veteran());
     server.push(guildBattle_GuildWarPrizeResponse{.isMaster = 1});
     robot.waitFor(Target::of<QDialog>());
@@ -290,6 +290,12 @@ TEST_F(GuildWarJourney, AnEmptyPrizeListSelectsNothingAndSendsNothing) {
     robot.tap(Target("发奖").in(Target::of<QButtonGreen>())).wait(0.5);
     EXPECT_TRUE(server.requests<guildBattle_GuildWarPrizeListRequest>().empty());
     EXPECT_FALSE(Dialog::state().modal);
+
+    // With nobody to hand a prize to, the waiting ends and no member dialog opens.
+    Dialog::openWaiting(*Guild::inst, strings::sys_pleaseWaiting);
+    server.push(guildBattle_GuildWarPrizeListResponse{});
+    EXPECT_FALSE(Dialog::state().modal);
+    EXPECT_EQ(robot.count(Target::of<QDialog>()), 1);
 }
 
 }  // namespace
