@@ -113,7 +113,8 @@ GuildWar::GuildWar() {
         slot.name->setVisible(false);
         auto& worth = button.add<QLabel>("", plain(16, COLOR_WHITE)).z(30).tag(1).at(button.w() / 2, 16);
         worth.setVisible(false);
-        slot.fail = button.add<QImage>(Resource::RES_GUILD_WAR_FAIL).z(40).at(button.w() - 18, button.h() / 2);
+        // At the slot's edge, where it hides least of the name and the worth.
+        slot.fail = button.add<QImage>(Resource::RES_GUILD_WAR_FAIL).z(40).at(button.w() - 2, button.h() / 2);
         slot.fail->setVisible(false);
         button.onClicked = [this, number] {
             const Slot& tapped = guildList_[number - 1];
