@@ -76,7 +76,8 @@ protected:
 };
 
 TEST_F(WorkshopJourney, AFreeSlotIsBoughtAndEnhancedUpToTheRolesLevelWithTheCoolDownPaidOff) {
-    enterHub(veteran().withJob(2).withLevel(12).withVip(0).withGear(0).withCopper(200000).withPremium(100));
+    enterHub(
+        veteran().withJob(2).withLevel(12).withVip(0).withGear(0).withEmptyBags().withCopper(200000).withPremium(100));
     openWorkshop();
     robot.screenshot("free_slot");
     robot.tap("青锋剑").waitFor("立即购买").screenshot("starter_gear");
@@ -112,6 +113,16 @@ TEST_F(WorkshopJourney, AFreeSlotIsBoughtAndEnhancedUpToTheRolesLevelWithTheCool
     const size_t sent = server.requests<EQUIPMENT_UpgradeRequest>().size();
     robot.tap(*enhancePanel().enhanceBtn).waitFor("装备强化等级不能超过角色等级。");
     EXPECT_EQ(server.requests<EQUIPMENT_UpgradeRequest>().size(), sent);
+
+    // From the empty bag back to the player, on the piece that is worn.
+    close();
+    open(route::Enhance{.role = kSpareBagRole});
+    robot.waitFor("背包里没有闲置的装备");
+    close();
+    open(route::Enhance{.role = kPlayerRole});
+    robot.waitFor(Target::of<Enhance>());
+    EXPECT_EQ(Enhance::inst->selectedRow(), kWeaponSlot);
+    EXPECT_TRUE(enhancePanel().pieceId() == weapon()->id);
 }
 
 TEST_F(WorkshopJourney, APaidOffCoolDownStaysToPayWhenTheCopperStopsTheEnhancement) {
@@ -128,6 +139,27 @@ TEST_F(WorkshopJourney, APaidOffCoolDownStaysToPayWhenTheCopperStopsTheEnhanceme
     EXPECT_TRUE(Enhance::inst->settings.needToClearCD);
     robot.tap("取 消");
     robot.tap(*enhancePanel().enhanceBtn).waitFor(Target::containing("清除冷却"));
+}
+
+TEST_F(WorkshopJourney, AStarterPieceBoughtForACompanionGoesToThemWhenTheReplyComesLate) {
+    enterHub(veteran().withJob(2).withGear(0).withCopper(200000));
+    const RoleId companion = player().getSortPets().front();
+    openOn(route::Enhance::PANEL_ENHANCE, companion, kWeaponSlot);
+    robot.waitFor("立即购买");
+    server.withholdNext<EQUIPMENT_BuyResponse>();
+    robot.tap("立即购买");
+    robot.waitUntil([&] { return !server.requests<EQUIPMENT_BuyRequest>().empty(); });
+    EXPECT_EQ(server.lastRequest<EQUIPMENT_BuyRequest>().role, companion);
+    robot.waitUntil([] { return !Dialog::state().modal; }, 40);
+    close();
+    openOn(route::Enhance::PANEL_ENHANCE, kPlayerRole, kWeaponSlot);
+
+    server.release();
+    const AbstractUnit& theirs = *player().findRole(companion);
+    robot.waitUntil([&] { return theirs.items[kWeaponSlot - 1] && theirs.items[kWeaponSlot - 1]->isHave; });
+    EXPECT_FALSE(weapon()->isHave);
+    EXPECT_EQ(Enhance::inst->selectedRole(), kPlayerRole);
+    EXPECT_TRUE(robot.sees("立即购买"));
 }
 
 TEST_F(WorkshopJourney, AnEnhancementWhoseWindowClosesBeforeTheReplyStillLandsOnItsPiece) {

@@ -189,7 +189,7 @@ void Enhance::loadEquip() {
     pieceId_.reset();
     if (row == 0) {
         if (isSpareBag() || row_ > kEquipSlots) row_ = 1;
-        row = !isSpareBag() && (row_ == 1 || !inst) ? firstOwnedRow() : row_;
+        row = !isSpareBag() && (row_ <= 1 || !inst) ? firstOwnedRow() : row_;
     }
     if (rows_.empty()) {
         row_ = 0;
