@@ -226,6 +226,23 @@ TEST_F(WorkshopJourney, ADesignMapIsSoughtInTheEliteStagesAndAMaterialInItsStage
     robot.wait(1).screenshot("compounded");
 }
 
+TEST_F(WorkshopJourney, AMaterialTipOutlivesTheCompoundPanelThatGainsReplace) {
+    enterHub(
+        veteran().withJob(2).withLevel(30).withGear(10).withEmptyBags().withItem(kIceHatDesign).withItem(kIronOre, 3));
+    openOn(route::Enhance::PANEL_COMB, kPlayerRole, kHatSlot);
+    robot.waitFor("0/2");
+    robot.tap(*panel<CompoundPanel>().material(3)).waitFor("寻找");
+    // As many gains as confirm a compound: the panel goes, and the tip stays up.
+    for (int gain = 0; gain < 3; ++gain) {
+        onServer([](server::Call& call) { server::grant(call, {.items = {{kIceCrystal, 1}}}); });
+    }
+    panel<EnhancePanel>();
+    EXPECT_TRUE(robot.sees("寻找"));
+    robot.tapAt({40, 40}).wait(0.5);
+    EXPECT_FALSE(robot.sees("寻找"));
+    EXPECT_TRUE(Enhance::inst);
+}
+
 TEST_F(WorkshopJourney, APieceOfTheBagIsCompoundedWhereItLies) {
     enterHub(veteran()
                  .withJob(2)

@@ -131,10 +131,12 @@ void CompoundPanel::tapMaterial(int index) {
     }
     const ItemPtr item = data.getItem(index);
     item->isEnough = data.getCurrCount(index) >= data.getNeedCount(index);
-    ItemTips::showTips(item, window_, {ENHANCE_LEVELUP_SCENE}, [this, index](TipAction action) {
-        materials_[static_cast<size_t>(index - 1)].cell->sel->setVisible(false);
-        if (action == TipAction::Find) findCompoundMaterial(index);
-    });
+    // A gain push may build the panel anew while the tip is up.
+    ItemTips::showTips(item, window_, {ENHANCE_LEVELUP_SCENE},
+                       [index, cell = materials_[static_cast<size_t>(index - 1)].cell](TipAction action) {
+                           if (cell) cell->sel->setVisible(false);
+                           if (action == TipAction::Find) findCompoundMaterial(index);
+                       });
 }
 
 void CompoundPanel::press() {

@@ -197,7 +197,9 @@ void InlayPanel::showGemTip(int number) {
     ItemTips::showTips(card, window_, context, [this, number, panel = Handle(*this)](TipAction action) {
         if (!panel) return;
         select(nullptr);
-        const GemSocket& chosen = *socketAt(number);
+        const GemSocket* socket = socketAt(number);
+        if (!socket) return;
+        const GemSocket& chosen = *socket;
         if (action == TipAction::TakeOff) {
             Dialog::openConfirm(fmt::format("花费{}铜钱，卸载宝石？", chosen.stoneDownloadCurr), [this, number, panel] {
                 if (!panel) return;
