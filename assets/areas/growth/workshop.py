@@ -119,7 +119,7 @@ def failed():
     play = effect.movement("play", frames=30)
     smoke = play.track(effect.piece(glow(80, "#8a8a96", 0.7), (160, 160)))
     smoke.key(0, scale=0.3, alpha=0).key(6, scale=1, alpha=0.8).key(30, scale=1.6, alpha=0, y=20)
-    words = lettered(0, 0, "强化失败", 60, fill=linear("#e0e0e8", "#8a8a96"))
+    words = lettered(0, 0, "强化失败", 52, fill=linear("#e0e0e8", "#8a8a96"))
     title = play.track(effect.piece(words, (320, 90)), z=2)
     pop_in(title, 0, 8).key(22).key(30, y=-30, alpha=0)
     play.event(28, "done")
