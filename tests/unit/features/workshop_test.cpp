@@ -26,6 +26,22 @@ TEST(Workshop, TenMinutesOfCoolDownOrAnyBelowNothingMustBePaidOffAndStaySo) {
     EXPECT_TRUE(mustPayOff(10, true));
 }
 
+TEST(Workshop, AFailureShowsBelowTenMinutesOfCoolDownEitherWayOrWhileThePieceMayGoHigher) {
+    struct Row {
+        int32_t coolDown;
+        bool mayGoOn;
+        bool shows;
+    };
+    for (const Row& row : std::vector<Row>{{-300, false, true},
+                                           {599, false, true},
+                                           {600, false, false},
+                                           {900, false, false},
+                                           {-600, false, false},
+                                           {900, true, true}}) {
+        EXPECT_EQ(showsFailure(row.coolDown, row.mayGoOn), row.shows) << row.coolDown << " " << row.mayGoOn;
+    }
+}
+
 TEST(Workshop, BluePiecesEndAtThirtyAndOthersAtNinety) {
     EXPECT_TRUE(isAtLastLevel({.level = 30, .quality = 3}));
     EXPECT_FALSE(isAtLastLevel({.level = 29, .quality = 3}));

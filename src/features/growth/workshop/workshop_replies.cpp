@@ -1,10 +1,9 @@
 #include "features/growth/workshop/workshop_replies.h"
 
-#include <cstdlib>
-
 #include "features/growth/workshop/enhance.h"
 #include "features/growth/workshop/enhance_panel.h"
 #include "features/growth/workshop/workshop_pieces.h"
+#include "features/growth/workshop/workshop_rules.h"
 #include "model/equip_upgrade_data.h"
 #include "model/signals.h"
 #include "protocol/equipment.h"
@@ -45,9 +44,9 @@ void takeEnhancement(const EQUIPMENT_UpgradeResponse& reply) {
         if (panel) panel->enhanceReturn(gain);
     } else if (panel) {
         panel->stopAnimation();
-        const bool mayGoOn = reply.result != EQUIPMENT_UpgradeResponse::FailedQuietly && panel->canEnhance();
+        // The check says why the piece can go no higher, when it cannot.
         if (reply.result != EQUIPMENT_UpgradeResponse::FailedQuietly &&
-            (std::abs(equipUpgradeData().cd) < kCoolDownLock || mayGoOn)) {
+            workshop::showsFailure(equipUpgradeData().cd, panel->canEnhance())) {
             panel->playEnhanceResult(-1);
         }
     }

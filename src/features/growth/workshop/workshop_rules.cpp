@@ -26,6 +26,10 @@ bool mustPayOff(int32_t coolDown, bool already) {
     return already || coolDown < 0 || coolDown >= kCoolDownLock;
 }
 
+bool showsFailure(int32_t coolDown, bool mayGoOn) {
+    return std::abs(coolDown) < kCoolDownLock || mayGoOn;
+}
+
 bool isAtLastLevel(const ItemRecord& piece) {
     return piece.level == (piece.quality == kBlueQuality ? kBlueLastLevel : kLastLevel);
 }

@@ -30,6 +30,10 @@ bool mustPayOff(int32_t coolDown, bool already);
 /// A blue piece at 30, or any other at 90: enhancing ends there.
 bool isAtLastLevel(const ItemRecord& piece);
 
+/// Whether a failed enhancement plays its effect: by the last cool-down that the server named, or when the piece
+/// may still go higher.
+bool showsFailure(int32_t coolDown, bool mayGoOn);
+
 enum class EnhanceResult : int8_t { None, Success, SuccessX2, SuccessX3, Failure };
 /// What a gain of levels shows; -1 is a failure.
 EnhanceResult resultOf(int gain);
