@@ -266,6 +266,17 @@ TEST_F(WorkshopJourney, APieceOfTheBagIsCompoundedWhereItLies) {
     robot.wait(1).screenshot("spare_compounded");
 }
 
+TEST_F(WorkshopJourney, BelowTheVipLevelThatFillsMaterialsACompoundWithoutThemCannotBeMade) {
+    enterHub(veteran().withJob(2).withLevel(30).withVip(0).withGear(10).withEmptyBags().withItem(kIceHatDesign));
+    openOn(route::Enhance::PANEL_COMB, kPlayerRole, kHatSlot);
+    robot.waitFor("材料不足，点击所需材料去寻找吧").waitFor("0/3");
+    EXPECT_TRUE(robot.sees("VIP5可用天币补齐材料"));
+    EXPECT_FALSE(panel<CompoundPanel>().comBtn->enabled());
+    robot.wait(0.5).screenshot("compound_short");
+    robot.tap(*panel<CompoundPanel>().comBtn).wait(1);
+    EXPECT_TRUE(server.requests<GAMEITEM_MakeRequest>().empty());
+}
+
 TEST_F(WorkshopJourney, AMapHeldForAPieceTooHighToWearLeadsToTheEnhancePanel) {
     enterHub(veteran().withJob(2).withLevel(24).withGear(20).withEmptyBags().withItem(kVioletHatDesign));
     openOn(route::Enhance::PANEL_ENHANCE, kPlayerRole, kHatSlot);

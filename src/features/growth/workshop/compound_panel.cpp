@@ -27,6 +27,7 @@ namespace {
 constexpr float kWidth = Enhance::kPanelSize.width;
 constexpr Point kCentre{kWidth / 2, 210};
 constexpr float kRadius = 150;
+constexpr float kEdge = 14;  // between the panel's border and the labels under the button
 constexpr float kAnimationSpeed = 0.7f;
 constexpr int kWornConfirmations = 3;
 constexpr int kSpareConfirmations = 2;
@@ -120,7 +121,8 @@ void CompoundPanel::buildButton() {
         add<QTianbiLabel>(fmt::format("{}", std::max(0, equipUpgradeData().makeFlag)))
             .at(kWidth - 110, 12, ANCHOR_LEFTCENTER);
     } else if (const VIPLevelInfo* next = vipTables().getNextVipInfo(VIP_ID_MAKEITEM)) {
-        add<QLabel>(strings::enhance_VIP5Compound(next->vipLevel), plain(16, COLOR_ORANGE)).at(kWidth - 80, 12);
+        add<QLabel>(strings::enhance_VIP5Compound(next->vipLevel), plain(16, COLOR_ORANGE))
+            .at(kWidth - kEdge, 12, ANCHOR_RIGHTCENTER);
     }
 }
 
