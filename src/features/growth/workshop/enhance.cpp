@@ -27,6 +27,7 @@ constexpr Size kRowSize{220, 74};
 constexpr float kButtonRow = 34;  // above the bottom of the content, to the buttons' middles
 constexpr float kButtonStep = 150;
 constexpr int kMarkZ = 10;
+constexpr int8_t kFreeSlotQuality = 1;
 constexpr auto kBuyFirst = "请先购买装备!";
 constexpr auto kCannotCompound = "该装备已经无法再合成了。";
 constexpr auto kCannotWear = "合成后的装备您将无法穿戴。";
@@ -173,11 +174,13 @@ void Enhance::loadEquip() {
     for (const ItemPtr& piece : equipmentOf(role_)) {
         auto& item = equipList_->add<QListItemYellow>(kRowSize.width, kRowSize.height);
         const bool owned = piece->isHave || isSpareBag();
-        const GameItem shown = owned ? *piece : starterPiece(unit.jobId, piece->part + 1);
+        GameItem shown = owned ? *piece : starterPiece(unit.jobId, piece->part + 1);
+        // A free slot offers its starter piece in the plainest colour.
+        if (!owned) shown.quality = kFreeSlotQuality;
         auto& cell = item.add<ItemCell>(shown).scale(0.85f).at(44, kRowSize.height / 2);
         cell.icon->setGrey(!owned);
-        const Color nameColour = owned ? Util::getQualityColor(shown.quality) : Util::getQualityColor(1);
-        item.add<QLabel>(shown.name, plain(20, nameColour)).at(90, kRowSize.height / 2 + 14, ANCHOR_LEFTCENTER);
+        item.add<QLabel>(shown.name, plain(20, Util::getQualityColor(shown.quality)))
+            .at(90, kRowSize.height / 2 + 14, ANCHOR_LEFTCENTER);
         const std::string second = owned ? strings::enhance_reinforce(piece->level) : strings::enhance_getClick;
         auto& level = item.add<QLabel>(second, plain(18, owned ? COLOR_GREEN : COLOR_YELLOW))
                           .at(90, kRowSize.height / 2 - 14, ANCHOR_LEFTCENTER);
