@@ -1,5 +1,7 @@
 #include "model/vip_tables.h"
 
+#include <algorithm>
+
 #include "core/lookup.h"
 #include "model/player.h"
 
@@ -89,6 +91,21 @@ void apply(const USER_SyncPlayerVIPLevelInfo& push) {
 
 void apply(const USER_SyncVIPInfo& push) {
     if (VIPInfo* counters = findBy(vipTables().vipInfos, push.info.id, &VIPInfo::id)) *counters = push.info;
+}
+
+VipProgress vipProgress() {
+    const Player& self = player();
+    VipProgress progress{.next = findIn(vipTables().vipLevels, self.vipLevel + 1)};
+    if (!progress.next) {
+        progress.text = std::to_string(self.totalCharge);
+        return progress;
+    }
+    const int64_t goal = progress.next->min;
+    progress.text = std::to_string(self.totalCharge) + "/" + std::to_string(goal);
+    progress.needed = std::max<int64_t>(0, goal - self.totalCharge);
+    // A level that asks for nothing more is as good as reached.
+    if (goal > 0) progress.share = std::clamp(double(self.totalCharge) / double(goal), 0.0, 1.0);
+    return progress;
 }
 
 }  // namespace velmoran

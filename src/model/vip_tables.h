@@ -60,6 +60,16 @@ struct VipTables {
     int32_t getVipCost(VipId id, int useNumber) const;
 };
 
+/// How far the player's total top-up has come toward the next VIP level.
+struct VipProgress {
+    const VIPLevel* next = nullptr;  // none at the top
+    double share = 1;                // of the bar, full at the top and for a next level that asks nothing
+    std::string text;                // "total/needed", or the total alone at the top
+    int64_t needed = 0;              // still to top up
+};
+
+VipProgress vipProgress();
+
 inline VipTables& vipTables() {
     return roleState<VipTables>();
 }

@@ -22,4 +22,7 @@ public:
     Handle<QLabel> titlelabel;
 };
 
+/// Draws a line across the middle of a widget, such as a price that no longer holds.
+void strikeThrough(QWidget& widget, Color color);
+
 }  // namespace velmoran

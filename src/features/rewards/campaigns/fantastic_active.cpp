@@ -1,6 +1,5 @@
 #include "features/rewards/campaigns/fantastic_active.h"
 
-#include "engine/actions.h"
 #include "features/rewards/campaigns/lottery_wheel.h"
 #include "model/badges.h"
 #include "model/signals.h"
@@ -8,6 +7,7 @@
 #include "shell/requests.h"
 #include "shell/shell.h"
 #include "shell/widgets/home_icon.h"
+#include "ui/focus_swirl.h"
 #include "ui/hour_glass.h"
 #include "ui/widgets.h"
 
@@ -22,14 +22,6 @@ constexpr float kHeaderHeight = 44;
 constexpr int64_t kDayMs = 86'400'000;
 /// An event with this many whole days left runs for ever.
 constexpr int64_t kForeverDays = 10000;
-constexpr Seconds kGlowHalf = 0.5;
-
-Action focusAnimate() {
-    return act::forever(act::sequence({
-        act::spawn({act::fadeIn(kGlowHalf), act::scaleTo(kGlowHalf, 1.2f), act::rotateBy(kGlowHalf, 160)}),
-        act::spawn({act::fadeOut(kGlowHalf / 2), act::scaleTo(kGlowHalf, 1), act::rotateBy(kGlowHalf, 160)}),
-    }));
-}
 
 /// One tab: the event's picture and name, its claimable count, and the look of the focus.
 class QActivityListItem : public QListItem {
@@ -38,9 +30,7 @@ public:
         auto& selection = add<QImage>(Resource::RES_ACTIVE_SELE).z(-1).hidden().at(middle());
         sel = selection;
         add<QImage>(Resource::RES_ACTIVE_ACTIVE(entry.activityImg)).at(middle());
-        auto& glow = add<QImage>(Resource::RES_ACTIVE_RORATE).z(2).hidden().at(w(), h() / 2);
-        glow.runAction(focusAnimate());
-        glow_ = glow;
+        glow_ = add<QFocusSwirl>().z(2).hidden().at(w(), h() / 2);
         const LabelStyle style = plain(18).outlined();
         auto& name = add<QLabel>(entry.activityName, style).z(3).at(w() / 2, 14);
         if (name.w() > w() - 10) {
@@ -59,7 +49,7 @@ public:
     }
 
 private:
-    Handle<QImage> glow_;
+    Handle<QFocusSwirl> glow_;
 };
 
 }  // namespace

@@ -1,0 +1,119 @@
+"""The VIP pages and the first top-up's gift: their grounds, buttons, ornaments, the progress bar and the pictures
+that the server names."""
+
+from areas.common.buttons import close
+from builder.catalogue import picture
+from figures import poses, rig
+from figures.cast import look_of
+from parts.icons import icon
+from parts.lettering import lettered
+from parts.light import glow, rays, sparkles
+from parts.ornament import bar_fill, bar_track, button, corners, fret, inset, scrollwork
+from parts.palette import CREAM, GILT, GOLD, finish
+from parts.scenery import cloud, cloud_bank, heaven
+from parts.svg import alpha, at, linear, rect, shadowed
+
+BACK = (880, 560)
+FIRST_BACK = (820, 500)
+# The portrait that the VIP pages open with, and the picture of the first top-up's gift, by the names the server gives.
+PORTRAITS = {"vip_fairy": 35}
+
+
+def lacquer_ground(width, height, mood):
+    """A lacquered frame about a night sky, dark enough for light words."""
+    sky = heaven(width - 24, height - 24, mood, 5)
+    sky += rect(0, 0, width - 24, height - 24, alpha("#0b0a1c", 0.55))
+    ground = inset(width, height, 2, finish("lacquer"), 22, GOLD, 3) + at(12, 12, sky)
+    ground += inset(width, height, 12, None, 14, GILT, 2.5)
+    return shadowed(ground, 3, 4) + corners(width, height, at(18, 18, fret(26)))
+
+
+def vip_back(width, height):
+    page = inset(width, height, 120, alpha("#0c0814", 0.55), 12, alpha(GOLD, 0.45), 1.2)
+    return lacquer_ground(width, height, "night") + at(0, 0, page)
+
+
+def cloud_strip(width, height):
+    return cloud_bank(width, height, 4, "#fff6e6", "#d8c4a0")
+
+
+def vip_close(width, height):
+    return close(width, height)
+
+
+def award(width, height, colour):
+    return button(width, height, colour)
+
+
+def ornament(width, height):
+    """A curl of gold that flanks a page's title."""
+    return at(width - 4, height / 2, scrollwork(), (-width / 40, height / 26))
+
+
+def rule(width, height):
+    fade = linear(alpha(GOLD, 0), (0.2, GOLD), (0.8, GOLD), alpha(GOLD, 0), to=(1, 0))
+    return rect(0, height / 2 - 1, width, 2, fade) + rect(0, height / 2 + 1.5, width, 1, alpha("#000000", 0.5))
+
+
+def check(width, height):
+    return button(width, height, "azure") + lettered(width / 2, height / 2 - 1, "详情", height * 0.44, CREAM)
+
+
+def pack_banner(width, height):
+    """The plaque of a level's gift pack: a present between clouds; its caption is written at its top."""
+    board = inset(width, height, 2, linear("#5a1a3a", "#2a0c1c"), 10, GOLD, 2)
+    present = at(width / 2, height * 0.66, glow(height * 0.5, "#ffd56e", 0.6) + icon("present", height * 0.5))
+    return shadowed(board) + at(8, 8, sparkles(width - 16, height - 16, 6, size=5)) + present
+
+
+def progress_track(width, height):
+    return bar_track(width, height)
+
+
+def progress_fill(width, height):
+    return bar_fill(width, height, "amber")
+
+
+def portrait(width, height, number):
+    zoom = height / 170
+    figure = at(width / 2, height - 8, rig.draw(look_of(number), poses.CHEER), zoom)
+    return at(width / 2, height * 0.5, glow(width * 0.55, "#ffe9a0", 0.55)) + at(width / 2, height - 24, cloud(), 0.7) + figure
+
+
+def first_back(width, height):
+    """The first top-up's panel: a dusk sky with a banner lettered at its top, and a dark strip for the gifts."""
+    ground = lacquer_ground(width, height, "dusk")
+    strip = rect(width * 0.45, height * 0.22, width * 0.5, height * 0.42, alpha("#0c0814", 0.6), 12, alpha(GOLD, 0.5), 1.2)
+    words = lettered(width * 0.7, 78, "首充大礼", 58) + lettered(width * 0.7, 136, "任意充值即可领取", 26, CREAM)
+    return ground + strip + words
+
+
+def first_picture(width, height):
+    """The hero that the first top-up brings, in a burst of light."""
+    zoom = height / 230
+    figure = at(width / 2, height - 16, rig.draw(look_of(166), poses.CHEER), zoom)
+    return at(width / 2, height * 0.5, rays(width * 0.5, 14, "#ffe08a") + glow(width * 0.45, "#fff0b0", 0.7)) + figure
+
+
+def claim(width, height):
+    return button(width, height, "amber") + lettered(width / 2, height / 2 - 1, "立即领取", height * 0.4, CREAM)
+
+
+CATALOGUE = [
+    picture("RES_CHARGE_VIP_BACK", BACK, vip_back),
+    picture("RES_CHARGE_VIP_CLOUD", (760, 60), cloud_strip),
+    picture("RES_CHARGE_VIP_CLOSE", (60, 60), vip_close),
+    picture("RES_CHARGE_VIP_AWARD", (130, 52), award, "jade"),
+    picture("RES_CHARGE_VIP_AWARDHS", (130, 52), award, "grey"),
+    picture("RES_CHARGE_VIP_BIAN", (40, 26), ornament),
+    picture("RES_CHARGE_VIP_LINE", (560, 6), rule),
+    picture("RES_CHARGE_VIP_CHECK", (90, 44), check),
+    picture("RES_CHARGE_VIP_CHENTU", (220, 110), pack_banner),
+    picture("RES_CHARGE_VIP_PRO_BG", (330, 24), progress_track),
+    picture("RES_CHARGE_VIP_PRO_FG", (324, 18), progress_fill),
+    [picture(("RES_CHARGE_VIP_PORTRAIT", name), (170, 200), portrait, number) for name, number in PORTRAITS.items()],
+    picture("RES_CHARGE_VIP_FIRST_BACK", FIRST_BACK, first_back),
+    picture(("RES_CHARGE_VIP_FIRST_PICTURE", "first_charge"), (300, 340), first_picture),
+    picture("RES_CHARGE_VIP_FIRST_CLOSE", (60, 60), vip_close),
+    picture("RES_CHARGE_VIP_FIRST_AWARD2", (170, 60), claim),
+]
