@@ -39,6 +39,7 @@ struct Badges {
     bool neverLook = true;  // the messages have not been looked at
 
     std::optional<int> curVipGiftState;  // the VIP level whose gift pack can be claimed
+    int openVipGiftIndex = 1;            // the page that the VIP pages would open on
     bool chargeStateForHome = true;      // the first-recharge icon stands
     bool firstShown = true;              // the first-recharge gift has been claimed
 

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "protocol/message.h"
+#include "protocol/prize_group.h"
 
 namespace velmoran {
 
@@ -120,6 +121,99 @@ struct USER_SyncVIPInfo {
     VIPInfo info;
 
     void fields(auto& io) { io(info); }
+};
+
+/// The VIP pages' own figures: the portrait and a state for each level's pack, level 1 first.
+struct IOS_VIP_OpenRequest {
+    static constexpr MessageId id = Protocol::IOS_VIP_OpenRequest;
+};
+
+struct IOS_VIP_OpenResponse {
+    static constexpr MessageId id = Protocol::IOS_VIP_OpenResponse;
+    static constexpr int8_t kWithDetails = 2;
+    int8_t isShown = 0;  // kWithDetails shows the details button
+    std::string url;
+    std::string animationId;  // the portrait's picture name
+    Bytes states;             // 0 can be bought, 1 bought, 2 locked
+
+    void fields(auto& io) { io(isShown, url, animationId, states); }
+};
+
+struct IOS_VIP_BuyPackRequest {
+    static constexpr MessageId id = Protocol::IOS_VIP_BuyPackRequest;
+    int8_t level = 0;
+
+    void fields(auto& io) { io(level); }
+};
+
+struct IOS_VIP_BuyPackResponse {
+    static constexpr MessageId id = Protocol::IOS_VIP_BuyPackResponse;
+    int8_t level = 0;
+
+    void fields(auto& io) { io(level); }
+};
+
+/// A VIP level's gift pack: its goods in groups, and its prices in premium currency.
+struct VipPack {
+    int8_t btnState = -1;
+    int32_t originalPrice = 0;
+    int32_t privilegePrice = 0;  // the one charged
+    std::vector<PrizeGroup<int16_t>> groups;
+
+    void fields(auto& io) { io(btnState, originalPrice, privilegePrice, list<int16_t>(groups)); }
+};
+
+/// The packs of every level, level 1 first; none keeps those held.
+struct IOS_VIP_PackInfoSync {
+    static constexpr MessageId id = Protocol::IOS_VIP_PackInfoSync;
+    int8_t firstShown = 0;
+    std::vector<VipPack> packs;
+
+    void fields(auto& io) { io(firstShown, blobs<int16_t>(packs)); }
+};
+
+/// The VIP level whose pack the hub's gift icon offers, and the page that the VIP pages open on.
+struct IOS_VIP_PackStatusSync {
+    static constexpr MessageId id = Protocol::IOS_VIP_PackStatusSync;
+    int8_t giftLevel = -1;
+    int8_t page = 1;
+
+    void fields(auto& io) { io(giftLevel, page); }
+};
+
+struct IOS_CHARGE_FirstChargeOpenRequest {
+    static constexpr MessageId id = Protocol::IOS_CHARGE_FirstChargeOpenRequest;
+};
+
+/// The first top-up's gifts, one in each group.
+struct IOS_CHARGE_FirstChargeOpenResponse {
+    static constexpr MessageId id = Protocol::IOS_CHARGE_FirstChargeOpenResponse;
+    static constexpr int8_t kClaimable = 1;
+    int8_t state = 0;
+    std::string picture;
+    std::vector<PrizeGroup<int16_t>> gifts;
+
+    void fields(auto& io) { io(state, picture, blobs<int16_t>(gifts)); }
+};
+
+struct IOS_CHARGE_GetFirstChargeAwardRequest {
+    static constexpr MessageId id = Protocol::IOS_CHARGE_GetFirstChargeAwardRequest;
+};
+
+struct IOS_CHARGE_GetFirstChargeAwardResponse {
+    static constexpr MessageId id = Protocol::IOS_CHARGE_GetFirstChargeAwardResponse;
+    static constexpr int8_t kGranted = 1;
+    int8_t state = 0;
+
+    void fields(auto& io) { io(state); }
+};
+
+/// Whether the hub offers the first top-up's gift.
+struct IOS_Fir_Pay {
+    static constexpr MessageId id = Protocol::IOS_Fir_Pay;
+    int8_t state = 1;
+
+    void fields(auto& io) { io(state); }
 };
 
 }  // namespace velmoran

@@ -126,6 +126,24 @@ TEST_F(StoresJourney, ALostStoreListIsAskedForAgain) {
     EXPECT_TRUE(robot.sees(Target("神秘商店").in(Target::of<QListShopItem>())));
 }
 
+TEST_F(StoresJourney, AnotherRoleStartsAfreshAndItsFirstOpeningAsksAgain) {
+    enterHub(veteran());
+    openStores();
+    robot.tap(Resource::RES_MYSTERY_SHOP_REFRESH);
+    settle();
+    ASSERT_EQ(mysteryShopData().localAllScore, 20);
+    closeStores();
+
+    const Handle<HomeLayer> before = HomeLayer::inst;
+    enterHub(newRole());
+    robot.waitUntil([&] { return !before && HomeLayer::inst; });
+    open(route::MysteryShop{});
+    settle();
+    EXPECT_EQ(server.requests<STORE_FrameOpenRequest>().size(), 2);
+    EXPECT_EQ(mysteryShopData().localAllScore, 0);
+    EXPECT_EQ(mysteryShopData().storeAt(1)->num, -1) << "the new list's first store is selected";
+}
+
 TEST_F(StoresJourney, TheKeepersLinesComeInTurnAndAfterAChangeOfStoreTheClockStillStrikes) {
     enterHub(veteran());
     openStores();

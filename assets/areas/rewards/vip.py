@@ -22,15 +22,14 @@ PORTRAITS = {"vip_fairy": 35}
 def lacquer_ground(width, height, mood):
     """A lacquered frame about a night sky, dark enough for light words."""
     sky = heaven(width - 24, height - 24, mood, 5)
-    sky += rect(0, 0, width - 24, height - 24, alpha("#0b0a1c", 0.55))
+    sky += rect(0, 0, width - 24, height - 24, alpha("#0b0a1c", 0.7))
     ground = inset(width, height, 2, finish("lacquer"), 22, GOLD, 3) + at(12, 12, sky)
     ground += inset(width, height, 12, None, 14, GILT, 2.5)
     return shadowed(ground, 3, 4) + corners(width, height, at(18, 18, fret(26)))
 
 
 def vip_back(width, height):
-    page = inset(width, height, 120, alpha("#0c0814", 0.55), 12, alpha(GOLD, 0.45), 1.2)
-    return lacquer_ground(width, height, "night") + at(0, 0, page)
+    return lacquer_ground(width, height, "night")
 
 
 def cloud_strip(width, height):
@@ -62,7 +61,7 @@ def check(width, height):
 def pack_banner(width, height):
     """The plaque of a level's gift pack: a present between clouds; its caption is written at its top."""
     board = inset(width, height, 2, linear("#5a1a3a", "#2a0c1c"), 10, GOLD, 2)
-    present = at(width / 2, height * 0.66, glow(height * 0.5, "#ffd56e", 0.6) + icon("present", height * 0.5))
+    present = at(width * 0.14, height * 0.55, glow(height * 0.5, "#ffd56e", 0.6) + icon("present", height * 0.6))
     return shadowed(board) + at(8, 8, sparkles(width - 16, height - 16, 6, size=5)) + present
 
 
@@ -83,7 +82,7 @@ def portrait(width, height, number):
 def first_back(width, height):
     """The first top-up's panel: a dusk sky with a banner lettered at its top, and a dark strip for the gifts."""
     ground = lacquer_ground(width, height, "dusk")
-    strip = rect(width * 0.45, height * 0.22, width * 0.5, height * 0.42, alpha("#0c0814", 0.6), 12, alpha(GOLD, 0.5), 1.2)
+    strip = rect(width * 0.37, height * 0.54, width * 0.6, height * 0.26, alpha("#0c0814", 0.6), 12, alpha(GOLD, 0.5), 1.2)
     words = lettered(width * 0.7, 78, "首充大礼", 58) + lettered(width * 0.7, 136, "任意充值即可领取", 26, CREAM)
     return ground + strip + words
 
@@ -108,7 +107,7 @@ CATALOGUE = [
     picture("RES_CHARGE_VIP_BIAN", (40, 26), ornament),
     picture("RES_CHARGE_VIP_LINE", (560, 6), rule),
     picture("RES_CHARGE_VIP_CHECK", (90, 44), check),
-    picture("RES_CHARGE_VIP_CHENTU", (220, 110), pack_banner),
+    picture("RES_CHARGE_VIP_CHENTU", (230, 60), pack_banner),
     picture("RES_CHARGE_VIP_PRO_BG", (330, 24), progress_track),
     picture("RES_CHARGE_VIP_PRO_FG", (324, 18), progress_fill),
     [picture(("RES_CHARGE_VIP_PORTRAIT", name), (170, 200), portrait, number) for name, number in PORTRAITS.items()],

@@ -50,6 +50,33 @@ TEST_F(Privileges, ASyncChangesOnlyCountersThatThePlayerHas) {
 
 using HubFunctions = ModelTest;
 
+TEST_F(Privileges, TheProgressFillsTowardTheNextLevelAndIsFullWithoutOne) {
+    VipTables& vip = vipTables();
+    vip.vipLevels[7] = {.level = 7, .min = 20000};
+    vip.vipLevels[8] = {.level = 8, .min = 0};
+    struct Row {
+        int level;
+        int64_t total;
+        double share;
+        std::string_view text;
+        int64_t needed;
+    };
+    const Row rows[] = {
+        {6, 15000, 0.75, "15000/20000", 5000},
+        {6, 25000, 1, "25000/20000", 0},
+        {7, 25000, 1, "25000/0", 0},  // a level that asks for nothing
+        {8, 25000, 1, "25000", 0},    // the top
+    };
+    for (const Row& row : rows) {
+        player().updateVipLevel(row.level);
+        player().totalCharge = row.total;
+        const VipProgress progress = vipProgress();
+        EXPECT_DOUBLE_EQ(progress.share, row.share) << row.level;
+        EXPECT_EQ(progress.text, row.text) << row.level;
+        EXPECT_EQ(progress.needed, row.needed) << row.level;
+    }
+}
+
 TEST_F(HubFunctions, OnlyAnOpenedFunctionShowsTheStateOfTheLastSync) {
     gameFunction().openFunction(FUNCTION_ZHENXING);
     gameFunction().openFunction(FUNCTION_TASK);
