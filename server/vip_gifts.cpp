@@ -81,13 +81,11 @@ void pushPacks(Call& call) {
     call.reply(sync);
 }
 
-/// The lowest level whose pack waits to be bought, which the hub's gift icon offers.
+/// The highest level whose pack waits to be bought, which the hub's gift icon offers.
 void pushPackStatus(Call& call) {
     IOS_VIP_PackStatusSync status;
     for (const PackRow& pack : table().packs) {
-        if (stateOf(call, pack) != kBuyable) continue;
-        status = {.giftLevel = int8_t(pack.level), .page = int8_t(pack.level)};
-        break;
+        if (stateOf(call, pack) == kBuyable) status = {.giftLevel = int8_t(pack.level), .page = int8_t(pack.level)};
     }
     call.reply(status);
 }
