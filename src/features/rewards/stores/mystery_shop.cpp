@@ -24,6 +24,8 @@ constexpr int kBubbleZ = 1001;
 MysteryShop::MysteryShop() : QWindow(strings::mysteryShop_title) {
     publishAs(inst);
     setEnableTouch(true, true);
+    // Goods asked for in vain leave no selection or refresh waiting for them.
+    whenUnanswered<STORE_BlocksRequest>(*this, [this] { isClickInfoRequest = false; });
     // The first opening asks for the stores, and so does any later one that finds none, their reply having been lost.
     if (!mysteryShopData().listData) {
         request();
