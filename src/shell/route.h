@@ -127,6 +127,10 @@ struct Rankings {
 struct MysteryShop {};
 struct VipIntro {};
 struct FirstRecharge {};
+/// The developer's board of the battles' pace. The battle and the chapter map offer it only while `show` is set.
+struct SkillBoard {
+    static inline bool show = false;
+};
 
 // These have no screen to give at once: their owners ask the server first, or place a popup themselves.
 

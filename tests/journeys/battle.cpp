@@ -5,6 +5,7 @@
 #include "features/battle/battle_controls.h"
 #include "features/battle/battle_result.h"
 #include "features/battle/battle_timing.h"
+#include "features/battle/skill_board.h"
 #include "features/battle/speed_state.h"
 #include "model/common_data.h"
 #include "model/player.h"
@@ -251,6 +252,36 @@ TEST_F(BattleJourney, TheFirstStartPlaysTheCartoonAndThePrologueThenTheLoginAndT
     robot.wait(0.5);
     EXPECT_TRUE(isUp<route::Login>());
     EXPECT_FALSE(Battle::inst);
+}
+
+TEST_F(BattleJourney, ThePaceBoardShowsTheStoredValuesAndKeepsWhatIsTypedButADefaultForWhatIsNoNumber) {
+    makeClient();
+    standIns();
+    runtime().settings.setNumber("MOVE_TIME", 0.2);
+    ASSERT_TRUE(shell().startup.runFrom("skillboard"));
+    enterHub(veteran());
+    robot.waitFor(Target::of<SkillBoard>()).wait(0.5).screenshot("skill_board");
+    SkillBoard& board = *SkillBoard::inst;
+    EXPECT_EQ(board.edits.size(), timingSettings().size());
+    EXPECT_EQ(board.edits.at("MOVE_TIME")->getText(), "0.2");
+    EXPECT_EQ(board.edits.at("BLOOD_TIME")->getText(), "0.6");
+
+    robot.type(board.edits.at("MOVE_TIME"), "0.25").pressReturn();
+    robot.type(board.edits.at("LINE_TIME"), "0.8").pressReturn();
+    robot.type(board.edits.at("PARABOLA_TIME"), "fast").pressReturn();
+    robot.type(board.edits.at("BLOOD_TIME"), "nan").pressReturn();
+    robot.tap(board.backButton);
+    EXPECT_FALSE(SkillBoard::inst);
+    const BattleTiming& timing = battleTiming();
+    EXPECT_DOUBLE_EQ(timing.MOVE_TIME, 0.25);
+    EXPECT_DOUBLE_EQ(timing.LINE_TIME, 0.8);
+    EXPECT_DOUBLE_EQ(timing.PARABOLA_TIME, 0.3) << "no number takes the default";
+    EXPECT_DOUBLE_EQ(timing.BLOOD_TIME, 0.6);
+    EXPECT_DOUBLE_EQ(runtime().settings.getNumber("PARABOLA_TIME"), 0.3);
+
+    makeClient();
+    EXPECT_DOUBLE_EQ(battleTiming().MOVE_TIME, 0.25) << "kept for the next start";
+    EXPECT_DOUBLE_EQ(battleTiming().LINE_TIME, 0.8);
 }
 
 /// Films of each shape of effect, each of which is photographed as its blow lands.

@@ -320,6 +320,7 @@ void Battle::initBg(bool talk) {
     displayUnits(talk);
     controls_->buildSkip();
     controls_->buildRound(roundCount);
+    controls_->buildBoardButton();
 }
 
 void Battle::initBgMovie() {

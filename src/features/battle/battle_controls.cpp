@@ -7,6 +7,8 @@
 #include "model/common_data.h"
 #include "model/player.h"
 #include "model/vip_tables.h"
+#include "shell/routes.h"
+#include "ui/buttons.h"
 #include "ui/dialog.h"
 #include "ui/round_number.h"
 
@@ -19,6 +21,7 @@ constexpr float kCorner = 12;
 constexpr float kSpeedScale = 0.8f;
 constexpr int kHighestVip = 20;
 constexpr Seconds kTurnTime = 0.4;
+constexpr auto kBoardButton = "调整技能";
 
 bool holdsSkip() {
     for (int v = 0; v <= player().vipLevel; ++v) {
@@ -159,6 +162,15 @@ void BattleControls::toggleSpeed() {
 
 void BattleControls::removeSpeed() {
     if (speedButton) speedButton->removeFromParent();
+}
+
+void BattleControls::buildBoardButton() {
+    if (boardButton) boardButton->removeFromParent();
+    if (!route::SkillBoard::show) return;
+    auto& button = battle_.add<QButtonGreen>(kBoardButton).z(kControlZ).get();
+    button.setPos(kCorner + button.w() / 2, sh() - kCorner - button.h() / 2);
+    button.onClicked = [] { open(route::SkillBoard{}); };
+    boardButton = button;
 }
 
 }  // namespace velmoran

@@ -24,6 +24,8 @@ public:
     /// Where the request allows it.
     void buildSpeed(bool offered);
     void removeSpeed();
+    /// The developer's way to the pace board, while the switch is on.
+    void buildBoardButton();
 
     bool canSkipBattle = false;
     int times = 0;
@@ -31,6 +33,7 @@ public:
     Handle<QLabel> skipTip;
     Handle<QLabel> vipTip;
     Handle<QButton> speedButton;
+    Handle<QButton> boardButton;
 
 private:
     void openSkipButton();

@@ -3,6 +3,7 @@
 #include "features/battle/battle.h"
 #include "features/battle/battle_controls.h"
 #include "features/battle/battle_timing.h"
+#include "features/battle/skill_board.h"
 #include "shell/shell.h"
 
 namespace velmoran {
@@ -47,6 +48,9 @@ void addBattle(Shell& shell) {
     shell.replies.on<BATTLE_Init>(receive);
     shell.replies.on<BATTLE_SendBattleTalkResponse>(receive);
     shell.replies.on<BATTLE_SendPrizeResponse>(receive);
+    shell.routes.add<route::SkillBoard>([] { return make<SkillBoard>(); });
+    // The pace board is a developer's tool: nothing in the game leads to it.
+    shell.startup.addEntrance("skillboard", Startup::Needs::Login, [] { open(route::SkillBoard{}); });
     shell.listen(shell.resumed, [] {
         if (Battle::inst) Battle::inst->controls().rebuildCounter();
     });

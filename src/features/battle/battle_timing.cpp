@@ -1,6 +1,7 @@
 #include "features/battle/battle_timing.h"
 
 #include <charconv>
+#include <cmath>
 
 #include "core/runtime.h"
 #include "engine/ctn_node.h"
@@ -13,13 +14,36 @@ constexpr double kNormalFrameDelay = 100;
 constexpr double kFastFrameDelay = 50;
 constexpr double kSpedUp = 0.5;
 
-std::optional<double> numberIn(const std::string& text) {
-    double number = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
-    return error == std::errc{} && end == text.data() + text.size() ? std::optional(number) : std::nullopt;
-}
+constexpr TimingSetting kSettings[] = {
+    {"MOVE_TIME", &BattleTiming::MOVE_TIME},
+    {"NO_MOVE_TIME", &BattleTiming::NO_MOVE_TIME},
+    {"PROJECTILE_INTERVAL", &BattleTiming::PROJECTILE_INTERVAL},
+    {"PROJECTILE_FALL_TIME", &BattleTiming::PROJECTILE_FALL_TIME},
+    {"ATTACKED_TIME", &BattleTiming::ATTACKED_TIME},
+    {"ADD_BUFF_TIME", &BattleTiming::ADD_BUFF_TIME},
+    {"DEC_BUFF_TIME", &BattleTiming::DEC_BUFF_TIME},
+    {"BISHA_TIME_SCALE", &BattleTiming::BISHA_TIME_SCALE},
+    {"PARABOLA_TIME", &BattleTiming::PARABOLA_TIME},
+    {"LINE_TIME", &BattleTiming::LINE_TIME},
+    {"LINE_ALL_TIME", &BattleTiming::LINE_ALL_TIME},
+    {"BLOOD_TIME", &BattleTiming::BLOOD_TIME},
+    {"EFFECT_SCALE", &BattleTiming::EFFECT_SCALE},
+    {"SPEED_SCALE", &BattleTiming::SPEED_SCALE},
+};
 
 }  // namespace
+
+std::span<const TimingSetting> timingSettings() {
+    return kSettings;
+}
+
+std::optional<double> decimalIn(std::string_view text) {
+    double number = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
+    const bool whole = error == std::errc{} && end == text.data() + text.size();
+    // "nan" and "inf" read as doubles, but no duration or scale can use them.
+    return whole && std::isfinite(number) ? std::optional(number) : std::nullopt;
+}
 
 BattleTiming& battleTiming() {
     return runState<BattleTiming>();
@@ -39,26 +63,10 @@ void BattleTiming::setSpedUp(bool on) {
 
 void BattleTiming::loadSettings() {
     const BattleTiming defaults;
-    const std::pair<const char*, double BattleTiming::*> settings[] = {
-        {"MOVE_TIME", &BattleTiming::MOVE_TIME},
-        {"NO_MOVE_TIME", &BattleTiming::NO_MOVE_TIME},
-        {"PROJECTILE_INTERVAL", &BattleTiming::PROJECTILE_INTERVAL},
-        {"PROJECTILE_FALL_TIME", &BattleTiming::PROJECTILE_FALL_TIME},
-        {"ATTACKED_TIME", &BattleTiming::ATTACKED_TIME},
-        {"ADD_BUFF_TIME", &BattleTiming::ADD_BUFF_TIME},
-        {"DEC_BUFF_TIME", &BattleTiming::DEC_BUFF_TIME},
-        {"BISHA_TIME_SCALE", &BattleTiming::BISHA_TIME_SCALE},
-        {"PARABOLA_TIME", &BattleTiming::PARABOLA_TIME},
-        {"LINE_TIME", &BattleTiming::LINE_TIME},
-        {"LINE_ALL_TIME", &BattleTiming::LINE_ALL_TIME},
-        {"BLOOD_TIME", &BattleTiming::BLOOD_TIME},
-        {"EFFECT_SCALE", &BattleTiming::EFFECT_SCALE},
-        {"SPEED_SCALE", &BattleTiming::SPEED_SCALE},
-    };
     const Settings& stored = runtime().settings;
-    for (const auto& [key, value] : settings) {
+    for (const auto& [key, value] : kSettings) {
         // The board writes numbers; a text is read as one, and anything else gives the default.
-        this->*value = stored.getNumber(key, numberIn(stored.getString(key)).value_or(defaults.*value));
+        this->*value = stored.getNumber(key, decimalIn(stored.getString(key)).value_or(defaults.*value));
     }
 }
 

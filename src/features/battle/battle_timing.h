@@ -1,5 +1,9 @@
 #pragma once
 
+#include <optional>
+#include <span>
+#include <string_view>
+
 #include "core/clock.h"
 
 namespace velmoran {
@@ -33,9 +37,21 @@ struct BattleTiming {
     void resetPace();
     /// The pace of the speed button.
     void setSpedUp(bool on);
-    /// Takes each tunable value from the settings; one that is absent or no number keeps its default.
+    /// Takes each tunable value from the settings; one that is absent or no number takes its default.
     void loadSettings();
 };
+
+/// A tunable value, stored under its own name.
+struct TimingSetting {
+    std::string_view key;
+    double BattleTiming::*value;
+};
+
+/// The fourteen tunable values, in the order of the skill board.
+std::span<const TimingSetting> timingSettings();
+
+/// A whole decimal number, and nothing else.
+std::optional<double> decimalIn(std::string_view text);
 
 BattleTiming& battleTiming();
 

@@ -38,6 +38,8 @@ constexpr float kArrowMargin = 5;
 constexpr float kHalfIcon = 50;
 constexpr auto kWaitingForStage = "请稍后... ...";
 constexpr auto kGuideText = "点击关卡";
+constexpr auto kBoardButton = "调整技能";
+constexpr float kBoardGap = 70;
 
 /// The step between two dots of a path, of length `spacing`, from `from` towards `to`.
 Point pathStep(Point from, Point to, float spacing) {
@@ -258,6 +260,12 @@ void StageUI::drawButton() {
                         .z(kControlsZ)
                         .at(taskBtn_->right() + 20, taskBtn_->top(), ANCHOR_TOPLEFT);
     message.onClicked = [] { open(route::Messages{}); };
+    if (route::SkillBoard::show) {
+        add<QButtonGreen>(kBoardButton)
+            .z(kControlsZ)
+            .at(message.right() + kBoardGap, (message.top() + message.bottom()) / 2, ANCHOR_LEFTCENTER)
+            .onClicked = [] { open(route::SkillBoard{}); };
+    }
     add<Cloud>(60, 50).at(0, 0);
 }
 
