@@ -100,6 +100,51 @@ TEST_F(BattleJourney, AStageFightIsReplayedToItsResultWithItsPrizesAndLeadsBackT
     waitForScene(SCENE_ID_STAGE);
 }
 
+TEST_F(BattleJourney, OnlyAWonMonsterFightAskedForAsACommonStageFightMarksItsFightPassed) {
+    enter(newRole());
+    const server::Team strong = server::teamOf(server::bots().front());
+    const server::Team weak = server::teamOf(newRole().build());
+    struct Case {
+        const char* name;
+        BattleRequestType request;
+        BattleType type;
+        bool won;
+    };
+    using enum BattleRequestType;
+    const Case cases[] = {
+        {"an arena win", TYPE_AREA, BattleType::TYPE_MONSTER, true},
+        {"an elite win", TYPE_ELITE_STAGE, BattleType::TYPE_MONSTER, true},
+        {"a stage fight of another kind", TYPE_COMMON_STAGE, BattleType::TYPE_PK, true},
+        {"a lost stage fight", TYPE_COMMON_STAGE, BattleType::TYPE_MONSTER, false},
+    };
+    for (const Case& fight : cases) {
+        const server::Outcome outcome = fight.won ? simulated(strong, weak, 7) : simulated(weak, strong, 7);
+        ASSERT_EQ(outcome.won, fight.won) << fight.name;
+        replay(outcome, {.requestBattleType = fight.request, .requestNpcId = kFirstFight}, fight.type);
+        EXPECT_FALSE(player().isStagePassed(kFirstFight)) << fight.name;
+    }
+    replay(simulated(strong, weak, 7), {.requestBattleType = TYPE_COMMON_STAGE, .requestNpcId = kFirstFight},
+           BattleType::TYPE_MONSTER);
+    EXPECT_TRUE(player().isStagePassed(kFirstFight));
+}
+
+TEST_F(BattleJourney, ARobberysPrizeThatComesWhileTheFightPlaysShowsOnItsResult) {
+    enter(veteran());
+    const server::Outcome outcome =
+        simulated(server::teamOf(server::bots().front()), server::teamOf(newRole().build()), 12);
+    ASSERT_TRUE(outcome.won);
+    replay(outcome, {.requestBattleType = BattleRequestType::TYPE_SKY_TREASURE,
+                     .battleResultType = BattleResultType::Robbery,
+                     .returnFunctionId = FUNCTION_SKYXUNBAO});
+    robot.wait(1);
+    battleContext().robbery = RobberyPrize{.resultLoot = true, .prizeMoney = 4321, .lootmsg = "劫下了青云镖局的镖车"};
+    playOut();
+    robot.waitFor(Target::of<BattleResult>()).wait(1).screenshot("robbed");
+    EXPECT_TRUE(robot.sees("劫下了青云镖局的镖车"));
+    EXPECT_TRUE(robot.sees(strings::battle_result_copper_amount(4321)));
+    EXPECT_EQ(battleContext().battleResultType, BattleResultType::Stage);
+}
+
 TEST_F(BattleJourney, ALostFightShowsAdviceForThePlayersLevelAndReturnsWhereItWasAsked) {
     enter(newRole().withLevel(20));
     const server::Team weak = server::teamOf(newRole().build());
@@ -352,6 +397,8 @@ struct StallingFilm {
     bool slowFinish;  // the fight decides its stage, so its finishing blow is slowed
     PositionId source;
     std::vector<TargetRecord> targets;
+    int skill = 0;
+    FilmLocation location = LOCATION_ORI;
 };
 
 TEST_F(BattleJourney, FilmsThatOnceStalledTheReplayStillReachTheResult) {
@@ -369,18 +416,33 @@ TEST_F(BattleJourney, FilmsThatOnceStalledTheReplayStillReachTheResult) {
         {"no target", true, hero, {}},
         {"unknown attacker", false, positionId(SIDE_LEFT, 9), {{.id = 130, .damage = -300}}},
         {"unknown target", false, hero, {{.id = 130, .damage = -300}, {.id = 137, .damage = -300}}},
+        {"a lane's flight that passes a target by",
+         false,
+         hero,
+         {{.id = 130, .damage = -300}, {.id = 129, .damage = -300}},
+         26},
+        {"a single aimed drop without an explosion", false, hero, {{.id = 130, .damage = -300}}, 53},
+        {"a walk up to nobody", false, hero, {}, 0, LOCATION_TARGET},
     };
     ASSERT_FALSE(std::ranges::any_of(heroes, [](const server::Fighter& f) { return f.unit.slot == 9; }));
     for (const StallingFilm& stalling : films) {
         server::Outcome outcome = simulated(heroes, foes, 1);
         outcome.films = {FilmRecord{.source = stalling.source,
-                                    .location = LOCATION_ORI,
-                                    .skill = {"神技", 0, ATTACK_BOUND_SINGLE},
+                                    .location = stalling.location,
+                                    .skill = {"神技", stalling.skill, ATTACK_BOUND_SINGLE},
                                     .targets = stalling.targets}};
         outcome.won = true;
         replay(outcome, {.requestBattleType = BattleRequestType::TYPE_AREA, .battlelow = stalling.slowFinish});
         robot.waitUntil([] { return Battle::inst->isFinishedBattle; }, 60);
         EXPECT_TRUE(Battle::inst->isFinishedBattle) << stalling.name;
+        // A film that names a unit off the field is skipped whole; any other lands every blow.
+        const auto onField = [](const TargetRecord& target) { return Battle::inst->findUnit(target.id) != nullptr; };
+        if (!Battle::inst->findUnit(stalling.source) || !std::ranges::all_of(stalling.targets, onField)) continue;
+        for (const TargetRecord& target : stalling.targets) {
+            const BattleSprite* unit = Battle::inst->findUnit(target.id);
+            const int loss = target.hit == 1 ? -target.damage : 0;
+            EXPECT_EQ(unit->hp(), std::clamp(unit->hpMax() - loss, 0, unit->hpMax())) << stalling.name;
+        }
     }
 }
 
@@ -392,6 +454,23 @@ TEST_F(BattleJourney, AStartMessageWithoutFilmsGoesOnToTheResult) {
     replay(outcome, {.requestBattleType = BattleRequestType::TYPE_AREA});
     robot.waitFor(Target::of<BattleResult>(), 30);
     EXPECT_TRUE(Battle::inst->isFinishedBattle);
+}
+
+TEST_F(BattleJourney, ASkillsNameStandsBrieflyWhereTheUnitsOwnNameDoes) {
+    enter(veteran());
+    speedState().battleSpeedUpState = 1;
+    replay(simulated(server::teamOf(server::bots().front()), server::teamOf(server::bots()[1]), 1),
+           {.requestBattleType = BattleRequestType::TYPE_AREA});
+    // Before the first film the names still show.
+    BattleSprite* unit = Battle::inst->units().front();
+    ASSERT_TRUE(unit->isNameShown());
+    unit->setSkillName("神技");
+    robot.wait(0.2).screenshot("skill_name");
+    EXPECT_TRUE(unit->isSkillNameShown());
+    EXPECT_FALSE(unit->isNameShown());
+    robot.wait(0.7);
+    EXPECT_FALSE(unit->isSkillNameShown());
+    EXPECT_TRUE(unit->isNameShown()) << "back once the skill's name has gone";
 }
 
 TEST_F(BattleJourney, AFallenUnitStaysDownAndTheOldestOfItsNumbersFliesAgainWhenAllAreUp) {

@@ -81,7 +81,10 @@ void AttackChain::onActBuffFinished() {
 
 void AttackChain::actMoveTo() {
     battle_.filmPlayer().resetZOrders();
-    if (film_.record.location != LOCATION_TARGET) return later(kAfterWalk, [this] { actSkillSplash(); });
+    // With nobody to walk up to, the attacker acts where it stands.
+    if (film_.record.location != LOCATION_TARGET || defUnit.empty()) {
+        return later(kAfterWalk, [this] { actSkillSplash(); });
+    }
 
     BattleSprite& first = *defUnit.front();
     Point destination = first.getFacePosition();

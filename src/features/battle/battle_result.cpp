@@ -207,7 +207,7 @@ void BattleResult::buildRobbery(float left, float top) {
     panel_->add<QLabel>(strings::battle_result_robbed, plain(26, COLOR_YELLOW)).at(left, top, ANCHOR_TOPLEFT);
     const std::string line = loot && !loot->lootmsg.empty() ? loot->lootmsg : " ";
     panel_->add<QText>(line, contentWidth_, plain(22)).at(left, top - 40, ANCHOR_TOPLEFT);
-    auto& strip = panel_->add<QImage>(Resource::RES_SEPERATOR_TITLE).at(left + contentWidth_ / 2, top - 120);
+    auto& strip = panel_->add<QImage>(Resource::RES_GUILD_DONATE_TITLE_BG).at(left + contentWidth_ / 2, top - 120);
     strip.add<QLabel>(strings::battle_result_robbery_gain, plain(22, COLOR_YELLOW)).centered();
     panel_->add<QImage>(Resource::RES_TIP_TONGBI).at(left + 20, top - 170);
     if (loot) {

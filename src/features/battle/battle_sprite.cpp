@@ -65,7 +65,8 @@ BattleSprite::BattleSprite(const FormationUnit& unit, PositionId id, bool talk, 
     animation_->onCtnEvent = [this](CtnEventType event) { onCtnEvent(event); };
     // A figure, its bars and its name fit between its lane and the next, so no name covers the unit behind.
     const float room = laneSpacing() - kAboveFigure;
-    if (animation_->h() > room) animation_->setScale(room / animation_->h());
+    if (animation_->h() > room) figureScale_ = room / animation_->h();
+    animation_->setScale(figureScale_);
     setPos(position);
     buildBars(unit);
     if (!isTalk) buildEffects();
@@ -112,7 +113,7 @@ void BattleSprite::buildBars(const FormationUnit& unit) {
     rageBar_ = hpBg_->add<QImage>(Resource::RES_BATTLE_RAGE).z(1).at(0, 0, ANCHOR_BOTTOMLEFT);
     rageBarWidth_ = rageBar_->w();
     rageBar_->setScaleX(std::clamp(static_cast<float>(rage_) / kFullRage, 0.0f, 1.0f));
-    add<QImage>(Resource::RES_BATTLE_SHADOW).z(-2).at(0, 0);
+    add<QImage>(Resource::RES_BATTLE_SHADOW).z(-2).scale(figureScale_).at(0, 0);
 
     const std::string label = unit.name + " " + strings::sys_level(unit.level);
     nameLabel_ = add<QLabel>(label, plain(kNameSize, Util::getQualityColor(unit.quality + 1)).shadowed());
@@ -136,14 +137,18 @@ void BattleSprite::buildEffects() {
     fire0_ = add<QImage>(RES_BATTLE_FIRE_PRE(0)).z(kFront).hidden().at(fire_->pos());
     skillBg_ = add<QImage>(RES_BATTLE_SKILL_BG).scale(1.2f).hidden().at(0, h + 5, ANCHOR_BOTTOMCENTER);
     skillLabel_ = add<QLabel>("", heading(kSkillNameSize, COLOR_YELLOW).outlined()).hidden().at(0, h + 5 + 14);
-    effectRageFull_ = add<QFrameAnimate>(RES_BATTLE_FIRE_FULL_PRE, 0.6, 6).z(-1).hidden().at(0, h / 2);
+    // What plays on the body is drawn for a whole figure, and shrinks with it.
+    const float fit = figureScale_;
+    effectRageFull_ = add<QFrameAnimate>(RES_BATTLE_FIRE_FULL_PRE, 0.6, 6).z(-1).scale(fit).hidden().at(0, h / 2);
     const FrameOptions once{.repeat = false};
-    effectAttacked_ = add<QFrameAnimate>(RES_BATTLE_HIT_PRE, 0.3, 3, once).z(kFront).at(0, h / 2);
+    effectAttacked_ = add<QFrameAnimate>(RES_BATTLE_HIT_PRE, 0.3, 3, once).z(kFront).scale(fit).at(0, h / 2);
     effectAttacked_->onFinish = [this] { sparkPlaying_ = false; };
-    effectBlocked_ =
-        add<QFrameAnimate>(RES_BATTLE_BLOCK_PRE, 0.4, 7, once).z(kFront).at(dir_ == 1 ? w / 2 : -w / 2, h / 2);
+    effectBlocked_ = add<QFrameAnimate>(RES_BATTLE_BLOCK_PRE, 0.4, 7, once)
+                         .z(kFront)
+                         .scale(fit)
+                         .at(dir_ == 1 ? w / 2 : -w / 2, h / 2);
     effectBlocked_->setFlippedX(dir_ == 1);
-    effectSkill_ = add<QArmature>(RES_EFFECT_SKILL_PREPARE).z(kFront).hidden().at(0, h / 2);
+    effectSkill_ = add<QArmature>(RES_EFFECT_SKILL_PREPARE).z(kFront).scale(fit).hidden().at(0, h / 2);
     effectSkill_->setSpeedScale(static_cast<float>(battleTiming().BISHA_TIME_SCALE));
     effectSkill_->onMovementEvent = [this](MovementEvent event) {
         if (event == MovementEvent::Start) return;
@@ -152,10 +157,12 @@ void BattleSprite::buildEffects() {
         if (skillFinish) skillFinish();
     };
     const BattleTiming& timing = battleTiming();
-    effectAddBuff_ = add<QFrameAnimate>(RES_BATTLE_ADDBUFF_PRE, timing.ADD_BUFF_TIME, 5, once).z(kFront).at(0, h / 2);
-    effectDecBuff_ = add<QFrameAnimate>(RES_BATTLE_DECBUFF_PRE, timing.DEC_BUFF_TIME, 5, once).z(kFront).at(0, h / 2);
-    effectStunHead_ = add<QFrameAnimate>(RES_BATTLE_STUN_PRE, 0.6, 3).z(kFront).hidden().at(0, h);
-    effectStunFoot_ = add<QFrameAnimate>(RES_BATTLE_STUN_LIGHT_PRE, 0.6, 2).z(-kFront).hidden().at(0, 0);
+    effectAddBuff_ =
+        add<QFrameAnimate>(RES_BATTLE_ADDBUFF_PRE, timing.ADD_BUFF_TIME, 5, once).z(kFront).scale(fit).at(0, h / 2);
+    effectDecBuff_ =
+        add<QFrameAnimate>(RES_BATTLE_DECBUFF_PRE, timing.DEC_BUFF_TIME, 5, once).z(kFront).scale(fit).at(0, h / 2);
+    effectStunHead_ = add<QFrameAnimate>(RES_BATTLE_STUN_PRE, 0.6, 3).z(kFront).scale(fit).hidden().at(0, h);
+    effectStunFoot_ = add<QFrameAnimate>(RES_BATTLE_STUN_LIGHT_PRE, 0.6, 2).z(-kFront).scale(fit).hidden().at(0, 0);
 }
 
 void BattleSprite::setNumbers(const std::vector<Handle<QImageNumberHP26>>& red, const Handle<QImageNumberMP26>& green) {
@@ -331,6 +338,7 @@ void BattleSprite::lieDead() {
 
 void BattleSprite::hideName() {
     nameLabel_->setVisible(false);
+    nameUnderSkill_ = false;
 }
 
 void BattleSprite::setSkillName(std::string_view skill) {
@@ -338,12 +346,22 @@ void BattleSprite::setSkillName(std::string_view skill) {
     skillBg_->stopAllActions();
     skillBg_->setVisible(!skill.empty());
     skillLabel_->setVisible(!skill.empty());
-    if (skill.empty()) return;
+    if (skill.empty()) return restoreName();
     skillLabel_->setString(skill);
+    // The skill's name stands where the unit's own does, which gives way while it shows.
+    if (nameLabel_->isVisible()) {
+        nameLabel_->setVisible(false);
+        nameUnderSkill_ = true;
+    }
     skillBg_->runAction(
-        act::sequence({act::delay(battleTiming().scaled(kSkillNameHold)), act::hide(), act::call([label = skillLabel_] {
-                           if (label) label->setVisible(false);
+        act::sequence({act::delay(battleTiming().scaled(kSkillNameHold)), act::hide(), act::call([this] {
+                           skillLabel_->setVisible(false);
+                           restoreName();
                        })}));
+}
+
+void BattleSprite::restoreName() {
+    if (std::exchange(nameUnderSkill_, false) && !isDead()) nameLabel_->setVisible(true);
 }
 
 void BattleSprite::playSkillPrepare() {

@@ -69,6 +69,8 @@ public:
     void lieDead();
     /// Once the fight begins, only the skills' names are shown.
     void hideName();
+    bool isNameShown() const { return nameLabel_->isVisible(); }
+    bool isSkillNameShown() const { return skillBg_ && skillBg_->isVisible(); }
 
     /// A critical hit throws the unit, and the unit calls `done` when it is back, or down. With `dead` it stays down.
     void forceUp(bool dead, const Callback<>& done);
@@ -106,6 +108,7 @@ private:
     void buildEffects();
     void onCtnEvent(CtnEventType event);
     void showRageFlames();
+    void restoreName();
     void playBuff();
     void buffFinished();
     void playFlyNumber(int value, bool crit);
@@ -145,6 +148,10 @@ private:
     Handle<QFrameAnimate> effectStunHead_;
     Handle<QFrameAnimate> effectStunFoot_;
     bool sparkPlaying_ = false;
+    /// The figure's size to fit its lane; what plays on the body follows it.
+    float figureScale_ = 1;
+    /// The name is hidden only while a skill's name stands over it.
+    bool nameUnderSkill_ = false;
 };
 
 }  // namespace velmoran
