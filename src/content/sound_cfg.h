@@ -1,9 +1,21 @@
 #pragma once
 
+#include <span>
 #include <string>
 #include <string_view>
 
 namespace velmoran {
+
+/// A named cry of the voice folder. The first ones are loaded before every battle and let go after it.
+struct VoiceRes {
+    std::string_view key;
+    std::string_view file;  ///< In "voices/".
+    bool preloaded = false;
+
+    static std::span<const VoiceRes> all();
+    /// Null for a key that is not in the table.
+    static const VoiceRes* find(std::string_view key);
+};
 
 /// The cries of one figure, as files in "voices/"; an empty one is silent. The rows are the package's
 /// "config/figure_sounds.json".

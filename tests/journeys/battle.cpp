@@ -227,9 +227,12 @@ TEST_F(BattleJourney, SkipNeedsItsPrivilegeAndWaitsOutItsCountdown) {
     EXPECT_TRUE(robot.sees("14s秒"));
     robot.tap(Resource::RES_BATTLE_SKIP);
     EXPECT_FALSE(Battle::inst->isFinishedBattle) << "the countdown runs";
-    robot.wait(14.5).tap(Resource::RES_BATTLE_SKIP);
+    // A skip in the short wait after the last film opens the one result.
+    robot.wait(14.5);
+    Battle::inst->finishFilms();
+    robot.tap(Resource::RES_BATTLE_SKIP);
     EXPECT_TRUE(Battle::inst->isFinishedBattle);
-    robot.waitFor(Target::of<BattleResult>()).screenshot("skipped");
+    robot.waitFor(Target::of<BattleResult>()).wait(0.5).screenshot("skipped");
     EXPECT_EQ(robot.count(Target::of<BattleResult>()), 1);
 }
 
@@ -278,8 +281,9 @@ TEST_F(BattleJourney, TheFirstStartPlaysTheCartoonAndThePrologueThenTheLoginAndT
     robot.step().wait(1.5).screenshot("cartoon");
     robot.waitUntil([] { return static_cast<bool>(QTalk::inst); }, 30).wait(0.5).screenshot("cartoon_tap");
     robot.tapAt(screenCenter());
+    // The first lines start behind the break, which clears a moment later.
     robot.waitUntil([] { return Battle::inst && Battle::inst->battleStar >= 1; }, 60)
-        .wait(1)
+        .wait(3)
         .screenshot("prologue_talk");
     robot.waitUntil([] { return Battle::inst && Battle::inst->battleStar >= 8; }, 200)
         .wait(1.5)

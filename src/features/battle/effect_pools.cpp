@@ -20,38 +20,6 @@ constexpr int kRainDrops = 20;
 constexpr int kBornEffects = 5;
 constexpr int kStars = 9;
 
-constexpr std::string_view kPreloadedVoices[] = {
-    "sk_houzi.mp3",
-    "sk_jiao3.mp3",
-    "sk_nangongji.mp3",
-    "sk_nangongji2.mp3",
-    "sk_nangongji3.mp3",
-    "sk_nangongji4.mp3",
-    "sk_nangongji5.mp3",
-    "sk_nanho.mp3",
-    "sk_nanhoha.mp3",
-    "sk_nannahan.mp3",
-    "sk_nianqingnvzinahan.mp3",
-    "sk_niumowang_nahan.mp3",
-    "sk_nvgongji.mp3",
-    "sk_nvgongji1.mp3",
-    "sk_nvgongji2.mp3",
-    "sk_nvgongji3.mp3",
-    "sk_nvgongji4.mp3",
-    "sk_nvgongji5.mp3",
-    "sk_nvgongji6.mp3",
-    "sk_nvgongji7.mp3",
-    "sk_nvha.mp3",
-    "sk_nvho.mp3",
-    "sk_xiaonianqingnahan.mp3",
-    "sk_xiaonianqingnahan1.mp3",
-    "sk_xiaonianqingnahan3.mp3",
-    "sk_xiaoqiaonahan.mp3",
-    "sk_zhongniannanzinahan.mp3",
-    "sk_zhongniannanzinahan1.mp3",
-    "sk_zhongnvjineng2.mp3",
-};
-
 bool isProjectile(EffectType type) {
     return type == PARABOLA || type == LINE || type == BIGLINE || type == BULLET || type == RAIN;
 }
@@ -149,7 +117,9 @@ void EffectPools::preloadSounds(const std::vector<BattleFilm>& films, const Form
           RES_SOUND_YOUNV_SKILL}) {
         sounds_.push_back(sound);
     }
-    for (const std::string_view voice : kPreloadedVoices) sounds_.push_back("voices/" + std::string(voice));
+    for (const VoiceRes& voice : VoiceRes::all()) {
+        if (voice.preloaded) sounds_.push_back("voices/" + std::string(voice.file));
+    }
     for (const std::string& sound : sounds_) AudioManager::preloadEffect(sound);
     // The result's sounds, and the units' own voices, stay loaded afterwards.
     AudioManager::preloadEffect(RES_SOUND_BATTLE_RESULTWIN);
