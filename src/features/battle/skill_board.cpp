@@ -77,7 +77,8 @@ void SkillBoard::init() {
     for (size_t index = 0; index < settings.size(); ++index) {
         const auto& [key, value] = settings[index];
         const size_t column = index % 2;
-        const float y = top - static_cast<float>(index / 2) * (QEditBox::STD_HEIGHT + kRowGap);
+        const size_t row = index / 2;
+        const float y = top - static_cast<float>(row) * (QEditBox::STD_HEIGHT + kRowGap);
         const float boxLeft = columns[column] + labelWidths[column] + kLabelGap;
         const float width = std::min(kBoxWidth, columnEnds[column] - boxLeft);
         add<QLabel>(labelOf(key), plain(kFontSize))
