@@ -10,6 +10,7 @@
 #include "support/journey.h"
 #include "ui/dialog.h"
 #include "ui/list.h"
+#include "ui/panel.h"
 #include "ui/window.h"
 
 namespace velmoran {
@@ -122,6 +123,9 @@ TEST_F(RankingsJourney, ABoardsEventIsClaimedFromItsBoardOnce) {
     openTab("战力榜");
     EXPECT_FALSE(robot.sees(Target(strings::fantastic_receive).in(Target::of<SkyListLayer>())))
         << "a board without an event has no claim";
+    EXPECT_FALSE(robot.sees(Target::of<QPanelText>().in(Target::of<SkyListLayer>()))) << "nor an empty strip";
+    openTab("等级榜");
+    EXPECT_TRUE(robot.sees(Target::containing("冲榜大礼"))) << "and its own board shows its event again";
 }
 
 TEST_F(RankingsJourney, ATabBeyondTheListOpensTheFirstAndABareReplyKeepsTheTabs) {

@@ -208,6 +208,8 @@ void SkyListLayer::showCampaign(int tab) {
     const ActivityMainData* tied = campaignData().boardEntry(tab);
     activityDetail->setText(tied ? tied->activityContent : "");
     campaign->setVisible(tied != nullptr);
+    // A board without a campaign shows no empty strip under its rows.
+    if (Node* strip = campaign->parent()) strip->setVisible(tied != nullptr);
     if (tied) refreshbtn(tied->activityBtn);
 }
 
