@@ -19,9 +19,9 @@ FIRST_BACK = (820, 500)
 PORTRAITS = {"vip_fairy": 35}
 
 
-def lacquer_ground(width, height, mood):
+def lacquer_ground(width, height, mood, orb=True):
     """A lacquered frame about a night sky, dark enough for light words."""
-    sky = heaven(width - 24, height - 24, mood, 5)
+    sky = heaven(width - 24, height - 24, mood, 5, orb)
     sky += rect(0, 0, width - 24, height - 24, alpha("#0b0a1c", 0.7))
     ground = inset(width, height, 2, finish("lacquer"), 22, GOLD, 3) + at(12, 12, sky)
     ground += inset(width, height, 12, None, 14, GILT, 2.5)
@@ -29,7 +29,8 @@ def lacquer_ground(width, height, mood):
 
 
 def vip_back(width, height):
-    return lacquer_ground(width, height, "night")
+    # No moon: it would sit right behind the progress and the privileges' frame.
+    return lacquer_ground(width, height, "night", orb=False)
 
 
 def cloud_strip(width, height):
