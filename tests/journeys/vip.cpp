@@ -96,6 +96,23 @@ TEST_F(VipJourney, ARiseToTheNextLevelCelebratesOnceAndUnlocksItsPackWhichIsThen
     robot.screenshot("vip7_bought");
 }
 
+TEST_F(VipJourney, ARiseOverALevelUnlocksEveryLockedPackItReachesAndNoFurther) {
+    enterHub(veteran());
+    openPages();
+    turnTo(6);
+    robot.tap(buyButtonOf(6));
+    settle();
+    ASSERT_EQ(layer().state1[5], kPackBought);
+    // VIP 8 asks for 50000 in all; the veteran has 10000.
+    onServer([](server::Call& call) { server::grant(call, {.charge = 40000}); });
+    robot.waitFor(Target::of<VipGoUp>()).wait(0.5);
+    EXPECT_EQ(player().vipLevel, 8);
+    EXPECT_EQ(layer().state1[5], kPackBought) << "a pack bought before stays bought";
+    EXPECT_EQ(layer().state1[6], kPackBuyable) << "the level passed over unlocks too";
+    EXPECT_EQ(layer().state1[7], kPackBuyable);
+    EXPECT_EQ(layer().state1[8], kPackLocked) << "a level not reached stays locked";
+}
+
 TEST_F(VipJourney, ARiseWithThePagesClosedOpensThemOverTheHub) {
     enterHub(veteran());
     onServer([](server::Call& call) { server::grant(call, {.charge = kToVip7}); });
