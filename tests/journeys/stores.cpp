@@ -40,6 +40,12 @@ protected:
         robot.tap(Target::of<QButtonClose>().in(Target::of<MysteryShop>())).waitUntilGone(Target::of<MysteryShop>());
     }
 
+    static Rect worldFrame(const Node& node) {
+        const Rect frame = node.frame();
+        const Node& parent = *node.parent();
+        return Rect::between(parent.toWorld(frame.origin), parent.toWorld(frame.at({1, 1})));
+    }
+
     /// The words of the keeper's bubble, or empty.
     static std::string bubbleLine() {
         std::vector<Node*> bubbles = Target::of<QBubble>().findAll();
@@ -155,6 +161,14 @@ TEST_F(StoresJourney, TheKeepersLinesComeInTurnAndAfterAChangeOfStoreTheClockSti
     robot.tap(Target(Resource::RES_HALF_PRE(35)));
     EXPECT_EQ(bubbleLine(), "客官里边请，今日的宝贝可都是从东海龙宫淘来的！") << "a tap on the keeper says the next";
     robot.screenshot("keeper");
+    for (const StoreGoods& goods : *mysteryShopData().goodsOf(kMysteryStore)) {
+        for (Node* name : Target(goods.item.name).findAll()) {
+            for (Node* drawn : Target::of<QPanel>().in(Target::of<QBubble>()).findAll()) {
+                EXPECT_FALSE(worldFrame(*drawn).intersects(worldFrame(*name)))
+                    << "the bubble hides " << goods.item.name;
+            }
+        }
+    }
 
     // The score store's gap is longer; back in the mystery store the count is past the mystery store's gap.
     selectStore("积分商店");

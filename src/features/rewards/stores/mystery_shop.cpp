@@ -137,9 +137,9 @@ void MysteryShop::refreshBubble() {
     const QImage& head = *panel->second->tip;
     auto& said = add<QBubble>(kBubble.width, QBubble::Style::Shout, plain(18, kBlack)).z(kBubbleZ).get();
     said.setText(store->contents[size_t(line - 1)]);
-    // Over the right of the head picture, above everything else in the window.
+    // Over the right of the head picture and within it, clear of the goods' names, above everything else.
     const float headBottom = panel->second->top() - head.h() * head.scaleY();
-    said.setPosXY(panel->second->left() + head.right() - said.w() / 2 - 16, headBottom + 24);
+    said.setPosXY(panel->second->left() + head.right() - said.w() / 2 - 16, headBottom + 64);
     bubble = said;
 }
 
