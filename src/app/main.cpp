@@ -60,6 +60,18 @@ void declareFlags(CLI::App& app, Flags& flags) {
     app.add_option_function<std::string>(
            "--platform", [&](Text text) { client.platform = kPlatforms.at(text); }, "Whose branches run (windows)")
         ->check(CLI::IsMember(kPlatforms));
+    app.add_option_function<std::vector<std::string>>(
+           "--conf",
+           [&](const std::vector<std::string>& lines) {
+               for (Text line : lines) {
+                   if (line.find('=') == line.npos)
+                       throw CLI::ValidationError("--conf", "expected KEY=VALUE, got " + line);
+                   client.configuration += line + "\n";
+               }
+           },
+           "A line of the configuration, after the packaged ones (CHANNEL_CODE=..., OPEN_UPDATE=true, ...)")
+        ->type_name("KEY=VALUE")
+        ->take_all();
     app.add_option_function<std::string>(
            "--open", [&](Text text) { flags.entrance = text; },
            "Start at a screen that the game has no way to; alone, list them")

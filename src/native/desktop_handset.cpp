@@ -37,10 +37,19 @@ void DesktopHandset::startChannelLogin() {
 }
 
 void DesktopHandset::showTencentLogin(TencentPlatform platform) {
+    if (missingMessengers.contains(platform)) {
+        const std::string client = platform == TencentPlatform::QQ ? "QQ" : "微信";
+        due_.emplace_back([this, client] { callBack(HandsetCallback::MessengerMissing, client); });
+        return;
+    }
     const std::string account = fmt::format("{}-{}", platform == TencentPlatform::QQ ? "qq" : "wx", channelAccount());
     due_.emplace_back([this, text = join({kSuccess, account, sessionKey(), sessionKey()})] {
         callBack(HandsetCallback::LoginResult, text);
     });
+}
+
+void DesktopHandset::logOutOfChannel() {
+    due_.emplace_back([this] { callBack(HandsetCallback::Logout, kSuccess); });
 }
 
 void DesktopHandset::initialiseChannel() {

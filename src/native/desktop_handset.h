@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <set>
 #include <vector>
 
 #include "native/handset.h"
@@ -38,6 +39,11 @@ public:
 
     /// Makes the calls back that are due, as a handset would between two frames.
     void poll();
+
+    /// The player leaves the channel's account in the channel's own interface.
+    void logOutOfChannel();
+    /// The messaging clients that this desktop lacks: asking for their login reports them missing.
+    std::set<TencentPlatform> missingMessengers;
 
     /// The window's minimising and restoring stand in for the activity's.
     void pause() { callBack(HandsetCallback::Pause); }

@@ -1,5 +1,7 @@
 #include "shell/sdk_bridge.h"
 
+#include <algorithm>
+
 #include "core/log.h"
 #include "model/badges.h"
 #include "model/common_data.h"
@@ -70,12 +72,14 @@ bool SDKBridge::isHasChangeAcc() {
 }
 
 void ChannelBridge::reportRoleToHandset() {
+    const int32_t joined = commonData().accountInfo.serverId;
     const std::vector<GameServer>& servers = commonData().servers;
+    const auto server = std::ranges::find(servers, joined, &GameServer::serverNum);
     handset().reportRole({.playerName = player().name,
-                          .serverName = servers.empty() ? "" : servers.front().serverName,
+                          .serverName = server == servers.end() ? "" : server->serverName,
                           .playerId = player().id,
                           .level = player().level,
-                          .serverId = commonData().accountInfo.serverId});
+                          .serverId = joined});
 }
 
 void SDKBridge::reportRoleInfo() {

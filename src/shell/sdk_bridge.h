@@ -94,6 +94,8 @@ public:
     bool canChangeScene = true;
     /// The account that the Tencent channel's strip chose.
     TencentPlatform tencentPlatform = TencentPlatform::WeChat;
+    /// Where the developer's channel demo shows what the demonstration bridges report, while it is up.
+    Callback<const std::string&> demoLine;
 
 private:
     std::map<Channel, Factory> factories_;

@@ -425,24 +425,10 @@ TEST_F(LoginJourney, ARefusedRenewalKeepsTheSavedAccountAndAnUnansweredOneMayBeT
     EXPECT_EQ(server.requests<USER_PlayerLoginRequest>().size(), playerLogins + 2);
 }
 
-/// What a channel's bridge does, in its least form: the handset's login, then the account centre's with its result.
-struct ChannelStandIn : ChannelBridge {
-    void init() override {
-        keep = handset().registerCallback(HandsetCallback::LoginResult,
-                                          [](const std::string& text) { sdkBridge().acceptLoginResult(text); });
-        handset().startChannelLogin();
-    }
-    void sendLoginUser() override {
-        sendRequest(ACCOUNTCENTER_LoginRequest{sdkBridge().openId, sdkBridge().openKey, metaInfo().CHANNEL_CODE});
-    }
-    Subscription keep;
-};
-
 TEST_F(LoginJourney, AChannelsAccountLogsInWithoutTheGamesOwn) {
     options.platform = Platform::Android;
     options.configuration = "CHANNEL_CODE=BKCCCCCCUC";
     makeClient();
-    sdkBridge().addBridge(Channel::CHANNEL_UC, [] { return std::make_unique<ChannelStandIn>(); });
     shell().startup.run();
     tapToBegin();
     waitForButtons();

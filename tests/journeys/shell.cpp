@@ -296,16 +296,10 @@ TEST_F(ShellJourney, ALoginReplyCutShortChangesNothingAndOpensNoHub) {
 }
 
 TEST_F(ShellJourney, ALoginIsReportedToTheAnalyticsAndToTheChannelsThatAsk) {
-    struct Reporting : ChannelBridge {
-        void reportRoleInfo() override { reportRoleToHandset(); }
-    };
     options.platform = Platform::Android;
     for (const auto& [code, reports] : {std::pair{"BKCCCCCCUC", 1}, {"BKCCXIAOMI", 0}}) {
         options.configuration = std::string("CHANNEL_CODE=") + code;
         makeClient();
-        for (const Channel channel : {Channel::CHANNEL_UC, Channel::CHANNEL_XIAOMI}) {
-            sdkBridge().addBridge(channel, [] { return std::make_unique<Reporting>(); });
-        }
         standIn<route::Home>("hub");
         commonData().accountInfo.name = "zilong";
         enterHub(veteran().named("赵子龙"));

@@ -1,11 +1,14 @@
 #include "core/runtime.h"
+#include "features/login/channels/channel_bridges.h"
 #include "features/login/monitor/network_manager.h"
 #include "features/login/screen/login.h"
 #include "features/login/sequence/login_sequence.h"
 #include "native/base_layer.h"
+#include "shell/sdk_bridge.h"
 #include "shell/shell.h"
 
-// The way in: the login screen, role creation, the connection monitor, and the renewal of a lost login.
+// The way in: the login screen, the channels' bridges, role creation, the connection monitor, and the renewal of a
+// lost login.
 
 namespace velmoran {
 namespace {
@@ -16,6 +19,7 @@ constexpr Seconds kReloginPoll = 0.15;
 class LoginFeature : public QObject {
 public:
     explicit LoginFeature(Shell& shell) : sequence_(shell.replies), monitor_(sequence_) {
+        addChannelBridges(sdkBridge());
         shell.routes.add<route::Login>([] { return make<Login>(); });
         shell.routes.add<route::CreateRole>(
             [this](const route::CreateRole& route) { sequence_.showCreateRole(route.suggestedName); });
