@@ -106,6 +106,36 @@ def finished():
     )
 
 
+def flame_texture(width, height):
+    return spot(width, height, glow(width / 2, "#ff8a30"))
+
+
+def fire():
+    """A flame rising from a point, which the particle editor opens on."""
+    return particles(
+        "RES_YUANSHEN_PE_FIRE",
+        (32, 32),
+        flame_texture,
+        emitterType=0,
+        additive=1,
+        maxParticles=120,
+        duration=-1,
+        particleLifespan=1.1,
+        particleLifespanVariance=0.3,
+        angle=90,
+        angleVariance=12,
+        speed=70,
+        speedVariance=20,
+        gravityy=20,
+        sourcePositionVariancex=18,
+        startParticleSize=40,
+        startParticleSizeVariance=8,
+        finishParticleSize=10,
+        startColor=(1, 0.75, 0.25, 0.9),
+        finishColor=(0.9, 0.2, 0.05, 0),
+    )
+
+
 CATALOGUE = [
     backdrop("RES_YUANSHEN_BG", (300, 540), spirit_night),
     [animation(("RES_YUANSHEN_RECRUIT", level), node, level) for level in range(len(NODE_COLOURS))],
@@ -121,4 +151,5 @@ CATALOGUE = [
     picture("RES_YUANSHEN_ATT_BG", (440, 300), panel),
     rolling(),
     finished(),
+    fire(),
 ]
