@@ -4,6 +4,8 @@ pkg_check_modules(sdl REQUIRED IMPORTED_TARGET sdl2 SDL2_image SDL2_ttf SDL2_mix
 pkg_check_modules(sigc REQUIRED IMPORTED_TARGET sigc++-3.0)
 pkg_check_modules(curl REQUIRED IMPORTED_TARGET libcurl)
 pkg_check_modules(sodium REQUIRED IMPORTED_TARGET libsodium)
+# The update site of the tests.
+pkg_check_modules(httplib REQUIRED IMPORTED_TARGET cpp-httplib)
 # SDL's flags define feature macros that we do not need and that would rule out the precompiled headers.
 set_target_properties(PkgConfig::sdl PROPERTIES INTERFACE_COMPILE_OPTIONS "")
 find_package(fmt REQUIRED)

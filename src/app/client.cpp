@@ -27,6 +27,7 @@ struct Client::Game {
 
 Client::Client(const ClientOptions& options)
     : runtime_(existing(options.package), options.dataFolder, options.platform),
+      updateUtil_(runtime_.files.packageFolder(), runtime_.files.writablePath()),
       baseLayer_(options.server),
       engine_(options.window) {
     configure(options.configuration);
@@ -34,6 +35,7 @@ Client::Client(const ClientOptions& options)
     wiring_.push_back(engine_.stepBeginning.connect([this] {
         baseLayer_.poll();
         handset_.poll();
+        updateUtil_.poll();
     }));
     wiring_.push_back(engine_.paused.connect([this] { handset_.pause(); }));
     wiring_.push_back(engine_.resumed.connect([this] { handset_.resume(); }));

@@ -9,6 +9,7 @@
 #include "native/base_layer.h"
 #include "native/desktop_handset.h"
 #include "native/meta_info.h"
+#include "native/update_util.h"
 
 namespace velmoran {
 
@@ -41,6 +42,7 @@ private:
 
     Runtime runtime_;
     DesktopHandset handset_;
+    UpdateUtil updateUtil_;
     BaseLayer baseLayer_;
     MetaInfo metaInfo_;
     Engine engine_;

@@ -3,6 +3,7 @@
 #include "features/login/monitor/network_manager.h"
 #include "features/login/screen/login.h"
 #include "features/login/sequence/login_sequence.h"
+#include "features/login/update/update_ui.h"
 #include "native/base_layer.h"
 #include "shell/sdk_bridge.h"
 #include "shell/shell.h"
@@ -21,6 +22,7 @@ public:
     explicit LoginFeature(Shell& shell) : sequence_(shell.replies), monitor_(sequence_) {
         addChannelBridges(sdkBridge());
         shell.routes.add<route::Login>([] { return make<Login>(); });
+        shell.routes.add<route::Update>([] { return make<UpdateUI>(); });
         shell.routes.add<route::CreateRole>(
             [this](const route::CreateRole& route) { sequence_.showCreateRole(route.suggestedName); });
         listen(shell.startup.connecting, [this] { monitor_.setState(NetworkManager::STATE_CONNECTING); });

@@ -7,6 +7,7 @@
 #include "features/login/sequence/login_sequence.h"
 #include "features/login/servers/server_list_window.h"
 #include "features/login/service/kefu_ui.h"
+#include "features/login/update/update_ui.h"
 #include "native/base_layer.h"
 #include "native/handset.h"
 #include "native/login_settings.h"
@@ -121,9 +122,18 @@ void Login::onBackgroundDone() {
         startgame_->setVisible(true);
         startgame_->runAction(act::forever(act::sequence({act::fadeOut(kTapLabelFade), act::fadeIn(kTapLabelFade)})));
     }
+    playKnifeLight();
+    if (UPDATE) return UPDATE->dismiss();
+    if (!SDKBridge::isQQ()) enableStartMask();
+}
+
+void Login::playKnifeLight() {
     knifeLight_->setVisible(true);
     knifeLight_->play();
-    if (masklayer_ && !SDKBridge::isQQ()) masklayer_->setEnableTouch(true, true);
+}
+
+void Login::enableStartMask() {
+    if (masklayer_) masklayer_->setEnableTouch(true, true);
 }
 
 void Login::buildButtons() {

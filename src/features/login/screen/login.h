@@ -12,6 +12,7 @@ class QButton;
 class QImage;
 class QLabel;
 class ServerListWindow;
+class UpdateUI;
 
 /// The first screen a player can touch: the title, the tap to begin, the server, the enter and change-account buttons,
 /// the two account panels and the server list. What its controls send is `LoginSequence`'s; this is what it shows.
@@ -25,6 +26,12 @@ public:
     bool isPrepared() override;
 
     LoginFlow flow;
+    /// The update screen that still covers this one, which goes once both have played their entry.
+    Handle<UpdateUI> UPDATE;
+    bool updateAnimationFinished() const { return backgroundDone_; }
+    void playKnifeLight();
+    /// The start mask takes touches from now on, while it is there.
+    void enableStartMask();
 
     // The views.
     /// The start mask and the tap label go; the buttons slide in, and the login goes on when they arrive.
