@@ -195,7 +195,12 @@ struct UpdateUtil::Work {
             totalStr = sizeText(bytes);
         }
         count = static_cast<int>(pending.size());
-        if (pending.empty()) return set(State::Finished);
+        if (pending.empty()) {
+            // Nothing to fetch; but a copy that the site's set no longer holds must not stay in front of the package's.
+            if (filesIn(folder()) == kept.size()) return set(State::Finished);
+            if (stage(kept)) set(State::Staged);
+            return;
+        }
 
         set(State::Offering);
         std::unique_lock lock(mutex);
@@ -210,16 +215,36 @@ struct UpdateUtil::Work {
         download(kept);
     }
 
-    void download(const std::vector<Entry>& kept) {
+    static size_t filesIn(const Path& folder) {
+        std::error_code error;
+        size_t files = 0;
+        for (auto entry = std::filesystem::recursive_directory_iterator(folder, error);
+             !error && entry != std::filesystem::recursive_directory_iterator(); entry.increment(error)) {
+            files += entry->is_regular_file(error) ? 1 : 0;
+        }
+        return files;
+    }
+
+    /// Begins the new set with the copies that it keeps of the old one.
+    bool stage(const std::vector<Entry>& kept) {
         std::error_code error;
         std::filesystem::remove_all(staging(), error);
+        std::filesystem::create_directories(staging(), error);
         for (const Entry& entry : kept) {
             const Path target = staging() / entry.path;
             std::filesystem::create_directories(target.parent_path(), error);
             std::filesystem::create_hard_link(folder() / entry.path, target, error);
             if (error) std::filesystem::copy_file(folder() / entry.path, target, error);
-            if (error) return discard("the update folder cannot be copied");
+            if (error) {
+                discard("the update folder cannot be copied");
+                return false;
+            }
         }
+        return true;
+    }
+
+    void download(const std::vector<Entry>& kept) {
+        if (!stage(kept)) return;
         for (const Entry& entry : pending) {
             if (!fetchFile(entry)) return discard(fmt::format("{} cannot be had whole", entry.path));
             ++currCount;

@@ -98,6 +98,21 @@ TEST_F(UpdateUtilTest, OnlyChangedFilesAreFetchedAndTakeEffectTogether) {
     EXPECT_EQ(at.requests().back(), "1.2/manifest.json");
 }
 
+TEST_F(UpdateUtilTest, AFileThatTheSiteTakesBackIsNoLongerInUse) {
+    writeTestFile(update() / "image/animation/changed.ctn", "changed");
+    std::filesystem::remove_all(siteFolder());
+    site("image/animation/changed.ctn", "packaged");
+    site("image/stageImage/kept.info", "fetched before");
+    writeManifest(siteFolder());
+    UpdateSite at(folder / "site");
+    UpdateUtil updater(package, data);
+    ASSERT_TRUE(runUpdate(updater, at));
+    EXPECT_EQ(updater.getCount(), 0);
+    EXPECT_THAT(at.requests(), ElementsAre("1.2/manifest.json"));
+    EXPECT_EQ(contentOf(update()),
+              (std::map<std::string, std::string>{{"image/stageImage/kept.info", "fetched before"}}));
+}
+
 TEST_F(UpdateUtilTest, DeclinedFilesAreNotFetchedAndTheOldOnesStay) {
     UpdateSite at(folder / "site");
     UpdateUtil updater(package, data);
