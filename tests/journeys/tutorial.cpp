@@ -7,13 +7,16 @@
 #include "protocol/quest.h"
 #include "server/role/gains.h"
 #include "shell/routes.h"
+#include "shell/shell.h"
 #include "shell/tutorial/guide_manager.h"
 #include "shell/tutorial/notify_center.h"
 #include "support/journey.h"
+#include "ui/buttons.h"
 #include "ui/dialog.h"
 #include "ui/guide_highlight.h"
 #include "ui/panel.h"
 #include "ui/talk.h"
+#include "ui/toolkit.h"
 
 namespace velmoran {
 namespace {
@@ -35,8 +38,8 @@ protected:
         return *found;
     }
 
-    /// A guide pushed by the server: a line of the fairy's, then a press.
-    void pushGuide(std::string_view control, std::string_view tip = "点这里") {
+    /// A guide pushed by the server: a line of the fairy's, then a press. It waits for the next occasion to show.
+    void sendGuide(std::string_view control, std::string_view tip = "点这里") {
         const size_t bar = control.find('|');
         const PushedGuideRecord guide{
             .fireType = Guide::FIRE_TYPE_PUSH,
@@ -46,7 +49,11 @@ protected:
                        .linkWidget = std::string(control.substr(bar + 1)),
                        .guideTip = std::string(tip)}}};
         onServer([&](server::Call& call) { call.reply(BATTLE_SendGuideResponse{guide}); });
-        // A guide pushed while the hub is idle waits for the next occasion; the hub's entry is one.
+    }
+
+    /// A guide pushed while the hub is idle, shown at once as if the hub had been entered.
+    void pushGuide(std::string_view control, std::string_view tip = "点这里") {
+        sendGuide(control, tip);
         guideManager().setState(GuideManager::STATE_SHOW_GUIDE);
     }
 
@@ -155,6 +162,22 @@ TEST_F(TutorialJourney, AFarBuildingIsScrolledIntoView) {
     EXPECT_LT(hub().voidNode->x(), 0);
 }
 
+TEST_F(TutorialJourney, EveryBuildingThatAGuidePointsAtIsBroughtIntoViewFromEitherEndOfTheIsland) {
+    enterHub(veteran());
+    const float farthest = hub().csize3.width - sw();
+    ASSERT_GT(farthest, 0);
+    for (const WidgetId id : {WIDGET_ID_6, WIDGET_ID_7, WIDGET_ID_17, WIDGET_ID_75, WIDGET_ID_8}) {
+        for (const float islandX : {0.0f, -farthest}) {
+            hub().voidNode->setX(islandX);
+            const QWidget* building = shell().anchors.resolve(id).control;
+            ASSERT_NE(building, nullptr) << id;
+            const Rect onScreen = building->worldBounds();
+            EXPECT_GE(onScreen.left(), 0) << id << " from " << islandX;
+            EXPECT_LE(onScreen.right(), sw()) << id << " from " << islandX;
+        }
+    }
+}
+
 TEST_F(TutorialJourney, ACelebrationThatCutsIntoAGuideTakesItsOwnTapsAndThenLetsTheGuideGoOn) {
     enterHub(veteran());
     pushGuide("gridMenuUI|角色", "点击人物");
@@ -188,6 +211,8 @@ TEST_F(TutorialJourney, AGainInMidGuideMovesTheHighlightToTheRebuiltIcon) {
     robot.waitUntil([&] { return !before; });
     QWidget& rebuilt = controlOf(FUNCTION_RENWU);
     robot.waitUntil([&] { return guideManager().guideWidget() == &rebuilt; });
+    robot.wait(0.6).screenshot("rebuilt_icon");
+    EXPECT_EQ(robot.count(Target::of<QGuide>()), 1) << "the highlight of the icon that went is left behind";
     robot.tapAt(middleOf(rebuilt)).wait(0.5);
     EXPECT_FALSE(guideManager().hasGuide());
 }
@@ -229,12 +254,17 @@ TEST_F(TutorialJourney, AGuideWhoseControlNeverComesEndsByItself) {
     // The elite icon stands from level 15: the hub is waited for, but not for ever.
     pushGuide("gridMenuUI|topmenu_elitestage");
     talkThrough();
-    robot.wait(10);
+    robot.wait(10).screenshot("control_awaited");
     EXPECT_TRUE(guideManager().hasGuide());
     robot.wait(21);
     EXPECT_FALSE(guideManager().hasGuide());
     robot.wait(1);
     EXPECT_FALSE(guideManager().hasTouchDelegate());
+
+    // The hub is the player's again.
+    robot.tap(Resource::RES_HOME_TASK);
+    robot.waitUntil([] { return isUp<route::Tasks>(); });
+    robot.wait(0.5).screenshot("given_up");
 }
 
 TEST_F(TutorialJourney, AHighlightedControlThatRefusesPressesEndsItsGuide) {
@@ -304,11 +334,71 @@ TEST_F(TutorialJourney, AStageRewardAndAFinishedQuestCelebrate) {
     robot.tap(strings::information_receive);
     robot.waitUntilGone(Target::of<PassStageUI>());
 
-    // Its animation's start does not end it; its end does.
+    // Its animation's start does not end it; its end does. Two of a kind each have their own.
     notifyCenter().playTaskFinish();
-    robot.waitFor(Target::of<NotifyCenterArmatureUI>()).wait(0.8);
-    celebrationShot(Target::of<NotifyCenterArmatureUI>(), "quest_finished");
-    robot.waitUntilGone(Target::of<NotifyCenterArmatureUI>(), 10);
+    notifyCenter().playTaskFinish();
+    const Target finished = Target::of<NotifyCenterArmatureUI>();
+    robot.waitFor(finished).wait(0.8);
+    celebrationShot(finished, "quest_finished");
+    // A green button held as a celebration went is let go.
+    QButton& held = hub().add<QButtonGreen>("按住").get();
+    toolkit().heldGreenButton = &held;
+    robot.waitUntilGone(finished, 5).waitFor(finished).waitUntilGone(finished, 5);
+    EXPECT_FALSE(notifyCenter().hasNotify());
+    EXPECT_FALSE(toolkit().heldGreenButton);
+
+    // Lists of unequal lengths give as many companions as the shortest.
+    onServer([](server::Call& call) {
+        call.reply(
+            BATTLE_SendUnlockCompanion{.companionIds = {169, 170}, .portraitIds = {169}, .names = {"貂蝉", "x"}});
+    });
+    robot.waitFor(Target::of<NewPetUI>()).tap("知道啦").waitUntilGone(Target::of<NewPetUI>()).wait(1);
+    EXPECT_FALSE(notifyCenter().hasNotify());
+
+    // The fairy's dance as pictures alone ends by itself too.
+    const DiaochanUI& dance = pushUI(make<DiaochanUI>());
+    robot.wait(1);
+    celebrationShot(Target::of<DiaochanUI>(), "fairy_dance");
+    robot.wait(1.2);
+    EXPECT_TRUE(dance.isFinish());
+}
+
+TEST_F(TutorialJourney, AGuideForTheEliteMapEndsOnTheHubAndOneForTheStageMapThere) {
+    enterHub(veteran());
+    for (const auto& [function, scene] :
+         {std::pair{FUNCTION_SHILIAN, SCENE_ID_HOME}, {FUNCTION_XIAJIE, SCENE_ID_STAGE}}) {
+        const Handle<HomeLayer> before = HomeLayer::inst;
+        Guide guide;
+        guide.guideContents.push_back({.photoId = 35, .photoName = "引路仙子", .guideContent = "该动身了。"});
+        guide.toFunctionId = function;
+        guideManager().addGuide(std::move(guide));
+        guideManager().setState(GuideManager::STATE_SHOW_GUIDE);
+        talkThrough();
+        robot.waitUntil([&] { return !before; });
+        waitForScene(scene);
+        EXPECT_FALSE(guideManager().hasGuide());
+        EXPECT_EQ(static_cast<bool>(HomeLayer::inst), scene == SCENE_ID_HOME);
+    }
+}
+
+TEST_F(TutorialJourney, AnotherRolesLoginForgetsTheGuidesAndCelebrationsThatWaitedForTheLast) {
+    enterHub(veteran());
+    // Both wait while the tutorial is busy.
+    guideManager().setState(GuideManager::STATE_CHANGE_SCENE);
+    sendGuide("gridMenuUI|角色");
+    onServer([](server::Call& call) { call.reply(BATTLE_GetPassedInstenceRewardResponse{.copper = 120}); });
+    robot.wait(1);
+    ASSERT_TRUE(guideManager().hasGuide());
+    ASSERT_TRUE(notifyCenter().hasNotify());
+
+    const Handle<HomeLayer> before = HomeLayer::inst;
+    enterHub(newRole());
+    robot.waitUntil([&] { return !before && HomeLayer::inst; });
+    robot.wait(2);
+    EXPECT_FALSE(guideManager().hasGuide());
+    EXPECT_FALSE(notifyCenter().hasNotify());
+    EXPECT_FALSE(robot.sees(Target::of<QTalk>()));
+    EXPECT_FALSE(robot.sees(Target::of<Celebration>()));
 }
 
 TEST_F(TutorialJourney, NewQuestsQueueTheirGuideAndKeepTheOneLinkedToAQuest) {

@@ -22,6 +22,8 @@ constexpr int kFigureZ = 20;
 constexpr int kLightZ = 10;
 constexpr float kBorder = 20;
 constexpr float kButtonMargin = 12;
+/// The title of the fairy's dance lies at her feet, as the level-up's animation does.
+constexpr float kTitleDrop = -120;
 /// The scale from which pictures grow, and at which they vanish.
 constexpr float kSeed = 0.1f;
 constexpr Seconds kGrowTime = 0.5;
@@ -47,6 +49,19 @@ constexpr float kStandardRowsHeight = QDialog::STD_SIZE.height - kStageClearShri
 
 Action grow(float scale = 1) {
     return act::scaleTo(kGrowTime, scale);
+}
+
+/// The level-up's figure: it bounces in, stands 1.5 s and vanishes, 2.1 s in all; then `end`.
+Action figureDance(Callback<> end = {}) {
+    return act::sequence({act::scaleTo(0.3, 1.1f), act::scaleTo(0.1, 0.9f), act::scaleTo(0.1, 1), act::delay(1.5),
+                          act::scaleTo(0.1, kSeed), act::call(std::move(end))});
+}
+
+/// The light behind it, which turns half a round meanwhile.
+void addLight(QWidget& content) {
+    auto& light = content.add<QImage>(Resource::RES_NOTIFY_LIGHT).z(kLightZ).scale(kSeed).at({});
+    light.runAction(act::sequence({act::scaleTo(0.3, 2.1f), act::scaleTo(0.1, 1.8f), act::scaleTo(0.1, 2),
+                                   act::rotateBy(1.5, 180), act::scaleTo(0.1, kSeed)}));
 }
 
 }  // namespace
@@ -80,7 +95,7 @@ NotifyCenterArmatureUI::NotifyCenterArmatureUI(AniId kind) : aniId(kind) {
     // Each popup has an armature of its own, so that two of one kind cannot take each other's end.
     armature = content.add<QArmature>(isLevelUp ? Resource::RES_NOTIFY_LEVELUP : Resource::RES_NOTIFY_TASK_ARM_FINISH)
                    .z(kArmatureZ)
-                   .at(0, isLevelUp ? -120 : 0);
+                   .at(0, isLevelUp ? kTitleDrop : 0);
     armature->onMovementEvent = [this](MovementEvent event) {
         // Its start comes at once, and would end the popup before it is seen.
         if (event != MovementEvent::Start) finish();
@@ -91,15 +106,20 @@ NotifyCenterArmatureUI::NotifyCenterArmatureUI(AniId kind) : aniId(kind) {
 
 void NotifyCenterArmatureUI::createDiaoChan(QWidget& content) {
     auto& figure = content.add<QImage>(Resource::RES_GUILD_GIRL).z(kFigureZ).scale(kSeed).at({0, -50}, {0.5f, 0.2f});
-    const auto end = [this] {
+    figure.runAction(figureDance([this] {
         finish();
         Dialog::close();
-    };
-    figure.runAction(act::sequence({act::scaleTo(0.3, 1.1f), act::scaleTo(0.1, 0.9f), act::scaleTo(0.1, 1),
-                                    act::delay(1.5), act::scaleTo(0.1, kSeed), act::call(end)}));
-    auto& light = content.add<QImage>(Resource::RES_NOTIFY_LIGHT).z(kLightZ).scale(kSeed).at({});
-    light.runAction(act::sequence({act::scaleTo(0.3, 2.1f), act::scaleTo(0.1, 1.8f), act::scaleTo(0.1, 2),
-                                   act::rotateBy(1.5, 180), act::scaleTo(0.1, kSeed)}));
+    }));
+    addLight(content);
+}
+
+DiaochanUI::DiaochanUI() {
+    auto& content = add<QWidget>().at(middle());
+    auto& title = content.add<QImage>(Resource::RES_NOTIFY_LEVEL_UP).z(kArmatureZ).scale(kSeed).at({0, kTitleDrop});
+    title.runAction(figureDance());
+    auto& figure = content.add<QImage>(Resource::RES_NOTIFY_DIAOCHAN).z(kFigureZ).scale(kSeed).at({}, {0, 0.5f});
+    figure.runAction(figureDance([this] { finish(); }));
+    addLight(content);
 }
 
 NewFunctionUI::NewFunctionUI(FunctionId /*id*/, const std::string& icon) {

@@ -45,6 +45,12 @@ private:
     void createDiaoChan(QWidget& content);
 };
 
+/// The fairy's dance of a level-up, as pictures only: a title, her portrait and a light. It ends after 2.1 s.
+class DiaochanUI : public Celebration {
+public:
+    DiaochanUI();
+};
+
 /// A function that has just opened, with its icon in a turning light.
 class NewFunctionUI : public Celebration {
 public:

@@ -16,6 +16,7 @@
 #include "ui/guide_highlight.h"
 #include "ui/screen_stack.h"
 #include "ui/talk.h"
+#include "ui/toolkit.h"
 
 namespace velmoran {
 namespace {
@@ -261,6 +262,8 @@ void GuideManager::procNotification() {
         // A popup that went with its screen is over too.
         if (notice->isFinish || !notice->popup) {
             notices.popFront();
+            // A green button whose press the celebration cut short must not lock the others.
+            toolkit().heldGreenButton = {};
             if (!notices.hasNotify()) showQueuedGuideOr(STATE_SHOW_AUTO_TASK);
         }
         return;
