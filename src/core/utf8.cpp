@@ -25,4 +25,9 @@ std::string encodeUtf8(std::u32string_view codePoints) {
     return result;
 }
 
+bool closesLine(char32_t codePoint) {
+    static constexpr std::u32string_view kClosing = U"，。、；：？！…—）》」』”’〉】,.;:?!)]}%";
+    return kClosing.find(codePoint) != std::u32string_view::npos;
+}
+
 }  // namespace velmoran

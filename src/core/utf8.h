@@ -12,4 +12,7 @@ std::string validUtf8(std::string_view text);
 std::u32string decodeUtf8(std::string_view text);
 std::string encodeUtf8(std::u32string_view codePoints);
 
+/// Punctuation that closes what comes before it, and so never begins a line: it stays at the end of the last.
+bool closesLine(char32_t codePoint);
+
 }  // namespace velmoran

@@ -23,8 +23,10 @@ std::vector<Line> breakLines(std::string_view text, const TextStyle& style) {
     std::vector<Line> lines(1);
     for (const char32_t character : decodeUtf8(text)) {
         const float width = fonts.advance(face, character) * style.size;
+        // One closing mark may hang past the end of a full line.
+        const bool hangs = closesLine(character) && lines.back().width <= room + 0.01f;
         const bool full =
-            style.wrapWidth > 0 && !lines.back().text.empty() && lines.back().width + width > room + 0.01f;
+            style.wrapWidth > 0 && !lines.back().text.empty() && lines.back().width + width > room + 0.01f && !hangs;
         if (character == U'\n' || full) lines.emplace_back();
         if (character == U'\n') continue;
         lines.back().text += character;

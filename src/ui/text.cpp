@@ -60,7 +60,9 @@ void QText::addWords(std::string_view words, Color color) {
     for (const std::string& character : Util::getUtfChars(words)) {
         const float advance = textWidth(character, style.font, style.size);
         const bool lineBegun = !piece.empty() || !lines_.back().items.empty();
-        if (lineBegun && !fits(width + advance)) {
+        // One closing mark may hang past the end of a full line.
+        const bool hangs = closesLine(decodeUtf8(character).front()) && fits(width);
+        if (lineBegun && !fits(width + advance) && !hangs) {
             if (!piece.empty()) place(add<Label>(std::exchange(piece, {}), style).get());
             startLine();
             width = 2 * style.outlineWidth;

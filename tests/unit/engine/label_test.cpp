@@ -53,6 +53,9 @@ TEST_P(EngineLabel, WrapsAlignsAndCastsAShadowWithASizeThatIsRightAtOnce) {
     EXPECT_EQ(label.size(), Size(50, 3 * lineHeight(20)));
     label.setString("天\n地");
     EXPECT_EQ(label.h(), 2 * lineHeight(20));
+    // One closing mark hangs at the end of a full line; a second begins the next.
+    label.setString("天地，玄黄。。");
+    EXPECT_EQ(label.h(), 3 * lineHeight(20));
 
     TextStyle style{.color = colorOf('G'), .shadowOffset = {30, -20}, .shadowColor = colorOf('R'), .wrapWidth = 120};
     const Point left = inkOf(shot("国", style), &Color::g).origin;

@@ -57,6 +57,13 @@ TEST_F(TextTest, WrapsAtItsWidthAndPacksToItsLines) {
     EXPECT_EQ(text.lineCount(), 1) << "packing a short text must not narrow the next";
 }
 
+TEST_F(TextTest, AClosingMarkHangsAtTheEndOfAFullLineRatherThanBeginTheNext) {
+    QText& text = scene().add<QText>("一二三四五？六七八九十。。", 105).centered();
+    EXPECT_TRUE(robot.sees("一二三四五？")) << robot.visibleText();
+    EXPECT_TRUE(robot.sees("六七八九十。"));
+    EXPECT_EQ(text.lineCount(), 3) << "only one mark may hang";
+}
+
 TEST_F(TextTest, ALinkIsFetchedWhenLaidOutAndOpenedByATapOnItsIcon) {
     std::vector<TextLink> fetched;
     std::vector<TextLink> opened;
