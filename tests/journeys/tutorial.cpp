@@ -183,6 +183,7 @@ TEST_F(TutorialJourney, ACelebrationThatCutsIntoAGuideTakesItsOwnTapsAndThenLets
     pushGuide("gridMenuUI|角色", "点击人物");
     talkThrough();
     ASSERT_TRUE(highlights(controlOf(FUNCTION_RENWU)));
+    const Handle<QGuide> highlight = QGuide::inst;
 
     // A stage's rewards wait behind the guide; a finished quest does not, and brings them along.
     onServer([](server::Call& call) { call.reply(BATTLE_GetPassedInstenceRewardResponse{.copper = 120}); });
@@ -191,6 +192,7 @@ TEST_F(TutorialJourney, ACelebrationThatCutsIntoAGuideTakesItsOwnTapsAndThenLets
     notifyCenter().playTaskFinish();
     robot.waitFor(Target::of<PassStageUI>()).wait(0.5);
     celebrationShot(Target::of<PassStageUI>(), "mid_guide");
+    EXPECT_FALSE(highlight);
     robot.tap(strings::information_receive);
     robot.waitFor(Target::of<NotifyCenterArmatureUI>()).waitUntilGone(Target::of<NotifyCenterArmatureUI>(), 5);
 
@@ -306,11 +308,16 @@ TEST_F(TutorialJourney, AKickDuringAGuideCanBeAnswered) {
 
 TEST_F(TutorialJourney, AStageRewardAndAFinishedQuestCelebrate) {
     enterHub(veteran());
+    // A pointer of the screen's own, as the chapter map's at its next stage, is no business of the tutorial's.
+    const Handle<QGuide> pointer =
+        QGuide::show(controlOf(FUNCTION_XIAJIE), GuideContent::ARROW_DIR_DOWN, "下界", QGuide::Mask::Off);
+    pointer->setZ(100);
     onServer([](server::Call& call) {
         call.reply(BATTLE_GetPassedInstenceRewardResponse{.exp = 0, .copper = 120, .yueli = 0, .prestige = 5});
     });
     robot.waitFor(Target::of<PassStageUI>()).wait(0.3);
     celebrationShot(Target::of<PassStageUI>(), "stage_clear");
+    EXPECT_TRUE(pointer);
     EXPECT_TRUE(robot.sees("铜钱"));
     EXPECT_TRUE(robot.sees("声望"));
     EXPECT_FALSE(robot.sees("经验"));

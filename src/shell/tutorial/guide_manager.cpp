@@ -174,7 +174,9 @@ void GuideManager::showOperation(Guide& guide) {
         return;
     }
     setGuideWidget(control);
-    QGuide::show(*control, step.arrowDir, step.guideTip).onFinished = [this] { onOperationDone(); };
+    QGuide& highlight = QGuide::show(*control, step.arrowDir, step.guideTip);
+    highlight.onFinished = [this] { onOperationDone(); };
+    highlight_ = highlight;
 }
 
 void GuideManager::onOperationDone() {
@@ -254,9 +256,12 @@ void GuideManager::procNotification() {
     if (NotifyCenter::Notice* notice = notices.front()) {
         if (isLoading() || isBattleShowing()) return;
         if (!notice->hadShow) {
-            // A highlight would darken the celebration and point past it; the guide shows it again when it goes on.
-            QGuide::close();
-            setGuideWidget(nullptr);
+            // A guide's highlight would darken the celebration and point past it; it comes again when the guide goes
+            // on.
+            if (highlight_) {
+                highlight_->removeFromParent();
+                setGuideWidget(nullptr);
+            }
             return notices.showFront();
         }
         // A popup that went with its screen is over too.

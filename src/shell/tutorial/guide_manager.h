@@ -11,6 +11,7 @@
 namespace velmoran {
 
 class GuideTouchDelegate;
+class QGuide;
 class SceneManager;
 
 /// The tutorial: a queue of guides that it plays on a tick of its own, talk lines in the talk overlay and each control
@@ -101,6 +102,8 @@ private:
     int optFinishTick_ = 0;
 
     Handle<GuideTouchDelegate> guide_delegate;
+    /// The highlight of the step that waits for its press; others, as the chapter map's, are not the tutorial's.
+    Handle<QGuide> highlight_;
     std::string currWidgetId;
     int currWidgetNullCount = 0;
     int currWidgetWaitCount_ = 0;
