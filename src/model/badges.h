@@ -18,6 +18,11 @@ struct ChatPreview {
     int vipLevel = 0;
     std::string srcName;
     std::string chatMsg;  // rich text
+    /// A private line, with whom it is between.
+    bool whisper = false;
+    bool fromPlayer = false;
+    bool toPlayer = false;
+    std::string dstName;
 };
 
 enum TaskIconState : int8_t { TASKICON_STATE_CLEAR = 0, TASKICON_STATE_NEW = 1, TASKICON_STATE_FINISH = 2 };

@@ -70,4 +70,103 @@ struct CHARGEDART_GetChargeDartQualityResponse {
     void fields(auto& io) { io(offer); }
 };
 
+struct CHARGEDART_InitRequest {
+    static constexpr MessageId id = Protocol::CHARGEDART_InitRequest;
+};
+
+struct CHARGEDART_GetChargeDartQualityRequest {
+    static constexpr MessageId id = Protocol::CHARGEDART_GetChargeDartQualityRequest;
+};
+
+struct CHARGEDART_RefreshQualityRequest {
+    static constexpr MessageId id = Protocol::CHARGEDART_RefreshQualityRequest;
+    bool toBest = false;  // straight to 财, a VIP privilege
+
+    void fields(auto& io) { io(toBest); }
+};
+
+struct CHARGEDART_RefreshQualityResponse {
+    static constexpr MessageId id = Protocol::CHARGEDART_RefreshQualityResponse;
+    static constexpr int8_t kSilent = -1;  // no message follows
+
+    int8_t result = 0;  // 1 raised, 0 not raised
+    TreasureQuality quality{};
+    std::string message;
+
+    void fields(auto& io) {
+        io(result, quality);
+        if (result != kSilent) io(message);
+    }
+};
+
+/// Sets out with the treasure on offer.
+struct CHARGEDART_StartRequest {
+    static constexpr MessageId id = Protocol::CHARGEDART_StartRequest;
+    int32_t guardId = 0;  // 0 for none
+
+    void fields(auto& io) { io(guardId); }
+};
+
+struct CHARGEDART_StartResponse {
+    static constexpr MessageId id = Protocol::CHARGEDART_StartResponse;
+    std::string message;
+
+    void fields(auto& io) { io(unused<int32_t>(), message); }
+};
+
+struct CHARGEDART_LootRequest {
+    static constexpr MessageId id = Protocol::CHARGEDART_LootRequest;
+    int32_t ownerId = 0;
+    int32_t godOfWealth = 0;  // 1 for a carrier of the god of wealth
+
+    void fields(auto& io) { io(ownerId, godOfWealth); }
+};
+
+/// What a robbery took; its battle follows.
+struct CHARGEDART_LootResponse {
+    static constexpr MessageId id = Protocol::CHARGEDART_LootResponse;
+    int8_t result = 0;  // 1 when it succeeded
+    int32_t copper = 0;
+    int32_t credit = 0;
+    int32_t robbedCount = 0;
+    std::string message;
+
+    void fields(auto& io) { io(result, copper, credit, robbedCount, message); }
+};
+
+/// News of the escort, for a board that is up.
+struct CHARGEDART_MsgResponse {
+    static constexpr MessageId id = Protocol::CHARGEDART_MsgResponse;
+    std::vector<std::string> lines;
+
+    void fields(auto& io) { io(lines); }
+};
+
+struct CHARGEDART_LeaveChargeResponse {
+    static constexpr MessageId id = Protocol::CHARGEDART_LeaveChargeResponse;
+};
+
+/// A guild member who may guard the player's run.
+struct EscortCandidate {
+    int32_t id = 0;
+    std::string name;
+    int32_t level = 0;
+    int32_t vipLevel = 0;
+    int32_t power = 0;
+    int32_t guardsLeft = 0;  // today
+
+    void fields(auto& io) { io(id, utf(name), level, vipLevel, power, guardsLeft); }
+};
+
+struct ChartgeDartGetProtecterListRequest {
+    static constexpr MessageId id = Protocol::ChartgeDartGetProtecterListRequest;
+};
+
+struct ChartgeDartGetProtecterListResponse {
+    static constexpr MessageId id = Protocol::ChartgeDartGetProtecterListResponse;
+    std::vector<EscortCandidate> candidates;
+
+    void fields(auto& io) { io(blobs<int16_t>(candidates)); }
+};
+
 }  // namespace velmoran

@@ -192,7 +192,15 @@ void Chat::showOnHub() const {
     const size_t first = msgCache.size() > kPreviewLines ? msgCache.size() - kPreviewLines : 0;
     for (size_t index = first; index < msgCache.size(); ++index) {
         const ChatData& line = msgCache[index];
-        marks.latestChat.push_back({line.channelName, line.ftClr, line.vipLevel, line.srcName, line.chatMsg});
+        marks.latestChat.push_back({.channelName = line.channelName,
+                                    .color = line.ftClr,
+                                    .vipLevel = line.vipLevel,
+                                    .srcName = line.srcName,
+                                    .chatMsg = line.chatMsg,
+                                    .whisper = line.dstId == CHANNEL_PRIVATE,
+                                    .fromPlayer = line.srcId == player().id,
+                                    .toPlayer = line.dstName == player().name,
+                                    .dstName = line.dstName});
     }
     signals().badges.emit();
 }

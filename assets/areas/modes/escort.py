@@ -1,0 +1,100 @@
+"""The treasure escort: the road of cloud across the sky with a gate at each end, the carriers of each quality (the
+player's own ones ringed in gold and flying a 我 pennant), the treasure dialog's cards and quality seals, and the
+buttons of the board."""
+
+from builder.catalogue import backdrop, picture
+from parts.icons import icon
+from parts.lettering import lettered
+from parts.light import glow, ground_shadow, ring
+from parts.objects import chest, ingot, pennant
+from parts.ornament import disc, highlight, inset, medallion, sunken
+from parts.palette import GOLD, GOLD_LEAF, INK, QUALITY
+from parts.scenery import cloud, cloud_bank, hall, heaven
+from parts.svg import alpha, at, faded, linear, rect, stroke
+
+CARRIER = (132, 100)
+CARD = (130, 256)
+SEAL = (96, 96)
+# Each quality's name, the colour of its pennant and of its card, as the escort shows them.
+QUALITIES = {
+    "fu": ("福", "white", QUALITY[1]),
+    "lu": ("禄", "green", QUALITY[2]),
+    "shou": ("寿", "blue", QUALITY[3]),
+    "xi": ("喜", "purple", QUALITY[4]),
+    "cai": ("财", "orange", QUALITY[5]),
+}
+OWN = {"fu": "fuzi", "lu": "luzi", "shou": "shouzi", "xi": "xizi", "cai": "caizi"}
+
+
+def highway(width, height):
+    """A day sky over a broad road of cloud, with the heavenly gate it leaves from and the hall it reaches."""
+    drawing = heaven(width, height, "day", 37)
+    road = at(0, height * 0.36, faded(cloud_bank(width, height * 0.5, 5, "#ffffff", "#d8e2f4"), 0.95))
+    drawing += road
+    drawing += at(width * 0.06, height * 0.42, hall(120, 2, "lacquer"), 1.0)
+    drawing += at(width * 0.95, height * 0.42, hall(120, 3, "jade"), 1.0)
+    edge = stroke(f"M0 {height * 0.83}Q{width / 2} {height * 0.78} {width} {height * 0.83}", alpha(GOLD, 0.5), 3)
+    drawing += edge
+    return drawing + rect(0, height * 0.62, width, height * 0.38, linear("#10081000", "#10081060"))
+
+
+def carrier(width, height, key, own=False):
+    """A treasure riding a cloud, under its pennant."""
+    if key == "caishen":
+        load, word, colour = at(0, -10, ingot("gold"), 1.3), "财", "gold"
+    else:
+        word, colour, _ = QUALITIES[key]
+        load = at(0, -8, chest("lacquer"), 0.85)
+    art = at(0, 26, ground_shadow(46, 6, 0.25)) + at(0, 22, cloud(), 0.5)
+    if own:
+        art = at(0, 0, glow(54, "#ffe08a", 0.55)) + at(0, 6, ring(44, GOLD, 0.12)) + art
+    art += at(-30, -20, pennant(colour, word), 0.62) + load
+    if key == "caishen":
+        art += at(30, -22, pennant("red", "神"), 0.5)
+    if own:
+        art += at(32, -18, pennant("red", "我"), 0.55)
+    return at(width / 2, height / 2 + 4, art)
+
+
+def card(width, height, number):
+    """The ground of a quality's card, framed in that quality's colour."""
+    colour = list(QUALITIES.values())[number - 1][2]
+    ground = linear("#2a1c30", "#140c1a")
+    drawing = sunken(width, height, 3, 8, ground, 2)
+    drawing += inset(width, height, 4, None, 8, colour, 3)
+    drawing += at(width / 2, height * 0.4, glow(60, colour, 0.35))
+    drawing += at(width / 2, height * 0.85, faded(cloud(), 0.35), 0.6)
+    return drawing
+
+
+def lit(width, height):
+    return highlight(width, height, GOLD) + inset(width, height, 6, None, 8, alpha("#ffe9a0", 0.25), 8)
+
+
+def seal(width, height, key):
+    word, _, colour = QUALITIES[key]
+    radius = min(width, height) / 2 - 3
+    return at(width / 2, height / 2, disc(radius, colour) + lettered(0, radius * 0.32, word, radius * 1.1, GOLD_LEAF))
+
+
+def rule(width, height):
+    line = rect(10, height / 2 - 1, width - 20, 2, alpha(GOLD, 0.8), 1)
+    line += rect(width * 0.3, height / 2 - 1.5, width * 0.4, 3, GOLD, 1.5)
+    return line + at(width / 2, height / 2, disc(4, "amber"))
+
+
+def change_button(width, height):
+    return medallion(width, height, "cycle", "azure")
+
+
+CATALOGUE = [
+    backdrop("RES_XUNBAO_BACKGROUND", (1136, 640), highway),
+    [picture(("RES_SKY_TREASURE_PRE", f"yunbao_{key}"), CARRIER, carrier, key) for key in (*QUALITIES, "caishen")],
+    [picture(("RES_SKY_TREASURE_PRE", f"myself_{OWN[key]}"), CARRIER, carrier, key, True) for key in QUALITIES],
+    picture(("RES_SKY_TREASURE_PRE", "myself_caishen"), CARRIER, carrier, "caishen", True),
+    [picture(("RES_PANTAO_PLANT_ZHONGDITU", n), CARD, card, n) for n in range(1, 6)],
+    picture("RES_PANTAO_PLANT_ZHONGDITUSMALL", CARD, lit),
+    [picture(f"RES_XUNBAO_{key.upper()}", SEAL, seal, key) for key in QUALITIES],
+    picture("RES_PANTAO_PLANT_XIAN", (240, 12), rule),
+    picture("RES_XUNBAO_CHANGE_BTN", (80, 80), change_button),
+]

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "model/model.h"
+#include "protocol/escort.h"
+
+namespace velmoran {
+
+/// What the escort keeps beyond one board: the news, the guards to choose from and the owner of the convoy robbed
+/// last.
+struct EscortState {
+    /// News that came while a board was up, the oldest first.
+    std::vector<std::string> chatMsg;
+    std::vector<EscortCandidate> escortDatas;
+    int32_t quality = 0;  // the owner of the convoy robbed last
+};
+
+inline EscortState& escortState() {
+    return roleState<EscortState>();
+}
+
+}  // namespace velmoran

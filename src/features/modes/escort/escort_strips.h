@@ -1,0 +1,17 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace velmoran {
+
+class QWidget;
+
+inline constexpr float kEscortStripHeight = 145;
+
+/// The three newest chat lines from the top down, the newest first, each under its sender's title.
+void drawChatLines(QWidget& strip);
+/// The four newest news lines from the top down, the newest first, each over a rule.
+void drawNewsLines(QWidget& strip, const std::vector<std::string>& news);
+
+}  // namespace velmoran

@@ -1,0 +1,309 @@
+#include "features/modes/escort/sky_xun_bao.h"
+
+#include "core/runtime.h"
+#include "features/modes/escort/escort_data.h"
+#include "features/modes/escort/escort_strips.h"
+#include "model/escort.h"
+#include "model/player.h"
+#include "shell/fights.h"
+#include "shell/requests.h"
+#include "shell/tips/item_tips.h"
+#include "shell/tutorial/guide_manager.h"
+#include "shell/widgets/currency_bar.h"
+#include "ui/hour_glass.h"
+#include "ui/notice_ui.h"
+#include "ui/title_plate.h"
+#include "ui/widgets.h"
+
+namespace velmoran {
+namespace {
+
+constexpr float kStripHeight = 320;
+/// The strip reaches below the screen; this much of it shows.
+constexpr float kStripShown = 200;
+constexpr float kCentreShare = 0.3f;
+constexpr Color kLineColour{0, 255, 0};
+constexpr int kLowest = 400;  // of the carriers' heights, in thousandths of the screen
+constexpr int kHighest = 800;
+constexpr Seconds kTick = 1;
+constexpr int64_t kTick_ms = 1000;
+
+constexpr auto kRules =
+    "活动介绍|寻宝：宝物分为福、禄、寿、喜、财五种品质，品质越高，运送成功后的奖励越丰厚。\n"
+    "运宝：每次运宝需要20分钟，每天可以运宝3次。\n"
+    "打劫：只能看到等级相差15级以内的玩家，打劫成功可以抢走对方的一部分铜钱，两次打劫之间需要间隔5分钟。"
+    "||帮派玩法|"
+    "护送：加入帮派的玩家运宝时，可以请一位帮派成员护送，护送者的等级最多比自己高15级；每位成员每天可以护送3次。"
+    "运宝被打劫时由护送者代为迎战；没有被打劫的宝物送达后，护送者可得到奖励的10%"
+    "，被打劫则没有奖励。只有喜和财品质的宝物可以请人护送。";
+
+/// A carrier on the board. A touch that began on it counts as a tap when it ends, however far it moved.
+class SkyBaoWuUnit : public QWidget {
+public:
+    SkyBaoWuUnit(const std::string& picture, int position) : id(position) {
+        auto& image = add<QImage>(picture).get();
+        setSize(image.size());
+        image.setPos(middle());
+        setEnableTouch(true, true);
+    }
+
+    void onTouchMoved(const Touch& /*touch*/) override {}
+    void onTouchEnded(const Touch& /*touch*/) override { click(); }
+
+    int id;  // its place in the board's list
+};
+
+int32_t randomHeightShare() {
+    return runtime().random.between(kLowest, kHighest);
+}
+
+}  // namespace
+
+SkyXunBao::SkyXunBao() : QLayer(kTransparent) {
+    publishAs(inst);
+    request();
+}
+
+void SkyXunBao::request() {
+    sendRequest(CHARGEDART_InitRequest{});
+}
+
+void SkyXunBao::init() {
+    add<QImage>(Resource::RES_XUNBAO_BACKGROUND).at(screenCenter());
+    add<QFunctionTitle>(strings::xunbao_skyXunBao).z(5);
+    auto& back = add<QButtonBackToSky>().z(5).get();
+    back.onClicked = [this] {
+        stopClocks();
+        dropCarriers();
+        inst = nullptr;
+        open(route::Home{});
+    };
+    auto& premium = add<PurseLabel>(Currency::Tianbi).z(20).at(16, sh() - 24, ANCHOR_LEFTCENTER);
+    tianbi_ = premium;
+    tongbi_ = add<PurseLabel>(Currency::Tongbi).z(20).at(premium.right() + 40, sh() - 24, ANCHOR_LEFTCENTER);
+    buildStrip();
+    buildButtons();
+    refreshChatInfo();
+    yunBaoRefurbish();
+    refreshYunBaoInfo();
+}
+
+void SkyXunBao::buildStrip() {
+    auto& strip = add<QPanelDialog>(sw(), kStripHeight).at(0, kStripShown, ANCHOR_TOPLEFT);
+    bgImg_ = strip;
+    const float centreWidth = sw() * kCentreShare;
+    const float top = strip.h() - 14;
+    auto& centre = strip.add<QPanelT1>(centreWidth, kStripShown - 24).at(sw() / 2, top, ANCHOR_TOPCENTER);
+    btImg_ = centre;
+    const float sideWidth = (sw() - centreWidth) / 2 - 15;
+    strip.add<QPanelText>(sideWidth, kStripShown - 24).at(8, top, ANCHOR_TOPLEFT);
+    strip.add<QPanelText>(sideWidth, kStripShown - 24).at(sw() - 8, top, ANCHOR_TOPRIGHT);
+
+    const LabelStyle line = plain(20, kLineColour).shadowed({1, -1}, kBlack);
+    const float middle = centre.w() / 2;
+    const float lineTop = centre.h() - 22;
+    xunBaoNum_ = centre.add<QLabel>(" ", line).at(middle, lineTop);
+    daJieNum_ = centre.add<QLabel>(" ", line).at(middle, lineTop - 28);
+    yunBaoTime_ = centre.add<QLabel>(" ", line).at(middle, lineTop - 56);
+    centre.add<QImage>(Resource::RES_PANTAO_PLANT_XIAN).at(middle, lineTop - 80);
+    auto& start = centre.add<QButtonGreen>("开始寻宝").at(middle, 40);
+    start.onClicked = [this] { startCarry(); };
+    start.setEnabled(attendActivityData().carrycout > 0);
+    yunBaoBtn = start;
+}
+
+void SkyXunBao::buildButtons() {
+    const float y = sh() - 48;
+    auto& rules = add<QButton>(Resource::RES_XUNBAO_EXPLAIN_BTN, strings::xunbao_show,
+                               ButtonOptions{.title = heading(18).outlined()})
+                      .z(5)
+                      .at(sw() - 200, y);
+    rules.onClicked = [this] { showRules(); };
+    auto& change =
+        add<QButton>(Resource::RES_XUNBAO_CHANGE_BTN, "换一批", ButtonOptions{.title = heading(18).outlined()})
+            .z(5)
+            .at(sw() - 290, y);
+    change.onClicked = [this] {
+        dropCarriers();
+        Dialog::openWaiting(findGuideParent(), strings::sys_pleaseWaiting);
+        request();
+    };
+}
+
+void SkyXunBao::showRules() {
+    Dialog::openWitingForFunc(strings::sys_pleaseWaiting, [self = Handle<SkyXunBao>(*this)] {
+        if (self) pushUI(make<NoticeUI>("玩法说明", kRules));
+    });
+}
+
+void SkyXunBao::dropCarriers() {
+    if (layer_) layer_->removeFromParent();
+    layer_ = nullptr;
+}
+
+void SkyXunBao::refreshResources() {
+    if (tianbi_) tianbi_->refreshResource();
+    if (tongbi_) tongbi_->refreshResource();
+}
+
+void SkyXunBao::yunBaoRefurbish() {
+    const AttendActivityData& board = attendActivityData();
+    refreshResources();
+    if (!layer_) layer_ = add<QWidget>(winSize()).z(0).at({}, ANCHOR_BOTTOMLEFT);
+    // The own run's clock reads a place in the list, which this batch may have moved: only drawing it restarts it.
+    timeAni_.stop();
+    myId_.reset();
+    yunBaoTime_->setVisible(false);
+    initBaoWu();
+    allBaoTime_.stop();
+    allBaoTime_ = scheduleFunc([this](Seconds) { tickAll(); }, kTick);
+    xunBaoNum_->setString(strings::xunbao_spareXunBao(board.carrycout));
+    daJieTime_ = board.time;
+    if (daJieTime_ <= 0) {
+        daJieNum_->setString(strings::xunbao_spareDaJie(board.lootedcout));
+    } else {
+        canDaJieTime_.stop();
+        canDaJieTime_ = scheduleFunc([this](Seconds) { tickCoolDown(); }, kTick);
+    }
+}
+
+void SkyXunBao::initBaoWu() {
+    const std::vector<TotalPlayerInfo>& carriers = attendActivityData().infos;
+    for (size_t position = 0; position < carriers.size(); ++position) {
+        const TotalPlayerInfo& carrier = carriers[position];
+        // A carrier whose time is out of its crossing ends the list here.
+        if (carrier.surplusTime == 0 || carrier.surplusTime > TotalPlayerInfo::kTotalTimeMs) return;
+        if (carrier.myselfID == player().id) {
+            yunBaoBtn->setEnabled(false);
+            myId_ = int(position);
+            yunBaoTime_->setVisible(true);
+            tickOwnRun();
+            timeAni_ = scheduleFunc([this](Seconds) { tickOwnRun(); }, kTick);
+        }
+        yunBao(carrier, int(position));
+    }
+}
+
+void SkyXunBao::yunBao(const TotalPlayerInfo& carrier, int position) {
+    auto& sprite = layer_->add<SkyBaoWuUnit>(carrier.iconFile(), position).get();
+    const float width = sprite.w();
+    const float y = sh() * float(randomHeightShare()) / 1000;
+    const auto left = double(carrier.surplusTime);
+    const double done = (double(TotalPlayerInfo::kTotalTimeMs) - left) / double(TotalPlayerInfo::kTotalTimeMs);
+    sprite.setPos(float(done * (sw() - width)) + width / 2, y);
+    sprite.onClicked = [this, position] { rob(position); };
+    const bool own = carrier.myselfID == player().id;
+    sprite.runAction(act::sequence({act::moveTo(left / 1000, {sw() - width / 2, y}),
+                                    act::call([this, own] { carrierArrived(own); }), act::remove()}));
+}
+
+void SkyXunBao::carrierArrived(bool own) {
+    if (!own || !inst) return;
+    yunBaoBtn->setEnabled(true);
+    yunBaoBtn->setClickEnabled(true);
+}
+
+void SkyXunBao::tickAll() {
+    for (TotalPlayerInfo& carrier : attendActivityData().infos) carrier.cycle(kTick_ms);
+}
+
+void SkyXunBao::tickOwnRun() {
+    const std::vector<TotalPlayerInfo>& carriers = attendActivityData().infos;
+    if (!myId_ || size_t(*myId_) >= carriers.size()) return timeAni_.stop();
+    const int64_t seconds = carriers[size_t(*myId_)].surplusTime / 1000;
+    if (seconds < 0) {
+        yunBaoTime_->setVisible(false);
+        return timeAni_.stop();
+    }
+    yunBaoTime_->setString(strings::xunbao_yunhui(QHourGlass::getTimeString(Seconds(seconds))));
+}
+
+void SkyXunBao::tickCoolDown() {
+    if (!inst) return;
+    if (daJieTime_ > 0) {
+        daJieNum_->setString(format("%s后可以打劫", QHourGlass::getTimeString(Seconds(daJieTime_))));
+        --daJieTime_;
+        return;
+    }
+    attendActivityData().time = 0;
+    daJieNum_->setString(strings::xunbao_spareDaJie(attendActivityData().lootedcout));
+    canDaJieTime_.stop();
+    daJieTime_ = -1;
+}
+
+void SkyXunBao::stopClocks() {
+    timeAni_.stop();
+    allBaoTime_.stop();
+    canDaJieTime_.stop();
+}
+
+void SkyXunBao::startCarry() {
+    if (!yunBaoBtn->enabled()) {
+        if (attendActivityData().carrycout <= 0) return Dialog::openErrorMessage("寻宝次数已经用完啦！");
+        return Dialog::openErrorMessage("您正在运宝，不能重复运宝哟！");
+    }
+    sendAndWait(CHARGEDART_GetChargeDartQualityRequest{});
+}
+
+void SkyXunBao::rob(int position) {
+    const std::vector<TotalPlayerInfo>& carriers = attendActivityData().infos;
+    if (size_t(position) >= carriers.size()) return;
+    const TotalPlayerInfo carrier = carriers[size_t(position)];
+    ItemTips::showTips(carrier, *this, {SKY_YUNBAO_SCENE}, [this, carrier](TipAction action) {
+        if (action != TipAction::Rob) return;
+        if (attendActivityData().lootedcout <= 0) return Dialog::openErrorMessage(strings::xunbao_dajieNum);
+        stopClocks();
+        const bool god = carrier.qualityValue == TreasureQuality::GodOfWealth;
+        sendRequest(CHARGEDART_LootRequest{carrier.myselfID, god ? 1 : 0});
+        escortState().quality = carrier.myselfID;
+        inst = nullptr;
+        requestBattleFromSky();
+    });
+}
+
+void SkyXunBao::refreshChatInfo() {
+    if (!bgImg_) return;
+    if (touchLayer_) touchLayer_->removeFromParent();
+    const float width = (sw() - sw() * kCentreShare) / 2 - 20;
+    auto& strip = bgImg_->add<QWidget>(width, kEscortStripHeight).z(2).at(12, bgImg_->h() - 18, ANCHOR_TOPLEFT);
+    strip.setEnableTouch(true, true);
+    strip.onClicked = [] { open(route::Chat{}); };
+    drawChatLines(strip);
+    touchLayer_ = strip;
+}
+
+void SkyXunBao::setChatMsg(const std::vector<std::string>& lines) {
+    std::vector<std::string>& news = escortState().chatMsg;
+    news.insert(news.end(), lines.begin(), lines.end());
+    refreshYunBaoInfo();
+}
+
+void SkyXunBao::refreshYunBaoInfo() {
+    const std::vector<std::string>& news = escortState().chatMsg;
+    if (news.empty() || !bgImg_) return;
+    if (rightLayer_) rightLayer_->removeFromParent();
+    const float width = (sw() - sw() * kCentreShare) / 2 - 20;
+    auto& strip = bgImg_->add<QWidget>(width, kEscortStripHeight).z(2).at(sw() - 12, bgImg_->h() - 18, ANCHOR_TOPRIGHT);
+    drawNewsLines(strip, news);
+    rightLayer_ = strip;
+}
+
+void SkyXunBao::onEnter() {
+    QLayer::onEnter();
+    publishAs(inst);
+    guideManager().setState(GuideManager::STATE_SHOW_GUIDE);
+    gc();
+}
+
+void SkyXunBao::onExit() {
+    QLayer::onExit();
+    stopClocks();
+    inst = nullptr;
+}
+
+void SkyXunBao::onCleanup() {
+    QLayer::onCleanup();
+    gc();
+}
+
+}  // namespace velmoran

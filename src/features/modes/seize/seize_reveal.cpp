@@ -1,0 +1,91 @@
+#include "features/modes/seize/seize_reveal.h"
+
+#include <regex>
+
+#include "content/amount.h"
+#include "content/util.h"
+#include "features/modes/seize/seize_data.h"
+#include "features/modes/seize/seize_treasure.h"
+#include "shell/widgets/prize_cell.h"
+#include "ui/widgets.h"
+
+namespace velmoran {
+namespace {
+
+constexpr uint8_t kShade = 200;
+constexpr float kFromScale = 9;
+constexpr float kShrunk = 0.2f;
+constexpr Seconds kShrink = 0.5;
+constexpr Seconds kSpring = 0.2;
+constexpr Seconds kShown = 3;
+constexpr Seconds kTurn = 4;
+
+std::string revealText(const Prize& prize) {
+    if (const ItemRecord* item = prize.item(); item && item->type == ITEM_TYPE_RESOUSE) {
+        return returnResNum(getGameItemCount(*item)) + item->name;
+    }
+    if (prize.companion()) return prize.name();
+    return prize.name() + "x" + std::to_string(prize.count());
+}
+
+Action springBack() {
+    return act::sequence({act::scaleTo(kShrink, kShrunk), act::eased(ease::elasticOut, act::scaleTo(kSpring, 1))});
+}
+
+}  // namespace
+
+int64_t getGameItemCount(const ItemRecord& item) {
+    if (item.type == ITEM_TYPE_RESOUSE && !item.desc.empty()) {
+        std::smatch digits;
+        if (std::regex_search(item.desc, digits, std::regex("[0-9]+"))) {
+            const int64_t amount = std::stoll(digits.str());
+            if (amount != 0) return amount;
+        }
+    }
+    return item.count;
+}
+
+SeizeReveal::SeizeReveal(SeizeTreasure& window) : QLayer(kBlack.withAlpha(kShade)), window_(window) {
+    setEnableTouch(true, true);
+    const std::vector<Prize>& prizes = seizeData().prize;
+    // Nothing to reveal: the cards come at once.
+    if (prizes.empty()) {
+        scheduleFuncOnce([this] { close(); }, 0);
+        return;
+    }
+    add<QArmature>(Resource::RES_FATEEFF_EQUIP).z(10).at(screenCenter()).playAndRemove();
+    finishAnimateCallBack();
+    onClicked = [this] { close(); };
+}
+
+void SeizeReveal::finishAnimateCallBack() {
+    const Prize& prize = seizeData().prize.back();
+    const Point centre = screenCenter();
+    add<QImage>(Resource::RES_ACTIVE_AWARDBG).at(centre);
+    add<QImage>(Resource::RES_ACTIVE_AWARDDC).z(1).at(centre.x, centre.y + 120);
+    auto& frame = add<QImage>(Resource::RES_DIALOG_ICON).z(3).scale(kFromScale).at(centre);
+    auto& picture = add<QImage>(pictureOf(prize)).z(4).scale(kFromScale).at(centre);
+    picture.runAction(springBack());
+    frame.runAction(act::sequence({springBack(), act::call([this, centre, prize] {
+                                       add<QImage>(Resource::RES_ACTIVE_ROTATE)
+                                           .z(2)
+                                           .scale(1.5f)
+                                           .opacity(150)
+                                           .at(centre)
+                                           .runAction(act::forever(act::rotateBy(kTurn, 360)));
+                                       add<QLabel>(revealText(prize),
+                                                   heading(30, Util::getQualityColor(2)).shadowed({2, -2}, kBlack))
+                                           .z(5)
+                                           .at(centre.x, centre.y - 90);
+                                       scheduleFuncOnce([this] { close(); }, kShown);
+                                   })}));
+}
+
+void SeizeReveal::close() {
+    if (std::exchange(closed_, true)) return;
+    SeizeTreasure& window = window_;
+    removeFromParent();
+    window.playGiftBox();
+}
+
+}  // namespace velmoran
