@@ -39,7 +39,10 @@ TEST_F(OnlineGiftJourney, TheGiftCountsDownOnTheHubIsClaimedAtZeroAndTheNextOneS
     EXPECT_EQ(player().money, copper + 5000);
     EXPECT_EQ(prizeDataOnline().prizeType, PlayerPrize::PRIZE_EVERYDAY_TYPE_PHYSICALPOWER);
     EXPECT_TRUE(robot.sees("稍后再来"));
+    // The hub counts the next gift down too, its badge hidden until that one is ready.
     robot.wait(0.5).screenshot("next_gift");
+    EXPECT_EQ(dynamic_cast<QLabel&>(*giftIcon().time).getString(), strings::sys_time(4, 59));
+    EXPECT_FALSE(giftIcon().num->isVisible());
 }
 
 TEST_F(OnlineGiftJourney, AGiftWithoutItsRecordShowsNoneAndTheSecondsRoundDown) {

@@ -129,6 +129,8 @@ private:
     Handle<QWidget> touchLayer;
     Handle<QLabel> onlineTime;
     Timer entry;
+    /// The gift's due time that `onlineTime` counts down to; a sync that moves it restarts the label.
+    std::optional<int64_t> onlineDueShown_;
     Handle<IconRow> chatColumn_;
     std::vector<FunctionId> topIds_;
     std::optional<int64_t> dragger_;

@@ -61,7 +61,10 @@ void HomeLayer::refreshBadges() {
     refreshBountyIconState();
     refreshChatInfo();
     if (!hadInitFunctions) return;
-    shownTopIds() == topIds_ ? markTopCounts() : refreshTopIcons();
+    if (shownTopIds() != topIds_) return refreshTopIcons();
+    markTopCounts();
+    // The next gift after a claim counts down afresh, with its badge hidden until it is ready.
+    if (badges().onlineGiftDueMs != onlineDueShown_) showPrizeOnlineTime();
 }
 
 void HomeLayer::refreshChatInfo() {
@@ -113,6 +116,7 @@ void HomeLayer::setPrizeOnlineIcon() {
 
 void HomeLayer::showPrizeOnlineTime() {
     stopOnlineCountdown();
+    onlineDueShown_ = badges().onlineGiftDueMs;
     if (!iconIn(*this, FUNCTION_ZAIXIANJIANGLI) || !onlineTime) return;
     const int remaining = onlineGiftRemaining().value_or(0);
     if (remaining > 0) {
