@@ -3,6 +3,8 @@
 #include "features/hub/home_layer.h"
 #include "features/rewards/seven_login/seven_login_data.h"
 #include "model/badges.h"
+#include "model/common_data.h"
+#include "shell/shell.h"
 #include "shell/widgets/prize_cell.h"
 #include "support/journey.h"
 #include "ui/dialog.h"
@@ -56,7 +58,7 @@ TEST_F(SevenLoginJourney, DayOneIsClaimedAndDayTwoSelectedWhichMustWait) {
 }
 
 TEST_F(SevenLoginJourney, AfterTheLastDayTheHubsIconIsGone) {
-    enterHub(veteran());
+    const std::string name = enterHub(veteran()).name;
     // A day passes at each midnight for a role that stays.
     for (int day = 2; day <= 7; ++day) skipTime(kDay);
     robot.waitUntil([] { return sevenLoginData().getNextDay() == 1; });
@@ -75,6 +77,25 @@ TEST_F(SevenLoginJourney, AfterTheLastDayTheHubsIconIsGone) {
     // The next midnight's list keeps it away.
     skipTime(kDay);
     robot.wait(0.5);
+    EXPECT_FALSE(robot.sees(Resource::RES_SEVENDAY_ICON_ANIM));
+
+    // Nor does it come back when both programs start again and the role logs in anew.
+    const auto login = server.connection().login;
+    stopClient();
+    server.restart();
+    makeClient();
+    shell().startup.start();
+    robot.waitUntil([] { return baseLayer().socket().isConnected(); });
+    server.connection().login = login;
+    baseLayer().socket().setDefaultDestId(kTestServerId);
+    commonData().requestPlayerLogin(name, "");
+    robot.step();
+    waitForScene(SCENE_ID_HOME);
+    robot.wait(0.5);
+    EXPECT_EQ(player().name, name);
+    EXPECT_EQ(sevenLoginData().prizeData.size(), 7U);
+    EXPECT_EQ(sevenLoginData().getNextDay(), 0);
+    EXPECT_FALSE(badges().sevenDayDue);
     EXPECT_FALSE(robot.sees(Resource::RES_SEVENDAY_ICON_ANIM));
 }
 
