@@ -9,6 +9,7 @@
 #include "ui/activity_cell.h"
 #include "ui/dialog.h"
 #include "ui/edit_box.h"
+#include "ui/hour_glass.h"
 #include "ui/list.h"
 
 namespace velmoran {
@@ -222,6 +223,9 @@ TEST_F(CampaignsJourney, WithNoEventTheWindowIsEmpty) {
     robot.wait(0.5).screenshot("no_events");
     EXPECT_TRUE(FantasticActive::inst);
     EXPECT_TRUE(server.requests<Campaign_OpenUIRequest>().empty());
+    // No remaining time either, for there is no event to count down.
+    EXPECT_FALSE(robot.sees(strings::fantastic_surTime));
+    EXPECT_FALSE(robot.sees(Target::of<QHourGlass>()));
 }
 
 }  // namespace

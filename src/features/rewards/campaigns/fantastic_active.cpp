@@ -83,11 +83,14 @@ void FantasticActive::init() {
     const float headerY = bg->h() - kHeaderHeight / 2 - 10;
     bg->add<QPanel>(Resource::RES_TEXT_BG, bg->w() - 20, kHeaderHeight).at(bg->w() / 2, headerY);
     packageName = bg->add<QLabel>("", heading(24, COLOR_GOLD).outlined()).at(24, headerY, ANCHOR_LEFTCENTER);
+    // The remaining time shows once an event has the focus.
     hourGlass = bg->add<QHourGlass>(0, HourGlassOptions{.clockForm = false, .fontSize = 18})
+                    .hidden()
                     .at(bg->w() - 24, headerY, ANCHOR_RIGHTCENTER);
     forever_ = bg->add<QLabel>("永久", plain(18, COLOR_GREEN)).hidden().at(hourGlass->pos(), ANCHOR_RIGHTCENTER);
-    bg->add<QLabel>(strings::fantastic_surTime, plain(18, COLOR_YELLOW))
-        .at(bg->w() - 24 - 200, headerY, ANCHOR_RIGHTCENTER);
+    surTime_ = bg->add<QLabel>(strings::fantastic_surTime, plain(18, COLOR_YELLOW))
+                   .hidden()
+                   .at(bg->w() - 24 - 200, headerY, ANCHOR_RIGHTCENTER);
 
     const Size area{bg->w() - 20, bg->h() - kHeaderHeight - 30};
     textPanel = bg->add<QPanel>(Resource::RES_TEXT_BG, area.width, area.height).at(10, 10, ANCHOR_BOTTOMLEFT);
@@ -133,6 +136,7 @@ void FantasticActive::onFocus(int position) {
     packageName->setString(entry->activityName);
     const int64_t left = entry->endTime - entry->serverTime;
     const bool forever = left / kDayMs >= kForeverDays;
+    surTime_->setVisible(true);
     forever_->setVisible(forever);
     hourGlass->setVisible(!forever);
     forever ? hourGlass->setTime(0) : hourGlass->setRestTime(Seconds(std::max<int64_t>(left, 0)) / 1000);
@@ -151,6 +155,9 @@ void FantasticActive::refresh() {
     if (entries.empty()) {
         packageName->setString("");
         hourGlass->setTime(0);
+        surTime_->setVisible(false);
+        hourGlass->setVisible(false);
+        forever_->setVisible(false);
         return clearPage();
     }
     list1->scrollTo(currActId);

@@ -87,6 +87,8 @@ private:
     Handle<QLabel> packageName;
     Handle<QHourGlass> hourGlass;
     Handle<QLabel> forever_;
+    /// The caption before the countdown, shown only while an event is focused.
+    Handle<QLabel> surTime_;
     Handle<QPanel> bg;
     Handle<QPanel> textPanel;
     Handle<QList> list;
