@@ -6,7 +6,6 @@
 namespace velmoran {
 namespace {
 
-constexpr int kHintZ = 1000;
 constexpr int kPlantZ = 9;
 constexpr int kHandZ = 10;
 constexpr Point kGlowPlace{0.5, 0.3};
@@ -27,11 +26,11 @@ TappingHand::TappingHand() : QImage(Resource::RES_GUIDE_HAND) {
 }
 
 HandTip& HandTip::over(Node& target, Look look) {
-    return target.add<HandTip>(target.size(), look).z(kHintZ).centered();
+    return target.add<HandTip>(target.size(), look).z(kZ).centered();
 }
 
 HandTip& HandTip::beside(const Node& target, Node& parent, Look look) {
-    return parent.add<HandTip>(Size{}, look).z(kHintZ).at(target.pos());
+    return parent.add<HandTip>(Size{}, look).z(kZ).at(target.pos());
 }
 
 HandTip::HandTip(Size size, Look look) : QWidget(size) {

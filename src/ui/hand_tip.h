@@ -14,6 +14,8 @@ public:
 class HandTip : public QWidget {
 public:
     enum class Look { Hand, HandOverPlant, Glow };
+    /// Where a hint stands among its target's children: above all of their own.
+    static constexpr int kZ = 1000;
 
     /// Covers `target`, as its child.
     static HandTip& over(Node& target, Look look);

@@ -112,6 +112,7 @@ TEST_F(SkyActivitiesJourney, AnEmptyListGivesAnEmptyHubThatGoesNowhere) {
     openHub();
     robot.screenshot("empty");
     EXPECT_FALSE(SkyActivity::inst->joinBtn->enabled());
+    EXPECT_FALSE(robot.sees("奖励")) << "no caption stands over a reward that is not there";
     robot.tap(strings::skyact_enterActivit).wait(0.5);
     EXPECT_FALSE(robot.sees(kTooLow));
     EXPECT_TRUE(SkyActivity::inst);

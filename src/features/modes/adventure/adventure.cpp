@@ -202,7 +202,10 @@ void Adventure::createOneDesk(const AdventureDeskState& state) {
             .scale(0.8F)
             .at(size.width / 2, size.height * 0.6F, ANCHOR_BOTTOMCENTER);
     }
-    desk.add<QLabel>(stageTitle(state.type), heading(20, COLOR_GOLD).outlined()).at(size.width / 2, -14);
+    // The stage title stays readable over the hand that points at the desk.
+    desk.add<QLabel>(stageTitle(state.type), heading(20, COLOR_GOLD).outlined())
+        .z(HandTip::kZ + 1)
+        .at(size.width / 2, -14);
     if (state.value == AdventureDeskState::Current || state.value == AdventureDeskState::Box) {
         HandTip::over(desk, HandTip::Look::Hand);
     }

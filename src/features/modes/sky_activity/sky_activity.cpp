@@ -111,11 +111,13 @@ void SkyActivity::setInfo(int index) {
         infoLabel_->clear();
         rewardLabel_->clear();
         condition_->setVisible(false);
+        reTitle_->setVisible(false);
         joinBtn->setEnabled(false);
         return;
     }
     const ActivityData& entry = listdata_[static_cast<size_t>(index - 1)];
     pic_->setVisible(true);
+    reTitle_->setVisible(true);
     pic_->setPicture(pictureOf(entry.id));
     desc_->setText(entry.desc);
     rewardLabel_->setText(entry.prizeInfo);
