@@ -1,4 +1,5 @@
 #include "content/amount.h"
+#include "engine/scheduler.h"
 #include "features/companions/pavilion/pavilion_data.h"
 #include "features/companions/pavilion/treasure_cabinet.h"
 #include "features/companions/recruit/fengshen.h"
@@ -10,6 +11,7 @@
 #include "shell/jump_interface.h"
 #include "shell/shell.h"
 #include "support/journey.h"
+#include "ui/popups/fly_string.h"
 #include "ui/popups/waiting_dialog.h"
 
 namespace velmoran {
@@ -75,6 +77,8 @@ TEST_F(PavilionJourney, FlippedPlatesFlyTheirTokensHomeUntilACompanionCanBeRecru
     robot.tap(cabinet().platebtn[2]);
     robot.waitUntil([this] { return cabinet().showingResult; }).wait(0.6);
     robot.screenshot("pavilion_flying");
+    // The tokens fly to their counter instead of rising over the plates as words.
+    EXPECT_FALSE(robot.sees(Target::of<FlyString>()));
     const auto sent = server.lastRequest<CREDIT_exchangeCardRequest>();
     EXPECT_EQ(sent.tier, 0);
     EXPECT_EQ(sent.plate, 3);
@@ -103,6 +107,50 @@ TEST_F(PavilionJourney, FlippedPlatesFlyTheirTokensHomeUntilACompanionCanBeRecru
     robot.tap(hall().zhaomu);
     robot.waitUntil([this] { return hall().reveal && hall().reveal->zhaomuAniBtn; });
     EXPECT_TRUE(player().getPet(kChengHuang));
+}
+
+TEST_F(PavilionJourney, TwentyTokensOrMoreFlyTenTimesAsFast) {
+    enterHub(veteran());
+    openHall();
+    openPavilion();
+    chooseTier(1);
+    const auto tokensNow = [this] {
+        std::vector<Node*> flying;
+        for (const auto& child : cabinet().children()) {
+            if (dynamic_cast<QImage*>(child.get())) flying.push_back(child.get());
+        }
+        return flying;
+    };
+    const std::vector<Node*> still = tokensNow();  // the pavilion's own pictures
+
+    struct Row {
+        int32_t won;
+        Seconds fastest;  // from the first token's start to the last one's arrival
+        Seconds slowest;
+    };
+    for (const Row& row : {Row{25, 0.2, 0.8}, Row{19, 1.7, 2.3}}) {
+        SCOPED_TRACE(row.won);
+        server.push(CREDIT_exchangeCardResponse{.plates = {{1, row.won}, {2, 1}, {3, 1}, {4, 1}}, .plateIndex = 1});
+        std::vector<Handle<Node>> seen;
+        Seconds first = -1;
+        Seconds last = -1;
+        for (Seconds time = 0; time < 4; time += kStep) {
+            robot.step();
+            int flying = 0;
+            for (Node* token : tokensNow()) {
+                if (std::ranges::find(still, token) != still.end()) continue;
+                ++flying;
+                if (std::ranges::find(seen, Handle<Node>(*token)) == seen.end()) seen.emplace_back(*token);
+            }
+            if (flying == 0) continue;
+            if (first < 0) first = time;
+            last = time;
+        }
+        EXPECT_EQ(std::ssize(seen), row.won);
+        EXPECT_GE(last - first, row.fastest);
+        EXPECT_LE(last - first, row.slowest);
+        robot.waitUntil([this] { return !cabinet().showingResult && cabinet().moveOk && !cabinet().layerMask; });
+    }
 }
 
 TEST_F(PavilionJourney, ARefusedOrUnansweredTurnLiftsTheBlockAndALateReplyTakesTheWaitingDown) {

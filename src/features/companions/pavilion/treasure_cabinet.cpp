@@ -11,6 +11,7 @@
 #include "model/player.h"
 #include "protocol/credit.h"
 #include "shell/requests.h"
+#include "shell/shell.h"
 #include "ui/background.h"
 #include "ui/buttons.h"
 
@@ -47,7 +48,7 @@ const std::array<TierLook, 4>& tierLooks() {
 
 }  // namespace
 
-TreasureCabinet::TreasureCabinet() {
+TreasureCabinet::TreasureCabinet() : quietTokens_(shell().holds.take(Hold::TokenNotices)) {
     publishAs(inst);
     setEnableTouch(true, true);
     add<QBackground>(Resource::RES_JIANBAOGE_BG).z(-1);
