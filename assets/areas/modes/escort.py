@@ -1,19 +1,17 @@
 """The treasure escort: the road of cloud across the sky with a gate at each end, the carriers of each quality (the
-player's own ones ringed in gold and flying a 我 pennant), the treasure dialog's cards and quality seals, and the
-buttons of the board."""
+player's own ones ringed in gold and flying a 我 pennant), the quality seals and the buttons of the board. The
+quality cards and the rule of the treasure dialog are the peach garden's."""
 
 from builder.catalogue import backdrop, picture
-from parts.icons import icon
 from parts.lettering import lettered
 from parts.light import glow, ground_shadow, ring
 from parts.objects import chest, ingot, pennant
-from parts.ornament import disc, highlight, inset, medallion, sunken
-from parts.palette import GOLD, GOLD_LEAF, INK, QUALITY
+from parts.ornament import disc, medallion
+from parts.palette import GOLD, GOLD_LEAF, QUALITY
 from parts.scenery import cloud, cloud_bank, hall, heaven
 from parts.svg import alpha, at, faded, linear, rect, stroke
 
 CARRIER = (132, 100)
-CARD = (130, 256)
 SEAL = (96, 96)
 # Each quality's name, the colour of its pennant and of its card, as the escort shows them.
 QUALITIES = {
@@ -56,31 +54,10 @@ def carrier(width, height, key, own=False):
     return at(width / 2, height / 2 + 4, art)
 
 
-def card(width, height, number):
-    """The ground of a quality's card, framed in that quality's colour."""
-    colour = list(QUALITIES.values())[number - 1][2]
-    ground = linear("#2a1c30", "#140c1a")
-    drawing = sunken(width, height, 3, 8, ground, 2)
-    drawing += inset(width, height, 4, None, 8, colour, 3)
-    drawing += at(width / 2, height * 0.4, glow(60, colour, 0.35))
-    drawing += at(width / 2, height * 0.85, faded(cloud(), 0.35), 0.6)
-    return drawing
-
-
-def lit(width, height):
-    return highlight(width, height, GOLD) + inset(width, height, 6, None, 8, alpha("#ffe9a0", 0.25), 8)
-
-
 def seal(width, height, key):
     word, _, colour = QUALITIES[key]
     radius = min(width, height) / 2 - 3
     return at(width / 2, height / 2, disc(radius, colour) + lettered(0, radius * 0.32, word, radius * 1.1, GOLD_LEAF))
-
-
-def rule(width, height):
-    line = rect(10, height / 2 - 1, width - 20, 2, alpha(GOLD, 0.8), 1)
-    line += rect(width * 0.3, height / 2 - 1.5, width * 0.4, 3, GOLD, 1.5)
-    return line + at(width / 2, height / 2, disc(4, "amber"))
 
 
 def change_button(width, height):
@@ -92,9 +69,6 @@ CATALOGUE = [
     [picture(("RES_SKY_TREASURE_PRE", f"yunbao_{key}"), CARRIER, carrier, key) for key in (*QUALITIES, "caishen")],
     [picture(("RES_SKY_TREASURE_PRE", f"myself_{OWN[key]}"), CARRIER, carrier, key, True) for key in QUALITIES],
     picture(("RES_SKY_TREASURE_PRE", "myself_caishen"), CARRIER, carrier, "caishen", True),
-    [picture(("RES_PANTAO_PLANT_ZHONGDITU", n), CARD, card, n) for n in range(1, 6)],
-    picture("RES_PANTAO_PLANT_ZHONGDITUSMALL", CARD, lit),
     [picture(f"RES_XUNBAO_{key.upper()}", SEAL, seal, key) for key in QUALITIES],
-    picture("RES_PANTAO_PLANT_XIAN", (240, 12), rule),
     picture("RES_XUNBAO_CHANGE_BTN", (80, 80), change_button),
 ]
