@@ -215,5 +215,43 @@ TEST_F(EscortJourney, TheTreasureDialogFollowsItsQualityItsGuardsAndItsRollToCai
     EXPECT_FALSE(robot.sees(Target::of<EscortLists>()));
 }
 
+TEST_F(EscortJourney, AnArrivedRunPaysWhatIsLeftOfItsRewardAndFreesTheStartButton) {
+    enterHub(veteran().withCopper(0));
+    openBoard();
+    robot.tap("开始寻宝").waitFor(Target::containing("免费摇出")).tap(strings::sys_ok).wait(kRoulette + 0.3);
+    const int32_t reward = xunBaoData().value.at(size_t(xunBaoData().quality));
+    robot.tap(strings::xunbao_startCarry).waitUntilGone(Target::of<XunBao>());
+    robot.waitUntil([] {
+        return !attendActivityData().infos.empty() && attendActivityData().infos.front().myselfID == player().id;
+    });
+    robot.wait(0.5);
+    EXPECT_FALSE(SkyXunBao::inst->yunBaoBtn->enabled());
+
+    robot.wait(Seconds(TotalPlayerInfo::kTotalTimeMs / 1000) + 1.5).screenshot("arrived");
+    EXPECT_EQ(player().money, reward);
+    EXPECT_TRUE(robot.sees(Target::containing("平安送达"))) << "the news of the arrival";
+    EXPECT_TRUE(SkyXunBao::inst->yunBaoBtn->enabled());
+    EXPECT_FALSE(robot.sees(Target::containing("宝物送达还需")));
+}
+
+TEST_F(EscortJourney, TheRollEndsWithItsDialogAndThePickerLeavesAClosedOneAlone) {
+    enterHub(veteran());
+    openBoard();
+    server.push(CHARGEDART_GetChargeDartQualityResponse{
+        {.quality = TreasureQuality::Xi, .value = {1, 2, 3, 4, 5}, .chargedarttime = 1200, .refresh = 1}});
+    robot.waitFor(Target::containing("免费摇出")).tap(strings::sys_ok).wait(1);
+    XunBao::inst->popClose();
+    robot.wait(kRoulette);
+    EXPECT_FALSE(XunBao::inst);
+
+    server.push(CHARGEDART_GetChargeDartQualityResponse{{.quality = TreasureQuality::Cai, .value = {1, 2, 3, 4, 5}}});
+    robot.waitFor(Target::of<XunBao>());
+    server.push(ChartgeDartGetProtecterListResponse{{{.id = 8, .name = "乙", .level = 51, .guardsLeft = 2}}});
+    robot.waitFor(Target::of<EscortLists>());
+    XunBao::inst->popClose();
+    robot.wait(0.3).tap("乙").waitUntilGone(Target::of<EscortLists>());
+    EXPECT_FALSE(XunBao::inst);
+}
+
 }  // namespace
 }  // namespace velmoran

@@ -204,5 +204,20 @@ TEST_F(SeizeJourney, ARefusedFightReturnsToTheHub) {
     EXPECT_FALSE(screenFlags().seizeTreasure_battleResult);
 }
 
+TEST_F(SeizeJourney, AWinWithoutAPrizeGoesStraightToTheCards) {
+    enterHub(veteran().withStagesPassed(48));
+    openWindow();
+    robot.tap(Target::of<QButtonClose>().in(Target::of<SeizeTreasure>())).waitUntilGone(Target::of<SeizeTreasure>());
+    server.push(SEIZE_TREASURE_SYNC_WIN_PRIZE{});
+    server.push(SEIZE_TREASURE_SYNC_CARD{.cards = cardsOf({{"甲", 1}, {"乙", 1}, {"丙", 1}})});
+    robot.wait(0.2);
+    screenFlags().seizeTreasure_battleResult = true;
+    open(route::SeizeTreasure{});
+    robot.waitUntil([] { return game() != nullptr; }, 2);
+    EXPECT_FALSE(robot.sees(Resource::RES_ACTIVE_AWARDBG));
+    robot.waitUntil([] { return game()->shown(); }, 8);
+    EXPECT_EQ(robot.count(Target::of<QFlipCard>()), 3);
+}
+
 }  // namespace
 }  // namespace velmoran

@@ -56,6 +56,8 @@ void drawChatLines(QWidget& strip) {
     for (const ChatPreview& line : std::ranges::reverse_view(lines)) {
         auto words = make<QText>(line.chatMsg, strip.w() - 35, plain(kChatSize, COLOR_YELLOW).shadowed());
         words->pack();
+        // A line that would hang below the strip is left out, with the older ones.
+        if (top - words->h() - titleHeight < 0) break;
         auto& entry = strip.add<QWidget>(strip.w(), words->h() + titleHeight).at(6, top, ANCHOR_TOPLEFT);
         entry.add(std::move(words)).at({}, ANCHOR_BOTTOMLEFT);
         drawTitle(entry, line, entry.h() - titleHeight / 2);
