@@ -10,8 +10,10 @@
 #include "server/role/roster.h"
 #include "shell/sdk_bridge.h"
 #include "shell/shell.h"
+#include "shell/tutorial/guide_manager.h"
 #include "support/journey.h"
 #include "ui/dialog.h"
+#include "ui/talk.h"
 #include "ui/widgets.h"
 
 namespace velmoran {
@@ -155,7 +157,8 @@ TEST_F(ChannelJourney, AnAndroidChannelsAccountReachesTheHubAndItsLogoutTheLogin
     server::signToday(*server, role.id);
     tapToBegin();
     waitForAdmission();
-    robot.tap(Target::of<QButtonClose>()).wait(0.3).screenshot("buttons");
+    robot.tap(Target::of<QButtonClose>());
+    robot.waitUntil([] { return Login::inst->buttonsShown(); }).wait(1).screenshot("buttons");
     EXPECT_FALSE(robot.sees(strings::logo_change_acc));
     robot.tap(kEnter);
     waitForScene(SCENE_ID_HOME, 20);
@@ -179,6 +182,29 @@ TEST_F(ChannelJourney, AnAndroidChannelsAccountReachesTheHubAndItsLogoutTheLogin
     const size_t logins = server.requests<ACCOUNTCENTER_LoginRequest>().size();
     tapToBegin();
     robot.waitUntil([&] { return server.requests<ACCOUNTCENTER_LoginRequest>().size() == logins + 1; });
+    robot.waitUntil([] { return Login::inst && Login::inst->buttonsShown(); });
+}
+
+TEST_F(ChannelJourney, ALogoutLeavesTheNewRolesTutorialBehind) {
+    constexpr auto kCode = "BKCCXIAOMI";
+    launch(kCode, Platform::Android);
+    const int32_t id =
+        server->store.world<server::Accounts>().add({.channel = kCode, .name = DesktopHandset::channelAccount()});
+    const server::Role& role = server::enrol(*server, {id, kFirstServer}, newRole().named("小米新人").build());
+    server::skipNotice(*server, role.id);
+    server::signToday(*server, role.id);
+    tapToBegin();
+    waitForAdmission();
+    robot.tap(Target::of<QButtonClose>()).wait(0.5).tap(kEnter);
+    robot.waitFor(Target::of<QTalk>(), 20);
+
+    phone().logOutOfChannel();
+    waitForScene(SCENE_ID_LOGO);
+    robot.wait(2).screenshot("logout_mid_tutorial");
+    EXPECT_FALSE(QTalk::inst);
+    EXPECT_FALSE(guideManager().hasGuide());
+    EXPECT_FALSE(guideManager().hasTouchDelegate());
+    tapToBegin();
     robot.waitUntil([] { return Login::inst && Login::inst->buttonsShown(); });
 }
 

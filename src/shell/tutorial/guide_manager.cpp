@@ -8,6 +8,7 @@
 #include "shell/hub_functions.h"
 #include "shell/loading_scene.h"
 #include "shell/routes.h"
+#include "shell/sdk_bridge.h"
 #include "shell/shell.h"
 #include "shell/tutorial/builtin_guides.h"
 #include "shell/tutorial/guide_touch_delegate.h"
@@ -58,13 +59,17 @@ TalkItem talkOf(const GuideContent& step) {
 GuideManager::GuideManager(SceneManager& scenes) {
     scheduleFunc(&GuideManager::tick, kTick);
     listen(scenes.switching, [this] { removeTouchDelegate(); });
-    // A guide or a popup queued for one role is nothing to the next.
-    listen(signals().roleChanged, [this] {
-        guides_.clear();
-        removeTouchDelegate();
-        state_ = lastState_ = nextState_ = STATE_NOP;
-        optFinish_ = false;
-    });
+    // A guide or a popup queued for one role is nothing to the next, nor to the login that an account's leaving
+    // brings back.
+    listen(signals().roleChanged, [this] { forget(); });
+    listen(sdkBridge().loggedOut, [this] { forget(); });
+}
+
+void GuideManager::forget() {
+    guides_.clear();
+    removeTouchDelegate();
+    state_ = lastState_ = nextState_ = STATE_NOP;
+    optFinish_ = false;
 }
 
 GuideManager::~GuideManager() {

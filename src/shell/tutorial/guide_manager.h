@@ -82,6 +82,8 @@ public:
     void goHome();
 
 private:
+    /// Drops what was queued for the role that has gone.
+    void forget();
     void tick();
     void procNotification();
     void procAutoTask();

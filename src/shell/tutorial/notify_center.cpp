@@ -4,6 +4,7 @@
 #include "engine/engine.h"
 #include "model/signals.h"
 #include "shell/routes.h"
+#include "shell/sdk_bridge.h"
 #include "shell/tutorial/guide_manager.h"
 #include "ui/audio_manager.h"
 #include "ui/screen_stack.h"
@@ -20,6 +21,7 @@ NotifyCenter::NotifyCenter() {
         arms_.push_back(engine().animations.get(*file));
     }
     listen(signals().roleChanged, [this] { clear(); });
+    listen(sdkBridge().loggedOut, [this] { clear(); });
 }
 
 void NotifyCenter::playTaskFinish() {
