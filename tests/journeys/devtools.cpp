@@ -67,7 +67,7 @@ TEST_F(DevtoolsJourney, AnEditedParticleSystemIsAppliedAndSavedUnderTheDataFolde
 
     robot.drag(nameOf("Gravity"), {0, -400}, 0.5).wait(1);
     robot.type(*editor.box("Life"), "xyz").type(*editor.box("Angle"), "45").pressReturn();
-    robot.tap("保存到文件").waitFor(Target::containing("写入文件成功！")).screenshot("saved");
+    robot.tap("保存到文件").waitFor(Target::containing("写入文件成功！")).wait(0.5).screenshot("saved");
     const Path path = runtime().files.writablePath() / "particles" / std::string(Resource::RES_YUANSHEN_PE_FIRE);
     EXPECT_TRUE(logged(path.string()));
     const auto saved = ParticleConfig::parse(readFile(path).value_or(""));

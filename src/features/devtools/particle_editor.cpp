@@ -3,6 +3,7 @@
 #include <array>
 #include <charconv>
 #include <cmath>
+#include <ranges>
 
 #include <fmt/format.h>
 
@@ -29,7 +30,7 @@ constexpr float kNameWidth = 140;
 constexpr float kGap = 8;
 constexpr float kListTop = 40;
 constexpr float kButtonRow = 36;
-constexpr float kButtonPitch = 150;
+constexpr float kButtonGap = 16;
 constexpr float kBoxFont = 16;
 constexpr float kNameFont = 13;
 /// The most characters a box takes.
@@ -197,7 +198,8 @@ QEditBox& addBox(Node& panel, float width, float font, std::string_view placehol
 
 QParticleEditor::QParticleEditor(QParticle& particle) : QWindow(kTitle), particle_(particle) {
     setEnableTouch(true, true);
-    const float listHeight = contentHeight() - kListTop - kButtonRow * 2;
+    // Down to the row of buttons.
+    const float listHeight = h() - kListTop - kButtonRow * 2;
     list_ = add<QList>(kPanel.width * 2 + kGap * 3, listHeight).at(kGap, h() - kListTop, ANCHOR_TOPLEFT);
     colours_ = add<QList>(kColourPanel.width + kGap, listHeight).at(w() - kGap * 2, h() - kListTop, ANCHOR_TOPRIGHT);
     list_->setMargin(kGap);
@@ -298,11 +300,12 @@ void QParticleEditor::buildButtons() {
         {"应用效果", &QParticleEditor::apply},
         {"保存到文件", nullptr},
     }};
-    float x = w() - kGap * 2 - kButtonPitch / 2 - kButtonPitch * (buttons.size() - 1);
-    for (const auto& [title, action] : buttons) {
-        auto& button = add<QButtonGreen>(title).z(1).at(x, kButtonRow);
+    // From the right, each as wide as its title needs.
+    float right = w() - kGap * 2;
+    for (const auto& [title, action] : buttons | std::views::reverse) {
+        auto& button = add<QButtonGreen>(title).z(1).at(right, kButtonRow, ANCHOR_RIGHTCENTER);
         button.onClicked = [this, action] { action ? (this->*action)() : static_cast<void>(save()); };
-        x += kButtonPitch;
+        right -= button.w() + kButtonGap;
     }
 }
 
