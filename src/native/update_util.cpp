@@ -6,79 +6,25 @@
 #include <condition_variable>
 #include <fstream>
 #include <mutex>
-#include <set>
 #include <thread>
 #include <vector>
 
 #include <curl/curl.h>
 #include <fmt/format.h>
-#include <nlohmann/json.hpp>
 #include <sodium.h>
 
 #include "core/log.h"
+#include "native/update_manifest.h"
 
 namespace velmoran {
 namespace {
 
 constexpr auto kManifest = "manifest.json";
-/// The most a manifest, and one file, may hold.
+/// The most a manifest may hold.
 constexpr int64_t kManifestLimit = int64_t{4} << 20;
-constexpr int64_t kFileLimit = int64_t{64} << 20;
 constexpr long kConnectSeconds = 10;
 /// A transfer slower than a byte a second for this long has stalled.
 constexpr long kStallSeconds = 20;
-constexpr size_t kSumLength = crypto_hash_sha256_BYTES * 2;
-
-/// One file of the site's set.
-struct Entry {
-    std::string path;
-    int64_t size = 0;
-    std::string sha256;
-};
-
-/// Whether a path of the manifest stays within the folder it is put into: relative, in plain segments.
-bool staysInside(std::string_view path) {
-    if (path.empty() || path.front() == '/' || path.find('\\') != path.npos || path.find(':') != path.npos)
-        return false;
-    for (size_t start = 0;;) {
-        const size_t slash = path.find('/', start);
-        const std::string_view segment = path.substr(start, slash - start);
-        if (segment.empty() || segment == "." || segment == "..") return false;
-        if (std::ranges::any_of(segment, [](char c) { return static_cast<unsigned char>(c) < ' '; })) return false;
-        if (slash == path.npos) return true;
-        start = slash + 1;
-    }
-}
-
-bool isSum(std::string_view text) {
-    return text.size() == kSumLength &&
-           std::ranges::all_of(text, [](char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'); });
-}
-
-/// The site's set, or nothing when the manifest is not one or names a path that would leave the folder.
-std::optional<std::vector<Entry>> readManifest(const std::string& text) {
-    const nlohmann::json manifest = nlohmann::json::parse(text, nullptr, false);
-    if (!manifest.is_object() || !manifest.contains("files") || !manifest["files"].is_array()) return std::nullopt;
-    std::vector<Entry> entries;
-    std::set<std::string> paths;
-    for (const nlohmann::json& file : manifest["files"]) {
-        if (!file.is_object()) return std::nullopt;
-        const auto path = file.find("path");
-        const auto size = file.find("size");
-        const auto sum = file.find("sha256");
-        if (path == file.end() || !path->is_string() || size == file.end() || !size->is_number_integer() ||
-            sum == file.end() || !sum->is_string()) {
-            return std::nullopt;
-        }
-        Entry entry{path->get<std::string>(), size->get<int64_t>(), sum->get<std::string>()};
-        if (!staysInside(entry.path) || entry.size < 0 || entry.size > kFileLimit || !isSum(entry.sha256) ||
-            !paths.insert(entry.path).second) {
-            return std::nullopt;
-        }
-        entries.push_back(std::move(entry));
-    }
-    return entries;
-}
 
 std::string hex(const unsigned char* bytes, size_t count) {
     std::string text;
@@ -174,12 +120,12 @@ struct UpdateUtil::Work {
             })) {
             return fail("the update site's manifest cannot be had");
         }
-        const std::optional<std::vector<Entry>> entries = readManifest(manifest);
+        const std::optional<std::vector<ManifestEntry>> entries = readManifest(manifest);
         if (!entries) return fail("the update site's manifest is no list of files within the update folder");
 
         // A file needs fetching unless the copy in use has its sum already.
-        std::vector<Entry> kept;
-        for (const Entry& entry : *entries) {
+        std::vector<ManifestEntry> kept;
+        for (const ManifestEntry& entry : *entries) {
             if (cancelled) return;
             if (matches(package / entry.path, entry.sha256)) continue;
             if (matches(folder() / entry.path, entry.sha256)) {
@@ -189,7 +135,7 @@ struct UpdateUtil::Work {
             }
         }
         int64_t bytes = 0;
-        for (const Entry& entry : pending) bytes += entry.size;
+        for (const ManifestEntry& entry : pending) bytes += entry.size;
         {
             std::scoped_lock lock(mutex);
             totalStr = sizeText(bytes);
@@ -226,11 +172,11 @@ struct UpdateUtil::Work {
     }
 
     /// Begins the new set with the copies that it keeps of the old one.
-    bool stage(const std::vector<Entry>& kept) {
+    bool stage(const std::vector<ManifestEntry>& kept) {
         std::error_code error;
         std::filesystem::remove_all(staging(), error);
         std::filesystem::create_directories(staging(), error);
-        for (const Entry& entry : kept) {
+        for (const ManifestEntry& entry : kept) {
             const Path target = staging() / entry.path;
             std::filesystem::create_directories(target.parent_path(), error);
             std::filesystem::create_hard_link(folder() / entry.path, target, error);
@@ -243,16 +189,16 @@ struct UpdateUtil::Work {
         return true;
     }
 
-    void download(const std::vector<Entry>& kept) {
+    void download(const std::vector<ManifestEntry>& kept) {
         if (!stage(kept)) return;
-        for (const Entry& entry : pending) {
+        for (const ManifestEntry& entry : pending) {
             if (!fetchFile(entry)) return discard(fmt::format("{} cannot be had whole", entry.path));
             ++currCount;
         }
         set(State::Staged);
     }
 
-    bool fetchFile(const Entry& entry) {
+    bool fetchFile(const ManifestEntry& entry) {
         const Path target = staging() / entry.path;
         std::error_code error;
         std::filesystem::create_directories(target.parent_path(), error);
@@ -339,7 +285,7 @@ struct UpdateUtil::Work {
     std::atomic<int> count = 0;
     std::atomic<int> currCount = 0;
     /// Only the thread touches it, until it has staged them.
-    std::vector<Entry> pending;
+    std::vector<ManifestEntry> pending;
     std::thread thread;
 };
 
