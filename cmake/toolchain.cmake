@@ -1,5 +1,6 @@
 # Language level, warnings, sanitizers, and the tools that keep a rebuild short.
 option(VELMORAN_SANITIZE "Build with the address and undefined-behaviour sanitizers" OFF)
+option(VELMORAN_FUZZ "Build the fuzzers: clang's libFuzzer, with everything instrumented and sanitized" OFF)
 
 set(CMAKE_CXX_STANDARD 20)
 set(CMAKE_CXX_STANDARD_REQUIRED ON)
@@ -11,7 +12,13 @@ set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR})
 add_compile_options(-Wall -Wextra -Wpedantic -Werror -Wno-missing-field-initializers -pthread)
 add_link_options(-pthread)
 
-if(VELMORAN_SANITIZE)
+if(VELMORAN_FUZZ)
+    # Everything is instrumented for coverage; only the fuzzers take libFuzzer's main.
+    add_compile_options(-fsanitize=fuzzer-no-link,address,undefined,float-cast-overflow -fno-sanitize-recover=all
+                        -fno-omit-frame-pointer)
+    add_compile_definitions(VELMORAN_SANITIZE _GLIBCXX_ASSERTIONS)
+    add_link_options(-fsanitize=address,undefined)
+elseif(VELMORAN_SANITIZE)
     add_compile_options(-fsanitize=address,undefined,float-cast-overflow -fno-sanitize-recover=all
                         -fno-omit-frame-pointer -Wno-maybe-uninitialized)
     add_compile_definitions(VELMORAN_SANITIZE _GLIBCXX_ASSERTIONS)
