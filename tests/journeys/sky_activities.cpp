@@ -22,11 +22,11 @@ class SkyActivitiesJourney : public Journey {
 protected:
     SkyActivitiesJourney() : Journey("sky_activities") {}
 
-    void enter() {
+    void enter(const RoleBuilder& role = veteran()) {
         makeClient();
         standIn<route::Fortune>("签筒");
         standIn<route::GemHunt>("寻宝洞");
-        enterHub(veteran());
+        enterHub(role);
     }
 
     template <class R>
@@ -47,7 +47,8 @@ protected:
 };
 
 TEST_F(SkyActivitiesJourney, ALockedActivitySaysWhatOpensItAndAnOpenOneGoesThere) {
-    enter();
+    // Seize treasure opens at the end of the last chapter.
+    enter(veteran().withStagesPassed(42));
     openHub();
     robot.screenshot("hub");
     EXPECT_EQ(robot.count(Target::of<QListItemYellow>()), 6);

@@ -253,8 +253,8 @@ TEST_F(StoryJourney, ThePassedChapterOpensTheNextOnceAndASwipeTurnsBack) {
 }
 
 TEST_F(StoryJourney, AQuestLeadsToItsStageAndIsHandedInAfterTheWin) {
-    // The quest's stage is down to its last fight.
-    server::Role& role = enter(veteran().with([](server::Role& role) { role.fightsWon[0] += 2; }));
+    // The quest's stage, in the last chapter, is down to its last fight.
+    server::Role& role = enter(veteran().withStagesPassed(42).with([](server::Role& role) { role.fightsWon[0] += 2; }));
     robot.tap(Resource::RES_HOME_TASK).waitFor("讨伐天河").wait(0.5);
     robot.screenshot("quests");
     robot.tap(strings::task_leaveFor);
@@ -282,7 +282,7 @@ TEST_F(StoryJourney, AQuestLeadsToItsStageAndIsHandedInAfterTheWin) {
 }
 
 TEST_F(StoryJourney, ARefusedHandInFreesTheWindow) {
-    enter(veteran());
+    enter(veteran().withStagesPassed(42));
     server.push(
         TASK_SyncProgress{.taskId = 1042, .conditionId = 1, .haveCount = 1, .conditionDone = true, .taskDone = true});
     robot.tap(Resource::RES_HOME_TASK).waitFor("领取奖励");

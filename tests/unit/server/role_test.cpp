@@ -9,6 +9,7 @@
 #include "model/vip_tables.h"
 #include "protocol/game_login.h"
 #include "server/role/gains.h"
+#include "server/role/outfit.h"
 #include "server/role/player_login.h"
 #include "server/role/privileges.h"
 #include "server/role/progress.h"
@@ -153,7 +154,8 @@ TEST_F(RoleOnBothEnds, ANewRoleStartsAtTheBeginning) {
 }
 
 TEST_F(RoleOnBothEnds, AVeteranHasEverythingOpenAndOutlastsARestart) {
-    enter(veteran().with([](Role& made) { ++made.fightsWon[0]; }));
+    EXPECT_TRUE(hasWon(makeRole(gameData().veteran), packProgress(6, 8, 3))) << "the whole story";
+    enter(veteran().withStagesPassed(42).with([](Role& made) { ++made.fightsWon[0]; }));
     EXPECT_EQ(std::tuple(player().level, player().vipLevel, player().getPetNum(), player().onBattleCount()),
               std::tuple(60, 6, 5, 4));
     for (const FunctionRow& row : gameData().functions) EXPECT_TRUE(role->hasOpened(row.id));
