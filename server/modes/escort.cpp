@@ -59,12 +59,20 @@ struct Run {
     SAVED_FIELDS(owner, quality, startedAt, guard, reward, robbedOf, robbedBy)
 };
 
-/// The bots' runs, shared by the game server.
+/// The bots' runs, shared by the game server, with the news of those that arrived.
 struct Highway {
     static constexpr auto section = "escort_highway";
+    static constexpr size_t kNewsKept = 8;
     std::vector<Run> runs;
     std::map<int32_t, std::array<int32_t, 2>> guarded;  // by guard: day, runs guarded that day
-    SAVED_FIELDS(runs, guarded)
+    std::vector<std::string> news;                      // the newest last
+    int64_t newsTold = 0;                               // lines ever added
+    SAVED_FIELDS(runs, guarded, news, newsTold)
+};
+
+/// How much of the road's news this connection has been told.
+struct NewsHeard {
+    int64_t lines = 0;
 };
 
 /// A role's escort.
@@ -103,6 +111,21 @@ int8_t rollQuality(Random& random) {
     return 0;
 }
 
+std::string qualityName(int8_t quality) {
+    static const char* const names[] = {"福", "禄", "寿", "喜", "财", "财神"};
+    return names[std::clamp<int8_t>(quality, 0, 5)];
+}
+
+void addNews(Highway& highway, std::string line) {
+    highway.news.push_back(std::move(line));
+    if (highway.news.size() > Highway::kNewsKept) highway.news.erase(highway.news.begin());
+    ++highway.newsTold;
+}
+
+void addArrival(Highway& highway, const Role& bot, int8_t quality, int32_t paid) {
+    addNews(highway, fmt::format("<cffd200>{}</c>的{}宝已平安送达，获得{}铜钱", bot.name, qualityName(quality), paid));
+}
+
 Run botRun(Call& call, const Role& bot, int64_t startedAt) {
     Random& random = call.server.random;
     const bool god = random.between(1, 100) <= table().godOfWealthChance;
@@ -110,7 +133,8 @@ Run botRun(Call& call, const Role& bot, int64_t startedAt) {
     return {.owner = bot.id, .quality = quality, .startedAt = startedAt, .reward = rewardOf(bot.level, quality)};
 }
 
-/// Keeps as many bots on the road as the table says, each somewhere on its way.
+/// Keeps as many bots on the road as the table says, each somewhere on its way. A bot sets out again as soon as its
+/// run arrives, so the road opens with the news of the runs that arrived just before.
 Highway& highwayOf(Call& call) {
     Highway& highway = call.server.store.world<Highway>();
     const std::vector<Role>& all = bots();
@@ -119,11 +143,22 @@ Highway& highwayOf(Call& call) {
             const int64_t gone = call.server.random.between(0, table().crossing - 1);
             highway.runs.push_back(botRun(call, all[n], now(call) - gone));
         }
+        std::vector<Run> latest = highway.runs;
+        std::ranges::sort(latest, {}, &Run::startedAt);
+        for (size_t n = latest.size() > Highway::kNewsKept / 2 ? latest.size() - Highway::kNewsKept / 2 : 0;
+             n < latest.size(); ++n) {
+            if (const Role* bot = findAnyRole(call.server, latest[n].owner)) {
+                const int8_t quality = rollQuality(call.server.random);
+                addArrival(highway, *bot, quality, rewardOf(bot->level, quality));
+            }
+        }
     }
     for (Run& run : highway.runs) {
         if (secondsLeft(call, run) > 0) continue;
         const Role* bot = findAnyRole(call.server, run.owner);
-        if (bot) run = botRun(call, *bot, now(call));
+        if (!bot) continue;
+        addArrival(highway, *bot, run.quality, std::max(0, run.reward - run.robbedOf));
+        run = botRun(call, *bot, now(call));
     }
     return highway;
 }
@@ -138,9 +173,14 @@ void news(Call& call, std::string line) {
     call.reply(CHARGEDART_MsgResponse{{std::move(line)}});
 }
 
-std::string qualityName(int8_t quality) {
-    static const char* const names[] = {"福", "禄", "寿", "喜", "财", "财神"};
-    return names[std::clamp<int8_t>(quality, 0, 5)];
+/// Tells the board the road's news that it has not heard yet.
+void tellNews(Call& call) {
+    const Highway& highway = highwayOf(call);
+    int64_t& heard = call.connection.scratch<NewsHeard>().lines;
+    const auto unheard = size_t(std::min<int64_t>(highway.newsTold - heard, int64_t(highway.news.size())));
+    heard = highway.newsTold;
+    if (unheard == 0) return;
+    call.reply(CHARGEDART_MsgResponse{{highway.news.end() - std::ptrdiff_t(unheard), highway.news.end()}});
 }
 
 /// Pays a run that has arrived.
@@ -348,17 +388,21 @@ void rob(Call& call, const CHARGEDART_LootRequest& request) {
         .robbedCount = int32_t(run.robbedBy.size()),
         .message = outcome.won ? fmt::format("成功劫走{}的{}，获得{}铜钱", owner->name, treasure, copper)
                                : fmt::format("{}的{}守得滴水不漏，打劫失败", owner->name, treasure)});
-    news(call, outcome.won
-                   ? fmt::format("<cffd200>{}</c>劫走了<cffd200>{}</c>的{}，抢得{}铜钱", role.name, owner->name,
-                                 treasure, copper)
-                   : fmt::format("<cffd200>{}</c>打劫<cffd200>{}</c>的{}失败了", role.name, owner->name, treasure));
+    // The board is left for the fight: the news waits for the next one.
+    addNews(highwayOf(call), outcome.won ? fmt::format("<cffd200>{}</c>劫走了<cffd200>{}</c>的{}，抢得{}铜钱",
+                                                       role.name, owner->name, treasure, copper)
+                                         : fmt::format("<cffd200>{}</c>打劫<cffd200>{}</c>的{}失败了", role.name,
+                                                       owner->name, treasure));
     sendBattle(call, outcome, {.type = BattleType::TYPE_ROB, .battlefield = kHighwayField, .prize = prize});
 }
 
 }  // namespace
 
 void addEscort(Server& server) {
-    server.on<CHARGEDART_InitRequest>([](Call& call, const CHARGEDART_InitRequest&) { call.reply(board(call)); });
+    server.on<CHARGEDART_InitRequest>([](Call& call, const CHARGEDART_InitRequest&) {
+        call.reply(board(call));
+        tellNews(call);
+    });
     server.on<CHARGEDART_GetChargeDartQualityRequest>(askOffer);
     server.on<CHARGEDART_RefreshQualityRequest>(refresh);
     server.on<ChartgeDartGetProtecterListRequest>(guards);

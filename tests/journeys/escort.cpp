@@ -46,6 +46,8 @@ TEST_F(EscortJourney, ARunIsRefreshedToCaiGuardedAndCrossesAndARobberyCoolsDownT
     joinGuild();
     openBoard();
     robot.screenshot("board");
+    EXPECT_TRUE(robot.sees(Target::containing("宝已平安送达"))) << "the road's news";
+    EXPECT_TRUE(robot.sees("点击这里，与众仙畅聊")) << "no chat yet";
     EXPECT_TRUE(robot.sees(strings::xunbao_spareXunBao(3)));
     EXPECT_TRUE(robot.sees(strings::xunbao_spareDaJie(4)));
     EXPECT_GT(attendActivityData().infos.size(), 3);
@@ -98,6 +100,8 @@ TEST_F(EscortJourney, ARunIsRefreshedToCaiGuardedAndCrossesAndARobberyCoolsDownT
     robot.waitUntil([] { return SkyXunBao::inst && !SkyXunBao::inst->isFirst(); }).wait(1.5);
     robot.screenshot("cooling_down");
     EXPECT_TRUE(robot.sees(Target::containing("后可以打劫")));
+    EXPECT_TRUE(robot.sees(Target::containing("劫走了")) || robot.sees(Target::containing("失败了")))
+        << "the news of the robbery, which the fight kept from the board";
 }
 
 CarrierRecord carrier(int32_t owner, int32_t seconds, TreasureQuality quality = TreasureQuality::Fu) {
@@ -229,7 +233,8 @@ TEST_F(EscortJourney, AnArrivedRunPaysWhatIsLeftOfItsRewardAndFreesTheStartButto
 
     robot.wait(Seconds(TotalPlayerInfo::kTotalTimeMs / 1000) + 1.5).screenshot("arrived");
     EXPECT_EQ(player().money, reward);
-    EXPECT_TRUE(robot.sees(Target::containing("平安送达"))) << "the news of the arrival";
+    const std::string arrival = "你的" + treasureName(xunBaoData().quality) + "宝已平安送达";
+    EXPECT_TRUE(robot.sees(Target::containing(arrival))) << "the news of the arrival";
     EXPECT_TRUE(SkyXunBao::inst->yunBaoBtn->enabled());
     EXPECT_FALSE(robot.sees(Target::containing("宝物送达还需")));
 }

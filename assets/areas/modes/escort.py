@@ -29,8 +29,9 @@ def highway(width, height):
     drawing = heaven(width, height, "day", 37)
     road = at(0, height * 0.36, faded(cloud_bank(width, height * 0.5, 5, "#ffffff", "#d8e2f4"), 0.95))
     drawing += road
-    drawing += at(width * 0.06, height * 0.42, hall(120, 2, "lacquer"), 1.0)
-    drawing += at(width * 0.95, height * 0.42, hall(120, 3, "jade"), 1.0)
+    # The gates stand low at the road's two ends, so that the carriers ride above their roofs.
+    drawing += at(width * 0.06, height * 0.68, hall(110, 2, "lacquer"), 1.0)
+    drawing += at(width * 0.95, height * 0.68, hall(110, 3, "jade"), 1.0)
     edge = stroke(f"M0 {height * 0.83}Q{width / 2} {height * 0.78} {width} {height * 0.83}", alpha(GOLD, 0.5), 3)
     drawing += edge
     return drawing + rect(0, height * 0.62, width, height * 0.38, linear("#10081000", "#10081060"))

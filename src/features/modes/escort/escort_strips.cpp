@@ -12,6 +12,7 @@ constexpr float kChatSize = 16;
 constexpr float kNewsSize = 18;
 constexpr float kLineGap = 10;
 constexpr size_t kNewsLines = 4;
+constexpr uint8_t kHintAlpha = 150;
 
 /// Adds the labels of a title from left to right along its middle.
 class TitleLine {
@@ -49,8 +50,18 @@ void drawTitle(QWidget& entry, const ChatPreview& line, float y) {
 
 }  // namespace
 
+void addRule(QWidget& parent, float width, Point centre) {
+    auto& rule = parent.add<QImage>(Resource::RES_PANTAO_PLANT_XIAN).at(centre);
+    if (rule.w() > width) rule.setScale(width / rule.w(), 1);
+}
+
 void drawChatLines(QWidget& strip) {
     const std::vector<ChatPreview>& lines = badges().latestChat;
+    if (lines.empty()) {
+        strip.add<QLabel>("点击这里，与众仙畅聊", plain(kChatSize, COLOR_WHITE.withAlpha(kHintAlpha)))
+            .at(strip.middle());
+        return;
+    }
     float top = strip.h() - 4;
     const float titleHeight = kChatSize + 4;
     for (const ChatPreview& line : std::ranges::reverse_view(lines)) {
@@ -73,7 +84,7 @@ void drawNewsLines(QWidget& strip, const std::vector<std::string>& news) {
             strip.add<QText>(news[news.size() - back], strip.w() - 12, plain(kNewsSize, COLOR_YELLOW).shadowed())
                 .at(6, top, ANCHOR_TOPLEFT);
         top -= text.h() + 4;
-        strip.add<QImage>(Resource::RES_PANTAO_PLANT_XIAN).at(strip.w() / 2, top);
+        addRule(strip, strip.w() - 12, {strip.w() / 2, top});
         top -= 6;
     }
 }

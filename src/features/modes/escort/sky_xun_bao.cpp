@@ -1,5 +1,7 @@
 #include "features/modes/escort/sky_xun_bao.h"
 
+#include <algorithm>
+
 #include "core/runtime.h"
 #include "features/modes/escort/escort_data.h"
 #include "features/modes/escort/escort_strips.h"
@@ -53,14 +55,32 @@ public:
     int id;  // its place in the board's list
 };
 
+/// Whether the boards of this run have seeded the dice.
+struct BoardRun {
+    bool seeded = false;
+};
+
 int32_t randomHeightShare() {
     return runtime().random.between(kLowest, kHighest);
 }
 
 }  // namespace
 
+uint64_t boardSeed(int64_t secondsSince1970) {
+    uint64_t seed = 0;
+    for (auto seconds = static_cast<uint64_t>(std::max<int64_t>(secondsSince1970, 0)); seconds > 0; seconds /= 10) {
+        seed = seed * 10 + seconds % 10;
+    }
+    return seed;
+}
+
+void seedBoardDice() {
+    if (!std::exchange(runState<BoardRun>().seeded, true)) runtime().random = Random(boardSeed(runtime().clock.now()));
+}
+
 SkyXunBao::SkyXunBao() : QLayer(kTransparent) {
     publishAs(inst);
+    seedBoardDice();
     request();
 }
 
@@ -105,7 +125,7 @@ void SkyXunBao::buildStrip() {
     xunBaoNum_ = centre.add<QLabel>(" ", line).at(middle, lineTop);
     daJieNum_ = centre.add<QLabel>(" ", line).at(middle, lineTop - 28);
     yunBaoTime_ = centre.add<QLabel>(" ", line).at(middle, lineTop - 56);
-    centre.add<QImage>(Resource::RES_PANTAO_PLANT_XIAN).at(middle, lineTop - 80);
+    addRule(centre, centre.w() - 24, {middle, lineTop - 80});
     auto& start = centre.add<QButtonGreen>("开始寻宝").at(middle, 40);
     start.onClicked = [this] { startCarry(); };
     start.setEnabled(attendActivityData().carrycout > 0);

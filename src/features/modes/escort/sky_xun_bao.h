@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 
 #include "ui/layer.h"
@@ -11,6 +12,12 @@ class QButtonGreen;
 class QLabel;
 class QPanel;
 struct TotalPlayerInfo;
+
+/// The seed of the carriers' heights: the seconds of the clock with their digits read backwards, so that the fast
+/// digits lead.
+uint64_t boardSeed(int64_t secondsSince1970);
+/// Seeds the shared dice from the clock, the first time a run opens a board.
+void seedBoardDice();
 
 /// The escort board: carriers cross from left to right, each as far as its twenty minutes have gone. From here the
 /// player sets out with a treasure, robs another's carrier, reads the rules, asks for another batch, and follows the

@@ -2,6 +2,7 @@
 
 #include "content/amount.h"
 #include "features/modes/escort/escort_data.h"
+#include "features/modes/escort/escort_strips.h"
 #include "model/escort.h"
 #include "model/player.h"
 #include "model/vip_tables.h"
@@ -16,6 +17,8 @@ namespace {
 constexpr float kGap = 100;
 constexpr Size kDialog{XunBaoCard::kSize.width * XunBao::kCards + kGap, QDialog::STD_SIZE.height * 1.2f};
 constexpr uint8_t kBackdrop = 150;
+constexpr float kPanelWidth = 300;  // of the guard's and the run's halves
+constexpr float kOverSeal = 26;
 constexpr Seconds kRollTick = 0.02;
 constexpr int kRollStep = 20;
 constexpr int kStopAfter = 220;  // ticks before the roulette may stop
@@ -82,7 +85,7 @@ XunBao::XunBao() : QDialog(strings::skyact_treasureHunt, kDialog, kBlack.withAlp
 void XunBao::buildGuardPanel(float x, float y) {
     auto& caption = add<QLabel>(strings::xunbao_huSong, plain(20).shadowed()).at(x, y, ANCHOR_TOPLEFT);
     huSongName_ = add<QLabel>(" ", plain(20, COLOR_YELLOW).shadowed()).at(caption.right() + 8, y, ANCHOR_TOPLEFT);
-    add<QImage>(Resource::RES_PANTAO_PLANT_XIAN).at(x + 150, y - 40);
+    addRule(*this, kPanelWidth, {x + 150, y - 40});
     auto& button = add<QButtonGreen>("帮派护送").at(x + 150, y - 80);
     button.onClicked = [this] { guard(); };
     huSongBtn_ = button;
@@ -92,7 +95,7 @@ void XunBao::buildRunPanel(float x, float y) {
     add<QLabel>(strings::xunbao_yunBaoTime(xunBaoData().chargedarttime / 60), plain(20).shadowed())
         .at(x, y, ANCHOR_TOPLEFT);
     huSongPrize_ = add<QLabel>(" ", plain(20).shadowed()).at(x, y - 28, ANCHOR_TOPLEFT);
-    add<QImage>(Resource::RES_PANTAO_PLANT_XIAN).at(x + 150, y - 60);
+    addRule(*this, kPanelWidth, {x + 150, y - 60});
     auto& refreshButton = add<QButtonGreen>(strings::pantao_shuXin).at(x + 70, y - 95);
     refreshButton.onClicked = [this] { refresh(); };
     shuXinBtn_ = refreshButton;
@@ -110,7 +113,8 @@ int XunBao::bestLevel() const {
 void XunBao::putBestEffect() {
     if (guideArrow_) return;
     XunBaoCard& fifth = *xunbaoUnits_.back();
-    auto& effect = add<BestEffect>().z(10).at(fifth.center());
+    // Over the card's seal, clear of its reward.
+    auto& effect = add<BestEffect>().z(10).at(fifth.center() + Point{0, kOverSeal});
     effect.onClicked = [this] { refreshToBest(); };
     guideArrow_ = effect;
 }

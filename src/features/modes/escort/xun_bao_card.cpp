@@ -28,8 +28,9 @@ XunBaoCard::XunBaoCard(TreasureQuality quality, int32_t reward) : QWidget(kSize)
     bg_->setVisible(false);
     add<QImage>(pictureOf(quality)).z(2).at(w() / 2, h() * 0.6f);
     const Color colour = treasureColor(quality);
-    add<QLabel>(strings::xunbao_tongQian(returnResNum(reward)), plain(18, colour).shadowed()).z(2).at(w() / 2, 22);
-    add<QLabel>(strings::xunbao_carryReward, plain(18, colour).shadowed()).z(2).at(w() / 2, 46);
+    // Above the card's stars.
+    add<QLabel>(strings::xunbao_tongQian(returnResNum(reward)), plain(18, colour).shadowed()).z(2).at(w() / 2, 54);
+    add<QLabel>(strings::xunbao_carryReward, plain(18, colour).shadowed()).z(2).at(w() / 2, 78);
     auto& veil = add<QLayer>(kBlack.withAlpha(kVeil), size()).z(3).get();
     veil.setAnchor(ANCHOR_BOTTOMLEFT);
     veil.setPos({});
