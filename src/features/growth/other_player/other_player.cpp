@@ -51,12 +51,18 @@ NetPlayerInfo::NetPlayerInfo() : QWindow(strings::roleinfo_title) {
 void NetPlayerInfo::onEnter() {
     QWindow::onEnter();
     inst = *this;
+    gc();
 }
 
 void NetPlayerInfo::onExit() {
     QWindow::onExit();
     lookedAtTeam().lookNetPlayerVipLevel = 0;
     if (inst.get() == this) inst = {};
+}
+
+void NetPlayerInfo::onCleanup() {
+    QWindow::onCleanup();
+    gc();
 }
 
 void NetPlayerInfo::changeRightShow(View view) {

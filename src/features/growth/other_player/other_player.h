@@ -43,6 +43,7 @@ public:
 protected:
     void onEnter() override;
     void onExit() override;
+    void onCleanup() override;
 
 private:
     void refreshRoleInfo();

@@ -20,6 +20,8 @@ constexpr float kUpStarHeight = 200;
 constexpr float kLinesHeight = 300;
 constexpr std::array kLineRows{235.0F, 190.0F, 145.0F, 100.0F};
 constexpr float kButtonX = 368;
+/// Line buttons stand a row apart, with room between them.
+constexpr float kLineButtonScale = 0.88F;
 constexpr float kFreePriceX = 24;
 constexpr float kPaidPriceX = 190;
 constexpr int kCoverZ = 20;
@@ -140,7 +142,8 @@ int AttributeLinesPanel::show(RefiningData& node) {
             const int32_t price = i == 3 ? node.enableNeedCoins4 : node.enableNeedCoins;
             row.text->setString(strings::yuanshen_unActivated(price));
             row.text->setTextColor(COLOR_GRAY);
-            QButton& button = add<QButtonBlue>(strings::yuanshen_activate).at(kButtonX, kLineRows[i]);
+            QButton& button =
+                add<QButtonBlue>(strings::yuanshen_activate).scale(kLineButtonScale).at(kButtonX, kLineRows[i]);
             button.onClicked = [this, line = static_cast<int>(i) + 1, price] { onActivate(line, price); };
             row.button = button;
             continue;

@@ -61,12 +61,18 @@ void Yuanshen::init() {
 void Yuanshen::onEnter() {
     QWindow::onEnter();
     inst = *this;
+    gc();
 }
 
 void Yuanshen::onExit() {
     QWindow::onExit();
     for (int level = 0; level <= kMaxStars; ++level) QArmature::removeCache(Resource::RES_YUANSHEN_RECRUIT(level));
     if (inst.get() == this) inst = {};
+}
+
+void Yuanshen::onCleanup() {
+    QWindow::onCleanup();
+    gc();
 }
 
 void Yuanshen::refresh() {

@@ -38,6 +38,7 @@ public:
 protected:
     void onEnter() override;
     void onExit() override;
+    void onCleanup() override;
 
 private:
     AbstractUnit& role() const { return roleTab->role(); }

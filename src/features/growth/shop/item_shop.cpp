@@ -60,8 +60,8 @@ Owned<QWidget> ShopLayer::makeGoods(int index) {
     auto button = make<QButton>(Resource::RES_BTN_GREEN, "", ButtonOptions{.faceSize = Size{width, kGoodsHeight}});
     button->setDefaultEffect();
     button->setClickedEffect(ClickEffect::None);
-    // Names and prices stand on a dark well, which a light face would drown.
-    button->add<QPanelS>(width - 96, kGoodsHeight - 22).at(84, kGoodsHeight / 2, ANCHOR_LEFTCENTER);
+    // Names and prices stand on a dark well, which the jade face would drown.
+    button->add<QPanelText>(width - 92, kGoodsHeight - 20).at(82, kGoodsHeight / 2, ANCHOR_LEFTCENTER);
     QImage& frame = button->add<QImage>(Resource::RES_BAG_UNLOCK).scale(0.9F).at(44, kGoodsHeight / 2);
     frame.add<QImage>(item->getIconFile()).centered();
     if (item->count > 1)
@@ -98,11 +98,17 @@ void ShopLayer::refreshResource() {
 void ShopLayer::onEnter() {
     QWindow::onEnter();
     inst = *this;
+    gc();
 }
 
 void ShopLayer::onExit() {
     QWindow::onExit();
     if (inst.get() == this) inst = {};
+}
+
+void ShopLayer::onCleanup() {
+    QWindow::onCleanup();
+    gc();
 }
 
 }  // namespace velmoran

@@ -39,6 +39,8 @@ public:
 protected:
     void onEnter() override;
     void onExit() override;
+    /// The goods' icons are not kept once the shop has gone.
+    void onCleanup() override;
 
 private:
     struct Price {
