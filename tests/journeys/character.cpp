@@ -1,9 +1,11 @@
 #include "features/growth/role_info/rename_dialog.h"
 #include "features/growth/role_info/role_info.h"
 #include "features/growth/shop/item_shop.h"
+#include "model/signals.h"
 #include "protocol/bag.h"
 #include "protocol/shop.h"
 #include "shell/shell.h"
+#include "shell/widgets/role_tabs.h"
 #include "support/journey.h"
 #include "ui/dialog.h"
 #include "ui/layer.h"
@@ -87,6 +89,16 @@ TEST_F(CharacterJourney, ALockedCellAsksForCopperAndPremiumAndOpensTheCellsUpToI
     robot.tap(bagCell(25)).waitFor(Target::containing("天币，共开启4格")).tap("取 消");
     robot.waitUntil([] { return !RoleInfo::inst->bag->pageview->getCell(25)->sel->isVisible(); });
     EXPECT_EQ(player().openCells(), 21);
+
+    // Where the VIP level sets the bag's size, the cells opened beyond it are open too, and the count, the price
+    // and the highlight start after them.
+    player().playerBagState = 0;
+    player().openedNum = 2;
+    signals().bag.emit();
+    robot.tap(bagCell(25)).waitFor(Target::containing("天币，共开启2格"));
+    EXPECT_FALSE(RoleInfo::inst->bag->pageview->getCell(23)->sel->isVisible());
+    EXPECT_TRUE(RoleInfo::inst->bag->pageview->getCell(24)->sel->isVisible());
+    robot.tap("取 消");
 }
 
 TEST_F(CharacterJourney, ABoxIsUsedClaimedAndSortedAndASaleOrAPursePays) {
@@ -116,6 +128,9 @@ TEST_F(CharacterJourney, APurchaseOfTheShopArrivesInTheBagAndAFailedOneSaysSo) {
     robot.tap(*RoleInfo::inst->bag->shopButton).waitFor(Target::of<ShopLayer>()).wait(1);
     EXPECT_EQ(ShopLayer::inst->pageview()->getPageCount(), 2);
     EXPECT_EQ(shell().anchors.resolve(WIDGET_ID_38).control, ShopLayer::inst->goods(2));
+    // Each good shows its own price.
+    EXPECT_TRUE(robot.sees(Target("5000").in(*ShopLayer::inst->goods(1))));
+    EXPECT_TRUE(robot.sees(Target("8000").in(*ShopLayer::inst->goods(4))));
     robot.screenshot("shop");
     robot.tap(*ShopLayer::inst->goods(2)).waitFor("购买").screenshot("shop_tip").tap("购买");
     robot.waitUntil([] { return player().findAllItemCount(46) == 1; });
@@ -132,7 +147,7 @@ TEST_F(CharacterJourney, APurchaseOfTheShopArrivesInTheBagAndAFailedOneSaysSo) {
 }
 
 TEST_F(CharacterJourney, ARenameCardEndsInANewName) {
-    enter(veteran().withEmptyBags().withItem(kRenameCard).withPremium(100));
+    enter(veteran().withEmptyBags().withItem(kRenameCard, 2).withPremium(100));
     openWindow();
     tapItem(kRenameCard);
     robot.tap("使用").waitFor(Target::of<RenameDialog>());
@@ -142,8 +157,19 @@ TEST_F(CharacterJourney, ARenameCardEndsInANewName) {
     robot.tap("确 定").waitFor(Target::containing("确定改名为“太乙真人”吗")).screenshot("rename_price");
     robot.tap(Target("确 定").in(Target::of<Confirm>())).waitFor("改名成功");
     EXPECT_EQ(player().name, "太乙真人");
+    EXPECT_TRUE(robot.sees(Target("太乙真人").in(Target::of<RoleTabs>())));
     EXPECT_FALSE(robot.sees(Target::of<RenameDialog>()));
-    EXPECT_EQ(player().findAllItemCount(kRenameCard), 0);
+    EXPECT_EQ(player().findAllItemCount(kRenameCard), 1);
+
+    // The name confirmed is the one taken, also when the dialog is gone by the time the server agrees.
+    robot.wait(2);
+    tapItem(kRenameCard);
+    robot.tap("使用").waitFor(Target::of<RenameDialog>());
+    robot.type(*RenameDialog::inst->changeNameEdit, "云中子").pressReturn();
+    robot.tap("确 定").waitFor(Target::containing("确定改名为“云中子”吗"));
+    RenameDialog::inst->popClose();
+    robot.tap(Target("确 定").in(Target::of<Confirm>())).waitFor("改名成功");
+    EXPECT_EQ(player().name, "云中子");
 }
 
 }  // namespace

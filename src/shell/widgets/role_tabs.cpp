@@ -25,7 +25,10 @@ RoleTabs::RoleTabs(float height, RoleTabsOptions options)
     listen(signals().loggedIn, [this] { reload(); });
     listen(signals().equipment, [this] { refreshMarks(); });
     listen(signals().bag, [this] { refreshMarks(); });
-    listen(signals().level, [this] { refreshMarks(); });
+    listen(signals().level, [this](int32_t role) {
+        refreshMarks();
+        renameTab(role);
+    });
 }
 
 RoleId RoleTabs::roleId() const {
@@ -77,6 +80,12 @@ void RoleTabs::buildTabs() {
         add<QTabItem>().add<QLabel>(options_.spareTab, heading(kSpareTextSize).outlined()).centered();
     }
     refreshMarks();
+}
+
+void RoleTabs::renameTab(RoleId role) {
+    const auto index = Player::getPetIndex(role, order_);
+    QRoleTabItem* tab = index ? get<QRoleTabItem>(*index + 1) : nullptr;
+    if (tab) tab->roleName->setString(player().getSelectRole(*index, order_).name);
 }
 
 void RoleTabs::refreshMarks() {

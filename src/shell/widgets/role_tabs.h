@@ -49,6 +49,8 @@ private:
     std::optional<int> indexOf(RoleId role) const;
     /// Selects without telling.
     void focusQuietly(int roleIndex);
+    /// Shows the role's name, which a rename may have changed.
+    void renameTab(RoleId role);
 
     RoleTabsOptions options_;
     RoleOrder order_;
