@@ -3,6 +3,7 @@
 #include "model/refining_sync.h"
 #include "protocol/refining.h"
 #include "shell/requests.h"
+#include "shell/routes.h"
 #include "shell/shell.h"
 #include "ui/audio_manager.h"
 #include "ui/background.h"
@@ -53,9 +54,11 @@ void addSpiritRefining(Shell& shell) {
     shell.routes.add<route::RefiningScene>([] {
         auto scene = make<QLayer>();
         scene->add<QBackground>(Resource::RES_LOADING_BG_ALL);
-        scene->add<Yuanshen>();
+        scene->add<Yuanshen>()->onClosed = [] { switchToSceneById(SCENE_ID_HOME); };
         return scene;
     });
+    // The hub opens the window over itself; the scene of its own has no way in from the game.
+    shell.startup.addEntrance("refining", Startup::Needs::Login, [] { open(route::RefiningScene{}); });
     addReplies(shell.replies);
 }
 
