@@ -28,7 +28,7 @@ PropertyData recordOf(const SpiritLine& line) {
             .state = line.active ? 1 : PropertyData::kInactive,
             .lock = line.locked ? PropertyData::kLocked : PropertyData::kUnlocked,
             .value = line.active ? line.value : 0,
-            .property = "",
+            .property = isRate(static_cast<AttrId>(line.mark)) ? "%" : "",
             .quality = line.quality};
 }
 

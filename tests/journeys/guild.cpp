@@ -206,6 +206,7 @@ TEST_F(GuildJourney, TheLeaderAdmitsPublishesKicksAndLeaves) {
 
 TEST_F(GuildJourney, ADonationIsMadeOnceADay) {
     server::Role& me = enterHub(veteran().withLevel(40).withCopper(1'100'000).withPremium(10));
+    const int64_t contribution = me.contribution;
     found("捐献阁");
     EXPECT_TRUE(Guild::inst->donateSignShown());
     robot.tap(Resource::RES_GUILD_BOOK).waitFor(Target::of<GuildDonate>());
@@ -224,7 +225,7 @@ TEST_F(GuildJourney, ADonationIsMadeOnceADay) {
     robot.waitUntil([] { return donateData().donatedToday(); });
     settle();
     EXPECT_EQ(me.copper, 100'000 - 20'000);
-    EXPECT_EQ(me.contribution, 20);
+    EXPECT_EQ(me.contribution, contribution + 20);
     EXPECT_FALSE(Guild::inst->donateSignShown());
     EXPECT_FALSE(GuildDonate::inst->buttonsEnabled());
     robot.tap(Target("捐献").nth(2)).waitFor("今天已经捐过了，每日只能捐献一次哦");
