@@ -2,12 +2,16 @@
 #include "features/growth/role_info/role_info.h"
 #include "model/player.h"
 #include "protocol/team.h"
+#include "server/growth/spirit_nodes.h"
+#include "server/role/records.h"
+#include "server/role/roster.h"
 #include "shell/shell.h"
 #include "shell/tips/item_tips.h"
 #include "support/journey.h"
 #include "ui/layer.h"
 #include "ui/notice_ui.h"
 #include "ui/popups/confirm.h"
+#include "ui/progress_bar.h"
 #include "ui/role_items.h"
 
 namespace velmoran {
@@ -57,6 +61,36 @@ TEST_F(OthersJourney, AnotherPlayersTabsGearRefiningAndFatesAreShownReadOnly) {
     EXPECT_EQ(shell().anchors.resolve(WIDGET_ID_50).control, NetPlayerInfo::inst->backButton.get());
     robot.tap(*NetPlayerInfo::inst->backButton).waitUntilGone(Target::of<NetPlayerInfo>());
     EXPECT_EQ(lookedAtTeam().lookNetPlayerVipLevel, 0);
+}
+
+// A reply may bring refining data for the first members alone, and a member may lack figures that others have.
+TEST_F(OthersJourney, WhatAMemberLacksIsShownEmptyRatherThanTakenFromTheLast) {
+    enter();
+    const server::Role& bot = *server::findAnyRole(*server, kBot);
+    USER_LookPlayerInfoResponse reply;
+    for (const server::Unit& unit : bot.team) reply.team.push_back(server::recordOf(bot, unit));
+    reply.refining.push_back(server::refiningRecord(*server, bot, bot.team.front()));
+    UnitRecord& second = reply.team.at(1).unit;
+    second.profile.exp = 500;
+    second.profile.levelUpExp = 0;
+    second.fates = {{.slot = 2, .fate = Fate{.name = "空灵珠", .quality = 2, .level = 3}}};
+    server.push(reply);
+    robot.waitFor(Target::of<NetPlayerInfo>()).wait(1);
+    const auto emptyLines = [&] { return robot.count(Target("无").in(Target::of<NetPlayerInfo>())); };
+
+    robot.tap("元神").wait(0.5);
+    ASSERT_LT(emptyLines(), 20);
+    robot.tap(Target::of<QRoleTabItem>().in(Target::of<NetPlayerInfo>()).nth(2)).wait(0.5);
+    EXPECT_EQ(emptyLines(), 20);
+    robot.screenshot("other_player_no_refining");
+    const auto& bar =
+        dynamic_cast<QProgressBar&>(robot.find(Target::of<QProgressBar>().in(Target::of<NetPlayerInfo>())));
+    EXPECT_EQ(bar.percent(), 0);
+
+    robot.tap("仙器").wait(0.5);
+    EXPECT_TRUE(robot.sees("空灵珠"));
+    EXPECT_TRUE(robot.sees("3级"));
+    EXPECT_FALSE(robot.sees(Target::containing("+").in(Target::of<FateView>())));
 }
 
 TEST_F(OthersJourney, TheDetailsOfTheOwnTeamAndACompanionWhoLeaves) {

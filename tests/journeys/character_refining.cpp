@@ -1,5 +1,6 @@
 #include "features/growth/refining/yuanshen.h"
 #include "model/player.h"
+#include "model/vip_tables.h"
 #include "protocol/refining.h"
 #include "shell/shell.h"
 #include "support/journey.h"
@@ -72,6 +73,12 @@ TEST_F(RefiningJourney, AFullNodeTakesNoStarAndLinesThatAVipLevelOpensAreHintedA
     robot.screenshot("refining_full");
     robot.tap(*Yuanshen::inst->upStarPanel->upStar).waitFor("元神已满星");
     EXPECT_EQ(server.requests<Refining_UpStarIosRequest>().size(), 4U);
+
+    // A hint without the level that opens its line names no level.
+    vipTables().vipSettings.erase(VIP_ID_YUANSHEN_ATTR3);
+    Yuanshen::inst->refreshOperationPanel(1);
+    EXPECT_FALSE(robot.sees(Target::containing("开启第三条属性")));
+    EXPECT_EQ(robot.count(Target::containing("未激活")), 2);
 }
 
 TEST_F(RefiningJourney, ARefusedOrLostRerollEndsItsSparksAndAReplyAfterTheWindowOnlyChangesTheRecords) {

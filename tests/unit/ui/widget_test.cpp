@@ -1,5 +1,6 @@
 #include "engine/clip_node.h"
 #include "support/toolkit_test.h"
+#include "ui/paged_grid.h"
 #include "ui/widgets.h"
 
 namespace velmoran {
@@ -156,6 +157,21 @@ TEST_F(WidgetTest, AWindowBlocksTheScreenAndAlwaysClosesButADialogMayStay) {
     dialog.onClosed = close;
     robot.tap(Resource::RES_CLOSE).tapAt({2, 2});
     EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(WidgetTest, APagedGridHasAsManyPagesAsItsTilesNeed) {
+    const QPagedGrid::Layout layout{.columns = 4, .rows = 4, .tile = {50, 20}, .gap = {10, 15}};
+    const std::pair<int, int> rows[] = {{0, 1}, {16, 1}, {17, 2}, {32, 2}, {33, 3}};
+    for (const auto& [tiles, pages] : rows) {
+        QPagedGrid& grid = scene().add<QPagedGrid>(layout, tiles, [](int index) { return make<QLabel>(index); }).get();
+        EXPECT_EQ(grid.getPageCount(), pages) << tiles;
+        EXPECT_EQ(std::ssize(grid.pagenum->buttons), pages) << tiles;
+        if (tiles > 0) {
+            EXPECT_EQ(grid.tile(tiles)->parent(), grid.pageview->getPage(pages)) << tiles;
+        }
+        EXPECT_EQ(grid.tile(tiles + 1), nullptr) << tiles;
+        grid.removeFromParent();
+    }
 }
 
 }  // namespace
