@@ -33,6 +33,15 @@ protected:
 
     QBagCell& cell(int index) { return *bag().pageview->getCell(index); }
 
+    /// The open cells that show a fate's icon.
+    size_t shownFates() {
+        size_t shown = 0;
+        for (const Handle<QBagCell>& cell : bag().pageview->cells()) {
+            if (cell->opened() && cell->icon && cell->icon->isShown()) ++shown;
+        }
+        return shown;
+    }
+
     std::vector<int32_t> bagKinds() const {
         std::vector<int32_t> kinds;
         for (const FatePtr& fate : player().fateInBag) kinds.push_back(fate->baseId);
@@ -60,6 +69,8 @@ TEST_F(FateBagJourney, PuttingOnFillsASlotAndRaisesTheFatePower) {
     EXPECT_EQ(bag().equips[3]->icon->isShown(), true);
     EXPECT_TRUE(robot.sees(std::string(strings::FateBag_power) + "240"));
     EXPECT_EQ(bagKinds(), (std::vector{kGreenBell, kGreenFlute, kPurpleRing, kOrangeSword}));
+    // The cell that the last fate left is empty again.
+    EXPECT_EQ(shownFates(), 4U);
     robot.screenshot("equipped");
 
     // A level-60 role has six slots; the seventh opens at 70.
@@ -88,6 +99,7 @@ TEST_F(FateBagJourney, ADraggedFateAbsorbsAnotherAndDevourAllKeepsTheChosenQuali
     // The green flute went into the best fate that was kept; the blue fan is of a quality that was not chosen.
     EXPECT_EQ(bagKinds(), (std::vector{kBlueFan, kPurpleRing, kOrangeSword}));
     EXPECT_GT(player().fateInBag.back()->exp, 0);
+    EXPECT_EQ(shownFates(), 3U);
     robot.screenshot("devoured");
 }
 

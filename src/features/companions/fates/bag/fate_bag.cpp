@@ -22,9 +22,11 @@ namespace {
 constexpr int kLevelsASlot = 10;
 constexpr float kTabsWidth = 130;
 constexpr float kMiddleWidth = 330;
-constexpr float kSlotSpread = 112;  // from the middle to a slot column
-constexpr float kSlotRowGap = 74;
-constexpr float kSlotTop = 20;  // below the alcove's top
+constexpr float kMiddleShift = 12;  // towards the tabs, to keep the slots clear of the bag
+constexpr float kSlotSpread = 106;  // from the middle to a slot column
+// The slots' rows keep the pitch of the bag's, beside its first four, with the alcove centred between them.
+constexpr float kSlotPitch = QBagCell::STD_HEIGHT + QBagCell::STD_PADDING;
+constexpr float kSlotsMiddle = 164;  // below the content's top
 constexpr int kEffectZ = 50;
 constexpr int kShopZ = 9999;
 
@@ -68,15 +70,16 @@ AbstractUnit& FateBag::role() {
 
 void FateBag::buildMiddle() {
     const Rect box = contentBox();
-    const float middle = box.left() + kTabsWidth + kMiddleWidth / 2;
-    panelInfo = add<QImage>(Resource::RES_ROLE_BG).at(middle, box.center().y + 20);
+    const float middle = box.left() + kTabsWidth + kMiddleWidth / 2 - kMiddleShift;
+    panelInfo = add<QImage>(Resource::RES_ROLE_BG).at(middle, box.top() - kSlotsMiddle);
     QWidget& panel = *panelInfo;
     ctnPosition = {panel.w() / 2, panel.h() / 2 - 40};
     name = panel.add<QLabel>("", heading(22).outlined()).at(panel.w() / 2, panel.h() - 28);
     level = panel.add<QLabel>("", plain(18, COLOR_YELLOW).outlined()).at(panel.w() / 2, panel.h() - 54);
-    fatePower = add<QLabel>("", plain(20, COLOR_ORANGE).shadowed()).at(middle, panel.bottom() - 18);
-    chip = add<PurseLabel>(Currency::Suipian, true).at(middle - 80, panel.bottom() - 48);
-    specialCentsCount = add<PurseLabel>(Currency::Jinghua, true).at(middle + 80, panel.bottom() - 48);
+    const float underSlots = panel.centerY() - 1.5f * kSlotPitch - QEquipCell::STD_HEIGHT / 2;
+    fatePower = add<QLabel>("", plain(20, COLOR_ORANGE).shadowed()).at(middle, underSlots - 22);
+    chip = add<PurseLabel>(Currency::Suipian, true).at(middle - 80, underSlots - 54);
+    specialCentsCount = add<PurseLabel>(Currency::Jinghua, true).at(middle + 80, underSlots - 54);
     auto& shop = add<QButtonGreen>(strings::FateBag_fatecash).at(middle, box.bottom() + 32);
     shop.onClicked = [this] {
         sendRequest(HUNT_SHOP_List_Request{});
@@ -86,8 +89,10 @@ void FateBag::buildMiddle() {
     for (int slot = 1; slot <= kFateSlots; ++slot) {
         const float x = panel.w() / 2 + (slot % 2 == 1 ? -kSlotSpread : kSlotSpread);
         const int row = (slot - 1) / 2;
-        const float y = panel.h() - kSlotTop - float(row) * kSlotRowGap;
+        const float y = panel.h() / 2 + (1.5f - float(row)) * kSlotPitch;
         auto& cell = panel.add<QEquipCell>(slotPicture(false)).at(x, y);
+        // A closed slot shows its lock on an empty cell, as the bag's closed cells do.
+        cell.add<QImage>(Resource::RES_BAG_UNLOCK).z(-1).at(cell.middle());
         cell.setEnableTouch(true);
         cell.onClicked = [this, slot] { tapSlot(slot); };
         equips[size_t(slot - 1)] = cell;
@@ -168,9 +173,9 @@ void FateBag::refreshEquip() {
 void FateBag::refreshBag() {
     const FateList& bag = player().fateInBag;
     for (int cell = 1; cell <= kBagCells; ++cell) {
-        QBagCell& shown = *pageview->getCell(cell);
-        shown.setIcon(size_t(cell) <= bag.size() ? bag[size_t(cell - 1)]->iconId : QBagCell::kNoIcon);
-        shown.setIconVisible(true);
+        // A fate's icon shows again after a drag hid it; a cell past the bag's end hides the one that left.
+        pageview->getCell(cell)->setIcon(size_t(cell) <= bag.size() ? bag[size_t(cell - 1)]->iconId
+                                                                    : QBagCell::kNoIcon);
     }
     if (const int* merged = std::get_if<int>(&newFateItem)) {
         if (QBagCell* cell = pageview->getCell(*merged)) {
