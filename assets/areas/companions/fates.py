@@ -1,7 +1,8 @@
 """The fate palace: its hall, the veiled maiden at each veil quality, her bubbles, the buttons, and the fate effects.
 
-The palace is laid out on 960 by 640. The grid's well lies 140 below the top, centred 60 left of the middle; the veil
-stands with its centre 150 from the right and 185 above the foot; the bubble leans on the emperor at the lower left.
+The palace is laid out on 960 by 640 and stretches wider: the grid, its well and the band of lines are placed by the
+screen, since the backdrop covers any width. The veil stands with its centre 150 from the right and 185 above the foot;
+the bubble leans on the emperor at the lower left.
 """
 
 from builder.animation import Animation
@@ -28,14 +29,22 @@ VEILED = poses.REST.but(nod=6)
 
 
 def palace_hall(width, height):
-    """Dusk over the palace roofs, with a lacquer well for the grid and a dark band for the lines below it."""
+    """Dusk over the palace roofs."""
     sky = heaven(width, height, "dusk", 12)
     halls = at(150, height * 0.62, faded(hall(150, 3, "lacquer"), 0.85)) + at(width - 170, height * 0.6, hall(120, 2))
     lanterns = "".join(at(x, 150, lantern("red"), 1.2) for x in (120, 300, 560, 760))
     floor = rect(0, height * 0.7, width, height * 0.3, linear("#3a1c18c0", "#1a0c0cf0"))
-    well = at(182, 130, sunken(476, 248, 0, 10, linear("#24121a", "#140a10")))
-    lines = at(210, 375, band(330, 120, "#140a08", 0.75))
-    return sky + halls + lanterns + floor + well + lines
+    return sky + halls + lanterns + floor
+
+
+def well(width, height):
+    """The lacquer well in which the grid's cells lie."""
+    return sunken(width, height, 0, 10, linear("#24121a", "#140a10"))
+
+
+def lines_band(width, height):
+    """A dark band for the lines below the grid."""
+    return band(width, height, "#140a08", 0.75)
 
 
 def maiden(width, height, pose, aura, intensity):
@@ -111,6 +120,8 @@ def collect():
 
 CATALOGUE = [
     backdrop("RES_BEAUTY_BG", (960, 640), palace_hall),
+    picture("RES_BEAUTY_WELL", (492, 264), well),
+    picture("RES_BEAUTY_LINES", (330, 112), lines_band),
     [picture(("RES_BEAUTY_BELLE_HEAD_ALL", q), VEIL, veiled, q) for q in range(6)],
     [picture(("RES_BEAUTY_BELLE_PRE", k), VEIL, unveiled, k) for k in range(8)],
     picture("RES_BEAUTY_GAITOU4", VEIL, veil_cloth),
@@ -120,7 +131,7 @@ CATALOGUE = [
     picture("RES_BEAUTY_4STARS", BUTTON, round_button, "star-swirl", "violet"),
     picture("RES_BEAUTY_4STARS_HUISE", BUTTON, round_button, "star-swirl", "grey"),
     picture("RES_BEAUTY_AUTO", BUTTON, round_button, "rolling-dices", "azure"),
-    picture("RES_BEAUTY_AUTO1", BUTTON, round_button, "knapsack", "jade"),
+    picture("RES_BEAUTY_AUTO1", BUTTON, round_button, "grab", "jade"),
     picture("RES_BEAUTY_AUTO_HUISE", BUTTON, round_button, "rolling-dices", "grey"),
     picture("RES_BEAUTY_BAG", BUTTON, round_button, "knapsack", "lacquer"),
     picture("RES_BEAUTY_LAZY", (80, 80), round_button, "night-sleep", "night"),

@@ -20,18 +20,20 @@
 namespace velmoran {
 namespace {
 
-constexpr float kGridTop = 140;    // below the screen's top
+constexpr float kGridTop = 128;    // below the screen's top
 constexpr float kGridShift = -60;  // from the screen's middle
 constexpr Point kBelleFromRight{150, 185};
 constexpr float kButtonRow = 78;
 constexpr float kButtonGap = 122;
 constexpr float kLinesLeft = 228;
-constexpr float kDesRow = 250;
-constexpr float kVipRow = 195;
+constexpr float kDesRow = 244;
+constexpr float kVipRow = 189;
 constexpr float kLineGap = 25;
 constexpr float kSideRow = 185;  // the lazy button, from the screen's right, left of the way back
 constexpr float kSideGap = 118;
 constexpr float kSideTop = 55;
+constexpr float kCaptionRow = 12;      // a medallion's caption lies on its lower rim, clear of its picture
+constexpr Point kLinesBand{210, 148};  // the foot of the dark band under the lines, from the bottom left
 constexpr int kMaskZ = 100000;
 constexpr int kBubbleZ = 9999;
 constexpr int kUnlimitedUses = 90000;
@@ -50,6 +52,12 @@ constexpr auto kHelp = "1. 点击仙女即可选秀，每次选秀获得一件�
 
 std::optional<VIPLevelInfo> optionalOf(const VIPLevelInfo* info) {
     return info ? std::optional(*info) : std::nullopt;
+}
+
+Placing<QButton> medallion(QWidget& parent, std::string_view picture, std::string_view caption) {
+    Placing<QButton> button = parent.add<QButton>(picture, caption);
+    button->title->setPos(button->w() / 2, kCaptionRow);
+    return button;
 }
 
 }  // namespace
@@ -92,9 +100,9 @@ void BeautyPalace::init() {
     vip_huntAll = optionalOf(vipTables().getNowVipInfo(VIP_ID_HUNT_AUTO));
     vip_summon = optionalOf(vipTables().getNowVipInfo(VIP_ID_HUNT_FOURSTAT));
 
-    auto& lazy = add<QButton>(Resource::RES_BEAUTY_LAZY, strings::beauty_LAZY).at(sw() - kSideRow, sh() - kSideTop);
+    auto& lazy = medallion(*this, Resource::RES_BEAUTY_LAZY, strings::beauty_LAZY).at(sw() - kSideRow, sh() - kSideTop);
     lazy.onClicked = [this] { showLazy(); };
-    auto& help = add<QButton>(Resource::RES_XUNBAO_EXPLAIN_BTN, "说明").at(lazy.x() - kSideGap, sh() - kSideTop);
+    auto& help = medallion(*this, Resource::RES_XUNBAO_EXPLAIN_BTN, "说明").at(lazy.x() - kSideGap, sh() - kSideTop);
     help.onClicked = [this] {
         Dialog::openWitingForFunc(strings::sys_pleaseWaiting,
                                   [this] { add<NoticeUI>("选秀宫说明", kHelp).z(kBubbleZ).centered(); });
@@ -107,6 +115,7 @@ void BeautyPalace::init() {
         tipNum->setNumber(0);
         open(route::Chat{});
     };
+    add<QImage>(Resource::RES_BEAUTY_LINES).at(kLinesBand, ANCHOR_BOTTOMLEFT);
     add<QLabel>(strings::beauty_DES1, plain(20).shadowed()).at(kLinesLeft, kDesRow, ANCHOR_LEFTCENTER);
     add<QLabel>(strings::beauty_DES2, plain(20).shadowed()).at(kLinesLeft, kDesRow - kLineGap, ANCHOR_LEFTCENTER);
 
@@ -125,18 +134,18 @@ void BeautyPalace::init() {
 
 void BeautyPalace::buildButtons() {
     const float bagX = belle->left() - 75;
-    xianqi = add<QButton>(Resource::RES_BEAUTY_BAG, strings::beauty_FATEBAG).at(bagX, kButtonRow);
+    xianqi = medallion(*this, Resource::RES_BEAUTY_BAG, strings::beauty_FATEBAG).at(bagX, kButtonRow);
     xianqi->onClicked = [] { Dialog::openWitingForFunc(strings::sys_pleaseWaiting, [] { open(route::FateBag{}); }); };
-    xuanxiu = add<QButton>(Resource::RES_BEAUTY_AUTO, strings::beauty_AUTOXUAN).at(bagX - kButtonGap, kButtonRow);
+    xuanxiu = medallion(*this, Resource::RES_BEAUTY_AUTO, strings::beauty_AUTOXUAN).at(bagX - kButtonGap, kButtonRow);
     xuanxiu->onClicked = [this] { tapBatch(); };
 }
 
 void BeautyPalace::buildSummon() {
     const float x = xuanxiu->x() - kButtonGap;
-    star = add<QButton>(Resource::RES_BEAUTY_4STARS, strings::beauty_PLEASER).at(x, kButtonRow);
+    star = medallion(*this, Resource::RES_BEAUTY_4STARS, strings::beauty_PLEASER).at(x, kButtonRow);
     star->onClicked = [this] { tapSummon(); };
     add<QLabel>(strings::FateBag_COSTTIANBI(fateData().money4star), plain(18, COLOR_GREEN).shadowed())
-        .at(x, star->bottom() - 14);
+        .at(x, star->bottom() - 18);
     if (useCount >= kUnlimitedSummons) return;
     useCountText = star->add<QLabel>("", plain(16, COLOR_YELLOW).outlined()).at(star->w() / 2, star->h() + 12);
     useCountTipNum = star->add<QHomeIconNum>().at(star->w() - 8, star->h() - 8);
@@ -173,6 +182,8 @@ void BeautyPalace::buildVipLines() {
 void BeautyPalace::buildGrid() {
     bagGrid = add<QBagGrid>(6, 3, kPalaceCells).at(sw() / 2 + kGridShift, sh() - kGridTop, ANCHOR_TOPCENTER);
     bagGrid->pagenum->setVisible(false);
+    const Point wellMiddle = bagGrid->pageview->toWorld(bagGrid->pageview->middle());
+    add<QImage>(Resource::RES_BEAUTY_WELL).z(-1).at(toLocal(wellMiddle));
     bagGrid->onSelected = [this](QBagCell& /*cell*/, int index) { tapCell(index); };
 }
 

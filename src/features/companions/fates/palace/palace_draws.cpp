@@ -22,6 +22,7 @@ constexpr float kFlightHeight = 120;
 constexpr Seconds kBatchEvery = 0.2;
 constexpr Seconds kBatchFlight = 0.1;
 constexpr int kBubbleZ = 9999;
+constexpr float kAwardShift = 100;  // right of the grid's middle
 constexpr Color kBrown{158, 103, 53};
 constexpr int kGoldenResult = 3;  // golden veils of quality 3 and 4 have results of their own, from 6
 
@@ -124,7 +125,9 @@ void BeautyPalace::showResult() {
     const Color lines = nextImage == 5 ? COLOR_RED : kBrown;
     bubble.add<QLabel>(result.first, plain(20, lines)).at(bubble.w() / 2, bubble.h() * 0.72);
     bubble.add<QLabel>(result.second, plain(20, lines)).at(bubble.w() / 2, bubble.h() * 0.56);
-    auto& award = btnBubble->add<QImage>(Resource::RES_BEAUTY_AWARD).at(sw() / 2 - 60, sh() / 2 - 40);
+    // Over the grid beside the bubble, clear of the lines below it.
+    const Point wellMiddle = toLocal(bagGrid->pageview->toWorld(bagGrid->pageview->middle()));
+    auto& award = btnBubble->add<QImage>(Resource::RES_BEAUTY_AWARD).at(wellMiddle + Point{kAwardShift, 0});
     icon1 = award.add(fateImage(fate)).at(award.w() / 2, award.h() / 2 + 20);
     award.add<QLabel>(fate.name, heading(22, nameColor(fate.quality)).outlined()).at(award.w() / 2, 42);
     award.add<QLabel>(strings::sys_level(fate.level), plain(18).outlined()).at(award.w() / 2, 18);
