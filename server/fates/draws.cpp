@@ -17,7 +17,8 @@ constexpr int8_t kGoldenVeil = 3;  // where a summon sets it
 constexpr int32_t kBatchLevel = 50;
 constexpr int64_t kSummonEssence = 10;
 
-/// The chance, in percent, that the veil rises by a step after a draw at each quality; otherwise it falls back to 0.
+/// The chance, in percent, that the veil rises by a step after a draw at each quality; otherwise it falls back to 0,
+/// which also ends a golden veil.
 constexpr std::array<int, kVeilQualities> kRise{60, 45, 30, 20, 0, 0};
 constexpr int kGoldenRise = 50;
 
@@ -33,7 +34,7 @@ constexpr std::array<Yield, kVeilQualities> kPlainYields{{
     {{0, 0, 0, 50, 40, 10}},
     {{0, 0, 0, 40, 40, 20}},
 }};
-constexpr std::array<int, 6> kGoldenYield{0, 0, 0, 30, 50, 20};
+constexpr std::array<int, 6> kGoldenYield{0, 0, 0, 0, 80, 20};  // purple or orange, as the palace's help says
 
 int8_t drawnQuality(Random& random, const std::array<int, 6>& weights) {
     int roll = random.between(1, 100);
@@ -62,7 +63,7 @@ OwnedFate& drawOnce(Call& call) {
 
     const bool rises = random.between(1, 100) <= (golden ? kGoldenRise : kRise.at(size_t(palace.veil)));
     const int top = golden ? kVeilQualities - 1 : kPlainTop;
-    palace.veil = rises ? int8_t(std::min(palace.veil + 1, top)) : golden ? palace.veil : int8_t(0);
+    palace.veil = rises ? int8_t(std::min(palace.veil + 1, top)) : int8_t(0);
     if (palace.veil <= 2) palace.golden = false;
     advanceDailyTask(call, chore::kFate);
     return palace.grid.back();
