@@ -37,9 +37,16 @@ def palace_hall(width, height):
     return sky + halls + lanterns + floor
 
 
-def well(width, height):
-    """The lacquer well in which the grid's cells lie."""
-    return sunken(width, height, 0, 10, linear("#24121a", "#140a10"))
+def well(width, height, columns, rows, pitch):
+    """The lacquer well in which the grid's cells lie, with a faint socket under each, so that an empty grid shows
+    where its fates will land."""
+    left, top = (width - columns * pitch) / 2, (height - rows * pitch) / 2
+    sockets = "".join(
+        rect(left + 2 + c * pitch, top + 2 + r * pitch, pitch - 4, pitch - 4, "#ffffff0a", 8, "#d8a84a38", 1.5)
+        for r in range(rows)
+        for c in range(columns)
+    )
+    return sunken(width, height, 0, 10, linear("#24121a", "#140a10")) + sockets
 
 
 def lines_band(width, height):
@@ -120,7 +127,7 @@ def collect():
 
 CATALOGUE = [
     backdrop("RES_BEAUTY_BG", (960, 640), palace_hall),
-    picture("RES_BEAUTY_WELL", (492, 264), well),
+    picture("RES_BEAUTY_WELL", (492, 264), well, 6, 3, 76),
     picture("RES_BEAUTY_LINES", (330, 112), lines_band),
     [picture(("RES_BEAUTY_BELLE_HEAD_ALL", q), VEIL, veiled, q) for q in range(6)],
     [picture(("RES_BEAUTY_BELLE_PRE", k), VEIL, unveiled, k) for k in range(8)],

@@ -25,6 +25,7 @@ constexpr Seconds kSellSettle = 0.8;
 constexpr int kPanelZ = 9999;
 constexpr Size kLazySize{400, 280};
 constexpr float kBoxScale = 1.6f;
+constexpr float kRuleInset = 40;
 
 }  // namespace
 
@@ -148,7 +149,9 @@ void BeautyPalace::showLazy() {
             screenFlags().qualitySelectForm = TOUGELAN;
         };
     }
-    window.add<QImage>(Resource::RES_WIN_LINE).scale((box.size.width - 20) / 100, 1).at(box.center());
+    // The frame's own rule, laid across between the rows at half its width.
+    QImage& rule = window.add<QImage>(Resource::RES_WIN_LINE).rotation(90).scale(0.5f, 1).at(box.center());
+    rule.setSize(rule.w(), box.size.width - kRuleInset);
     window.whenCleanedUp([] {
         const FateData& lazy = fateData();
         sendRequest(HUNTFATE_tougelanState{int8_t(lazy.lazySwitch(0) ? 1 : 0), int8_t(lazy.lazySwitch(1) ? 1 : 0)});
