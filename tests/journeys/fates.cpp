@@ -4,7 +4,9 @@
 #include "server/fates/fate_palace.h"
 #include "support/journey.h"
 #include "ui/buttons.h"
+#include "ui/check_box.h"
 #include "ui/dialog.h"
+#include "ui/window.h"
 
 namespace velmoran {
 namespace {
@@ -114,6 +116,70 @@ TEST_F(FatesJourney, ARefusedDrawLeavesThePalaceUsable) {
     // The next draw is not ended by the last one's refusal.
     robot.wait(3).tap(palace().belle);
     robot.waitUntil([this] { return bool(palace().btnBubble); });
+}
+
+TEST_F(FatesJourney, TheLazySettingsCollectAndDevourByThemselvesOnceABatchFillsTheGrid) {
+    enterHub(veteran());
+    openPalace();
+    robot.tap(strings::beauty_LAZY).waitFor(strings::FateBag_AUTOSELL);
+    robot.screenshot("lazy");
+    robot.tap(Target::of<QCheckBox>().nth(1));
+    // Ticking the devour asks the server for its qualities at once; a cancel keeps the switch and the flags.
+    robot.tap(Target::of<QCheckBox>().nth(2)).waitFor("请选择想要炼化的仙器品质");
+    robot.screenshot("lazy_picker");
+    const std::vector<int8_t> flags = fateData().fateDevourQuality;
+    robot.tap(strings::sys_cancel).waitUntilGone("请选择想要炼化的仙器品质");
+    EXPECT_TRUE(fateData().lazySwitch(1));
+    EXPECT_EQ(fateData().fateDevourQuality, flags);
+    EXPECT_TRUE(server.requests<HUNTFATE_DevourAllRequest>().empty());
+    robot.tap(Target::of<QButtonClose>().in(Target::of<QWindow>()));
+    robot.waitUntilGone(strings::FateBag_AUTOSELL);
+    const HUNTFATE_tougelanState sent = server.lastRequest<HUNTFATE_tougelanState>();
+    EXPECT_EQ(sent.autoCollect, 1);
+    EXPECT_EQ(sent.autoDevour, 1);
+
+    // The full grid collects by itself, and every collect devours the bag's whites and greens and collects again.
+    robot.tap(strings::beauty_AUTOXUAN);
+    robot.waitUntil([] { return fateData().fateCount.empty(); }, 30);
+    robot.waitUntil([this] { return !palace().touchMask; }).wait(1);
+    EXPECT_GE(server.requests<HUNTFATE_GetAllRequest>().size(), 2U);
+    EXPECT_GE(server.requests<HUNTFATE_DevourAllRequest>().size(), 1U);
+    for (const FatePtr& fate : player().fateInBag) EXPECT_GT(fate->quality, 2) << fate->name;
+    robot.screenshot("lazy_collected");
+}
+
+TEST_F(FatesJourney, ADrawAnsweredLateShowsInTheGridWhetherThePalaceWaitedOrWasLeft) {
+    enterHub(veteran());
+    openPalace();
+    server.withholdNext<HUNTFATE_HuntOnceResponse>();
+    robot.tap(palace().belle).wait(11);
+    EXPECT_FALSE(palace().belle->drawing());
+    EXPECT_FALSE(palace().touchMask);
+    server.release();
+    robot.waitUntil(
+        [this] { return palace().bagGrid->getCell(1)->icon && palace().bagGrid->getCell(1)->icon->isShown(); });
+    EXPECT_FALSE(palace().btnBubble);
+    robot.screenshot("late_draw");
+
+    // Left while the draw is out: the fate waits in the grid for the next visit.
+    robot.wait(1);
+    server.withholdNext<HUNTFATE_HuntOnceResponse>();
+    robot.tap(palace().belle).wait(0.5);
+    robot.tap(Target::of<QButtonBackToSky>());
+    waitForScene(SCENE_ID_HOME);
+    server.release();
+    robot.wait(1);
+    ASSERT_EQ(fateData().fateCount.size(), 2U);
+    openPalace();
+    EXPECT_EQ(palace().bagGrid->getCell(2)->iconId(), fateData().fateCount.back()->iconId);
+    EXPECT_TRUE(palace().bagGrid->getCell(2)->icon->isShown());
+    // The next draw waits for its own fate, not the one that waited.
+    server.withholdNext<HUNTFATE_HuntOnceResponse>();
+    robot.tap(palace().belle).wait(1);
+    EXPECT_FALSE(palace().btnBubble);
+    server.release();
+    robot.waitUntil([this] { return bool(palace().btnBubble); });
+    EXPECT_EQ(fateData().fateCount.size(), 3U);
 }
 
 TEST_F(FatesJourney, ThePalaceCanBeLeftBeforeItAnswers) {

@@ -115,6 +115,41 @@ TEST_F(FateBagJourney, ARefusedMergeShowsTheDraggedFateAgain) {
     EXPECT_TRUE(cell(2).icon->isShown());
 }
 
+TEST_F(FateBagJourney, TakingAFateOffEmptiesItsSlotAndClosedCellsOpenForPremiumWithinTheVip) {
+    enterHub(veteran());
+    openBag();
+    const FatePtr worn = player().equipFates.at(1);
+    robot.tap(*bag().equips[0]).waitFor(strings::tips_takeoff);
+    robot.screenshot("take_off_tip");
+    robot.tap(strings::tips_takeoff);
+    robot.waitUntil([] { return !player().equipFates.contains(1); }).wait(0.5);
+    EXPECT_EQ(server.lastRequest<HUNTFATE_HungDownRequest>().fateId, worn->id);
+    EXPECT_FALSE(bag().equips[0]->icon);
+    EXPECT_EQ(player().fateInBag.back()->id, worn->id);
+    EXPECT_EQ(shownFates(), 6U);
+    EXPECT_TRUE(robot.sees(std::string(strings::FateBag_power) + std::to_string(180 - worn->totalExp)));
+    robot.screenshot("taken_off");
+
+    // Cells 11 and 12 cost 10 premium each.
+    const int64_t premium = player().currency;
+    robot.tap(cell(12)).waitFor(strings::roleinfo_openBagTianbi(20, 2));
+    robot.screenshot("expand_confirm");
+    robot.tap(strings::sys_ok);
+    robot.waitUntil([] { return player().openFateSize == 12; }).wait(0.5);
+    EXPECT_EQ(server.lastRequest<HUNTFATE_UnfoldBagRequest>().cells, 2);
+    EXPECT_EQ(player().currency, premium - 20);
+    EXPECT_TRUE(cell(12).opened());
+    EXPECT_FALSE(cell(13).opened());
+    robot.screenshot("expanded");
+}
+
+TEST_F(FateBagJourney, ACellBeyondTheVipNamesTheLevelThatOpensIt) {
+    enterHub(veteran().withVip(1));
+    openBag();
+    robot.tap(cell(16)).waitFor("充值VIP2级可开启");
+    EXPECT_TRUE(server.requests<HUNTFATE_UnfoldBagRequest>().empty());
+}
+
 TEST_F(FateBagJourney, TheShopExchangesFragmentsForAFate) {
     enterHub(veteran());
     openBag();
@@ -128,6 +163,39 @@ TEST_F(FateBagJourney, TheShopExchangesFragmentsForAFate) {
     EXPECT_EQ(player().fateInBag.back()->baseId, 3013);
     EXPECT_FALSE(Dialog::state().modal);
     robot.screenshot("bought");
+}
+
+TEST_F(FateBagJourney, ABuyWithoutABagSyncEndsItsWaitAndABoughtFateCanBeDragged) {
+    enterHub(veteran());
+    openBag();
+    robot.tap(strings::FateBag_fatecash);
+    robot.waitUntil([] { return bool(FateShopLayer::inst); }).wait(0.5);
+    server.withholdNext<HUNTFATE_SyncFateBag>();
+    robot.tap(*FateShopLayer::inst->goods(1)).waitFor(strings::tips_convert).tap(strings::tips_convert);
+    robot.waitUntil([this] { return !server.requests<HUNT_SHOP_BuyRequest>().empty(); }).wait(1);
+    EXPECT_FALSE(Dialog::state().modal);
+    EXPECT_EQ(player().fateInBag.size(), 5U);
+    server.release();
+    robot.waitUntil([] { return player().fateInBag.size() == 6; }).wait(0.5);
+    robot.tap(Target::of<QButtonClose>().in(Target::of<FateShopLayer>()));
+    robot.waitUntil([] { return !FateShopLayer::inst; }).wait(0.5);
+
+    // The sixth cell was empty when the bag opened.
+    const Point from = cell(6).toWorld(cell(6).middle());
+    const Point onto = cell(1).toWorld(cell(1).middle());
+    robot.drag(from, onto - from, 0.4).waitFor(Target::containing(std::string(strings::FateBag_DES3)));
+    EXPECT_FALSE(cell(6).icon->isShown());
+}
+
+TEST_F(FateBagJourney, AListOfMoreThanThirtyTwoFatesTakesMorePages) {
+    enterHub(veteran());
+    openBag();
+    HUNT_SHOP_List_Response list;
+    for (int k = 0; k < 40; ++k) list.fates.push_back(*player().fateInBag.front());
+    server.push(list);
+    robot.waitUntil([] { return bool(FateShopLayer::inst); }).wait(0.5);
+    EXPECT_EQ(FateShopLayer::inst->pageview->getPageCount(), 3);
+    EXPECT_EQ(FateShopLayer::inst->pageview->pageOf(33), 3);
 }
 
 }  // namespace
