@@ -113,7 +113,10 @@ TEST_F(FatesJourney, ARefusedDrawLeavesThePalaceUsable) {
     EXPECT_TRUE(robot.sees(strings::beauty_copper(3000)));
     robot.screenshot("refused");
 
-    // The next draw is not ended by the last one's refusal.
+    // A refusal of another of the palace's requests does not end the next draw.
+    robot.wait(3);
+    server.refuseNext<HUNTFATE_HuntAllRequest>("一键选秀暂未开放");
+    robot.tap(strings::beauty_AUTOXUAN).waitFor("一键选秀暂未开放");
     robot.wait(3).tap(palace().belle);
     robot.waitUntil([this] { return bool(palace().btnBubble); });
 }
