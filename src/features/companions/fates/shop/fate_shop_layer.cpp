@@ -49,7 +49,8 @@ Owned<QWidget> FateShopLayer::makeGoods(int index) {
     auto button = make<QButton>(Resource::RES_BTN_GREEN, "", ButtonOptions{.faceSize = Size{width, btnHeight}});
     button->setDefaultEffect();
     button->setClickedEffect(ClickEffect::None);
-    button->add<QPanelS>(width - 96, btnHeight - 22).at(84, btnHeight / 2, ANCHOR_LEFTCENTER);
+    // A dark recess keeps the quality-coloured name and the green or red price readable on the green face.
+    button->add<QPanelText>(width - 96, btnHeight - 22).at(84, btnHeight / 2, ANCHOR_LEFTCENTER);
     QImage& frame = button->add<QImage>(Resource::RES_BAG_UNLOCK).scale(0.9F).at(44, btnHeight / 2);
     frame.add<QImage>(getItemResName(fate->iconId)).centered();
     QLabel& name = button->add<QLabel>(fate->name, heading(18, Util::getQualityColor(fate->quality)).outlined())
