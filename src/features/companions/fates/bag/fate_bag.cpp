@@ -27,6 +27,8 @@ constexpr float kSlotSpread = 106;  // from the middle to a slot column
 // The slots' rows keep the pitch of the bag's, beside its first four, with the alcove centred between them.
 constexpr float kSlotPitch = QBagCell::STD_HEIGHT + QBagCell::STD_PADDING;
 constexpr float kSlotsMiddle = 164;  // below the content's top
+constexpr float kFigureFoot = 40;    // above the alcove's foot
+constexpr int kLabelZ = 2;
 constexpr int kEffectZ = 50;
 constexpr int kShopZ = 9999;
 
@@ -57,6 +59,8 @@ FateBag::FateBag() : QWindow(strings::FateBag_title) {
     buildBagPanel();
     selectRole();
     refreshBag();
+    whenEntering([] { gc(); });
+    whenCleanedUp([] { gc(); });
     // A refused merge would leave the dragged fate's icon hidden.
     whenUnanswered<HUNTFATE_DevourOneRequest>(*this, [this] {
         newFateItem = {};
@@ -73,9 +77,10 @@ void FateBag::buildMiddle() {
     const float middle = box.left() + kTabsWidth + kMiddleWidth / 2 - kMiddleShift;
     panelInfo = add<QImage>(Resource::RES_ROLE_BG).at(middle, box.top() - kSlotsMiddle);
     QWidget& panel = *panelInfo;
-    ctnPosition = {panel.w() / 2, panel.h() / 2 - 40};
-    name = panel.add<QLabel>("", heading(22).outlined()).at(panel.w() / 2, panel.h() - 28);
-    level = panel.add<QLabel>("", plain(18, COLOR_YELLOW).outlined()).at(panel.w() / 2, panel.h() - 54);
+    // The figure stands on the alcove's clouds, below its name and level, which no tall headgear may cover.
+    ctnPosition = {panel.w() / 2, kFigureFoot};
+    name = panel.add<QLabel>("", heading(22).outlined()).z(kLabelZ).at(panel.w() / 2, panel.h() - 24);
+    level = panel.add<QLabel>("", plain(18, COLOR_YELLOW).outlined()).z(kLabelZ).at(panel.w() / 2, panel.h() - 50);
     const float underSlots = panel.centerY() - 1.5f * kSlotPitch - QEquipCell::STD_HEIGHT / 2;
     fatePower = add<QLabel>("", plain(20, COLOR_ORANGE).shadowed()).at(middle, underSlots - 22);
     chip = add<PurseLabel>(Currency::Suipian, true).at(middle - 80, underSlots - 54);
