@@ -1,7 +1,9 @@
 #include "features/companions/fates/palace/beauty_palace.h"
 #include "model/player.h"
+#include "protocol/chat.h"
 #include "protocol/fate.h"
 #include "server/fates/fate_palace.h"
+#include "shell/widgets/home_icon.h"
 #include "support/journey.h"
 #include "ui/buttons.h"
 #include "ui/check_box.h"
@@ -183,6 +185,18 @@ TEST_F(FatesJourney, ADrawAnsweredLateShowsInTheGridWhetherThePalaceWaitedOrWasL
     server.release();
     robot.waitUntil([this] { return bool(palace().btnBubble); });
     EXPECT_EQ(fateData().fateCount.size(), 3U);
+}
+
+TEST_F(FatesJourney, AWhisperMarksThePalacesChatButtonUntilItIsTapped) {
+    enterHub(veteran());
+    openPalace();
+    EXPECT_FALSE(palace().tipNum->isShown());
+    server.push(CHANNEL_Chat{.srcId = 7, .srcName = "子龙", .channel = 1, .text = "选到好仙器了吗？", .level = 50});
+    robot.waitUntil([this] { return palace().tipNum->isShown(); });
+    EXPECT_EQ(palace().tipNum->number(), 1);
+    robot.screenshot("chat_badge");
+    robot.tap(palace().btnChat).waitFor(Target::containing("选到好仙器了吗"));
+    EXPECT_FALSE(palace().tipNum->isShown());
 }
 
 TEST_F(FatesJourney, ThePalaceCanBeLeftBeforeItAnswers) {

@@ -3,10 +3,13 @@
 #include "content/res_names.h"
 #include "content/strings.h"
 #include "content/util.h"
+#include "model/badges.h"
 #include "model/player.h"
+#include "model/signals.h"
 #include "shell/requests.h"
 #include "shell/routes.h"
 #include "shell/tips/item_tips.h"
+#include "shell/tutorial/guide_manager.h"
 #include "shell/widgets/currency_bar.h"
 #include "shell/widgets/home_icon.h"
 #include "ui/audio_manager.h"
@@ -84,10 +87,15 @@ BeautyPalace::BeautyPalace() {
         isMsg = true;
         setEnble(1);
     });
-    whenEntering([] { AudioManager::playBgMusic(Resource::RES_MUSIC_BG_BEAUTY); });
+    whenEntering([] {
+        guideManager().setState(GuideManager::STATE_SHOW_GUIDE);
+        AudioManager::playBgMusic(Resource::RES_MUSIC_BG_BEAUTY);
+        gc();
+    });
     whenExiting([this] {
         if (btnBubble) btnBubble->removeFromParent();
     });
+    whenCleanedUp([] { gc(); });
     sendRequest(HUNTFATE_InitRequest{});
 }
 
@@ -110,7 +118,8 @@ void BeautyPalace::init() {
 
     emperor = add<QImage>(Resource::RES_EMPEROR).at(10, 0, ANCHOR_BOTTOMLEFT);
     btnChat = add<QButton>(Resource::RES_HOME_CHAT).at(70, emperor->top() + 40);
-    tipNum = btnChat->add<QHomeIconNum>().at(btnChat->w() - 8, btnChat->h() - 8);
+    tipNum = btnChat->add<QHomeIconNum>(badges().unreadWhispers).at(btnChat->w() - 8, btnChat->h() - 8);
+    listen(signals().badges, [this] { tipNum->setNumber(badges().unreadWhispers); });
     btnChat->onClicked = [this] {
         tipNum->setNumber(0);
         open(route::Chat{});
