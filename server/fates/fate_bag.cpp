@@ -31,7 +31,8 @@ void hangUp(Call& call, const HUNTFATE_HungUpRequest& request) {
     Unit* unit = role.findUnit(request.roleId);
     const auto fate = inBag(role, request.fateId);
     if (!unit || fate == role.fateBag.end()) return call.refuse("没有这件仙器");
-    const bool open = request.slot >= 1 && request.slot <= std::min(kFateSlots, role.level / kLevelsASlot);
+    // A companion that trails the team opens its slots by its own level.
+    const bool open = request.slot >= 1 && request.slot <= std::min(kFateSlots, role.levelOf(*unit) / kLevelsASlot);
     if (!open || unit->fates.contains(request.slot)) return call.reply(HUNTFATE_HungUpResponse{.result = -2});
     for (const auto& [slot, worn] : unit->fates) {
         if (sharesAttribute(worn, *fate)) return call.reply(HUNTFATE_HungUpResponse{.result = -1});

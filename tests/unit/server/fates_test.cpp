@@ -133,5 +133,19 @@ TEST_F(FateRules, CollectingAndSellingAreAnsweredEvenWithNothingToDoAndNoBagSync
               HUNTFATE_GetOneResponse::kNothing);
 }
 
+TEST_F(FateRules, ACompanionThatTrailsTheTeamOpensItsSlotsByItsOwnLevel) {
+    Role& role = enter(veteran());  // 62 trails at 45, with four slots open
+    role.findUnit(62)->fates.clear();
+    const int32_t fate = role.fateBag.front().id;
+    const auto answer = [&](int8_t slot) {
+        return peer.send(HUNTFATE_HungUpRequest{.roleId = 62, .slot = slot, .fateId = fate})
+            .received<HUNTFATE_HungUpResponse>()
+            ->result;
+    };
+    EXPECT_EQ(answer(5), HUNTFATE_HungUpResponse::kNoSlot);
+    EXPECT_EQ(answer(4), 0);
+    EXPECT_TRUE(role.findUnit(62)->fates.contains(4));
+}
+
 }  // namespace
 }  // namespace velmoran::server
