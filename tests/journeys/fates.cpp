@@ -71,7 +71,7 @@ TEST_F(FatesJourney, ADrawChargesTheVeilAndItsFateIsCollectedIntoTheBag) {
 }
 
 TEST_F(FatesJourney, ABatchFillsTheGridAndTheSummonTurnsTheVeilGolden) {
-    enterHub(veteran());
+    enterHub(veteran().withVip(0));  // one summon a day
     openPalace();
     robot.tap(strings::beauty_AUTOXUAN);
     robot.waitUntil([] { return fateData().fateCount.size() == size_t(kPalaceCells); });
@@ -101,7 +101,19 @@ TEST_F(FatesJourney, ABatchFillsTheGridAndTheSummonTurnsTheVeilGolden) {
     EXPECT_EQ(palace().useCount, summons - 1);
     EXPECT_EQ(palace().belle->image->picture(), Resource::RES_BEAUTY_BELLE_HEAD_ALL(5));
     EXPECT_TRUE(robot.sees("今日剩余" + std::to_string(summons - 1) + "次"));
+    EXPECT_EQ(summons, 1);
     robot.screenshot("golden");
+    // The day's summon is used up: the button takes no tap.
+    robot.tapAt(middleOf(*palace().star)).wait(1);
+    const auto summonsSent = std::ranges::count_if(server.requests<HUNTFATE_HuntOnceRequest>(),
+                                                   [](const auto& draw) { return draw.quality == kSummonQuality; });
+    EXPECT_EQ(summonsSent, 1);
+
+    // The golden veil of four stars has a result of its own, and a fate of purple or better.
+    robot.tap(palace().belle).waitUntil([this] { return bool(palace().btnBubble); }).wait(0.3);
+    EXPECT_EQ(palace().belle->image->picture(), Resource::RES_BEAUTY_BELLE_PRE(6));
+    EXPECT_GE(fateData().fateCount.back()->quality, 4);
+    robot.screenshot("golden_result");
 }
 
 TEST_F(FatesJourney, ARefusedDrawLeavesThePalaceUsable) {
