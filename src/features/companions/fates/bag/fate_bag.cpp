@@ -3,6 +3,7 @@
 #include "content/strings.h"
 #include "features/companions/fates/devour_all.h"
 #include "features/companions/fates/shop/fate_shop_layer.h"
+#include "model/signals.h"
 #include "model/vip_tables.h"
 #include "shell/requests.h"
 #include "shell/tips/item_tips.h"
@@ -59,6 +60,9 @@ FateBag::FateBag() : QWindow(strings::FateBag_title) {
     buildBagPanel();
     selectRole();
     refreshBag();
+    // Every push of gains or of the bag redraws the cells, whoever sent it.
+    listen(signals().gains, [this] { refreshBag(); });
+    listen(signals().bag, [this] { refreshBag(); });
     whenEntering([] { gc(); });
     whenCleanedUp([] { gc(); });
     // A refused merge would leave the dragged fate's icon hidden.
