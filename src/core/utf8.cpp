@@ -25,6 +25,13 @@ std::string encodeUtf8(std::u32string_view codePoints) {
     return result;
 }
 
+std::string_view utf8Prefix(std::string_view text, size_t maxBytes) {
+    if (text.size() <= maxBytes) return text;
+    size_t end = maxBytes;
+    while (end > 0 && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80) --end;
+    return text.substr(0, end);
+}
+
 bool closesLine(char32_t codePoint) {
     static constexpr std::u32string_view kClosing = U"，。、；：？！…—）》」』”’〉】,.;:?!)]}%";
     return kClosing.find(codePoint) != std::u32string_view::npos;

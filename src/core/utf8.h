@@ -12,6 +12,9 @@ std::string validUtf8(std::string_view text);
 std::u32string decodeUtf8(std::string_view text);
 std::string encodeUtf8(std::u32string_view codePoints);
 
+/// The text cut to at most `maxBytes`, never inside a character.
+std::string_view utf8Prefix(std::string_view text, size_t maxBytes);
+
 /// Punctuation that closes what comes before it, and so never begins a line: it stays at the end of the last.
 bool closesLine(char32_t codePoint);
 

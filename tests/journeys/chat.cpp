@@ -1,10 +1,14 @@
 #include "features/social/chat/chat.h"
 
+#include <chrono>
+
 #include "content/res_names.h"
 #include "features/battle/battle.h"
+#include "features/companions/fates/palace/beauty_palace.h"
 #include "features/hub/home_layer.h"
 #include "features/social/chat/chat_row.h"
 #include "features/social/chat/chatting_layer.h"
+#include "features/social/mail/information_layer.h"
 #include "features/social/mail/message.h"
 #include "model/badges.h"
 #include "model/battle_context.h"
@@ -33,6 +37,35 @@ struct BattleStandIn : QLayer, Preparing {
     bool isPrepared() override { return false; }
 };
 
+/// What a stranger might send: far too long, all markup, or broken.
+std::vector<std::string> hostileLines() {
+    const auto repeated = [](std::string_view piece, size_t bytes) {
+        std::string text;
+        while (text.size() < bytes) text += piece;
+        return text;
+    };
+    constexpr size_t kHuge = 900'000;  // about all that one message can carry
+    return {repeated("a", kHuge),
+            repeated("字", kHuge),
+            repeated("<", kHuge),
+            repeated("&lt;", kHuge),
+            repeated(",,", kHuge),
+            repeated("\n", kHuge),
+            repeated("<b>1</b>", kHuge),
+            repeated("<i1:2:3:4>[<b>2</b>", kHuge),
+            repeated("<cff0000>红</c>\n", kHuge),
+            repeated("<s9:1:4>[签]</s>", kHuge),
+            std::string(4096, '\xe4'),
+            "<c",
+            "<cgg>x</c>",
+            "<cff0000>没有收尾",
+            "<i1:2:3:4>[未完",
+            "<b>99999999999</b>",
+            "<i-1:-2:-3:-4>[负数]</i>",
+            "</c></i></b>",
+            ""};
+}
+
 class ChatJourney : public Journey {
 protected:
     ChatJourney() : Journey("social") {}
@@ -56,6 +89,18 @@ protected:
                                  .level = speaker.level,
                                  .jobId = int8_t(speaker.job),
                                  .vipLevel = 5,
+                                 .sex = speaker.sex});
+    }
+
+    /// A private line from the first bot, which comes on a channel of 0 or more.
+    void botWhispers(const std::string& text) {
+        const server::Role& speaker = bot();
+        server.push(CHANNEL_Chat{.srcId = speaker.id,
+                                 .srcName = speaker.name,
+                                 .channel = 0,
+                                 .dstName = player().name,
+                                 .text = text,
+                                 .level = speaker.level,
                                  .sex = speaker.sex});
     }
 
@@ -127,6 +172,31 @@ TEST_F(ChatJourney, AWhisperWhileClosedShowsABadgeAndTheWindowOpensOnThePrivateT
     EXPECT_EQ(chat().anLookPirvateCount, 0);
 }
 
+TEST_F(ChatJourney, TheHubAndThePalaceCountWhispersOnTheirChatButtonsUntilThePrivateTabOpens) {
+    enterHub(veteran());
+    botWhispers("在吗？");
+    EXPECT_EQ(HomeLayer::inst->chatIcon->num->number(), 1);
+
+    robot.tap(Resource::RES_HOME_SELECT_ELITE_PALACE);
+    waitForScene(SCENE_ID_HUNT);
+    robot.waitUntil([] { return BeautyPalace::inst && BeautyPalace::inst->tipNum; }).wait(0.5);
+    const Handle<QHomeIconNum> badge = BeautyPalace::inst->tipNum;
+    EXPECT_EQ(badge->number(), 1);
+    botWhispers("看到回我");
+    EXPECT_EQ(badge->number(), 2);
+    robot.screenshot("chat_palace_badge");
+
+    robot.tap(BeautyPalace::inst->btnChat).waitFor(Target::of<ChattingLayer>()).wait(0.5);
+    EXPECT_EQ(ChattingLayer::inst->selectChanel, CHANNEL_PRIVATE);
+    EXPECT_FALSE(badge->isVisible());
+    robot.screenshot("chat_from_palace");
+    botWhispers("我在这里");
+    EXPECT_FALSE(badge->isVisible());
+    closeChat();
+    botWhispers("人呢？");
+    EXPECT_EQ(badge->number(), 1);
+}
+
 TEST_F(ChatJourney, ARowsMenuViewsAndDuelsItsSenderAtTheAskedPrice) {
     makeClient();
     shell().routes.add<route::Battle>([] { return make<BattleStandIn>(); });
@@ -184,16 +254,8 @@ TEST_F(ChatJourney, ADuelPlaysItsFightAndReturnsToTheHub) {
 }
 
 TEST_F(ChatJourney, AnotherRolesLoginForgetsTheWhispersAndTheMailOfTheLast) {
-    const server::Role& me = enterHub(veteran());
-    const server::Role& speaker = bot();
-    // A whisper comes on a channel of 0 or more.
-    server.push(CHANNEL_Chat{.srcId = speaker.id,
-                             .srcName = speaker.name,
-                             .channel = 0,
-                             .dstName = me.name,
-                             .text = "只说给你听",
-                             .level = speaker.level,
-                             .sex = speaker.sex});
+    enterHub(veteran());
+    botWhispers("只说给你听");
     robot.waitUntil([] { return chat().anLookPirvateCount == 1; });
     const size_t notices = message().messageCache.size();
     ASSERT_GT(notices, 0u);
@@ -208,6 +270,50 @@ TEST_F(ChatJourney, AnotherRolesLoginForgetsTheWhispersAndTheMailOfTheLast) {
         std::ranges::none_of(chat().cache(), [](const ChatData& line) { return line.chatMsg == "只说给你听"; }));
     // The new role's own notices, not added to the last one's.
     EXPECT_EQ(message().messageCache.size(), notices);
+}
+
+TEST_F(ChatJourney, NoLineOfAStrangerHoweverLongOrBrokenStallsTheClient) {
+    enterHub(veteran());
+    openChat();
+    const server::Role& speaker = bot();
+    const size_t notices = message().messageCache.size();
+    // Channels that have no kind of line add no row, not even an empty one.
+    const size_t cached = chat().cache().size();
+    for (const int32_t channel : {CHANNEL_MAP, CHANNEL_RAID, -11, -25}) {
+        server.push(CHANNEL_Chat{.srcId = speaker.id, .srcName = speaker.name, .channel = channel, .text = "无处可去"});
+    }
+    EXPECT_EQ(chat().cache().size(), cached);
+    EXPECT_EQ(robot.count(Target::of<ChatRow>()), int(cached));
+    EXPECT_EQ(message().messageCache.size(), notices);
+
+    for (const std::string& text : hostileLines()) {
+        const auto started = std::chrono::steady_clock::now();
+        // Rows of the chat window, the hub's strip, the banner and the message box.
+        for (const int32_t channel : {CHANNEL_WORLD, 0, CHANNEL_SYSTEM, CHANNEL_NEWS, MAIL_MSG}) {
+            server.push(CHANNEL_Chat{.srcId = speaker.id,
+                                     .srcName = text.size() < 100 ? text : speaker.name,
+                                     .channel = channel,
+                                     .dstName = player().name,
+                                     .text = text,
+                                     .level = speaker.level,
+                                     .jobId = int8_t(speaker.job)});
+        }
+        robot.wait(0.1);
+        const std::chrono::duration<double> spent = std::chrono::steady_clock::now() - started;
+        EXPECT_LT(spent.count(), 2.0) << text.substr(0, 24);
+    }
+    robot.screenshot("chat_hostile");
+    closeChat();
+    robot.wait(0.5).screenshot("chat_hostile_hub");
+
+    const auto started = std::chrono::steady_clock::now();
+    robot.tap(Resource::RES_HOME_MESSAGE).waitFor(Target::of<InformationLayer>());
+    robot.tap(Target(strings::information_info).in(Target::of<QTabItem>())).wait(0.3);
+    const std::chrono::duration<double> spent = std::chrono::steady_clock::now() - started;
+    EXPECT_LT(spent.count(), 2.0);
+    robot.screenshot("chat_hostile_mail");
+    EXPECT_EQ(message().messageCache.size(), notices + hostileLines().size());
+    robot.tap(strings::information_rewards).waitFor(strings::information_receive);
 }
 
 TEST_F(ChatJourney, TheFeedbackFormSendsOnlyWhatWasTyped) {

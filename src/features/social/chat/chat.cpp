@@ -6,6 +6,8 @@
 
 #include "content/colors.h"
 #include "core/runtime.h"
+#include "core/utf8.h"
+#include "features/social/chat/chat_markup.h"
 #include "features/social/chat/chatting_layer.h"
 #include "features/social/mail/message.h"
 #include "model/badges.h"
@@ -57,6 +59,14 @@ ChatData playerLine(const CHANNEL_Chat& line, int32_t channel, Color color) {
     return data;
 }
 
+/// A line as strangers may send it, cut to what is ever shown of one, so that none can stall what draws it.
+CHANNEL_Chat bounded(CHANNEL_Chat line) {
+    for (std::string* text : {&line.srcName, &line.dstName, &line.text, &line.guildName, &line.guildJob}) {
+        text->resize(utf8Prefix(*text, kMaxChatBytes).size());
+    }
+    return line;
+}
+
 bool isHubUp() {
     return isUp<route::Home>() && !isUp<route::Battle>();
 }
@@ -96,7 +106,8 @@ std::string Chat::getChannelName(int32_t channel) {
     return std::string(CHAT_FULL_CHANNELS[index - 1]);
 }
 
-void Chat::recvChatMsg(const CHANNEL_Chat& line) {
+void Chat::recvChatMsg(const CHANNEL_Chat& received) {
+    const CHANNEL_Chat line = bounded(received);
     ++allChanelCount;
     if (line.channel >= 0) {
         ChatData data = ChatData::createPrivateChat(line);

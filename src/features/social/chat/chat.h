@@ -55,7 +55,7 @@ class Chat {
 public:
     static constexpr int kFlushLimit = 50;
 
-    void recvChatMsg(const CHANNEL_Chat& line);
+    void recvChatMsg(const CHANNEL_Chat& received);
     /// A line of the system channel, such as a gain's text.
     void recvSystemMsg(const std::string& srcName, const std::string& text);
 

@@ -33,17 +33,9 @@ std::optional<std::vector<int32_t>> numbersIn(std::string_view fields, size_t co
     return numbers;
 }
 
-/// The text cut at a character's start, so that nothing of a line past the limit is read.
-std::string_view capped(std::string_view text) {
-    if (text.size() <= kMaxChatBytes) return text;
-    size_t end = kMaxChatBytes;
-    while (end > 0 && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80) --end;
-    return text.substr(0, end);
-}
-
 class Reader {
 public:
-    explicit Reader(std::string_view text) : text_(capped(text)) {}
+    explicit Reader(std::string_view text) : text_(utf8Prefix(text, kMaxChatBytes)) {}
 
     std::vector<ChatSegment> read() {
         while (!text_.empty()) {

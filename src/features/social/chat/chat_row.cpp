@@ -1,8 +1,12 @@
 #include "features/social/chat/chat_row.h"
 
+#include <set>
+#include <tuple>
+
 #include "content/res_names.h"
 #include "content/strings.h"
 #include "content/util.h"
+#include "engine/texture_cache.h"
 #include "features/social/chat/chat_markup.h"
 #include "model/item_download.h"
 #include "model/player.h"
@@ -98,6 +102,8 @@ void ChatRow::addContent(float top) {
     // Rows grow downwards from their title, which stays at the top.
     for (const Owned<Node>& child : children()) child->moveBy({0, height - h()});
     setSize(w(), height);
+    // One question for each thing linked, however often a line links it.
+    std::set<std::tuple<ChatSegment::LinkKind, int32_t, int32_t>> asked;
     for (const ChatPiece& piece : layout.pieces) {
         const ChatSegment& segment = segments[piece.segment];
         const float lineTop = top + layout.lineTop(piece.line);
@@ -114,7 +120,10 @@ void ChatRow::addContent(float top) {
                 break;
             }
             case Icon: {
-                gameItemDownload().sendRequest(linkKindOf(segment.link), segment.playerId, segment.objectId);
+                if (asked.emplace(segment.link, segment.playerId, segment.objectId).second)
+                    gameItemDownload().sendRequest(linkKindOf(segment.link), segment.playerId, segment.objectId);
+                // A link to a picture that the game does not have keeps its place and its name.
+                if (!TextureCache::exists(getItemResName(segment.icon))) break;
                 auto& icon = add<QButton>(getItemResName(segment.icon)).at(middle);
                 icon.setScale(piece.height / std::max(1.0f, icon.h()));
                 icon.setClickedEffect(ClickEffect::None);
