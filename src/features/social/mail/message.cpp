@@ -6,8 +6,8 @@
 namespace velmoran {
 namespace {
 
-// The fifth has no name in the prize table; it is the essence that fates are refined with.
-constexpr std::array<std::string_view, 5> resourcesName{"铜钱", "天币", "声望", "体力", "精华"};
+// The fifth amount has no name, and so is not told.
+constexpr std::array<std::string_view, 4> resourcesName{"铜钱", "天币", "声望", "体力"};
 
 }  // namespace
 
@@ -23,7 +23,7 @@ std::string Message::describe(const PlayerPrize& prize) {
     std::string text = prize.prizeDesc;
     switch (prize.prizeType) {
         case PlayerPrize::PRIZE_EVERYDAY_TYPE_RESOURCE:
-            for (size_t index = 0; index < prize.resources.size(); ++index) {
+            for (size_t index = 0; index < resourcesName.size(); ++index) {
                 if (prize.resources[index] > 0) {
                     text += std::string(resourcesName[index]) + "+" + std::to_string(prize.resources[index]) + "  ";
                 }
