@@ -43,6 +43,8 @@ TEST_F(FriendsJourney, ARequestIsAcceptedAndStaminaIsGivenAndTaken) {
     // One friend with a gift to collect, and two requests.
     EXPECT_EQ(badges().showFriendCount, 3);
     openFriends();
+    // Counted afresh by each of the three list replies, not added to.
+    EXPECT_EQ(badges().showFriendCount, 3);
     EXPECT_EQ(FriendUI::CurrentState, FriendList::Friends);
     EXPECT_TRUE(robot.sees(nameIn(bot(5).name)));
     EXPECT_TRUE(robot.sees("1/30"));
@@ -63,24 +65,33 @@ TEST_F(FriendsJourney, ARequestIsAcceptedAndStaminaIsGivenAndTaken) {
     robot.wait(1).screenshot("friends_gifts");
 }
 
-TEST_F(FriendsJourney, AFriendDuelPlaysItsFightNamesTheBeatenFriendAndLeadsHome) {
-    enterHub(veteran());
-    openFriends();
+TEST_F(FriendsJourney, AFriendDuelNamesTheBeatenFriendOnAWinGivesAdviceOnALossAndLeadsHome) {
     const std::string rival = bot(5).name;
-    robot.tap(Target(Resource::RES_FRIENDS_PK));
-    robot.waitUntil([] { return Battle::inst && Battle::inst->isReady; }, kFightPatience)
-        .wait(2)
-        .screenshot("friend_duel");
-    EXPECT_EQ(battleContext().friendPKEnemyName, rival);
+    struct Ending {
+        RoleBuilder role;
+        bool won;
+        std::string album;
+    };
+    // The server's dice are seeded, and the sides far apart: the first fight is won and the second lost.
+    const std::vector<Ending> endings{{veteran().withLevel(80).withGear(50, 80), true, "friend_duel_won"},
+                                      {veteran().withGear(0), false, "friend_duel_lost"}};
+    for (const Ending& ending : endings) {
+        enterHub(ending.role);
+        openFriends();
+        robot.tap(Target(Resource::RES_FRIENDS_PK));
+        robot.waitUntil([] { return Battle::inst && Battle::inst->isReady; }, kFightPatience);
+        EXPECT_EQ(battleContext().friendPKEnemyName, rival);
+        if (ending.won) robot.wait(2).screenshot("friend_duel");
 
-    robot.waitFor(Target::of<BattleResult>(), kFightPatience).wait(1).screenshot("friend_duel_result");
-    // A win names the beaten friend; a loss gives advice instead.
-    const bool won = BattleResult::inst->kind() == BattleResult::TYPE_SUCCESS;
-    EXPECT_EQ(robot.sees(Target::containing("痛扁了一顿")), won);
-    EXPECT_EQ(robot.sees(Target::containing(rival)), won);
-    EXPECT_EQ(battleContext().battleResultType, BattleResultType::Stage);
-    robot.tap(strings::battle_result_ok);
-    waitForScene(SCENE_ID_HOME, kFightPatience);
+        robot.waitFor(Target::of<BattleResult>(), kFightPatience).wait(1).screenshot(ending.album);
+        ASSERT_EQ(BattleResult::inst->kind(), ending.won ? BattleResult::TYPE_SUCCESS : BattleResult::TYPE_FAILURE);
+        EXPECT_EQ(robot.sees(Target::containing("痛扁了一顿")), ending.won);
+        EXPECT_EQ(robot.sees(Target::containing(rival)), ending.won);
+        EXPECT_EQ(battleContext().battleResultType, BattleResultType::Stage);
+        robot.tap(strings::battle_result_ok);
+        waitForScene(SCENE_ID_HOME, kFightPatience);
+        EXPECT_EQ(server.lastRequest<friends_pkFriendsRequest>().playerId, bot(5).id);
+    }
 }
 
 TEST_F(FriendsJourney, TheSearchFindsByCharactersAndAStrangerByNone) {

@@ -40,12 +40,34 @@ TEST_F(MailJourney, TheThirdOfThreePrizeMailsIsClaimedByItsIndexAndTheBoxClosesA
     robot.tap(Target(strings::information_info).in(Target::of<QTabItem>())).wait(0.3);
     EXPECT_TRUE(robot.sees(Target::containing("蟠桃会今日")));
     robot.screenshot("mail_messages");
-    // A sync while the message tab is shown leaves it shown, whatever the count.
     robot.tap(strings::information_rewards).wait(0.3);
     robot.tap(Target(strings::information_receive).nth(1));
     robot.waitUntil([] { return message().prizeCache.size() == 1; });
     robot.tap(strings::information_receive).waitUntilGone(kBox);
     EXPECT_EQ(badges().infomationNumber(), 0);
+}
+
+TEST_F(MailJourney, EverySyncRedrawsTheTabShownSoThatAClaimGoesToTheRowSeen) {
+    enterHub(veteran());
+    openBox();
+    // Other mails under the same count: the rows follow them, since a claim goes by place.
+    USER_SyncPlayerPrize changed;
+    for (const char* title : {"甲等奖励", "乙等奖励", "丙等奖励"}) {
+        changed.prizes.push_back(
+            {.prizeType = PlayerPrize::PRIZE_EVERYDAY_TYPE_COIN, .prizeTitle = title, .prizeDesc = "铜钱一袋"});
+    }
+    server.push(changed);
+    EXPECT_TRUE(robot.sees("丙等奖励"));
+    EXPECT_FALSE(robot.sees("新手礼包"));
+
+    // Another count while the message tab is shown leaves the messages there.
+    robot.tap(Target(strings::information_info).in(Target::of<QTabItem>())).wait(0.3);
+    changed.prizes.pop_back();
+    server.push(changed);
+    EXPECT_TRUE(robot.sees(Target::containing("蟠桃会今日")));
+    EXPECT_FALSE(robot.sees(strings::information_receive));
+    robot.tap(strings::information_rewards).wait(0.3);
+    EXPECT_EQ(robot.count(strings::information_receive), 2);
 }
 
 TEST_F(MailJourney, ARefusedClaimClosesItsWaitingDialog) {
@@ -57,6 +79,13 @@ TEST_F(MailJourney, ARefusedClaimClosesItsWaitingDialog) {
     EXPECT_EQ(message().prizeCache.size(), 3u);
     robot.tap(Target(strings::information_receive).nth(1));
     robot.waitUntil([] { return message().prizeCache.size() == 2; });
+
+    // A row that the server no longer holds: its answer refuses, and the box is usable again.
+    USER_SyncPlayerPrize stale{.prizes = {{}, {}, {.prizeTitle = "过期的奖励"}}};
+    server.push(stale);
+    robot.tap(Target(strings::information_receive).nth(3)).waitFor("该奖励已领取");
+    robot.waitUntil([] { return !Dialog::state().modal; }, 2);
+    EXPECT_TRUE(robot.sees("过期的奖励"));
 }
 
 }  // namespace

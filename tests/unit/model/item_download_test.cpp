@@ -25,6 +25,7 @@ TEST_F(ItemDetails, ChatLinksAreKeptByPosterAndTheLatestReplyHolds) {
     EXPECT_EQ(gameItemDownload().getItem(1, 7)->itemId, 101);
     EXPECT_EQ(gameItemDownload().getItem(2, 7)->itemId, 200);
     EXPECT_EQ(gameItemDownload().getSign(1)->name, "new");
+    EXPECT_EQ(gameItemDownload().getSign(2), nullptr) << "another player's sign is not shown for one";
     EXPECT_EQ(gameItemDownload().getFate(1, 0), nullptr);
 }
 
