@@ -23,7 +23,7 @@ namespace velmoran {
 namespace {
 
 constexpr float kTabsLeft = 22;
-constexpr Size kArea{712, 372};
+constexpr Size kArea{712, 415};
 constexpr float kBarHeight = 50;
 constexpr int kTextLimit = 300;
 constexpr int kNameLimit = 8;
@@ -77,10 +77,6 @@ ChattingLayer::ChattingLayer() : QWindow(strings::chat_title) {
         chanel_list->add<QTabItem>().add<QLabel>(row.label, heading(22).outlined()).centered();
     }
     chanel_list->onSelected = [this](int position) { focusTab(position); };
-    auto& feedback = add<QButton>(Resource::RES_CHAT_FEEDBACK, strings::chat_feedback)
-                         .at(chanel_list->centerX(), chanel_list->bottom() - 20, ANCHOR_TOPCENTER);
-    feedback.onClicked = [this] { showInputNotice(); };
-
     area_ = add<QPanelT1>(kArea).at(chanel_list->right() + 12, top, ANCHOR_TOPLEFT);
     for (Handle<QList>& list : channelList) {
         list = area_->add<QList>(area_->contentWidth(), area_->contentHeight()).inside(ANCHOR_BOTTOMLEFT);
@@ -89,6 +85,8 @@ ChattingLayer::ChattingLayer() : QWindow(strings::chat_title) {
 
     const float barY = area_->bottom() - 12 - kBarHeight / 2;
     const float barLeft = area_->left();
+    auto& feedback = add<QButton>(Resource::RES_CHAT_FEEDBACK, strings::chat_feedback).at(chanel_list->centerX(), barY);
+    feedback.onClicked = [this] { showInputNotice(); };
     stageButton_ = add<QButton>(Resource::RES_CHAT_STAGE).at(area_->right(), barY, ANCHOR_RIGHTCENTER);
     stageButton_->onClicked = [this] { showItemPicker(); };
     faceButton_ = add<QButton>(Resource::RES_CHAT_FACE).at(stageButton_->left() - 8, barY, ANCHOR_RIGHTCENTER);

@@ -153,7 +153,7 @@ void addFriendReplies(Shell& shell) {
         badges().showFriendCount = reply.count;
         signals().badges.emit();
     });
-    // The duel's opponent, the duels left and the loser: the battle's result shows them.
+    // Nothing reads the opponent, the duels left or the loser: the next list brings the duels left.
     replies.on<friends_pkFriendsResponse>([](const friends_pkFriendsResponse&) {});
 }
 

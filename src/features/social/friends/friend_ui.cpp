@@ -19,12 +19,14 @@
 namespace velmoran {
 namespace {
 
-constexpr Size kTable{712, 330};
+constexpr Size kTable{712, 375};
 constexpr float kRowHeight = 62;
 constexpr float kHeaderHeight = 36;
 constexpr std::array<float, 7> kColumns{45, 160, 265, 350, 440, 540, 628};
 constexpr std::array<std::string_view, 3> kTabNames{"我的好友", "好友申请", "屏蔽玩家"};
 constexpr float kTextSize = 20;
+/// In display width, as every search field.
+constexpr int kSearchLimit = 10;
 
 const std::array<const TableText*, 7>& titles() {
     static const std::array<const TableText*, 7> all{
@@ -86,7 +88,7 @@ FriendUI::FriendUI() : QWindow(strings::friends) {
     searchButton_->onClicked = [this] { searchFriend(); };
     auto& frame = add<QPanelInput>(260, 48).at(searchButton_->left() - 12, barY, ANCHOR_RIGHTCENTER);
     searchFrame_ = frame;
-    search_ = frame.add<QEditBox>(frame.contentWidth() - 8, frame.contentHeight(), kTextSize, 16).centered();
+    search_ = frame.add<QEditBox>(frame.contentWidth() - 8, frame.contentHeight(), kTextSize, kSearchLimit).centered();
     // The list follows the field as it is typed in, without the shake of an empty search.
     search_->onEdit = [this](EditEvent event) {
         if (event == EditEvent::Changed) searchFriend(false);

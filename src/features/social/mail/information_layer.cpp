@@ -13,7 +13,7 @@
 namespace velmoran {
 namespace {
 
-constexpr Size kContent{712, 430};
+constexpr Size kContent{712, 485};
 constexpr float kTitleSize = 22;
 constexpr float kBodySize = 18;
 constexpr float kBorder = 12;
@@ -33,22 +33,31 @@ bool isHex(std::string_view digits) {
 }
 
 /// Measured on a node of its own, since a row's height is set as it joins its list.
-float bodyHeight(std::string_view text, std::optional<Color> plainColor) {
+float bodyHeight(std::string_view text, std::optional<Color> plainColor, float width) {
     const Owned<QWidget> scratch = make<QWidget>();
-    return makeContext(*scratch, text, kBodySize, plainColor);
+    return makeContext(*scratch, text, kBodySize, plainColor, width);
 }
 
 }  // namespace
 
-float makeContext(Node& node, std::string_view text, float fontSize, std::optional<Color> plainColor) {
+float makeContext(Node& node, std::string_view text, float fontSize, std::optional<Color> plainColor, float width) {
     float x = 0;
     float y = 0;
     float lineHeight = 0;
+    const auto newLine = [&] {
+        x = 0;
+        y -= lineHeight;
+        lineHeight = 0;
+    };
     const auto draw = [&](std::string_view words, Color color) {
         const std::string shown = trim(words);
         if (shown.empty()) return;
-        TextStyle style = plain(fontSize, color);
-        auto& label = node.add<QLabel>(shown, style).at(x, y, ANCHOR_TOPLEFT);
+        auto& label = node.add<QLabel>(shown, plain(fontSize, color)).get();
+        // Words that would pass the right edge begin a line of their own, and wrap within it.
+        if (x > 0 && x + label.w() > width) newLine();
+        if (label.w() > width - x) label.setWrapWidth(width - x);
+        label.setAnchor(ANCHOR_TOPLEFT);
+        label.setPos(x, y);
         x = label.right();
         lineHeight = std::max(lineHeight, label.h());
     };
@@ -60,7 +69,7 @@ float makeContext(Node& node, std::string_view text, float fontSize, std::option
         }
         draw(text.substr(0, open), COLOR_WHITE);
         const std::string_view group = text.substr(open);
-        const size_t close = group.find("</", 10);
+        const size_t close = group.find("</", 9);
         // What does not make a whole group is drawn as it stands.
         if (group.size() < 10 || group[1] != 'c' || !isHex(group.substr(2, 6)) || group[8] != '>' ||
             close == std::string_view::npos) {
@@ -70,11 +79,7 @@ float makeContext(Node& node, std::string_view text, float fontSize, std::option
         const uint32_t rgb = std::stoul(std::string(group.substr(2, 6)), nullptr, 16);
         draw(group.substr(9, close - 9), Color{uint8_t(rgb >> 16), uint8_t(rgb >> 8), uint8_t(rgb)});
         text = group.substr(std::min(group.size(), close + 4));
-        if (text.substr(0, kBreakWindow).find('\n') != std::string_view::npos) {
-            x = 0;
-            y -= lineHeight;
-            lineHeight = 0;
-        }
+        if (text.substr(0, kBreakWindow).find('\n') != std::string_view::npos) newLine();
     }
     return -y + lineHeight;
 }
@@ -109,19 +114,25 @@ void InformationLayer::createListItem() {
     selectChanel == 2 ? createPrizeContext() : createMessageContext();
 }
 
+/// Where a row's text begins, right of its icon.
+float textLeft() {
+    return kBorder + pictureSize(Resource::RES_INFOMATION_MESSAGETYPE(0)).width + 12;
+}
+
 void InformationLayer::createPrizeContext() {
     content_->clear();
     const std::vector<MessageData>& prizes = message().prizeCache;
+    const float width = content_->w() - textLeft() - pictureSize(Resource::RES_BTN_GREEN).width - 2 * kBorder;
     for (size_t index = 0; index < prizes.size(); ++index) {
         const MessageData& prize = prizes[index];
-        const float height = std::max(100.0f, bodyHeight(prize.chatMsg, prize.contentColor) + 60);
+        const float height = std::max(100.0f, bodyHeight(prize.chatMsg, prize.contentColor, width) + 60);
         auto& row = content_->add<QListItemYellow>(content_->w(), height);
         auto& icon =
             row.add<QImage>(Resource::RES_INFOMATION_MESSAGETYPE(0)).at(kBorder, height / 2, ANCHOR_LEFTCENTER);
         const float left = icon.right() + 12;
         row.add<QLabel>(prize.prizeTitle, heading(kTitleSize, COLOR_YELLOW).outlined())
             .at(left, height - kBorder, ANCHOR_TOPLEFT);
-        makeContext(row.add<QWidget>().at(left, height - 50), prize.chatMsg, kBodySize, prize.contentColor);
+        makeContext(row.add<QWidget>().at(left, height - 50), prize.chatMsg, kBodySize, prize.contentColor, width);
         auto& claim =
             row.add<QButtonGreen>(strings::information_receive).at(row.w() - kBorder, height / 2, ANCHOR_RIGHTCENTER);
         claim.onClicked = [this, index] {
@@ -133,14 +144,15 @@ void InformationLayer::createPrizeContext() {
 
 void InformationLayer::createMessageContext() {
     content_->clear();
+    const float width = content_->w() - textLeft() - kBorder;
     for (const MessageData& line : message().messageCache) {
-        const float body = bodyHeight(line.chatMsg, std::nullopt);
+        const float body = bodyHeight(line.chatMsg, std::nullopt, width);
         const float height = std::max(70.0f, body + 2 * kBorder);
         auto& row = content_->add<QListItemYellow>(content_->w(), height);
         auto& icon = row.add<QImage>(Resource::RES_INFOMATION_MESSAGETYPE(iconOf(line.sourceType)))
                          .at(kBorder, height / 2, ANCHOR_LEFTCENTER);
         makeContext(row.add<QWidget>().at(icon.right() + 12, height - (height - body) / 2), line.chatMsg, kBodySize,
-                    std::nullopt);
+                    std::nullopt, width);
     }
 }
 

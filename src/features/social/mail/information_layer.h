@@ -29,7 +29,7 @@ private:
     Handle<QList> content_;
 };
 
-/// Draws a body with its colour groups into `node` from its top left downwards; gives the height used.
-float makeContext(Node& node, std::string_view text, float fontSize, std::optional<Color> plainColor);
+/// Draws a body with its colour groups into `node` from its top left downwards, within `width`; gives the height used.
+float makeContext(Node& node, std::string_view text, float fontSize, std::optional<Color> plainColor, float width);
 
 }  // namespace velmoran
