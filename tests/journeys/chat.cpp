@@ -5,13 +5,16 @@
 #include "content/res_names.h"
 #include "features/battle/battle.h"
 #include "features/companions/fates/palace/beauty_palace.h"
+#include "features/growth/other_player/other_player.h"
 #include "features/hub/home_layer.h"
+#include "features/social/chat/chat_markup.h"
 #include "features/social/chat/chat_row.h"
 #include "features/social/chat/chatting_layer.h"
 #include "features/social/mail/information_layer.h"
 #include "features/social/mail/message.h"
 #include "model/badges.h"
 #include "model/battle_context.h"
+#include "model/friends.h"
 #include "model/item_download.h"
 #include "protocol/item_detail.h"
 #include "protocol/team.h"
@@ -212,6 +215,23 @@ TEST_F(ChatJourney, ARowsMenuViewsAndDuelsItsSenderAtTheAskedPrice) {
     server.refuseNext<USER_LookPlayerInfoRequest>("查无此人");
     robot.tap(strings::tips_lookinfo).waitFor("查无此人");
     robot.waitFor(kBox);
+    // One that comes back shows the player, and the boxes return when the view closes.
+    robot.tap(botRow()).waitFor(kTip).tap(strings::tips_lookinfo).waitFor(Target::of<NetPlayerInfo>()).wait(0.5);
+    EXPECT_FALSE(robot.sees(kBox));
+    robot.screenshot("chat_player_info");
+    robot.tap(Target::of<QButtonClose>().in(Target::of<NetPlayerInfo>()));
+    robot.waitUntilGone(Target::of<NetPlayerInfo>()).waitFor(kBox);
+
+    robot.tap(botRow()).waitFor(kTip).tap(strings::tips_addfriend).waitFor(strings::friends_requestSended);
+    robot.waitUntil([this] { return friends().isMyFriend(bot().id) != nullptr; });
+    robot.tap(botRow()).waitFor(kTip);
+    EXPECT_FALSE(ItemTips::inst->button(TipAction::AddFriend)) << "already a friend";
+    robot.tapAt(screenCenter() + Point{0, 250}).waitUntilGone(kTip);
+
+    // A muted player is not offered, even to one who could pay.
+    server.push(BATTLE_PKIosResponse{.cost = 10, .state = BATTLE_PKIosResponse::Muted, .timeMs = 60'000});
+    robot.waitFor("对方正在禁言中，请稍后再揍。");
+    EXPECT_FALSE(robot.sees(strings::sys_ok));
 
     robot.tap(botRow()).waitFor(kTip).tap(strings::tips_pk);
     robot.waitFor(Target::containing("花费10天币")).screenshot("chat_duel_price");
@@ -273,6 +293,8 @@ TEST_F(ChatJourney, AnotherRolesLoginForgetsTheWhispersAndTheMailOfTheLast) {
 }
 
 TEST_F(ChatJourney, NoLineOfAStrangerHoweverLongOrBrokenStallsTheClient) {
+    // Seconds of real time that a line may take at most; one unbounded took half a minute.
+    constexpr double kRealSeconds = 10;
     enterHub(veteran());
     openChat();
     const server::Role& speaker = bot();
@@ -299,8 +321,11 @@ TEST_F(ChatJourney, NoLineOfAStrangerHoweverLongOrBrokenStallsTheClient) {
                                      .jobId = int8_t(speaker.job)});
         }
         robot.wait(0.1);
+        // What is kept of a line is bounded; the time is a loose guard, for slow builds too.
+        EXPECT_LE(chat().cache().back().chatMsg.size(), kMaxChatBytes);
+        EXPECT_LE(message().messageCache.back().chatMsg.size(), kMaxChatBytes);
         const std::chrono::duration<double> spent = std::chrono::steady_clock::now() - started;
-        EXPECT_LT(spent.count(), 2.0) << text.substr(0, 24);
+        EXPECT_LT(spent.count(), kRealSeconds) << text.substr(0, 24);
     }
     robot.screenshot("chat_hostile");
     closeChat();
@@ -310,7 +335,7 @@ TEST_F(ChatJourney, NoLineOfAStrangerHoweverLongOrBrokenStallsTheClient) {
     robot.tap(Resource::RES_HOME_MESSAGE).waitFor(Target::of<InformationLayer>());
     robot.tap(Target(strings::information_info).in(Target::of<QTabItem>())).wait(0.3);
     const std::chrono::duration<double> spent = std::chrono::steady_clock::now() - started;
-    EXPECT_LT(spent.count(), 2.0);
+    EXPECT_LT(spent.count(), kRealSeconds);
     robot.screenshot("chat_hostile_mail");
     EXPECT_EQ(message().messageCache.size(), notices + hostileLines().size());
     robot.tap(strings::information_rewards).waitFor(strings::information_receive);
