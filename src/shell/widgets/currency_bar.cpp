@@ -42,8 +42,8 @@ std::string textOf(const Purse& purse, bool named) {
 
 }  // namespace
 
-PurseLabel::PurseLabel(Currency currency, bool named)
-    : QMoneyLabel(purseOf(currency).icon, textOf(purseOf(currency), named)),
+PurseLabel::PurseLabel(Currency currency, bool named, std::string_view icon)
+    : QMoneyLabel(icon.empty() ? purseOf(currency).icon : icon, textOf(purseOf(currency), named)),
       currency_(currency),
       named_(named),
       amount_(purseOf(currency).amount) {
@@ -68,7 +68,8 @@ CurrencyBar::CurrencyBar(const CurrencyBarOptions& options) {
     for (int index = 0; index < count; ++index) {
         const Point corner = Point{0, h()} + pitch.at({index % options.columns, -(index / options.columns)});
         QPanelText& back = add<QPanelText>(plate).at(corner, ANCHOR_TOPLEFT);
-        labels_.emplace_back(back.add<PurseLabel>(options.currencies[index], options.named)
+        const std::string_view icon = size_t(index) < options.icons.size() ? options.icons[size_t(index)] : "";
+        labels_.emplace_back(back.add<PurseLabel>(options.currencies[index], options.named, icon)
                                  .at(kPadding, plate.height / 2, ANCHOR_LEFTCENTER));
     }
 }

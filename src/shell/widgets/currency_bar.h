@@ -17,8 +17,8 @@ enum class Currency {
 /// What the player has of a currency. It follows every gain and cost, and flashes green or red.
 class PurseLabel : public QMoneyLabel {
 public:
-    /// With `named`, the currency's name stands before the amount.
-    explicit PurseLabel(Currency currency, bool named = false);
+    /// With `named`, the currency's name stands before the amount. A screen may show its own picture of the currency.
+    explicit PurseLabel(Currency currency, bool named = false, std::string_view icon = {});
 
     /// For a reply that changes the amount without a gain push.
     void refreshResource();
@@ -33,6 +33,8 @@ struct CurrencyBarOptions {
     std::vector<Currency> currencies{Currency::Tianbi, Currency::Tongbi};
     bool named = false;
     int columns = 2;
+    /// The screen's own pictures of the currencies, in their order; an empty or missing one keeps the usual.
+    std::vector<std::string_view> icons;
 };
 
 /// Purse labels in rows, each on a dark plate. It places itself at the screen's top left: `add<CurrencyBar>()`.

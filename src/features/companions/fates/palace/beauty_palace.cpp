@@ -103,8 +103,10 @@ void BeautyPalace::init() {
     FateData& data = fateData();
     add<QBackground>(Resource::RES_BEAUTY_BG).z(-1);
     add<QFunctionTitle>(strings::beauty_title);
-    add<CurrencyBar>(CurrencyBarOptions{
-        .currencies = {Currency::Tianbi, Currency::Tongbi, Currency::Suipian, Currency::Jinghua}, .columns = 2});
+    add<CurrencyBar>(
+        CurrencyBarOptions{.currencies = {Currency::Tianbi, Currency::Tongbi, Currency::Suipian, Currency::Jinghua},
+                           .columns = 2,
+                           .icons = {"", "", Resource::RES_BEAUTY_SEG, Resource::RES_BEAUTY_ESSENCE}});
     vip_huntAll = optionalOf(vipTables().getNowVipInfo(VIP_ID_HUNT_AUTO));
     vip_summon = optionalOf(vipTables().getNowVipInfo(VIP_ID_HUNT_FOURSTAT));
 
