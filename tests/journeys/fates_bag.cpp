@@ -60,7 +60,7 @@ TEST_F(FateBagJourney, PuttingOnFillsASlotAndRaisesTheFatePower) {
     robot.waitFor(strings::tips_puton).tap(strings::tips_puton);
     robot.waitFor(Target::containing("无法装载"));
     EXPECT_FALSE(player().equipFates.contains(4));
-    robot.screenshot("refused_put_on");
+    robot.wait(0.5).screenshot("refused_put_on");
     robot.wait(3);
 
     robot.wait(3).tap(cell(3)).waitFor(strings::tips_puton).screenshot("bag_tip").tap(strings::tips_puton);
@@ -75,7 +75,7 @@ TEST_F(FateBagJourney, PuttingOnFillsASlotAndRaisesTheFatePower) {
 
     // A level-60 role has six slots; the seventh opens at 70.
     robot.tap(*bag().equips[6]).waitFor("主角70级开启此仙器栏");
-    robot.screenshot("locked_slot");
+    robot.wait(0.5).screenshot("locked_slot");
 }
 
 TEST_F(FateBagJourney, ADraggedFateAbsorbsAnotherAndDevourAllKeepsTheChosenQualities) {
