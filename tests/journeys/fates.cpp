@@ -8,6 +8,7 @@
 #include "ui/buttons.h"
 #include "ui/check_box.h"
 #include "ui/dialog.h"
+#include "ui/notice_ui.h"
 #include "ui/window.h"
 
 namespace velmoran {
@@ -209,6 +210,24 @@ TEST_F(FatesJourney, AWhisperMarksThePalacesChatButtonUntilItIsTapped) {
     robot.screenshot("chat_badge");
     robot.tap(palace().btnChat).waitFor(Target::containing("选到好仙器了吗"));
     EXPECT_FALSE(palace().tipNum->isShown());
+}
+
+TEST_F(FatesJourney, TheHelpAndTheOffersForAClosedBatchAndTooLittleCopper) {
+    enterHub(veteran().withLevel(30).withVip(0).withCopper(1000));
+    openPalace();
+    robot.tap("说明").waitFor("选秀宫说明").wait(0.5);
+    robot.screenshot("help");
+    robot.tap(Target::of<QButtonClose>().in(Target::of<NoticeUI>())).waitUntilGone("选秀宫说明");
+
+    robot.tap(strings::beauty_AUTOXUAN).waitFor(strings::beauty_DESNAME17).wait(0.5);
+    robot.screenshot("batch_closed");
+    robot.tap(strings::sys_ok).waitUntilGone(strings::beauty_DESNAME17);
+    EXPECT_TRUE(server.requests<HUNTFATE_HuntAllRequest>().empty());
+
+    robot.tap(palace().belle).waitFor(strings::sys_notEnoughTongbi).wait(0.5);
+    robot.screenshot("copper_short");
+    EXPECT_TRUE(server.requests<HUNTFATE_HuntOnceRequest>().empty());
+    EXPECT_FALSE(palace().belle->drawing());
 }
 
 TEST_F(FatesJourney, ThePalaceCanBeLeftBeforeItAnswers) {
