@@ -175,6 +175,21 @@ TEST_F(ChatJourney, AWhisperWhileClosedShowsABadgeAndTheWindowOpensOnThePrivateT
     EXPECT_EQ(chat().anLookPirvateCount, 0);
 }
 
+TEST_F(ChatJourney, WhileTheWindowIsClosedLinesWaitUntilMoreThanFiftyAreDrawnIntoIt) {
+    enterHub(veteran());
+    const size_t waiting = chat().getAddMsg(CHANNEL_WORLD).size();
+    for (size_t line = waiting + 1; line <= Chat::kFlushLimit; ++line) botSays("第" + std::to_string(line) + "句");
+    EXPECT_EQ(chat().getAddMsg(CHANNEL_WORLD).size(), size_t(Chat::kFlushLimit));
+    botSays("第51句");
+    EXPECT_TRUE(chat().getAddMsg(CHANNEL_WORLD).empty());
+    EXPECT_TRUE(chat().getAddMsg(CHANNEL_ALL).empty());
+
+    openChat();
+    robot.tap(strings::chat_heaven).wait(0.5);
+    EXPECT_TRUE(robot.sees("第51句"));
+    robot.screenshot("chat_flushed");
+}
+
 TEST_F(ChatJourney, TheHubAndThePalaceCountWhispersOnTheirChatButtonsUntilThePrivateTabOpens) {
     enterHub(veteran());
     botWhispers("在吗？");
@@ -215,6 +230,11 @@ TEST_F(ChatJourney, ARowsMenuViewsAndDuelsItsSenderAtTheAskedPrice) {
     server.refuseNext<USER_LookPlayerInfoRequest>("查无此人");
     robot.tap(strings::tips_lookinfo).waitFor("查无此人");
     robot.waitFor(kBox);
+    // So does one that is never answered.
+    server.withholdNext<USER_LookPlayerInfoRequest>();
+    robot.tap(botRow()).waitFor(kTip).tap(strings::tips_lookinfo).wait(1);
+    EXPECT_FALSE(robot.sees(kBox));
+    robot.waitFor(strings::sys_waitingOutTime, 40).waitFor(kBox);
     // One that comes back shows the player, and the boxes return when the view closes.
     robot.tap(botRow()).waitFor(kTip).tap(strings::tips_lookinfo).waitFor(Target::of<NetPlayerInfo>()).wait(0.5);
     EXPECT_FALSE(robot.sees(kBox));

@@ -139,6 +139,13 @@ TEST_F(FriendsJourney, AFriendIsWhisperedToBlockedAfterAskingAndUnblocked) {
     EXPECT_FALSE(ItemTips::inst->button(TipAction::DeleteFriend));
     robot.tap(strings::friends_cancelMask).waitFor("解除屏蔽成功");
     robot.waitUntil([] { return friends().ignores.empty(); });
+
+    // The server fails a block of one that it does not know, with its result 1.
+    open(route::Chat{.channel = CHANNEL_WORLD});
+    server.push(CHANNEL_Chat{.srcId = 424242, .srcName = "路人甲", .channel = CHANNEL_WORLD, .text = "嗨", .jobId = 2});
+    robot.tap(Target::containing("路人甲").in(Target::of<ChattingLayer>())).waitFor(kTip).tap(strings::tips_pingbi);
+    robot.waitFor("屏蔽失败！");
+    EXPECT_TRUE(friends().ignores.empty());
 }
 
 TEST_F(FriendsJourney, ADeletedFriendLeavesTheList) {
