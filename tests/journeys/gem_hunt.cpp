@@ -4,6 +4,7 @@
 #include "protocol/gem.h"
 #include "support/journey.h"
 #include "ui/activity_cell.h"
+#include "ui/armature.h"
 #include "ui/buttons.h"
 #include "ui/popups/popup.h"
 
@@ -69,6 +70,7 @@ TEST_F(GemHuntJourney, AChosenFindIsDoubledToTheLastTierAndTakenIntoTheGemBag) {
     }
     ASSERT_TRUE(gemSeekData().isGemMulMaxRate());
     robot.wait(2.5).screenshot("last_tier");
+    EXPECT_FALSE(robot.sees(Target::of<QArmature>().in(Target::of<GemSeek>()))) << "no outcome lingers";
     EXPECT_FALSE(robot.sees(strings::gemSeek_mulTip)) << "the last tier has no price";
 
     const int64_t before = gemsHeld(chosen.id);

@@ -170,6 +170,8 @@ void GemDoubling::playOutcome(Handle<QArmature>& armature) {
         if (event != MovementEvent::Complete) return;
         effect.stopActionsByTag(kGrowTag);
         effect.setScale(1);
+        // Kept for the next double: its last frame must not linger over the panel.
+        effect.setVisible(false);
     };
     effect.runAction(act::sequence({act::eased(ease::sineOut, act::scaleTo(kGrowth, kGrown)), act::hide()}), kGrowTag);
     effect.play();
