@@ -158,7 +158,10 @@ Highway& highwayOf(Call& call) {
         const Role* bot = findAnyRole(call.server, run.owner);
         if (!bot) continue;
         addArrival(highway, *bot, run.quality, std::max(0, run.reward - run.robbedOf));
-        run = botRun(call, *bot, now(call));
+        // It set out again on arrival, and after every crossing since: the bots keep their places along the road
+        // however long nobody looked.
+        const int64_t arrived = run.startedAt + table().crossing;
+        run = botRun(call, *bot, arrived + (now(call) - arrived) / table().crossing * table().crossing);
     }
     return highway;
 }
