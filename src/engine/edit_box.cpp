@@ -4,6 +4,7 @@
 #include "engine/actions.h"
 #include "engine/clip_node.h"
 #include "engine/color_layer.h"
+#include "engine/engine.h"
 #include "engine/touch_dispatcher.h"
 
 namespace velmoran {
@@ -44,6 +45,14 @@ EditBox::EditBox(Size size, const TextStyle& style) {
 EditBox::~EditBox() {
     onEdit = nullptr;
     endEditing();
+}
+
+std::u32string EditBox::drawable(std::string_view text) const {
+    Fonts& fonts = engine().fonts;
+    Fonts::Face& face = fonts.face(label_->style().font);
+    std::u32string kept = decodeUtf8(text);
+    std::erase_if(kept, [&](char32_t character) { return character < U' ' || !fonts.draws(face, character); });
+    return kept;
 }
 
 bool EditBox::isHit(Point world) const {
@@ -106,16 +115,15 @@ void EditBox::loseKeyboard() {
 void EditBox::insertText(std::string_view text) {
     composition_.clear();
     const size_t before = text_.size();
-    for (const char32_t character : decodeUtf8(text)) {
-        const bool fits = limit_ == 0 || std::ssize(text_) < limit_;
-        if (fits && character >= U' ') text_.insert(caret_++, 1, character);
+    for (const char32_t character : drawable(text)) {
+        if (limit_ == 0 || std::ssize(text_) < limit_) text_.insert(caret_++, 1, character);
     }
     refresh();
     if (text_.size() != before) onEdit(EditEvent::Changed);
 }
 
 void EditBox::compose(std::string_view text) {
-    composition_ = decodeUtf8(text);
+    composition_ = drawable(text);
     refresh();
 }
 

@@ -43,6 +43,8 @@ private:
     void loseKeyboard() override;
 
     bool isHit(Point world) const;
+    /// Typed text less the control characters and what no font can draw.
+    std::u32string drawable(std::string_view text) const;
     void erase(size_t index);
     void placeCaret(float localX);
     /// The width of so many characters of what is shown.

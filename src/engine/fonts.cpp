@@ -114,6 +114,10 @@ Fonts::Face& Fonts::provider(Face& face, char32_t character) {
     return face.has(character) ? face : this->face(kDefaultFont);
 }
 
+bool Fonts::draws(Face& face, char32_t character) {
+    return provider(face, character).has(character);
+}
+
 float Fonts::advance(Face& face, char32_t character) {
     if (character < U' ') return 0;
     if (const auto known = face.advances.find(character); known != face.advances.end()) return known->second;

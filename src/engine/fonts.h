@@ -33,6 +33,8 @@ public:
     Face& face(std::string_view file);
     /// A character's width in units of the font size: the same in every window. One that no font has logs a fault once.
     float advance(Face& face, char32_t character);
+    /// Whether the face, or the default one in its stead, has the character.
+    bool draws(Face& face, char32_t character);
     /// With an `outline`, the ring of that many pixels around the character.
     const Glyph& glyph(Face& face, char32_t character, int pixels, int outline);
 

@@ -1,4 +1,5 @@
 #include "content/strings.h"
+#include "engine/keyboard.h"
 #include "support/toolkit_test.h"
 #include "ui/edit_box.h"
 
@@ -23,6 +24,17 @@ TEST_F(QEditBoxTest, ATextThatIsTooWideIsCutWithAToastWhenTheEditingEnds) {
 
     box.setText("");
     EXPECT_FALSE(robot.sees("名字"));
+}
+
+TEST_F(QEditBoxTest, WhatNoFontCanDrawIsNotTaken) {
+    QEditBox& box = scene().add<QEditBox>(300, QEditBox::STD_HEIGHT, 20, 40).at(300, 100);
+    robot.type(box, "龙🐉\t王😀ab").pressReturn().wait(0.5);
+    EXPECT_EQ(box.getText(), "龙王ab");
+    // Nor does an input method's composition show it.
+    robot.type(box, "");
+    engine().keyboard.receiver()->compose("🐉龙");
+    robot.step();
+    EXPECT_TRUE(robot.sees("龙"));
 }
 
 }  // namespace
