@@ -1,5 +1,7 @@
 #include "shell/routes.h"
 
+#include <ranges>
+
 #include "ui/dialog.h"
 #include "ui/screen_stack.h"
 
@@ -28,6 +30,11 @@ void Routes::switchToSceneById(SceneId id) {
     auto target = scenesById_.find(id);
     if (target == scenesById_.end()) target = scenesById_.find(SCENE_ID_HOME);
     target == scenesById_.end() ? showNotOpenYet() : scenes_.switchTo(target->second);
+}
+
+std::vector<std::type_index> Routes::registered() const {
+    const auto kinds = std::views::keys(entries_);
+    return {kinds.begin(), kinds.end()};
 }
 
 Node* Routes::findUI(std::type_index kind) const {

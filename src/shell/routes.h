@@ -4,6 +4,7 @@
 #include <map>
 #include <memory>
 #include <typeindex>
+#include <vector>
 
 #include "shell/route.h"
 #include "shell/scene_manager.h"
@@ -60,6 +61,8 @@ public:
     bool has() const {
         return entries_.contains(typeid(R));
     }
+    /// Every route that has a factory.
+    std::vector<std::type_index> registered() const;
 
     /// Makes a route's screen for the caller to place. Empty when there is none to give.
     template <class R>

@@ -32,12 +32,6 @@ void collectVisible(Node& node, std::vector<Node*>& found) {
     for (; child != node.children().rend(); ++child) collectVisible(**child, found);
 }
 
-std::vector<Node*> visibleNodes() {
-    std::vector<Node*> found;
-    collectVisible(runningScene(), found);
-    return found;
-}
-
 /// Whether a finger on `target` is the business of `node`: they are one, or one is part of the other.
 bool related(const Node& node, const Node& target) {
     return &node == &target || target.isDescendantOf(node) || node.isDescendantOf(target);
@@ -52,6 +46,12 @@ Path screensFolder() {
 }
 
 }  // namespace
+
+std::vector<Node*> visibleNodes() {
+    std::vector<Node*> found;
+    collectVisible(runningScene(), found);
+    return found;
+}
 
 Point middleOf(const Node& node) {
     return partOnScreen(node).center();

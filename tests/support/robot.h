@@ -114,5 +114,7 @@ private:
 
 /// The middle of the part of a node that is on screen.
 Point middleOf(const Node& node);
+/// The nodes that a player can see, front first.
+std::vector<Node*> visibleNodes();
 
 }  // namespace velmoran
