@@ -39,6 +39,10 @@ Client::Client(const ClientOptions& options)
     }));
     wiring_.push_back(engine_.paused.connect([this] { handset_.pause(); }));
     wiring_.push_back(engine_.resumed.connect([this] { handset_.resume(); }));
+    // The channel's own account menu of a handset, where its player leaves the account.
+    wiring_.push_back(engine_.functionKey.connect([this](int key) {
+        if (key == kLeaveChannelKey) handset_.logOutOfChannel();
+    }));
     game_ = std::make_unique<Game>();
     addFeatures(game_->shell);
 }

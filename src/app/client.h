@@ -26,6 +26,9 @@ struct ClientOptions {
 /// One run of the game. It owns all run-wide state, and its members stand in the order in which they start.
 class Client {
 public:
+    /// The function key that leaves a channel's account, as the channel's own menu does on a handset.
+    static constexpr int kLeaveChannelKey = 2;
+
     /// Throws, with a line for the player, when the package or the display is missing.
     explicit Client(const ClientOptions& options);
     ~Client();

@@ -59,6 +59,8 @@ public:
     /// The window was minimised, or restored. There are no steps in between.
     Signal<> paused;
     Signal<> resumed;
+    /// A function key, 1 for F1, was pressed while nothing was being typed into.
+    Signal<int> functionKey;
 
 private:
     friend class Node;

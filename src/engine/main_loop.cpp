@@ -127,7 +127,11 @@ void MainLoop::handlePointer(const SDL_Event& event) {
 
 void MainLoop::handleTyping(const SDL_Event& event) {
     TextReceiver* receiver = engine_.keyboard.receiver();
-    if (!receiver) return;
+    if (!receiver) {
+        const SDL_Keycode key = event.type == SDL_KEYDOWN ? event.key.keysym.sym : SDLK_UNKNOWN;
+        if (key >= SDLK_F1 && key <= SDLK_F12) engine_.functionKey.emit(static_cast<int>(key - SDLK_F1) + 1);
+        return;
+    }
     if (event.type == SDL_TEXTINPUT) return receiver->insertText(event.text.text);
     if (event.type == SDL_TEXTEDITING) return receiver->compose(event.edit.text);
     if (event.type != SDL_KEYDOWN) return;

@@ -1,5 +1,7 @@
 #include "native/desktop_handset.h"
 
+#include <utility>
+
 #include <fmt/format.h>
 
 #include "core/runtime.h"
@@ -32,6 +34,7 @@ std::string DesktopHandset::sessionKey() {
 
 void DesktopHandset::startChannelLogin() {
     due_.emplace_back([this, text = join({kSuccess, channelAccount(), sessionKey()})] {
+        signedIn_ = true;
         callBack(HandsetCallback::LoginResult, text);
     });
 }
@@ -44,11 +47,13 @@ void DesktopHandset::showTencentLogin(TencentPlatform platform) {
     }
     const std::string account = fmt::format("{}-{}", platform == TencentPlatform::QQ ? "qq" : "wx", channelAccount());
     due_.emplace_back([this, text = join({kSuccess, account, sessionKey(), sessionKey()})] {
+        signedIn_ = true;
         callBack(HandsetCallback::LoginResult, text);
     });
 }
 
 void DesktopHandset::logOutOfChannel() {
+    if (!std::exchange(signedIn_, false)) return;
     due_.emplace_back([this] { callBack(HandsetCallback::Logout, kSuccess); });
 }
 

@@ -40,7 +40,8 @@ public:
     /// Makes the calls back that are due, as a handset would between two frames.
     void poll();
 
-    /// The player leaves the channel's account in the channel's own interface.
+    /// The player leaves the channel's account in the channel's own interface: only once the channel has let
+    /// someone in.
     void logOutOfChannel();
     /// The messaging clients that this desktop lacks: asking for their login reports them missing.
     std::set<TencentPlatform> missingMessengers;
@@ -69,6 +70,7 @@ private:
     std::vector<std::string> pages_;
     std::vector<RoleReport> roles_;
     std::vector<std::function<void()>> due_;
+    bool signedIn_ = false;
 };
 
 }  // namespace velmoran

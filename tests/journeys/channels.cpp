@@ -169,7 +169,7 @@ TEST_F(ChannelJourney, AnAndroidChannelsAccountReachesTheHubAndItsLogoutTheLogin
     EXPECT_EQ(phone().analyticsAccount(), DesktopHandset::channelAccount());
 
     chat().recvSystemMsg("", "仙友留步");
-    phone().logOutOfChannel();
+    engine().functionKey.emit(Client::kLeaveChannelKey);
     robot.step(2);
     EXPECT_TRUE(LoginSettings::serverName.get().empty());
     EXPECT_TRUE(chat().cache().empty());

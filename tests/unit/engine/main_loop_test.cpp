@@ -134,6 +134,18 @@ TEST_F(EngineLoop, AnEditBoxComposesEditsAtItsCaretAndKeepsItsLimit) {
     EXPECT_THAT(events, testing::ElementsAre(Began, Changed, Changed, Changed, Return, Ended));
 }
 
+TEST_F(EngineLoop, AFunctionKeyIsHeardWhileNothingIsTypedInto) {
+    std::vector<int> keys;
+    const Subscription hearing = engine().functionKey.connect([&](int key) { keys.push_back(key); });
+    key(SDLK_F2);
+    key(SDLK_F12);
+    key(SDLK_a);
+    EditBox& box = scene().add<EditBox>(Size{200, 40}).at(200, 200);
+    box.beginEditing();
+    key(SDLK_F2);
+    EXPECT_THAT(keys, testing::ElementsAre(2, 12));
+}
+
 TEST_F(EngineLoop, TheKeyboardLeavesABoxOnATouchElsewhereAndWithItsRemoval) {
     EditBox& first = scene().add<EditBox>(Size{200, 40}).at(200, 200);
     EditBox& second = scene().add<EditBox>(Size{200, 40}).at(200, 300);

@@ -40,6 +40,21 @@ TEST_F(DesktopHandsetTest, AChannelLoginAnswersBetweenFramesWithANewKeyEachTime)
     EXPECT_EQ(handset.fetchPendingLoginResult(), "");
 }
 
+TEST_F(DesktopHandsetTest, OnlyAnAccountThatTheChannelLetInCanLeaveIt) {
+    int logouts = 0;
+    const Subscription listening = handset.registerCallback(
+        HandsetCallback::Logout, [&](const std::string& text) { logouts += text == "success"; });
+    handset.logOutOfChannel();
+    handset.poll();
+    EXPECT_EQ(logouts, 0);
+    handset.startChannelLogin();
+    handset.poll();
+    handset.logOutOfChannel();
+    handset.logOutOfChannel();
+    handset.poll();
+    EXPECT_EQ(logouts, 1);
+}
+
 TEST_F(DesktopHandsetTest, AnAdapterReportsItsStartAndThenTheLogin) {
     std::vector<std::string> calls;
     const Subscription started = handset.registerCallback(AdapterCallback::Initialised, [&](const auto& texts) {
