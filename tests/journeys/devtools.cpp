@@ -93,7 +93,7 @@ TEST_F(DevtoolsJourney, AnEditedParticleSystemIsAppliedAndSavedUnderTheDataFolde
 }
 
 TEST_F(DevtoolsJourney, TheCoveringLayerPassesItsTouchesToTheBoundButtonAlone) {
-    openAt("touchDemo");
+    openAt("test");
     robot.wait(0.5).screenshot("touch_demo");
     const auto clicks = [&](std::string_view name) {
         const std::string& text = log.text();

@@ -19,6 +19,9 @@ void addDevtools(Shell& shell) {
     startup.addEntrance("ctnDemo", Nothing, QDemo::ctnDemo);
     startup.addEntrance("touchDemo", Nothing, QDemo::touchDemo);
     startup.addEntrance("particle_editor", Nothing, QParticleEditor::test);
+    // The developers' short names for two of them.
+    startup.addEntrance("test", Nothing, QDemo::touchDemo);
+    startup.addEntrance("test3", Nothing, QParticleEditor::test);
     startup.addEntrance("widget_test", Nothing, [] {
         auto scene = make<QScene>();
         scene->add<QLayer>(Color{36, 52, 78, 255}).z(-1);

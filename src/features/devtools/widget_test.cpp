@@ -42,16 +42,17 @@ struct Sample {
     int quality;
 };
 
-constexpr std::array<Sample, 10> kSamples{{{1, "孙悟空", 60, 98000, 5},
-                                           {2, "哪吒", 55, 86000, 5},
-                                           {3, "杨戬", 52, 79000, 4},
-                                           {4, "嫦娥", 48, 64000, 4},
-                                           {5, "紫霞", 45, 58000, 4},
-                                           {6, "雷震子", 40, 47000, 3},
-                                           {7, "黄月英", 36, 40000, 3},
-                                           {8, "大乔", 30, 33000, 2},
-                                           {9, "赵云", 25, 26000, 2},
-                                           {10, "张辽", 20, 18000, 1}}};
+/// Companions of the game, each shown by its own head.
+constexpr std::array<Sample, 10> kSamples{{{314, "黄忠", 60, 98000, 5},
+                                           {62, "张飞", 55, 86000, 5},
+                                           {312, "马超", 52, 79000, 4},
+                                           {324, "张辽", 48, 64000, 4},
+                                           {171, "花木兰", 45, 58000, 4},
+                                           {170, "小乔", 40, 47000, 3},
+                                           {315, "大乔", 36, 40000, 3},
+                                           {224, "猪八戒", 30, 33000, 2},
+                                           {169, "貂蝉", 25, 26000, 2},
+                                           {185, "城隍", 20, 18000, 1}}};
 
 }  // namespace
 
@@ -165,7 +166,10 @@ void QWidgetTest::buildShelf() {
                     .z(5)
                     .at(right - kPitch * 2.5f, h() - kRow * 6);
     row.add<QLabel>("表项1", plain()).z(1).centered();
-    auto& role = add<QRoleListItem>(QRoleListItem::Role{Figure(1), "孙悟空", 60, 98000, 5}, kPitch * 2, 80)
+    const Sample& first = kSamples[0];
+    auto& role = add<QRoleListItem>(QRoleListItem::Role{Figure(first.id), std::string(first.name), first.level,
+                                                        first.power, first.quality},
+                                    kPitch * 2, 80)
                      .z(5)
                      .at(right - kPitch, h() - kRow * 6 - 10);
     role.setFocus(true);
