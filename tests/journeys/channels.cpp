@@ -157,6 +157,7 @@ TEST_F(ChannelJourney, AnAndroidChannelsAccountReachesTheHubAndItsLogoutTheLogin
     server::signToday(*server, role.id);
     tapToBegin();
     waitForAdmission();
+    EXPECT_TRUE(robot.sees(DesktopHandset::channelAccount())) << "welcomed by the channel's name for it";
     robot.tap(Target::of<QButtonClose>());
     robot.waitUntil([] { return Login::inst->buttonsShown(); }).wait(1).screenshot("buttons");
     EXPECT_FALSE(robot.sees(strings::logo_change_acc));

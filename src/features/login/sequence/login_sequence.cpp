@@ -209,8 +209,11 @@ void LoginSequence::onLoginUserOk() {
                                     .index = static_cast<int>(found - servers.begin()) + 1});
     }
 
+    // A channel's account has no name of the game's own: it goes by the channel's.
+    const std::string accountName =
+        SDKBridge::isChannelAccount() ? commonData().accountInfo.name : LoginSettings::userName.get();
     const std::string nickName = sdkBridge().getNickName();
-    screen->showWelcome(nickName.empty() ? LoginSettings::userName.get() : nickName);
+    screen->showWelcome(nickName.empty() ? accountName : nickName);
     screen->flow.isLoginUserOk = true;
     ServerListWindow& list = screen->serverList();
     list.sort();
