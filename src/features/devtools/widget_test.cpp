@@ -147,7 +147,7 @@ void QWidgetTest::buildShelf() {
     add<QImageNumberBigYellow>(673).z(5).at(right - kPitch, h() - kRow * 2);
     add<QImageNumberShenshou>(12).z(5).at(right, h() - kRow * 2, ANCHOR_RIGHTCENTER);
 
-    add<QButtonBackToSky>().z(5).at(right - kPitch * 0.5f, h() - kRow);
+    add<QButtonBackToSky>().z(5).at(kInset + kPitch * 1.5f, h() - kRow * 2 - 8);
     add<QLabel>("Label:选秀宫", plain(FONT_SIZE_TITLE, Color{139, 20, 20, 255}).outlined(Color{255, 240, 200, 255}))
         .z(5)
         .at(right - kPitch * 2, h() - kRow * 3);
