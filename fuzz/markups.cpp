@@ -42,6 +42,8 @@ void layOutChat(std::string_view text) {
     for (const ChatPiece& piece : layout.pieces) {
         require(piece.segment < segments.size() && piece.line >= 0 && piece.line < std::ssize(layout.lineHeights));
         require(std::isfinite(piece.x) && piece.x >= 0 && std::isfinite(piece.width));
+        // Nothing hangs past the row: no glyph, icon or emoticon is wider than it.
+        require(piece.x + piece.width <= kWidth + 0.5f);
     }
     require(std::isfinite(layout.height()));
 }
@@ -57,7 +59,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::string_view text = textOf(data, size);
     parseMarkup(text, true);
     auto& rich = runningScene().add<QText>(text, kWidth, plain(kFontSize)).at(0, 600, ANCHOR_TOPLEFT);
-    require(std::isfinite(rich.h()));
+    // A closing mark may hang past the end of a full line, but nothing more.
+    require(std::isfinite(rich.h()) && rich.w() <= kWidth + kFontSize);
     layOutChat(text);
     auto& body = runningScene().add<QWidget>().at(0, 600);
     require(std::isfinite(makeContext(body, text, kFontSize, std::nullopt)));

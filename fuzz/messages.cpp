@@ -82,7 +82,7 @@ constexpr MessageId kAllIds[] = {
 };
 
 /// Steps after a message, for its timers and actions; and at most before a place is reached.
-constexpr int kStepsAfter = 12;
+constexpr int kStepsAfter = 5;
 constexpr int kPatience = 600;
 
 /// So that the guild's scene can be had.
@@ -124,7 +124,7 @@ public:
             const Subscription hearing =
                 baseLayer().addSegmentHandler([&](const Segment& segment) { heard.push_back(segment); });
             reach(scene, screen, true);
-            steps(kStepsAfter * 2);
+            steps(kStepsAfter * 4);
             for (const Segment& segment : heard) {
                 const auto found = std::ranges::find(ids, segment.getId());
                 if (found == ids.end()) continue;
@@ -196,7 +196,14 @@ private:
         for (int done = 0; done < kPatience && !condition(); ++done) step();
     }
 
-    Subscription quiet_ = log::capture([](log::Level, std::string_view) {});
+    // A malformed message is logged and dropped, as it should be; a handler that throws on a well-formed one is a
+    // fault of the game.
+    Subscription quiet_ = log::capture([](log::Level level, std::string_view line) {
+        if (level == log::Level::Fault && line.find("\nERROR: ") != line.npos) {
+            std::fprintf(stderr, "%.*s\n", int(line.size()), line.data());
+            std::abort();
+        }
+    });
     AudioDriver silence_{AudioDriver::kNone};
     TempFolder data_;
     TestServer server_{{.veteran = true}};
