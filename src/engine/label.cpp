@@ -16,21 +16,41 @@ struct Line {
     float width = 0;
 };
 
+/// Letters and digits that read as one word, such as a number: a line does not end within them.
+bool isWordCharacter(char32_t character) {
+    return (character >= U'0' && character <= U'9') || (character >= U'a' && character <= U'z') ||
+           (character >= U'A' && character <= U'Z') || character == U'.';
+}
+
 std::vector<Line> breakLines(std::string_view text, const TextStyle& style) {
     Fonts& fonts = engine().fonts;
     Fonts::Face& face = fonts.face(style.font);
+    const auto advance = [&](char32_t character) { return fonts.advance(face, character) * style.size; };
     const float room = style.wrapWidth - 2 * style.outlineWidth;
     std::vector<Line> lines(1);
     for (const char32_t character : decodeUtf8(text)) {
-        const float width = fonts.advance(face, character) * style.size;
+        const float width = advance(character);
         // One closing mark may hang past the end of a full line.
         const bool hangs = closesLine(character) && lines.back().width <= room + 0.01f;
         const bool full =
             style.wrapWidth > 0 && !lines.back().text.empty() && lines.back().width + width > room + 0.01f && !hangs;
         if (character == U'\n' || full) lines.emplace_back();
         if (character == U'\n') continue;
-        lines.back().text += character;
-        lines.back().width += width;
+        Line& line = lines.back();
+        // A word that a full line cuts moves down whole, unless it is the whole line.
+        Line& last = lines[lines.size() - (full ? 2 : 1)];
+        size_t start = last.text.size();
+        while (full && isWordCharacter(character) && start > 0 && isWordCharacter(last.text[start - 1])) --start;
+        if (full && start > 0 && start < last.text.size()) {
+            for (const char32_t moved : std::u32string_view(last.text).substr(start)) {
+                line.text += moved;
+                line.width += advance(moved);
+                last.width -= advance(moved);
+            }
+            last.text.resize(start);
+        }
+        line.text += character;
+        line.width += width;
     }
     return lines;
 }

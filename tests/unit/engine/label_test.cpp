@@ -56,6 +56,11 @@ TEST_P(EngineLabel, WrapsAlignsAndCastsAShadowWithASizeThatIsRightAtOnce) {
     // One closing mark hangs at the end of a full line; a second begins the next.
     label.setString("天地，玄黄。。");
     EXPECT_EQ(label.h(), 3 * lineHeight(20));
+    // A number moves down whole, unless it is longer than a line.
+    label.setString("天1234天");
+    EXPECT_EQ(label.h(), 3 * lineHeight(20));
+    label.setString("1234567890");
+    EXPECT_GT(label.h(), lineHeight(20));
 
     TextStyle style{.color = colorOf('G'), .shadowOffset = {30, -20}, .shadowColor = colorOf('R'), .wrapWidth = 120};
     const Point left = inkOf(shot("国", style), &Color::g).origin;
