@@ -84,6 +84,8 @@ void RoleInfo::prepare(const route::RoleInfo& route) {
 void RoleInfo::onEnter() {
     QWindow::onEnter();
     inst = *this;
+    // The window was readied for this opening before it was up, and greets with the role's voice now.
+    playVoice();
 }
 
 void RoleInfo::onExit() {
@@ -116,14 +118,17 @@ void RoleInfo::changeRightShow(View view) {
     }
 }
 
-void RoleInfo::refreshRoleInfo() {
-    const AbstractUnit& role = roleTab->role();
+void RoleInfo::playVoice() {
     if (!lastVoiceName_.empty()) AudioManager::stopEffect(lastVoiceName_);
     lastVoiceName_.clear();
-    if (inst.get() == this) {
-        lastVoiceName_ = role.getVoiceSoundName();
-        AudioManager::playEffect(lastVoiceName_);
-    }
+    if (inst.get() != this) return;
+    lastVoiceName_ = roleTab->role().getVoiceSoundName();
+    AudioManager::playEffect(lastVoiceName_);
+}
+
+void RoleInfo::refreshRoleInfo() {
+    const AbstractUnit& role = roleTab->role();
+    playVoice();
     panel->show(role, player().vipLevel);
     attributes_->show(role);
     fates_->show(role);

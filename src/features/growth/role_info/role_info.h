@@ -37,6 +37,8 @@ protected:
 private:
     void buildViewButtons();
     void refreshRoleInfo();
+    /// The selected role's, once the window is up.
+    void playVoice();
     void refreshTeamButton();
     void tapSlot(int slot);
     void pressTeamButton();
@@ -50,7 +52,6 @@ private:
     Handle<QButton> fateButton_;
     Handle<QButton> bagButton_;
     View view_ = ATTRIBUTE_BAG;
-    Handle<Node> lastVoice_;
     std::string lastVoiceName_;
 };
 
