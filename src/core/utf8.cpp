@@ -37,4 +37,9 @@ bool closesLine(char32_t codePoint) {
     return kClosing.find(codePoint) != std::u32string_view::npos;
 }
 
+bool isWordCharacter(char32_t codePoint) {
+    return (codePoint >= U'0' && codePoint <= U'9') || (codePoint >= U'a' && codePoint <= U'z') ||
+           (codePoint >= U'A' && codePoint <= U'Z') || codePoint == U'.';
+}
+
 }  // namespace velmoran

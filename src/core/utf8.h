@@ -17,5 +17,7 @@ std::string_view utf8Prefix(std::string_view text, size_t maxBytes);
 
 /// Punctuation that closes what comes before it, and so never begins a line: it stays at the end of the last.
 bool closesLine(char32_t codePoint);
+/// Latin letters, digits and the decimal point, which read as one word, such as a number: no line ends within them.
+bool isWordCharacter(char32_t codePoint);
 
 }  // namespace velmoran

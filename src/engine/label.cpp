@@ -16,12 +16,6 @@ struct Line {
     float width = 0;
 };
 
-/// Letters and digits that read as one word, such as a number: a line does not end within them.
-bool isWordCharacter(char32_t character) {
-    return (character >= U'0' && character <= U'9') || (character >= U'a' && character <= U'z') ||
-           (character >= U'A' && character <= U'Z') || character == U'.';
-}
-
 std::vector<Line> breakLines(std::string_view text, const TextStyle& style) {
     Fonts& fonts = engine().fonts;
     Fonts::Face& face = fonts.face(style.font);

@@ -63,9 +63,19 @@ void QText::addWords(std::string_view words, Color color) {
         // One closing mark may hang past the end of a full line.
         const bool hangs = closesLine(decodeUtf8(character).front()) && fits(width);
         if (lineBegun && !fits(width + advance) && !hangs) {
+            // A word that the line would cut moves down whole, unless nothing stands before it.
+            size_t start = piece.size();
+            while (isWordCharacter(decodeUtf8(character).front()) && start > 0 &&
+                   isWordCharacter(static_cast<unsigned char>(piece[start - 1]))) {
+                --start;
+            }
+            const bool carries = start < piece.size() && (start > 0 || !lines_.back().items.empty());
+            std::string carried = carries ? piece.substr(start) : std::string{};
+            piece.resize(piece.size() - carried.size());
             if (!piece.empty()) place(add<Label>(std::exchange(piece, {}), style).get());
             startLine();
-            width = 2 * style.outlineWidth;
+            piece = std::move(carried);
+            width = 2 * style.outlineWidth + (piece.empty() ? 0 : textWidth(piece, style.font, style.size));
         }
         piece += character;
         width += advance;

@@ -57,11 +57,15 @@ TEST_F(TextTest, WrapsAtItsWidthAndPacksToItsLines) {
     EXPECT_EQ(text.lineCount(), 1) << "packing a short text must not narrow the next";
 }
 
-TEST_F(TextTest, AClosingMarkHangsAtTheEndOfAFullLineRatherThanBeginTheNext) {
+TEST_F(TextTest, AClosingMarkHangsAtTheEndOfAFullLineAndANumberStaysWhole) {
     QText& text = scene().add<QText>("一二三四五？六七八九十。。", 105).centered();
     EXPECT_TRUE(robot.sees("一二三四五？")) << robot.visibleText();
     EXPECT_TRUE(robot.sees("六七八九十。"));
     EXPECT_EQ(text.lineCount(), 3) << "only one mark may hang";
+
+    text.setText("一二三四30000铜钱");
+    EXPECT_TRUE(robot.sees("一二三四")) << robot.visibleText();
+    EXPECT_TRUE(robot.sees("30000铜钱")) << "a number moves down whole";
 }
 
 TEST_F(TextTest, ALinkIsFetchedWhenLaidOutAndOpenedByATapOnItsIcon) {
