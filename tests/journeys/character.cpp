@@ -139,11 +139,12 @@ TEST_F(CharacterJourney, APurchaseOfTheShopArrivesInTheBagAndAFailedOneSaysSo) {
 
     // What costs more than is left shows it, and is not asked for.
     robot.tap(*ShopLayer::inst->goods(1)).tap("购买").waitFor(Target::containing("铜钱不足"));
-    robot.screenshot("shop_short");
+    robot.screenshot("shop_short").tap("取 消");
     EXPECT_EQ(server.requests<SHOP_BuyRequest>().size(), 1U);
 
     server.push(SHOP_BuyResponse{});
-    robot.waitFor("购买失败");
+    robot.waitFor("购买失败").wait(2);
+    robot.drag(*ShopLayer::inst->pageview()->pageview, {-300, 0}).wait(1).screenshot("shop_page2");
 }
 
 TEST_F(CharacterJourney, ARenameCardEndsInANewName) {

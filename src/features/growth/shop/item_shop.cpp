@@ -24,6 +24,8 @@ namespace {
 constexpr float kGoodsHeight = 87;
 constexpr Size kGap{10, 15};
 constexpr float kPurseRow = 26;
+constexpr float kWellLeft = 82;
+constexpr float kTextLeft = 92;
 
 /// What the price label shows: the copper price among the goods' prices, else its own.
 int64_t copperPrice(const GameItem& goods) {
@@ -61,17 +63,21 @@ Owned<QWidget> ShopLayer::makeGoods(int index) {
     button->setDefaultEffect();
     button->setClickedEffect(ClickEffect::None);
     // Names and prices stand on a dark well, which the jade face would drown.
-    button->add<QPanelText>(width - 92, kGoodsHeight - 20).at(82, kGoodsHeight / 2, ANCHOR_LEFTCENTER);
+    const QPanel& well = button->add<QPanelText>(width - kWellLeft - 10, kGoodsHeight - 20)
+                             .at(kWellLeft, kGoodsHeight / 2, ANCHOR_LEFTCENTER);
     QImage& frame = button->add<QImage>(Resource::RES_BAG_UNLOCK).scale(0.9F).at(44, kGoodsHeight / 2);
     frame.add<QImage>(item->getIconFile()).centered();
     if (item->count > 1)
         frame.add<QLabel>(std::to_string(item->count), heading(16).outlined()).at(8, 6, ANCHOR_BOTTOMLEFT);
     QLabel& name = button->add<QLabel>(item->name, heading(18, Util::getQualityColor(item->quality)).outlined())
-                       .at(92, kGoodsHeight / 2 + 15, ANCHOR_LEFTCENTER);
+                       .at(kTextLeft, kGoodsHeight / 2 + 15, ANCHOR_LEFTCENTER);
     name.setBlackShadow();
+    // A long name narrows to stay in its well.
+    const float room = well.right() - kTextLeft - 4;
+    if (name.w() > room) name.setScale(room / name.w());
     const int64_t amount = copperPrice(*item);
     QMoneyLabel& price =
-        button->add<QTongbiLabel>(returnResNum(amount)).at(92, kGoodsHeight / 2 - 15, ANCHOR_LEFTCENTER);
+        button->add<QTongbiLabel>(returnResNum(amount)).at(kTextLeft, kGoodsHeight / 2 - 15, ANCHOR_LEFTCENTER);
     price.title->setTextColor(priceColor(amount));
     copRef_.push_back({price, amount});
     button->onClicked = [this, index] { buy(index); };
