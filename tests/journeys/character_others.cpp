@@ -94,7 +94,7 @@ TEST_F(OthersJourney, WhatAMemberLacksIsShownEmptyRatherThanTakenFromTheLast) {
 }
 
 TEST_F(OthersJourney, TheDetailsOfTheOwnTeamAndACompanionWhoLeaves) {
-    enter(veteran().withCompanions({63, 14}));
+    enter(veteran().withCompanions({63, 14, 169}));
     open(route::RoleInfo{});
     robot.waitFor(Target::of<RoleInfo>()).wait(1);
     robot.tap(*RoleInfo::inst->panel->force).waitFor("属性说明").screenshot("attributes");
@@ -110,9 +110,9 @@ TEST_F(OthersJourney, TheDetailsOfTheOwnTeamAndACompanionWhoLeaves) {
     robot.tap(Target::of<QRoleTabItem>().nth(2)).wait(0.5);
     robot.tap(strings::roleinfo_leaveTeam).waitFor(Target::containing("离队吗？")).screenshot("leave");
     robot.tap(Target("确 定").in(Target::of<Confirm>())).waitFor(leaving + "已离队");
-    EXPECT_EQ(player().getPetNum(), 1);
-    EXPECT_EQ(player().onBattleCount(), 1);
-    // The selection has moved on to the companion who is left.
+    EXPECT_EQ(player().getPetNum(), 2);
+    EXPECT_EQ(player().onBattleCount(), 2);
+    // The selection has moved on to the next companion, where the leaver stood.
     EXPECT_EQ(RoleInfo::inst->roleTab->roleIndex(), 1);
     EXPECT_EQ(RoleInfo::inst->roleTab->roleId(), player().getSortPets().front());
 }

@@ -95,6 +95,7 @@ void addTeamReplies(Replies& replies) {
         apply(reply);
         Dialog::openMessage(reply.message);
         Dialog::close();
+        if (RoleInfo::inst) RoleInfo::inst->loadRoleHead();
     });
     replies.on<USER_FormationPutResponse>([](const USER_FormationPutResponse& reply) { apply(reply); });
     replies.on<USER_LookPlayerInfoResponse>([](const USER_LookPlayerInfoResponse& reply) {

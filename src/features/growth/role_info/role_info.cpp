@@ -142,6 +142,11 @@ void RoleInfo::refreshTeamButton() {
     panel->teamBtn->setTitle(isPlayer ? strings::fengshen_recruit : strings::roleinfo_leaveTeam);
 }
 
+void RoleInfo::loadRoleHead() {
+    roleTab->reload();
+    if (const auto index = std::exchange(leavingIndex_, std::nullopt)) roleTab->selectIndex(*index);
+}
+
 void RoleInfo::showPutOn(int part) {
     panel->refreshEquip(roleTab->role(), part);
 }
@@ -175,6 +180,7 @@ void RoleInfo::pressTeamButton() {
     const std::string question = fmt::format("确定要 {} 离队吗？\n离队后可在封神殿选择归队，级别、属性、装备、仙器保留",
                                              Util::getColorString(companion.quality + 1, companion.name));
     Dialog::openConfirm(question, [this, id = companion.id] {
+        leavingIndex_ = roleTab->roleIndex();
         sendAndWait(USER_CompanionLeaveRequest{.petId = id});
         Dialog::openWaiting(*this, strings::roleinfo_leave);
     });

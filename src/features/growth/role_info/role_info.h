@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "features/growth/role_info/bag_view.h"
 #include "features/growth/role_info/detail_views.h"
 #include "features/growth/role_info/role_panel.h"
@@ -25,6 +27,9 @@ public:
     void changeRightShow(View view);
     /// After a put-on: the effect plays on that part.
     void showPutOn(int part);
+    /// After the answer to a companion's leave: the tab at the leaver's place is selected, which is the next one,
+    /// or the last, or the same when the companion stays.
+    void loadRoleHead();
 
     Handle<RoleTabs> roleTab;
     Handle<RolePanel> panel;
@@ -52,6 +57,8 @@ private:
     Handle<QButton> fateButton_;
     Handle<QButton> bagButton_;
     View view_ = ATTRIBUTE_BAG;
+    /// The place of the companion whose leave is asked for.
+    std::optional<int> leavingIndex_;
     std::string lastVoiceName_;
 };
 
