@@ -23,9 +23,8 @@ struct EliteDay {
     int32_t day = 0;
     std::map<PackedProgress, int32_t> fights;  // of passed stages, by final fight
     std::map<PackedProgress, int32_t> resets;
-    PackedProgress opened = kNoProgress;  // the stage of the last window
 
-    SAVED_FIELDS(day, fights, resets, opened)
+    SAVED_FIELDS(day, fights, resets)
 };
 
 /// A chapter opening that the role has not yet been shown.
@@ -44,8 +43,7 @@ struct Sweep {
 
 EliteDay& eliteDay(Call& call) {
     EliteDay& state = call.state<EliteDay>();
-    if (const int32_t day = dayNumber(call.server.clock); state.day != day)
-        state = {.day = day, .opened = state.opened};
+    if (const int32_t day = dayNumber(call.server.clock); state.day != day) state = {.day = day};
     return state;
 }
 
@@ -103,14 +101,14 @@ BATTLE_OpenEliteInstUIResponse eliteWindow(Call& call, PackedProgress fight, con
 void openElite(Call& call, const BATTLE_OpenEliteInstUIRequest& request) {
     const StageRow* stage = gameData().findStage(request.fight);
     if (!stage || !isShown(roleOf(call), StageType::TYPE_ELITE, request.fight)) return call.refuse("该关卡尚未开启");
-    eliteDay(call).opened = request.fight;
     call.reply(eliteWindow(call, request.fight, *stage));
 }
 
-void resetElite(Call& call, const BATTLE_ResetEliteStageRequest& /*request*/) {
-    EliteDay& day = eliteDay(call);
-    const PackedProgress fight = day.opened;
-    if (fight == kNoProgress || !stagePassed(roleOf(call), fight)) return call.refuse("没有可以重置的关卡");
+void resetElite(Call& call, const BATTLE_ResetEliteStageRequest& request) {
+    const PackedProgress fight = request.globalStageId;
+    const bool elite =
+        gameData().chapters(StageType::TYPE_ELITE).find(getStageId(fight)) && gameData().findStage(fight);
+    if (!elite || !stagePassed(roleOf(call), fight)) return call.refuse("没有可以重置的关卡");
     const int32_t price = elitePrice(call, fight);
     if (price == BATTLE_OpenEliteInstUIResponse::kNoFightLeft) return call.refuse("今日重置次数已用完");
     if (price == 0) return call.reply(BATTLE_ResetEliteStageResponse{.code = 0});

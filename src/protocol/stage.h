@@ -57,8 +57,12 @@ struct BATTLE_OpenEliteInstUIResponse {
     void fields(auto& io) { io(globalStageId, state, tip, levelMin, levelMax, enemys, blobs<int16_t>(items)); }
 };
 
+/// Buys another fight today of a passed elite stage.
 struct BATTLE_ResetEliteStageRequest {
     static constexpr MessageId id = Protocol::BATTLE_ResetEliteStageRequest;
+    PackedProgress globalStageId = 0;
+
+    void fields(auto& io) { io(globalStageId); }
 };
 
 struct BATTLE_ResetEliteStageResponse {

@@ -125,7 +125,7 @@ void EliteEctype::proceed() {
     // One reset at a time: the button waits for the answer, a refusal or the end of patience.
     resetting_ = true;
     runCallFunc([this] { unlock(); }, kResetPatience);
-    send(BATTLE_ResetEliteStageRequest{},
+    send(BATTLE_ResetEliteStageRequest{stageReplies().elite.globalStageId},
          {spent(state, currency::kTianbi, "重置精英副本", fmt::format("第{}次", state / kStaminaPerFight))});
 }
 
