@@ -1,13 +1,20 @@
 #include "content/res_names.h"
+#include "features/battle/skill_board.h"
 #include "features/story/chapter_map/stage_ui.h"
 #include "features/story/dragon_ball/dragon_ball.h"
+#include "features/story/quests/task_panel.h"
 #include "features/story/quests/task_ui.h"
 #include "features/story/stage_window/stage_inst_ui.h"
 #include "features/story/stage_window/stage_tao_fa.h"
+#include "model/badges.h"
 #include "model/battle_context.h"
 #include "model/material_hint.h"
+#include "model/player.h"
+#include "model/screen_flags.h"
 #include "model/signals.h"
+#include "model/vip_tables.h"
 #include "protocol/battle.h"
+#include "protocol/player_sync.h"
 #include "protocol/quest.h"
 #include "protocol/stage.h"
 #include "protocol/trade.h"
@@ -17,8 +24,10 @@
 #include "shell/shell.h"
 #include "shell/tutorial/celebrations.h"
 #include "shell/tutorial/notify_center.h"
+#include "shell/widgets/prize_cell.h"
 #include "support/journey.h"
 #include "ui/guide_highlight.h"
+#include "ui/list.h"
 #include "ui/popups/waiting_dialog.h"
 #include "ui/widgets.h"
 
@@ -108,17 +117,33 @@ TEST_F(StoryJourney, ASweepOfFourFightsSumsItsPrizesAndFinishes) {
     EXPECT_EQ(role.stamina, 23 - 4 * kStaminaPerFight + server::gameData().level(role.level).staminaGift);
     EXPECT_EQ(player().physicalPower, role.stamina);
     EXPECT_EQ(server.requests<BATTLE_AutoBattleStopRequest>().size(), 1);
+
+    // A result after the finish still counts; an item of no amount is no drop.
+    const int drops = robot.count(Target::of<PrizeCell>().in(Target::of<StageTaoFa>()));
+    server.push(BATTLE_AutoBattleResponse{.more = 1, .copper = 1, .exp = 1, .item = ItemRecord{.name = "龙鳞"}});
+    EXPECT_TRUE(robot.sees("：" + std::to_string(4 * 15030 + 1)));
+    EXPECT_EQ(robot.count(Target::of<PrizeCell>().in(Target::of<StageTaoFa>())), drops);
+    EXPECT_FALSE(robot.sees(Target::containing("获得龙鳞")));
     robot.tap("返  回").waitUntilGone("讨伐");
 }
 
 TEST_F(StoryJourney, ClosingASweepSwallowsOnlyItsOwnStop) {
     enter(veteran());
     openMap();
-    robot.tap(Resource::RES_STAGE_ICON_PRE(38)).waitFor("讨伐10次").tap("讨伐10次").waitFor("第1战");
-    robot.tap(Target::of<QButtonClose>().in(Target::of<StageTaoFa>()));
-    robot.wait(1);
+    const auto sweep = [this] {
+        robot.tap(Resource::RES_STAGE_ICON_PRE(38)).waitFor("讨伐10次").tap("讨伐10次").waitFor("第1战");
+    };
+    const Target close = Target::of<QButtonClose>().in(Target::of<StageTaoFa>());
+    sweep();
+    robot.tap(close).wait(1);
     EXPECT_FALSE(StageTaoFa::isOut);
-    robot.tap(Resource::RES_STAGE_ICON_PRE(38)).waitFor("讨伐10次").tap("讨伐10次").waitFor("第1战");
+
+    // A stop that is never answered leaves its mark, which must not swallow the next sweep's finish.
+    sweep();
+    server.withholdNext<BATTLE_AutoBattleStopResponse>();
+    robot.tap(close).wait(1);
+    EXPECT_TRUE(StageTaoFa::isOut);
+    sweep();
     robot.tap("停  止").waitFor(Resource::RES_FUBEN2_TAOFA_FINISH);
 }
 
@@ -129,6 +154,46 @@ TEST_F(StoryJourney, WithThreeStaminaTheFightButtonOffersARestore) {
     robot.tap("讨  伐").waitFor(Target::containing("恢复"));
     robot.screenshot("restore_offer");
     EXPECT_TRUE(server.requests<BATTLE_Request>().empty());
+
+    // Without the records of the privilege, no restore is left.
+    robot.tap("取 消").waitUntilGone(Target::containing("恢复"));
+    VipTables& vip = vipTables();
+    std::erase_if(vip.vipInfos, [](const VIPInfo& info) { return info.id == VIP_ID_PHYSICAL_POWER_BUY; });
+    vip.vipSettings.erase(VIP_ID_PHYSICAL_POWER_BUY);
+    robot.tap("讨  伐").waitFor(Target::containing(strings::tips_buyPower5));
+    EXPECT_TRUE(server.requests<TRADE_PhsicalPowerRequest>().empty());
+}
+
+TEST_F(StoryJourney, TheMapOpensOnAnOpenChapterPutsAFinishedQuestFirstAndTakesNoTapOnAStageWithoutFights) {
+    enter(veteran().withStagesPassed(2));
+    // A quest's stage in a chapter that is still shut.
+    screenFlags().openStage = packProgress(3, 1, 1);
+    badges().taskState = Badges::TaskState::Both;
+    velmoran::Stage& first = player().stageInfo.allstages.front();
+    const auto empty = std::ranges::find(first.stageitems, 3, &StageItems::itemId);
+    ASSERT_NE(empty, first.stageitems.end());
+    empty->stageprogress.clear();
+
+    openMap();
+    EXPECT_EQ(StageUI::inst->nowstageid(), 1);
+    EXPECT_TRUE(robot.sees(empty->itemTitle));
+    EXPECT_TRUE(robot.sees(Resource::RES_TASK_TARGET_FINISH));
+    robot.tap(Resource::RES_STAGE_ICON_PRE(55)).wait(0.5);
+    EXPECT_TRUE(server.requests<BATTLE_OpenInstanceUIRequest>().empty());
+    EXPECT_FALSE(robot.sees(Target::of<WaitingDialog>()));
+}
+
+TEST_F(StoryJourney, TheDevelopersSwitchPutsThePaceBoardOnTheMap) {
+    struct Switch {
+        Switch() { route::SkillBoard::show = true; }
+        ~Switch() { route::SkillBoard::show = false; }
+    } on;
+    enter(veteran());
+    openMap();
+    robot.screenshot("pace_board_button");
+    robot.tap("调整技能").waitFor(Target::of<SkillBoard>());
+    EXPECT_TRUE(StageUI::inst);
+    robot.tap(SkillBoard::inst->backButton).waitUntilGone(Target::of<SkillBoard>());
 }
 
 TEST_F(StoryJourney, TheWorkshopsMaterialHintShowsOnTheMapAndFindsTheStageThatDropsIt) {
@@ -217,6 +282,8 @@ TEST_F(StoryJourney, APassedEliteStageIsResetForItsPriceAndFought) {
     server.withholdNext<BATTLE_ResetEliteStageRequest>();
     robot.tap(strings::fuben_elite_fight).tap(strings::fuben_elite_fight);
     EXPECT_EQ(server.requests<BATTLE_ResetEliteStageRequest>().size(), 1);
+    EXPECT_EQ(server.lastRequest<BATTLE_ResetEliteStageRequest>().globalStageId,
+              server.lastRequest<BATTLE_OpenEliteInstUIRequest>().fight);
     // Without an answer the button takes taps again.
     robot.wait(31).tap(strings::fuben_elite_fight).waitFor("battle");
     EXPECT_EQ(server.requests<BATTLE_ResetEliteStageRequest>().size(), 2);
@@ -257,6 +324,7 @@ TEST_F(StoryJourney, AQuestLeadsToItsStageAndIsHandedInAfterTheWin) {
     server::Role& role = enter(veteran().withStagesPassed(42).with([](server::Role& role) { role.fightsWon[0] += 2; }));
     robot.tap(Resource::RES_HOME_TASK).waitFor("讨伐天河").wait(0.5);
     robot.screenshot("quests");
+    EXPECT_EQ(shell().anchors.resolve(WIDGET_ID_4).control, TaskUI::inst->panel().button.get());
     robot.tap(strings::task_leaveFor);
     waitForScene(SCENE_ID_STAGE);
     robot.wait(1);
@@ -279,6 +347,35 @@ TEST_F(StoryJourney, AQuestLeadsToItsStageAndIsHandedInAfterTheWin) {
     robot.tap(strings::task_leaveFor);
     waitForScene(SCENE_ID_STAGE);
     robot.screenshot("next_quest");
+}
+
+TEST_F(StoryJourney, AQuestLeadsToTheRoleAndTheWorkshopAlsoFromTheMap) {
+    enter(veteran());
+    openMap();
+    struct Case {
+        int32_t code;
+        std::function<bool()> opened;
+    };
+    for (const Case& lead :
+         {Case{4, [] { return isUp<route::RoleInfo>(); }}, Case{5, [] { return isUp<route::Enhance>(); }}}) {
+        SCOPED_TRACE(lead.code);
+        const TaskCondition condition{.id = 1,
+                                      .conductType = TaskCondition::TYPE_OPEN_UI,
+                                      .conductParam = lead.code,
+                                      .title = "看看",
+                                      .needCount = 1};
+        server.push(TASK_SendNewTasks{.tasks = {{.id = 9000 + lead.code,
+                                                 .taskType = TaskRecord::TYPE_BRANCH,
+                                                 .title = "整备" + std::to_string(lead.code),
+                                                 .conditions = {condition}}}});
+        robot.tap(Target(Resource::RES_HOME_TASK).in(Target::of<StageUI>()));
+        robot.tap(Target("整备" + std::to_string(lead.code)).in(Target::of<QList>())).tap(strings::task_leaveFor);
+        robot.waitUntil(lead.opened);
+        EXPECT_TRUE(StageUI::inst);
+        switchToSceneById(SCENE_ID_STAGE);
+        waitForScene(SCENE_ID_STAGE);
+        robot.wait(0.5);
+    }
 }
 
 TEST_F(StoryJourney, ARefusedHandInFreesTheWindow) {
@@ -321,6 +418,15 @@ TEST_F(StoryJourney, ASmallKettleOfALowVipShowsItsHint) {
     robot.tap(Resource::RES_HOME_LONGZHU).waitFor(strings::dragon_VIP4).wait(0.5);
     EXPECT_TRUE(robot.sees("龙珠"));
     robot.screenshot("kettle_small");
+
+    // More time than the kettle holds fills it to the brim, not above.
+    robot.tap(Target::of<QButtonClose>().in(Target::of<DragonBall>())).waitUntilGone(strings::dragon_receive);
+    server.push(USER_SyncDragonBallExp{.offlineExpTime = 4 * kettleMinutes(), .offlineExp = 9000});
+    robot.tap(Resource::RES_HOME_LONGZHU).waitFor(strings::dragon_receive);
+    const auto top = [](const Node& node) { return node.toWorld({0, dynamic_cast<const QWidget&>(node).h()}).y; };
+    float water = std::numeric_limits<float>::max();
+    for (const Node* piece : Target(Resource::RES_DRAGON_WATER_PRE(0)).findAll()) water = std::min(water, top(*piece));
+    EXPECT_NEAR(water, top(robot.find(Resource::RES_DRAGON_BALL)), 1);
 }
 
 TEST_F(StoryJourney, TheStagesOfAPageStandClearOfEachOther) {

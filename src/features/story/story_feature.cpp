@@ -3,6 +3,7 @@
 #include "features/story/chapter_opening/open_chapter.h"
 #include "features/story/dragon_ball/dragon_ball.h"
 #include "features/story/quests/quest_replies.h"
+#include "features/story/quests/task_panel.h"
 #include "features/story/quests/task_ui.h"
 #include "features/story/stage_rewards/pass_stage_ui2.h"
 #include "features/story/stage_window/elite_ectype.h"
@@ -97,6 +98,8 @@ void addMaps(Shell& shell) {
 void addStory(Shell& shell) {
     addMaps(shell);
     addBounties(shell);
+    // The go or claim button of the quest shown.
+    shell.anchors.add(WIDGET_ID_4, TaskUI::inst, [](TaskUI& window) { return window.panel().button; });
     Replies& replies = shell.replies;
     replies.on<BATTLE_OpenInstanceUIResponse>([](const BATTLE_OpenInstanceUIResponse& reply) {
         if (StageUI* map = StageUI::inst.get()) map->processDungeons(reply);
