@@ -110,7 +110,8 @@ TEST_F(StoryJourney, ASweepOfFourFightsSumsItsPrizesAndFinishes) {
     robot.tap(Resource::RES_STAGE_ICON_PRE(38)).waitFor("讨伐4次");
     robot.tap("讨伐4次").waitFor("第1战");
     robot.screenshot("sweep_running");
-    robot.waitFor(Resource::RES_FUBEN2_TAOFA_FINISH).wait(1);
+    // Once the last fight's rising texts have gone.
+    robot.waitFor(Resource::RES_FUBEN2_TAOFA_FINISH).wait(2.5);
     robot.screenshot("sweep_finished");
     EXPECT_TRUE(robot.sees("：" + std::to_string(4 * 15030)));
     // Four fights' stamina, less what the level gained on the way gives back.
@@ -124,7 +125,10 @@ TEST_F(StoryJourney, ASweepOfFourFightsSumsItsPrizesAndFinishes) {
     EXPECT_TRUE(robot.sees("：" + std::to_string(4 * 15030 + 1)));
     EXPECT_EQ(robot.count(Target::of<PrizeCell>().in(Target::of<StageTaoFa>())), drops);
     EXPECT_FALSE(robot.sees(Target::containing("获得龙鳞")));
+    // The level gained on the way is celebrated once the window has gone.
+    EXPECT_FALSE(robot.sees(Target::of<Celebration>()));
     robot.tap("返  回").waitUntilGone("讨伐");
+    robot.waitFor(Target::of<Celebration>());
 }
 
 TEST_F(StoryJourney, ClosingASweepSwallowsOnlyItsOwnStop) {

@@ -60,7 +60,8 @@ void takeNewQuests(const TASK_SendNewTasks& push) {
     }
     // The tutorial of new quests ends in the quest window.
     if (lastOfQuests) lastOfQuests->openTaskOnEnd = true;
-    refreshWindow();
+    constexpr Seconds kSettle = 0.1;
+    if (TaskUI* window = TaskUI::inst.get()) window->runCallFunc([window] { window->refresh(); }, kSettle);
 }
 
 void takeProgress(const TASK_SyncProgress& sync) {

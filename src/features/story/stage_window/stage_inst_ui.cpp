@@ -203,6 +203,8 @@ void StageInstUI::request() {
 }
 
 void StageInstUI::fightOnce() {
+    // A passed stage's page is remembered even when the stamina falls short.
+    if (passed_) stageMapMemory().xiajienowstageid = map_.nowstageid();
     if (player().physicalPower < kStaminaPerFight) return buyPowerRequest();
     stageMapMemory().xiajienowstageid = map_.nowstageid();
     BattleContext context = BattleContext::forStage(map_.type(), fight_, FUNCTION_XIAJIE);

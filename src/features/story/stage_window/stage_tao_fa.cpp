@@ -4,6 +4,7 @@
 #include "engine/actions.h"
 #include "model/activity_marks.h"
 #include "shell/requests.h"
+#include "shell/shell.h"
 #include "shell/widgets/prize_cell.h"
 #include "ui/activity_mark.h"
 #include "ui/audio_manager.h"
@@ -26,7 +27,8 @@ std::string sum(int64_t amount) {
 
 }  // namespace
 
-StageTaoFa::StageTaoFa(int /*fights*/) : QDialog("讨伐", kSize, COLOR_MASK) {
+StageTaoFa::StageTaoFa(int /*fights*/)
+    : QDialog("讨伐", kSize, COLOR_MASK), holdTutorial_(shell().holds.take(Hold::Tutorial)) {
     publishAs(inst);
     // A close during an earlier sweep must not swallow this one's finish.
     isOut = false;
@@ -34,9 +36,10 @@ StageTaoFa::StageTaoFa(int /*fights*/) : QDialog("讨伐", kSize, COLOR_MASK) {
                  .at(inner(ANCHOR_TOPLEFT), ANCHOR_TOPLEFT);
     QWidget& panel = *diban_;
     battleNum_ = panel.add<QLabel>(" ", heading(40, COLOR_YELLOW).shadowed()).at(panel.w() / 2, panel.h() - 34);
-    panel.add<QLineTitle>("累计获得奖励：", panel.w() - 20).at(panel.w() / 2, panel.h() * 0.58f);
+    // Above the finish's glow.
+    panel.add<QLineTitle>("累计获得奖励：", panel.w() - 20).z(1).at(panel.w() / 2, panel.h() * 0.58f);
     const float row = panel.h() * 0.43f;
-    auto& exp = panel.add<QImage>(Resource::RES_TASK_BONUS_NEWEXP).at(panel.w() / 6, row);
+    auto& exp = panel.add<QImage>(Resource::RES_BATTLE_RESULT_WIN_EXP).at(panel.w() / 6, row);
     expValue_ = panel.add<QLabel>(sum(0), plain(22)).at(exp.right() + 4, row, ANCHOR_LEFTCENTER);
     actMarkExp_ = exp.add<QActivityMark>().at(exp.w(), exp.h());
     auto& copper = panel.add<QImage>(Resource::RES_FUBEN2_TONGMONEY).at(panel.w() / 2, row);
@@ -109,7 +112,7 @@ void StageTaoFa::finish() {
     const Point place{panel.w() / 2, panel.h() * 0.75f};
     auto& shine = panel.add<QImage>(Resource::RES_FUBEN2_SHINE).scale(1.5f).at(place);
     shine.setVisible(false);
-    auto& badge = panel.add<QImage>(Resource::RES_FUBEN2_TAOFA_FINISH).scale(5).opacity(0).at(place);
+    auto& badge = panel.add<QImage>(Resource::RES_FUBEN2_TAOFA_FINISH).z(2).scale(5).opacity(0).at(place);
     Handle<QImage> glow = shine;
     badge.runAction(act::sequence({act::spawn({act::scaleTo(0.5, 1), act::fadeIn(0.5)}), act::call([glow] {
                                        if (!glow) return;

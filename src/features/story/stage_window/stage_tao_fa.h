@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "core/subscription.h"
 #include "protocol/stage.h"
 #include "ui/window.h"
 
@@ -29,6 +30,8 @@ private:
     void finish();
     void pressStop();
 
+    /// The tutorial and its popups wait while the sweep runs.
+    Subscription holdTutorial_;
     int num_ = 0;
     int64_t expV_ = 0;
     int64_t value_ = 0;
