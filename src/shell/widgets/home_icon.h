@@ -44,6 +44,7 @@ public:
     /// Bounces the badge until `stopRunEffect`.
     void runEffect();
     void stopRunEffect();
+    bool bouncing() const { return act_.running(); }
 
     /// Records where its row placed it, to go back there after a bounce.
     void settle();

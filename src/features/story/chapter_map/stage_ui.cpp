@@ -248,14 +248,8 @@ void StageUI::drawButton() {
                               })
                    .z(kControlsZ)
                    .at(10, sh() - 10, ANCHOR_TOPLEFT);
-    using enum Badges::TaskState;
-    const Badges::TaskState news = badges().taskState;
-    if (news == New) taskBtn_->num->setMark(Resource::RES_TASK_NEW);
-    // With both kinds of news, the one that asks to be acted on.
-    if (news == Finished || news == Both) {
-        taskBtn_->num->setMark(Resource::RES_TASK_TARGET_FINISH);
-        taskBtn_->runEffect();
-    }
+    refreshTaskBadge();
+    listen(signals().badges, [this] { refreshTaskBadge(); });
     auto& message = add<QButton>(Resource::RES_HOME_MESSAGE)
                         .z(kControlsZ)
                         .at(taskBtn_->right() + 20, taskBtn_->top(), ANCHOR_TOPLEFT);
@@ -267,6 +261,20 @@ void StageUI::drawButton() {
             .onClicked = [] { open(route::SkillBoard{}); };
     }
     add<Cloud>(60, 50).at(0, 0);
+}
+
+void StageUI::refreshTaskBadge() {
+    using enum Badges::TaskState;
+    const Badges::TaskState news = badges().taskState;
+    // With both kinds of news, the one that asks to be acted on.
+    const bool finished = news == Finished || news == Both;
+    if (news == None) {
+        taskBtn_->num->setNumber(0);
+    } else {
+        taskBtn_->num->setMark(finished ? Resource::RES_TASK_TARGET_FINISH : Resource::RES_TASK_NEW);
+    }
+    if (!finished) return taskBtn_->stopRunEffect();
+    if (!taskBtn_->bouncing()) taskBtn_->runEffect();
 }
 
 void StageUI::showComInfomation() {

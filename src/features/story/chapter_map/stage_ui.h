@@ -74,6 +74,8 @@ protected:
 private:
     int entryChapter() const;
     void drawButton();
+    /// The task button's badge follows the quest news.
+    void refreshTaskBadge();
     void drawPath(StagePage& page, Point from, Point to);
     void finishTurn(Direction direction, std::optional<int> target);
     void leave();
