@@ -171,6 +171,20 @@ def chest(colour="lacquer"):
     return box + lid + _shine("M-8-17H8") + mirrored(strap) + lock + at(0, 1, stud(5))
 
 
+def open_chest(colour="lacquer"):
+    """The chest with its lid thrown back over a heap of gold."""
+    light, middle, dark = tones(colour)
+    # The lid shows its inside, in shadow, and leans back wider than the box.
+    lid = shape("M-26-4C-29-17-27-28-19-31H19C27-28 29-17 26-4Z", linear(darker(dark, 0.3), dark))
+    lid += stroke("M-16-30Q-19-17-20-4M16-30Q19-17 20-4", GILT, 3) + _shine("M-10-26H10")
+    mouth = shape("M-26-4H26L25 2H-25Z", "#2a0c06")
+    hoard = at(-11, -3, coin("gold"), 0.36, -15) + at(11, -2, coin("gold"), 0.34, 20) + at(0, -7, coin("gold"), 0.42)
+    box = shape("M-25 0H25L23 22H-23Z", linear(middle, dark))
+    strap = path("M-20 0H-14V22H-20Z", GILT, INK, 0.9) + path("M-25 25V18H-14V25Z", GILT, INK, 0.9)
+    lock = path("M0 1Q8 2 7 8Q6 13 0 15Q-6 13-7 8Q-8 2 0 1Z", GILT, INK)
+    return lid + mouth + hoard + at(0, 12, sparkle(6)) + box + mirrored(strap) + lock + at(0, 7, stud(4))
+
+
 def gift(colour="red"):
     light, middle, dark = tones(colour)
     box = shape("M-21-3H21V25H-21Z", linear(dark, (0.3, middle), dark))

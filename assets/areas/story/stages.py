@@ -6,7 +6,7 @@ from figures.animate import animate
 from figures.cast import look_of
 from parts.lettering import lettered, title
 from parts.light import glow, rays
-from parts.objects import chest, coins, fitted, padlock, shape
+from parts.objects import chest, coins, fitted, open_chest, padlock, shape
 from parts.ornament import arrow, band, stamp, stud, sunken
 from parts.palette import GILT, GOLD, INK
 from parts.svg import alpha, at, circle, ellipse, linear, path, rect, shadowed, star, stroke
@@ -57,11 +57,12 @@ def flag(width, height, cloth, tick=False):
 
 
 def reward_chest(width, height, opened):
-    drawing = at(width / 2, height * 0.6, chest(), width / 60)
-    if opened:
-        drawing = at(width / 2, height * 0.45, glow(width * 0.5, "#ffe080", 0.9)) + drawing
-        drawing += "".join(circle(width / 2 + dx, height * 0.3 + dy, 4, GILT, INK, 0.6) for dx, dy in ((-10, 0), (6, -6), (12, 4)))
-    return drawing
+    """Shut, or open on its gold: both stand on the foot of the picture, the lid of the open one within its top."""
+    scale = width / 70
+    foot = height - 3 - 25 * scale
+    if not opened:
+        return at(width / 2, foot, chest(), scale)
+    return at(width / 2, height * 0.4, glow(width * 0.5, "#ffe080", 0.9)) + at(width / 2, foot, open_chest(), scale)
 
 
 def chevrons(width, height):
