@@ -14,6 +14,7 @@
 #include "model/signals.h"
 #include "model/vip_tables.h"
 #include "protocol/battle.h"
+#include "protocol/guide.h"
 #include "protocol/player_sync.h"
 #include "protocol/quest.h"
 #include "protocol/stage.h"
@@ -23,7 +24,9 @@
 #include "shell/fights.h"
 #include "shell/shell.h"
 #include "shell/tutorial/celebrations.h"
+#include "shell/tutorial/guide_manager.h"
 #include "shell/tutorial/notify_center.h"
+#include "shell/widgets/home_icon.h"
 #include "shell/widgets/prize_cell.h"
 #include "support/journey.h"
 #include "ui/guide_highlight.h"
@@ -107,7 +110,8 @@ TEST_F(StoryJourney, ALevelUpEarnedInAFightWaitsForTheMap) {
 TEST_F(StoryJourney, ASweepOfFourFightsSumsItsPrizesAndFinishes) {
     server::Role& role = enter(veteran().withStamina(23));
     openMap();
-    robot.tap(Resource::RES_STAGE_ICON_PRE(38)).waitFor("讨伐4次");
+    robot.tap(Resource::RES_STAGE_ICON_PRE(38)).waitFor("讨伐4次").wait(0.5);
+    robot.screenshot("passed_stage_window");
     robot.tap("讨伐4次").waitFor("第1战");
     robot.screenshot("sweep_running");
     // Once the last fight's rising texts have gone.
@@ -348,9 +352,37 @@ TEST_F(StoryJourney, AQuestLeadsToItsStageAndIsHandedInAfterTheWin) {
     EXPECT_FALSE(robot.sees(Target::of<WaitingDialog>()));
     // The celebrations of the hand-in and of the levels that it brought go first.
     robot.waitFor("讨伐瑶池").waitUntil([] { return !notifyCenter().hasNotify(); }, 20).wait(0.5);
+    // No finished quest is left to announce on the map, but a new one is.
+    const Target taskButton = Target::of<QHomeIcon>().in(Target::of<StageUI>());
+    EXPECT_FALSE(robot.sees(Target(Resource::RES_TASK_TARGET_FINISH).in(taskButton)));
+    EXPECT_TRUE(robot.sees(Target(Resource::RES_TASK_NEW).in(taskButton)));
     robot.tap(strings::task_leaveFor);
     waitForScene(SCENE_ID_STAGE);
     robot.screenshot("next_quest");
+}
+
+TEST_F(StoryJourney, AGuideLeadsThroughTheQuestWindowsGoButtonToTheQuestsStage) {
+    enter(veteran());
+    const auto press = [](std::string container, std::string widget, std::string tip) {
+        return GuideStepRecord{.photoId = GuideContent::kOperation,
+                               .linkContainer = std::move(container),
+                               .linkWidget = std::move(widget),
+                               .guideTip = std::move(tip)};
+    };
+    const PushedGuideRecord guide{
+        .fireType = Guide::FIRE_TYPE_PUSH,
+        .steps = {press("gridMenuUI", "button_mtask", "点击任务"), press("frmTaskUI", "task_con_goto_0", "点击前往")}};
+    onServer([&](server::Call& call) { call.reply(BATTLE_SendGuideResponse{guide}); });
+    guideManager().setState(GuideManager::STATE_SHOW_GUIDE);
+    robot.waitUntil([] { return guideManager().guideWidget() != nullptr; });
+    robot.tapAt(middleOf(*guideManager().guideWidget()));
+    robot.waitUntil([] { return TaskUI::inst && guideManager().guideWidget() == TaskUI::inst->panel().button.get(); });
+    robot.wait(0.5).screenshot("quest_go_guide");
+    // The quest shown first, whichever line it belongs to.
+    const int32_t stage = player().findTask(*TaskUI::inst->panel().taskId())->conditions.front().conductParam;
+    robot.tapAt(middleOf(*TaskUI::inst->panel().button));
+    robot.waitUntil([] { return StageUI::inst && !TaskUI::inst; });
+    EXPECT_EQ(StageUI::inst->openStage(), stage);
 }
 
 TEST_F(StoryJourney, AQuestLeadsToTheRoleAndTheWorkshopAlsoFromTheMap) {
