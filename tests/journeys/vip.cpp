@@ -177,5 +177,18 @@ TEST_F(FirstRechargeJourney, WithoutATopUpTheGiftsShowWithoutAClaimAndFewerGifts
     robot.screenshot("three_gifts");
 }
 
+TEST_F(FirstRechargeJourney, APanelWhoseGiftsAreRefusedOrNeverComeGivesTheHubBack) {
+    enterHub(veteran());
+    server.refuseNext<IOS_CHARGE_FirstChargeOpenRequest>("服务器繁忙");
+    robot.tap(Resource::RES_HOME_FIRSTCHONGZHI).waitFor("服务器繁忙");
+    robot.waitUntilGone(Target::of<FirstFlush>());
+
+    server.withholdNext<IOS_CHARGE_FirstChargeOpenRequest>();
+    robot.tap(Resource::RES_HOME_FIRSTCHONGZHI).wait(31);
+    robot.waitUntilGone(Target::of<FirstFlush>());
+    // The hub takes taps again.
+    robot.tap(Resource::RES_HOME_FIRSTCHONGZHI).waitFor(Resource::RES_CHARGE_VIP_FIRST_AWARD2);
+}
+
 }  // namespace
 }  // namespace velmoran

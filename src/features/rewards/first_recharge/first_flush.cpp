@@ -19,6 +19,8 @@ constexpr float kSlotGap = 18;
 FirstFlush::FirstFlush() {
     setEnableTouch(true, true);
     publishAs(inst);
+    // Until its gifts come the panel is an empty sheet that swallows every touch, so it goes if they never do.
+    whenUnanswered<IOS_CHARGE_FirstChargeOpenRequest>(*this, [this] { removeFromParent(); });
     requestFristInit();
 }
 
