@@ -160,7 +160,9 @@ bool Soak::hubIsAtRest() const {
     const auto covers = [](const Owned<Node>& child) {
         return child->z() >= ZORDER_UI && child->isVisible() && !dynamic_cast<const Transient*>(child.get());
     };
-    return std::ranges::none_of(hub->children(), covers) && std::ranges::none_of(runningScene().children(), covers);
+    // Screens and popups lie on the hub's host, on the hub or on the scene.
+    return std::ranges::none_of(findGuideParent().children(), covers) &&
+           std::ranges::none_of(hub->children(), covers) && std::ranges::none_of(runningScene().children(), covers);
 }
 
 void Soak::returnToHub() {
