@@ -124,6 +124,17 @@ TEST_F(VipJourney, ARiseWithThePagesClosedOpensThemOverTheHub) {
     EXPECT_EQ(layer().state1[6], kPackBuyable);
 }
 
+TEST_F(VipJourney, PagesThatAreRefusedOrNeverComeGiveTheHubBack) {
+    enterHub(veteran());
+    server.refuseNext<IOS_VIP_OpenRequest>("服务器繁忙");
+    open(route::VipIntro{});
+    robot.waitFor("服务器繁忙").waitUntilGone(Target::of<VipIntro>());
+    server.withholdNext<IOS_VIP_OpenRequest>();
+    open(route::VipIntro{});
+    robot.wait(31).waitUntilGone(Target::of<VipIntro>());
+    robot.tap(Resource::RES_HOME_FIRSTCHONGZHI).waitFor(Target::of<FirstFlush>());
+}
+
 TEST_F(VipJourney, AprivilegeTextIsSplitAtItsBarsAndItsMarkedLinesStandOut) {
     const std::vector<VipLevelPage::Line> lines = VipLevelPage::subString("甲|<c>乙|丙");
     ASSERT_EQ(lines.size(), 3);

@@ -41,6 +41,10 @@ VipIntro::VipIntro() {
     listen(signals().gains, [this](const GainReport& report) {
         if (report.totalChargeGrew) refreshVip();
     });
+    // Until its pages come the screen is an empty sheet that swallows every touch, so it goes if they never do.
+    whenUnanswered<IOS_VIP_OpenRequest>(*this, [this] {
+        if (children().empty()) removeFromParent();
+    });
     requestVip();
 }
 
