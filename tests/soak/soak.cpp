@@ -150,25 +150,38 @@ void Soak::compareWithServer() {
         fail(fmt::format("after a new login the client differs from the server:\n  {}", fmt::join(lines, "\n  ")));
 }
 
+std::vector<Node*> Soak::screensOverHub() const {
+    std::vector<Node*> over;
+    // Screens and popups lie on the hub's host, on the hub or on the scene.
+    std::set<Node*> parents{&findGuideParent(), &runningScene()};
+    if (HomeLayer::inst) parents.insert(HomeLayer::inst.get());
+    for (Node* parent : parents) {
+        for (const Owned<Node>& child : parent->children()) {
+            if (child->z() >= ZORDER_UI && child->isVisible() && !dynamic_cast<const Transient*>(child.get())) {
+                over.push_back(child.get());
+            }
+        }
+    }
+    return over;
+}
+
 bool Soak::hubIsAtRest() const {
     const auto* scene = dynamic_cast<const GameScene*>(&runningScene());
     const HomeLayer* hub = HomeLayer::inst.get();
-    if (!scene || scene->sceneID != SCENE_ID_HOME || !hub || !hub->isOnStage() || engine().director.isChanging() ||
-        engine().director.isFading() || Dialog::state().modal || Dialog::isConfirmUp()) {
-        return false;
-    }
-    const auto covers = [](const Owned<Node>& child) {
-        return child->z() >= ZORDER_UI && child->isVisible() && !dynamic_cast<const Transient*>(child.get());
-    };
-    // Screens and popups lie on the hub's host, on the hub or on the scene.
-    return std::ranges::none_of(findGuideParent().children(), covers) &&
-           std::ranges::none_of(hub->children(), covers) && std::ranges::none_of(runningScene().children(), covers);
+    return scene && scene->sceneID == SCENE_ID_HOME && hub && hub->isOnStage() && !engine().director.isChanging() &&
+           !engine().director.isFading() && !Dialog::state().modal && !Dialog::isConfirmUp() &&
+           screensOverHub().empty();
 }
 
 void Soak::returnToHub() {
     Seconds waited = 0;
     while (!hubIsAtRest()) {
-        if (waited > kWayBackPatience) fail("the hub cannot be reached again by the game's own buttons");
+        if (waited > kWayBackPatience) {
+            std::vector<std::string> over;
+            for (Node* screen : screensOverHub()) over.push_back(Target(*screen).description());
+            fail(fmt::format("the hub cannot be reached again by the game's own buttons; over it: {}",
+                             fmt::join(over, ", ")));
+        }
         Node* back = engine().director.isChanging() ? nullptr : RandomPlayer::wayBack();
         if (back) {
             if (soak_.trace) fmt::print("  back by {}\n", describe(*back));

@@ -37,6 +37,7 @@ private:
     void compareWithServer();
     void returnToHub();
     bool hubIsAtRest() const;
+    std::vector<Node*> screensOverHub() const;
     void checkFaults();
     /// Ends the run, with the seed, the action and the last moves.
     [[noreturn]] void fail(const std::string& problem);
