@@ -32,7 +32,8 @@ constexpr int kMovesKept = 25;
 /// The actions between two frames drawn: drawing finds the missing pictures and glyphs.
 constexpr int kDrawEvery = 4;
 /// A renewed login waits half a minute for its answer, and a lost connection is seen within two seconds.
-constexpr Seconds kLoginPatience = 45;
+constexpr Seconds kLoginPatience = 35;
+constexpr int kLoginCalls = 3;
 /// Long enough for a fight to play out and its result to be closed.
 constexpr Seconds kWayBackPatience = 240;
 constexpr Seconds kBetweenBackTaps = 1;
@@ -130,15 +131,17 @@ void Soak::checkpoint() {
 
 void Soak::renewLogin() {
     const int before = logins_;
-    // Either the connection drops, or the server asks for a login again.
-    if (random_.chance(0.5) || !baseLayer().socket().isConnected()) {
-        interference_.cut();
-    } else {
-        server.push(ERROR_NEEDRELOGIN{});
-    }
-    for (Seconds waited = 0; logins_ == before; waited += kStep) {
-        if (waited > kLoginPatience) fail("the new login never ended");
-        robot.step();
+    // A renewal that the server ignored before the check is given up after its patience, and the client ignores any
+    // call for another until then; a real server would call again at the next request.
+    for (int call = 1; logins_ == before; ++call) {
+        if (call > kLoginCalls) fail("the new login never ended");
+        // Either the connection drops, or the server asks for a login again.
+        if (random_.chance(0.5) || !baseLayer().socket().isConnected()) {
+            interference_.cut();
+        } else {
+            server.push(ERROR_NEEDRELOGIN{});
+        }
+        for (Seconds waited = 0; logins_ == before && waited < kLoginPatience; waited += kStep) robot.step();
     }
     robot.wait(1);
 }
