@@ -68,6 +68,20 @@ TEST_F(DailyTasksJourney, AClaimedRowShowsItAtOnceAndSendsNoMoreClaims) {
     EXPECT_EQ(server.requests<DAILY_TODO_ReceiveVitalityRequest>().size(), 1);
 }
 
+TEST_F(DailyTasksJourney, AClaimThatAnswersBeforeANewBoardsListsIsCountedOnceByThem) {
+    enterHub(veteran().withStamina(10));
+    onServer([](server::Call& call) { server::advanceDailyTask(call, server::chore::kStamina); });
+    openBoard();
+    server.withholdNext<DAILY_TODO_ReceiveVitalityResponse>();
+    robot.tap("恢复体力").wait(0.5);
+    robot.tap(Resource::RES_DAILYTASK_CLOSE).waitUntilGone("今日活跃度:");
+    server.withholdNext<DAILY_TODO_OpenRequest>();
+    robot.tap(Resource::RES_HOME_DAILYTASK).wait(0.5);
+    server.release();
+    robot.waitFor("今日活跃度:").wait(0.5);
+    EXPECT_TRUE(robot.sees("20点"));
+}
+
 TEST_F(DailyTasksJourney, AGainAcrossTwoThresholdsOpensBothBoxes) {
     enterHub(veteran());
     openBoard();

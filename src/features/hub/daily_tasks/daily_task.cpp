@@ -160,6 +160,8 @@ void DailyTask::touchRow(const DailyTodo& todo) {
 
 void DailyTask::refreshItems(int32_t taskId, int32_t gained) {
     claiming_.erase(taskId);
+    // A claim of an earlier board may answer before this one's lists, whose points already count it.
+    if (!laidOut_) return;
     const int32_t before = currAct_;
     currAct_ += gained;
     // Every box whose threshold the gain has passed, however many.
