@@ -65,6 +65,13 @@ def pavilion_button(width, height):
     return medallion(width, height, "gem-pendant", "amber")
 
 
+def biography_tab(width, height):
+    """The tab that turns a companion's card to the story of their life: an open book on a wooden plaque."""
+    board = plaque(width, height, "wood")
+    book = at(width * 0.34, height / 2, glow(height * 0.4, "#ffe9b0", 0.45) + icon("open-book", height * 0.56))
+    return board + book + lettered(width * 0.62, height / 2, "传记", height * 0.4)
+
+
 def job_badge(width, height, shape, colour):
     radius = min(width, height) / 2 - 2
     return at(width / 2, height / 2, disc(radius, colour) + icon(shape, radius * 1.2))
@@ -84,6 +91,7 @@ CATALOGUE = [
     picture("RES_FENGSHEN_BIAOYU", (260, 64), banner),
     picture("RES_FENGSHEN_JIANBAO", (96, 96), pavilion_button),
     picture("RES_FENGSHEN_SHANGUANG", (40, 40), twinkle),
+    picture("RES_FENGSHEN_ZHUANJI", (140, 48), biography_tab),
     [picture(key, (56, 56), job_badge, shape, colour) for key, shape, colour in JOBS],
 ]
 

@@ -14,7 +14,21 @@ from parts.light import glow, ground_shadow, rays, ring, sparkles
 from parts.objects import blossom, bun, coins, crystal, fitted, flame, gem, peach
 from parts.ornament import bar_fill, bar_track, disc, gilded, medallion, panel, plaque, stud
 from parts.palette import CREAM, GILT, GOLD, INK, finish, tones
-from parts.scenery import cloud, cloud_bank, hall, heaven, island, lantern, mist, peaks, pine, roof, tree, waterfall
+from parts.scenery import (
+    cloud,
+    cloud_bank,
+    crane,
+    hall,
+    heaven,
+    island,
+    lantern,
+    mist,
+    peaks,
+    pine,
+    roof,
+    tree,
+    waterfall,
+)
 from parts.svg import (
     alpha,
     at,
@@ -64,6 +78,26 @@ def near_range(width, height):
         at(x, height * 0.7, faded(cloud_bank(520, 150, x, "#ffffff", "#d6e4f2"), 0.9)) for x in range(-100, width, 480)
     )
     return ridges + pines + banks + at(width / 2, height * 0.93, mist(width * 1.1, height * 0.2, "#ffffff", 1))
+
+
+def floating_isles(width, height):
+    """Islets that drift between the near hills and the island, hazed by distance, with falls and a few cranes."""
+    chance, drawing = random.Random(13), ""
+    for x in range(160, width, 420):
+        x += chance.uniform(-60, 60)
+        y = height * chance.uniform(0.3, 0.5)
+        span = chance.uniform(150, 230)
+        isle = at(0, 0, island(span, x, "#86c070"), (1, 0.8))
+        isle += at(span * chance.uniform(-0.2, 0.2), span * 0.1, waterfall(10, span * 0.45))
+        if chance.random() < 0.5:
+            isle += at(chance.uniform(-span * 0.25, span * 0.25), -4, pine("#4a8a6a"), 0.45)
+        else:
+            isle += at(chance.uniform(-span * 0.2, span * 0.2), 0, hall(50, 1, "azure"), 0.8)
+        drawing += at(x, y, faded(isle, 0.8))
+    flock = "".join(at(chance.uniform(0, width), height * chance.uniform(0.12, 0.28), crane(chance.uniform(-1, 1)), 0.7)
+                    for _ in range(5))
+    veil = at(width / 2, height * 0.66, mist(width * 1.1, height * 0.24, "#f4f8fc", 0.75))
+    return drawing + faded(flock, 0.7) + veil
 
 
 def foreground(width, height):
@@ -279,6 +313,13 @@ def untitled(key):
     return path.replace(".pvr.ccz", "_notitle.pvr.ccz")
 
 
+def spirit_icon(width, height):
+    """The primal spirit: a figure sitting in meditation inside a violet halo."""
+    radius = min(width, height) / 2 - 3
+    halo = at(width / 2, radius + 2, glow(radius * 1.05, "#d4b8ff", 0.7))
+    return halo + medallion(width, height, "meditation", "violet", "元神")
+
+
 def vip_gift(width, height, level, words=True):
     drawing = medallion(width, height, "present", "violet", "VIP礼包" if words else None)
     return drawing + lettered(width - 16, 16, f"V{level}", 15, CREAM)
@@ -303,6 +344,7 @@ CATALOGUE = [
     backdrop("RES_HOME_BG", (2000, HEIGHT), sky),
     picture("RES_HOME_LAYER6", (2200, HEIGHT), far_range, density=1),
     picture("RES_HOME_LAYER5", (2600, HEIGHT), near_range, density=1),
+    picture("RES_HOME_LAYER4", (2400, HEIGHT), floating_isles, density=1),
     picture("RES_HOME_LAYER3", (2000, 600), island_picture, density=1),
     picture("RES_HOME_LAYER2", (1600, 320), foreground, density=1),
     picture("RES_HOME_LAYER1", (900, 140), ground, density=1),
@@ -312,6 +354,7 @@ CATALOGUE = [
     picture("RES_HOME_GUILD_PALACE", (240, 190), guild_hall),
     picture("RES_HOME_PANTAO_GARGON", (230, 230), peach_garden),
     picture("RES_HOME_YUANSHEN_REFINE", (200, 210), refining_altar),
+    picture("RES_HOME_YUANSHEN", ROUND, spirit_icon),
     picture("RES_HOME_JEWEL_EMBED", (200, 190), gem_workshop),
     picture("RES_HOME_HEADFRAME", (300, 76), head_frame),
     picture("RES_HOME_HEAD_BUTTON", (70, 70), head_button),

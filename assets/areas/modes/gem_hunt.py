@@ -7,9 +7,9 @@ from parts.lettering import lettered
 from parts.light import glow, sparkles
 from parts.objects import crystal, gem, padlock
 from parts.ornament import disc, medallion
-from parts.palette import GOLD_LEAF, INK
+from parts.palette import GOLD, GOLD_LEAF, INK
 from parts.scenery import heaven, peaks
-from parts.svg import at, greyed, linear, path, radial, rect
+from parts.svg import at, greyed, linear, path, radial, rect, shadowed
 
 BACKGROUND = (840, 470)
 TIER = (96, 96)
@@ -54,6 +54,25 @@ def tier(width, height, number, locked=False):
     return at(width / 2, height / 2, face)
 
 
+def double_button(width, height):
+    """Doubling the find: a gem-red medallion with a rising pair of arrows."""
+    drawing = medallion(width, height, "upgrade", "lacquer", "翻倍")
+    return drawing
+
+
+def claim_button(width, height):
+    """Taking the gems home: a jade medallion with a purse of stones."""
+    return medallion(width, height, "shiny-purse", "jade", "领取")
+
+
+def multiple_frame(width, height):
+    """The plate on which the current multiple is written: dark, in a gold ring, with a gem at either end."""
+    plate = rect(4, 4, width - 8, height - 8, linear("#2a1838", "#120a1c"), height / 2 - 4, GOLD, 2.2)
+    plate += rect(9, 9, width - 18, height - 18, "none", height / 2 - 9, "#fff3d8", 0.8, opacity=0.45)
+    ends = "".join(at(x, height / 2, gem("purple"), 0.2) for x in (height / 2, width - height / 2))
+    return shadowed(plate) + ends
+
+
 def times(width, height):
     return lettered(width / 2, height / 2 + height * 0.3, "×", height * 0.9, GOLD_LEAF)
 
@@ -64,4 +83,7 @@ CATALOGUE = [
     [picture(("RES_GEM_SEEK_MUL", n), TIER, tier, n) for n in TIERS],
     [picture(("RES_SEEK_MUL_BL", n), TIER, tier, n, True) for n in TIERS],
     picture("RES_SEEK_FONT", (30, 30), times),
+    picture("RES_SEEK_ADD_MUL", (84, 84), double_button),
+    picture("RES_SEEK_GAIN", (84, 84), claim_button),
+    picture("RES_SEEK_MUL", (150, 44), multiple_frame),
 ]

@@ -172,6 +172,17 @@ def card_frame(width, height):
     return outer + glowing
 
 
+def seed_tray(width, height):
+    """The board on which the five seed cards lie: dark lacquered wood under a faint band of cloud and blossoms."""
+    board = rect(3, 3, width - 6, height - 6, linear("#3a2418", "#1c100a"), 14, GOLD, 2.4)
+    board += rect(10, 10, width - 20, height - 20, "none", 10, "#fff3d8", 1, opacity=0.35)
+    chance, petals = random.Random(17), ""
+    for _ in range(14):
+        petals += at(chance.uniform(20, width - 20), chance.uniform(16, height - 16), peach(), chance.uniform(0.2, 0.32))
+    clouds = at(width * 0.08, height * 0.82, cloud_bank(width * 0.84, height * 0.2, 6, "#5a3e30", "#3a2418"))
+    return shadowed(board) + faded(clouds, 0.5) + faded(petals, 0.22)
+
+
 def grade_picture(width, height, kind, grade):
     recipe = peach_tree if kind == "peach" else money_tree
     return at(0, 0, recipe(width, height, grade))
@@ -213,6 +224,7 @@ CATALOGUE = [
     picture("RES_PANTAO_PLANT_SHOUHUO", (54, 54), harvest),
     picture("RES_PANTAO_PLANT_XIAN", (560, 10), separator),
     picture("RES_PANTAO_PLANT_ZHONGDITUSMALL", FRAME, card_frame),
+    picture("RES_PANTAO_PLANT_DITU", (700, 290), seed_tray),
     *[picture(("RES_PANTAO_PLANT_ZHONGDITU", n), CARD, grade_card, n) for n in range(1, 6)],
     *[picture(key, GRADE, grade_picture, "peach", n) for n, key in enumerate(
         ("RES_PANTAO_PLANT_CANPIN", "RES_PANTAO_PLANT_FANPIN", "RES_PANTAO_PLANT_LIANGPIN", "RES_PANTAO_PLANT_ZHENPIN",

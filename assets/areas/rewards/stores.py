@@ -39,6 +39,12 @@ def goods_ground(width, height):
     return panel(width, height, linear("#2a1c34", "#17101f"), OLD_GOLD)
 
 
+def special_goods_ground(width, height):
+    """The ground of a good on offer: the plain ground warmed to lacquer red, lit at its left where the item sits."""
+    ground = panel(width, height, linear("#4a1a1e", "#22090c"), GOLD)
+    return ground + at(height * 0.5, height * 0.5, glow(height * 0.45, "#ffcf70", 0.35))
+
+
 def buy_button(width, height):
     return button(width, height, "amber") + lettered(width / 2, height / 2 - 1, "购买", height * 0.46, CREAM)
 
@@ -79,6 +85,7 @@ def sold_out(width, height):
 CATALOGUE = [
     [picture(("RES_MYSTERY_SHOP", name), ROW_ICON, store_icon, *look) for name, look in STORES.items()],
     picture(("RES_MYSTERY_SHOP", "s100"), GOODS_CELL, goods_ground),
+    picture("RES_MYSTERY_SHOP_ITEMBG1", GOODS_CELL, special_goods_ground),
     picture(("RES_MYSTERY_SHOP", "s803"), (96, 44), buy_button),
     picture(("RES_MYSTERY_SHOP", "s300"), (84, 84), sold_out),
     picture(("RES_MYSTERY_SHOP", "new"), (48, 48), corner_mark, "新", "#c8281e"),

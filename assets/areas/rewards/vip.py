@@ -8,10 +8,10 @@ from figures.cast import look_of
 from parts.icons import icon
 from parts.lettering import lettered
 from parts.light import glow, rays, sparkles
-from parts.ornament import bar_fill, bar_track, button, corners, fret, inset, scrollwork
-from parts.palette import CREAM, GILT, GOLD, finish
+from parts.ornament import bar_fill, bar_track, button, corners, disc, fret, inset, scrollwork
+from parts.palette import CREAM, GILT, GOLD, INK, finish
 from parts.scenery import cloud, cloud_bank, heaven
-from parts.svg import alpha, at, linear, rect, shadowed
+from parts.svg import alpha, at, circle, linear, radial, rect, shadowed
 
 BACK = (880, 560)
 FIRST_BACK = (820, 500)
@@ -74,6 +74,17 @@ def progress_fill(width, height):
     return bar_fill(width, height, "amber")
 
 
+def level_mark(width, height, reached):
+    """A pearl that marks a VIP level along the progress: dull and dark before it is reached, lit after."""
+    radius = min(width, height) / 2 - 2
+    setting = circle(0, 0, radius, linear("#fff0b0", GOLD, "#8a5a14"), INK, 1)
+    if reached:
+        pearl = glow(radius * 1.1, "#ffd6ff", 0.6) + circle(0, 0, radius * 0.62, radial("#ffffff", "#e6a8ff", "#8a3ac8"))
+    else:
+        pearl = circle(0, 0, radius * 0.62, radial("#8a8498", "#4a4658", "#262434"))
+    return at(width / 2, height / 2, shadowed(setting + pearl, 1, 1))
+
+
 def portrait(width, height, number):
     zoom = height / 170
     figure = at(width / 2, height - 8, rig.draw(look_of(number), poses.CHEER), zoom)
@@ -99,6 +110,31 @@ def claim(width, height):
     return button(width, height, "amber") + lettered(width / 2, height / 2 - 1, "立即领取", height * 0.4, CREAM)
 
 
+def gift_back(width, height):
+    """The first top-up's gift panel in its second form: dawn over a hall, the gift's title at the top right."""
+    ground = lacquer_ground(width, height, "dawn")
+    chest = at(width * 0.2, height * 0.62, glow(width * 0.16, "#ffe08a", 0.6) + icon("open-treasure-chest", width * 0.22))
+    strip = rect(width * 0.37, height * 0.5, width * 0.58, height * 0.3, alpha("#0c0814", 0.62), 12, alpha(GOLD, 0.5), 1.2)
+    words = lettered(width * 0.66, 80, "首充豪礼", 56) + lettered(width * 0.66, 134, "充值任意金额即送", 26, CREAM)
+    return ground + at(30, 30, sparkles(width - 60, height - 60, 14, size=6, seed=8)) + chest + strip + words
+
+
+def gift_close(width, height):
+    """The first top-up's close button, on a lacquer disc to match its panel."""
+    return at(width / 2, height / 2 - 1, disc(min(width, height) / 2 - 2, "lacquer")) + close(width, height)
+
+
+def change_button(width, height):
+    """Shows another of the gifts to choose from."""
+    face = button(width, height, "azure")
+    arrows = at(height * 0.55, height / 2 - 1, icon("cycle", height * 0.5, CREAM))
+    return face + arrows + lettered(width / 2 + height * 0.2, height / 2 - 1, "换一换", height * 0.38, CREAM)
+
+
+def receive_button(width, height):
+    return button(width, height, "lacquer") + lettered(width / 2, height / 2 - 1, "领 取", height * 0.42, CREAM)
+
+
 CATALOGUE = [
     picture("RES_CHARGE_VIP_BACK", BACK, vip_back),
     picture("RES_CHARGE_VIP_CLOUD", (760, 60), cloud_strip),
@@ -111,9 +147,15 @@ CATALOGUE = [
     picture("RES_CHARGE_VIP_CHENTU", (230, 60), pack_banner),
     picture("RES_CHARGE_VIP_PRO_BG", (330, 24), progress_track),
     picture("RES_CHARGE_VIP_PRO_FG", (324, 18), progress_fill),
+    picture("RES_CHARGE_VIP_PROCESS1", (28, 28), level_mark, False),
+    picture("RES_CHARGE_VIP_PROCESS2", (28, 28), level_mark, True),
     [picture(("RES_CHARGE_VIP_PORTRAIT", name), (170, 200), portrait, number) for name, number in PORTRAITS.items()],
     picture("RES_CHARGE_VIP_FIRST_BACK", FIRST_BACK, first_back),
     picture(("RES_CHARGE_VIP_FIRST_PICTURE", "first_charge"), (300, 340), first_picture),
     picture("RES_CHARGE_VIP_FIRST_CLOSE", (60, 60), vip_close),
     picture("RES_CHARGE_VIP_FIRST_AWARD2", (170, 60), claim),
+    picture("RES_FIRST_CHARGE_BG", FIRST_BACK, gift_back),
+    picture("RES_FIRST_CHARGE_CLOSE", (60, 60), gift_close),
+    picture("RES_FIRST_CHARGE_CHANGE", (150, 56), change_button),
+    picture("RES_FIRST_CHARGE_RECEIVE", (150, 56), receive_button),
 ]

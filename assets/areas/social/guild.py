@@ -62,6 +62,21 @@ def war_arena(width, height):
     return _foot(width, height, stage + flags + blades)
 
 
+def war_gate(width, height, reach):
+    """The entry to a guild war: a fortress gate under crossed banners; the server's own, or the one of all servers
+    with a globe of the realms over it."""
+    home = reach == "local"
+    gate = rect(-64, -70, 128, 70, linear("#8a6a52", "#4a3428"), 2, INK, 1.2)
+    gate += path("M-24 0V-36Q0-56 24-36V0Z", "#1e120e", INK, 1)
+    gate += at(0, -70, roof(150, "lacquer" if home else "azure"), 1)
+    flags = mirrored(at(80, -40, stroke("M0 0V-84", "#6a4228", 3) + path("M1-84h28l-7 11 7 11h-28Z",
+                                                                         finish("lacquer" if home else "azure"), INK, 1)), 0)
+    sign = at(0, -118, glow(34, "#ffe08a" if home else "#a8d8ff", 0.8))
+    sign += at(0, -118, icon("crossed-swords" if home else "globe", 40))
+    words = at(-50, -26, plaque(100, 28, "lacquer" if home else "azure", "本服帮战" if home else "跨服帮战"))
+    return _foot(width, height, gate + flags + sign + words)
+
+
 def storehouse(width, height):
     """A granary on stilts, its doors open on chests."""
     legs = stroke("M-44 0V-20M44 0V-20M0 0V-20", "#6a4228", 5)
@@ -223,6 +238,8 @@ CATALOGUE = [
     picture("RES_GUILD_LIANHUA", (150, 80), lotus_pond),
     picture("RES_GUILD_BOOK", (200, 150), donation_hall),
     picture("RES_GUILD_WAR", (200, 150), war_arena),
+    picture("RES_GUILD_LOCAL_WAR", (220, 190), war_gate, "local"),
+    picture("RES_GUILD_WORLD_WAR", (220, 190), war_gate, "world"),
     picture("RES_GUILD_STORAGE", (170, 150), storehouse),
     picture("RES_GUILD_FIND", (28, 28), flat_icon, "magnifying-glass"),
     picture("RES_GUILD_APPLY", (28, 28), flat_icon, "scroll-unfurled"),

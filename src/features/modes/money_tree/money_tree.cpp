@@ -83,7 +83,7 @@ void MoneyTree::buildTree() {
     imageView_ = grid.add<QImage>(Resource::RES_MONEYTREE_TREE)
                      .scale(kTreeScale)
                      .at(w() / 2, border().bottom + rootHeight * 0.7f, ANCHOR_BOTTOMCENTER);
-    auto& button = add<QButton>(Resource::RES_LOGIN_BTN, "摇一摇", ButtonOptions{.title = heading(28)})
+    auto& button = add<QButton>(Resource::RES_LOGIN_BTN, strings::moneytree_shake, ButtonOptions{.title = heading(28)})
                        .scale(kButtonScale)
                        .z(5)
                        .at(w() / 2, kPickerY);
@@ -157,9 +157,9 @@ void MoneyTree::refurbishWord() {
 void MoneyTree::setMode(Mode mode) {
     mode_ = mode;
     switch (mode) {
-        case Mode::Single: rockOneBtn->setTitle("摇一摇"); break;
-        case Mode::Batch: rockOneBtn->setTitle("批量摇"); break;
-        case Mode::Collect: rockOneBtn->setTitle("立即收取"); break;
+        case Mode::Single: rockOneBtn->setTitle(strings::moneytree_shake); break;
+        case Mode::Batch: rockOneBtn->setTitle(strings::moneytree_shakeMore); break;
+        case Mode::Collect: rockOneBtn->setTitle(strings::moneytree_start); break;
     }
 }
 

@@ -32,9 +32,9 @@ PanTaoSelectPlant::PanTaoSelectPlant(int8_t fieldId) : QDialog(strings::pantao_s
     auto& plantMoney = money.add<QButtonGreen>(counters.freeCount > 0 ? "种一棵" : "买一棵").at(money.w() / 2, 40);
     plantMoney.onClicked = [this] { chooseMoney(); };
     moneyTree = plantMoney;
-    const std::string count = counters.freeCount > 0  ? format("今日可免费种植%d次", counters.freeCount)
+    const std::string count = counters.freeCount > 0  ? strings::pantao_freePlant(counters.freeCount)
                               : counters.payCount > 0 ? format("购买花费%d天币", counters.payCost)
-                                                      : std::string("今日种植次数已用完");
+                                                      : std::string(strings::pantao_sparePlantOver);
     money.add<QLabel>(count, plain(18, COLOR_YELLOW).shadowed()).at(money.w() / 2, 82);
 }
 
