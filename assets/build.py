@@ -16,20 +16,20 @@ def parse_arguments():
     parser.add_argument("--jobs", type=int, default=os.cpu_count(), help="recipes to run at once")
     parser.add_argument("--sheet", metavar="AREA", help="draw a contact sheet of an area, such as common/buttons")
     parser.add_argument("--match", metavar="REGEX", default="", help="with --sheet: only these keys or paths")
-    parser.add_argument("--missing", action="store_true", help="list the keys that lack a recipe or a text")
+    parser.add_argument("--check", action="store_true", help="fail, naming them, when keys lack a text or a recipe")
     return parser.parse_args()
 
 
 def run(arguments):
     package = Package(arguments.out.resolve())
     with package.locked():
-        if not (arguments.sheet or arguments.missing) and package.is_current():
+        if not (arguments.sheet or arguments.check) and package.is_current():
             return
         # Imported late: a build with nothing to do should cost next to nothing.
         from builder import commands
 
-        if arguments.missing:
-            commands.list_missing(package)
+        if arguments.check:
+            commands.check_keys(package)
         elif arguments.sheet:
             commands.draw_sheet(package, arguments.sheet, arguments.match, arguments.jobs)
         else:

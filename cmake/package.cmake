@@ -10,3 +10,10 @@ add_custom_target(assets ALL
     USES_TERMINAL)
 
 install(DIRECTORY ${BUILD_ROOT}/package ${PROJECT_SOURCE_DIR}/data DESTINATION share/velmoran)
+
+# Every key of the tables of texts and paths has its words and its file, or the game is not linked.
+add_custom_target(keys ALL
+    COMMAND ${SYSTEM_PYTHON} ${PROJECT_SOURCE_DIR}/assets/build.py --check --out ${BUILD_ROOT}/package
+    COMMENT "Checking that every key has its text and its file")
+add_dependencies(keys assets)
+add_dependencies(velmoran keys)

@@ -9,7 +9,7 @@ import time
 import traceback
 from concurrent.futures import ProcessPoolExecutor
 
-from . import BuildError, cache, contact_sheet, icon_set, tables
+from . import BuildError, cache, contact_sheet, icon_set, keys
 from .catalogue import find_rows
 
 TOOLS = ("rsvg-convert", "npm")
@@ -88,12 +88,9 @@ def draw_sheet(package, area, match, jobs):
     print(target)
 
 
-def list_missing(package):
+def check_keys(package):
+    """Fails, naming them, when keys of the client's tables lack a text or a recipe."""
     icon_set.load(package.scratch)  # Some catalogues draw their silhouettes as they are read.
-    drawn = {tables.split_key(row.key)[0] for _, row in find_rows()}
-    paths = {tables.resources().get(key, key) for key in drawn}
-    for key, path in tables.resources().items():
-        if path not in paths:
-            print(f"no recipe: {key}")
-    for key in tables.unwritten_texts():
-        print(f"no text: {key}")
+    faults = keys.text_faults() + keys.file_faults()
+    if faults:
+        raise BuildError("keys without a text or a file:\n" + "\n".join(f"  {fault}" for fault in faults))

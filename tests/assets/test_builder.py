@@ -117,11 +117,29 @@ class BuilderTest(unittest.TestCase):
             colours = sheet.crop((x, y, x + width, y + height)).getcolors()
             self.assertEqual(colours, [((20 - i) * (4 + i * 3) * 4, (RED, BLUE)[i % 2])])
 
-    def test_missing_lists_the_keys_without_a_recipe_or_a_text(self):
-        self.catalogue('raw(("RES_N", 1), bytes)')
-        self.write("src/content/strings/test.inc", 'TEXT(sys_yes, "y")\nUNWRITTEN(sys_no, 0)')
-        self.assertEqual(self.build("--missing").splitlines(), ["no recipe: RES_A", "no text: sys_no"])
+    def test_the_check_names_each_key_without_its_text_or_its_own_file(self):
+        self.write("src/content/resources/test.inc",
+                   'RESOURCE(RES_A, "ui/a.png")\nRESOURCE(RES_B, "ui/a.png")\nRESOURCE(RES_ITEM_PRE, "item/%d.png")')
+        self.write("src/content/strings/test.inc",
+                   'TEXT(sys_yes, "y")\nUNWRITTEN(sys_no, 0)\nTEXT(sys_blank, "")\nTEXT_LIST(sys_days,\n    "一", " ")')
+        self.write("data/items.json", json.dumps({"items": [{"id": 5, "name": "剑", "icon": 7}, {"id": 6, "icon": 8}]}))
+        self.catalogue('raw(("RES_ITEM_PRE", 7), bytes)')
+        result = self.run_builder("--check")
+        self.assertNotEqual(result.returncode, 0)
+        faults = result.stderr.splitlines()[1:]
+        self.assertEqual([fault.strip() for fault in faults], [
+            "strings: sys_no has no text",
+            "strings: sys_blank has an empty text",
+            "strings: sys_days has an empty text",
+            "resources: RES_A (ui/a.png) has no recipe in assets/areas",
+            "resources: RES_B has the path of RES_A; each key has a file of its own",
+            "resources: RES_ITEM_PRE 8 has no recipe, for the icon of 6 in data/items.json",
+        ])
 
+        self.write("src/content/resources/test.inc", 'RESOURCE(RES_A, "ui/a.png")\nRESOURCE(RES_ITEM_PRE, "item/%d.png")')
+        self.write("src/content/strings/test.inc", 'TEXT(sys_yes, "y")\nTEXT_LIST(sys_days,\n    "一", "二")')
+        self.catalogue('raw(("RES_ITEM_PRE", 7), bytes)', 'raw(("RES_ITEM_PRE", 8), bytes)', 'raw("RES_A", bytes)')
+        self.assertEqual(self.build("--check"), "")
 
 if __name__ == "__main__":
     unittest.main()
