@@ -4,6 +4,7 @@
 #include "features/story/dragon_ball/dragon_ball.h"
 #include "features/story/quests/task_panel.h"
 #include "features/story/quests/task_ui.h"
+#include "features/story/stage_window/elite_ectype.h"
 #include "features/story/stage_window/stage_inst_ui.h"
 #include "features/story/stage_window/stage_tao_fa.h"
 #include "model/badges.h"
@@ -27,9 +28,11 @@
 #include "shell/tutorial/guide_manager.h"
 #include "shell/tutorial/notify_center.h"
 #include "shell/widgets/home_icon.h"
-#include "shell/widgets/prize_cell.h"
+#include "shell/tips/item_tips.h"
 #include "support/journey.h"
+#include "ui/bag/bag_cell.h"
 #include "ui/guide_highlight.h"
+#include "ui/line.h"
 #include "ui/list.h"
 #include "ui/popups/waiting_dialog.h"
 #include "ui/widgets.h"
@@ -123,11 +126,30 @@ TEST_F(StoryJourney, ASweepOfFourFightsSumsItsPrizesAndFinishes) {
     EXPECT_EQ(player().physicalPower, role.stamina);
     EXPECT_EQ(server.requests<BATTLE_AutoBattleStopRequest>().size(), 1);
 
+    // Each drop has a bag cell of its own; the chosen one alone is framed in gold and shows its tip.
+    const Target drop = Target::of<SweepDrop>();
+    const int drops = robot.count(drop);
+    ASSERT_GE(drops, 2);
+    const auto framed = [this, &drop] {
+        std::vector<int> places;
+        for (int place = 1; place <= robot.count(drop); ++place) {
+            if (dynamic_cast<SweepDrop&>(robot.find(drop.nth(place))).sel->isVisible()) places.push_back(place);
+        }
+        return places;
+    };
+    EXPECT_TRUE(framed().empty());
+    robot.tap(drop.nth(2)).waitFor(Target::of<TipFloater>());
+    EXPECT_EQ(framed(), std::vector{2});
+    robot.screenshot("sweep_drop_tip");
+    ItemTips::inst->removeFromParent();
+    robot.wait(0.2).tap(drop.nth(1)).waitFor(Target::of<TipFloater>());
+    EXPECT_EQ(framed(), std::vector{1});
+    ItemTips::inst->removeFromParent();
+
     // A result after the finish still counts; an item of no amount is no drop.
-    const int drops = robot.count(Target::of<PrizeCell>().in(Target::of<StageTaoFa>()));
     server.push(BATTLE_AutoBattleResponse{.more = 1, .copper = 1, .exp = 1, .item = ItemRecord{.name = "龙鳞"}});
     EXPECT_TRUE(robot.sees("：" + std::to_string(4 * 15030 + 1)));
-    EXPECT_EQ(robot.count(Target::of<PrizeCell>().in(Target::of<StageTaoFa>())), drops);
+    EXPECT_EQ(robot.count(drop), drops);
     EXPECT_FALSE(robot.sees(Target::containing("获得龙鳞")));
     // The level gained on the way is celebrated once the window has gone.
     EXPECT_FALSE(robot.sees(Target::of<Celebration>()));
@@ -283,6 +305,19 @@ TEST_F(StoryJourney, APassedEliteStageIsResetForItsPriceAndFought) {
 
     robot.tap(Resource::RES_STAGE_ICON_PRE(148)).waitFor("花费：0").wait(0.5);
     robot.screenshot("elite_window");
+    // The description stands over two lines, and each drop shows its tip and alone wears the gold frame.
+    EXPECT_EQ(robot.count(Target::of<QLine>().in(Target::of<EliteEctype>())), 2);
+    const Target dropCell = Target::of<QBagCell>().in(Target::of<EliteEctype>());
+    ASSERT_EQ(robot.count(dropCell), 2);
+    for (int chosen : {1, 2}) {
+        robot.tap(dropCell.nth(chosen)).waitFor(Target::of<TipFloater>());
+        for (int place : {1, 2}) {
+            EXPECT_EQ(dynamic_cast<QBagCell&>(robot.find(dropCell.nth(place))).sel->isVisible(), place == chosen);
+        }
+        if (chosen == 2) robot.screenshot("elite_drop_tip");
+        ItemTips::inst->removeFromParent();
+        robot.wait(0.2);
+    }
     robot.tap(strings::fuben_elite_fight);
     leaveBattle(SCENE_ID_STAGE_ELITE);
 

@@ -12,8 +12,9 @@
 #include "shell/hub_functions.h"
 #include "shell/requests.h"
 #include "shell/routes.h"
-#include "shell/widgets/prize_cell.h"
+#include "shell/tips/item_tips.h"
 #include "ui/activity_mark.h"
+#include "ui/bag/bag_grid.h"
 #include "ui/dialog.h"
 #include "ui/line.h"
 #include "ui/popups/confirm.h"
@@ -23,7 +24,8 @@ namespace velmoran {
 namespace {
 
 constexpr int kStaminaPerFight = 5;
-constexpr size_t kMostDrops = 7;
+constexpr size_t kDropsAcross = 7;
+constexpr float kSeparatorGap = 25;
 constexpr Seconds kResetPatience = 30;
 constexpr auto kBagFull = "您的背包已满，继续讨伐将无法获得物品，是否继续？";
 
@@ -72,9 +74,12 @@ void EliteEctype::buildUpperPanel(QWidget& panel, const StageItems& stage) {
     }
     auto& tip = panel.add<QLabel>(data.tip, plain(22).wrapped(panel.w() - 120, Align::Center))
                     .at(panel.w() / 2, line - 22, ANCHOR_TOPCENTER);
-    const float below = tip.bottom();
-    panel.add<QLine>(panel.contentWidth()).at(panel.w() / 2, below - 8);
-    const float enemiesY = std::max(20.0f, (below - 8) / 2);
+    // Two lines under the description, 25 apart; a description that wraps pushes them down.
+    const float firstLine = tip.top() - std::max(kSeparatorGap, tip.h() + 2);
+    const float secondLine = firstLine - kSeparatorGap;
+    panel.add<QLine>(panel.contentWidth()).at(panel.w() / 2, firstLine);
+    panel.add<QLine>(panel.contentWidth()).at(panel.w() / 2, secondLine);
+    const float enemiesY = std::max(20.0f, secondLine / 2);
     auto& enemies =
         panel.add<QLabel>(strings::fuben_elite_enemy, heading(24).shadowed()).at(15, enemiesY, ANCHOR_LEFTCENTER);
     float x = enemies.right() + 20;
@@ -87,15 +92,22 @@ void EliteEctype::buildDrops(QWidget& panel) {
     auto& band =
         panel.add<QPanelSeparateLine>(panel.contentWidth(), 30).at(panel.inner(ANCHOR_TOPCENTER), ANCHOR_TOPCENTER);
     band.add<QLabel>(strings::fuben_elite_tip, heading(20, COLOR_YELLOW).outlined()).centered();
-    std::vector<Prize> drops;
-    for (const ItemRecord& item : stageReplies().elite.items) {
-        if (drops.size() == kMostDrops) break;
-        ItemRecord shown = item;
-        shown.count = 0;  // a possible drop, of no set amount
-        drops.emplace_back(shown);
-    }
-    panel.add<PrizeRow>(drops, PrizeCellOptions{.counted = false})
-        .at(panel.w() / 2, (band.bottom() + panel.inner(ANCHOR_BOTTOMCENTER).y) / 2, ANCHOR_CENTER);
+    std::vector<ItemRecord> drops = stageReplies().elite.items;
+    if (drops.empty()) return;
+    for (ItemRecord& drop : drops) drop.count = 0;  // a possible drop, of no set amount
+    // One row; more drops than fit go on further pages of the grid.
+    QBagGrid& grid = panel.add<QBagGrid>(int(std::min(kDropsAcross, drops.size())), 1, int(drops.size())).get();
+    grid.pagenum->setVisible(grid.getPageCount() > 1);
+    // The cells, not the page dots under them, stand in the middle of the room under the band.
+    const float middle = (band.bottom() + panel.inner(ANCHOR_BOTTOMCENTER).y) / 2;
+    Placing(grid).at(panel.w() / 2, middle + grid.pageview->h() / 2, ANCHOR_TOPCENTER);
+    for (size_t index = 0; index < drops.size(); ++index) grid.getCell(int(index) + 1)->setIcon(drops[index].iconId);
+    grid.onSelected = [this, drops = std::move(drops), chosen = Handle<QBagCell>()](QBagCell& cell, int index) mutable {
+        if (chosen) chosen->sel->setVisible(false);
+        chosen = cell;
+        cell.sel->setVisible(true);
+        ItemTips::showTips(drops[size_t(index) - 1], *this, {NONE_SCENE}, [](TipAction) {});
+    };
 }
 
 void EliteEctype::fight() {

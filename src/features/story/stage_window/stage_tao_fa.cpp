@@ -5,9 +5,10 @@
 #include "model/activity_marks.h"
 #include "shell/requests.h"
 #include "shell/shell.h"
-#include "shell/widgets/prize_cell.h"
+#include "shell/tips/item_tips.h"
 #include "ui/activity_mark.h"
 #include "ui/audio_manager.h"
+#include "ui/bag/bag_cell.h"
 #include "ui/dialog.h"
 #include "ui/list.h"
 #include "ui/list_item.h"
@@ -26,6 +27,14 @@ std::string sum(int64_t amount) {
 }
 
 }  // namespace
+
+SweepDrop::SweepDrop(const ItemRecord& dropped)
+    : QListItem(Size{QBagCell::STD_WIDTH, QBagCell::STD_HEIGHT}), item(dropped) {
+    add<QImage>(Resource::RES_BAG_UNLOCK).centered();
+    add<QImage>(getItemResName(item.iconId)).z(1).centered();
+    sel = add<QImage>(Resource::RES_SELECTED_GOLD).z(2).hidden().centered();
+    add<QLabel>(std::to_string(item.count), plain(20).outlined(CLR_EDGE, 1)).z(3).at(w() - 5, 2, ANCHOR_BOTTOMRIGHT);
+}
 
 StageTaoFa::StageTaoFa(int /*fights*/)
     : QDialog("讨伐", kSize, COLOR_MASK), holdTutorial_(shell().holds.take(Hold::Tutorial)) {
@@ -48,8 +57,13 @@ StageTaoFa::StageTaoFa(int /*fights*/)
 
     auto& drops =
         panel.add<QPanelSeparateLine>(panel.w(), panel.h() / 4 + 30).at(panel.w() / 2, 0, ANCHOR_BOTTOMCENTER);
-    const Size cell = QActivityCell::STD_SIZE;
-    list_ = drops.add<QList>(Size{cell.width * kCellsAcross, cell.height}, ScrollDirection::Horizontal).centered();
+    list_ = drops.add<QList>(Size{QBagCell::STD_WIDTH * kCellsAcross, QBagCell::STD_HEIGHT}, ScrollDirection::Horizontal)
+                .centered();
+    // The list's focus frames the chosen drop in gold, and only that one.
+    list_->onSelected = [this](int position) {
+        const SweepDrop* drop = list_->get<SweepDrop>(position);
+        if (drop) ItemTips::showTips(drop->item, *this, {NONE_SCENE}, [](TipAction) {});
+    };
 
     stopBtn_ = add<QButtonGreen>(kStop).at(inner(ANCHOR_BOTTOMCENTER), ANCHOR_BOTTOMCENTER);
     stopBtn_->onClicked = [this] { pressStop(); };
@@ -100,8 +114,7 @@ void StageTaoFa::listOver(const std::optional<BATTLE_AutoBattleResponse>& result
 }
 
 void StageTaoFa::addDrop(const ItemRecord& item) {
-    auto& row = list_->add<QListItem>(QActivityCell::STD_SIZE);
-    row.add<PrizeCell>(Prize(item)).centered();
+    list_->add<SweepDrop>(item);
 }
 
 void StageTaoFa::finish() {

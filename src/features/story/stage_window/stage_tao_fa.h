@@ -4,12 +4,22 @@
 
 #include "core/subscription.h"
 #include "protocol/stage.h"
+#include "ui/list_item.h"
 #include "ui/window.h"
 
 namespace velmoran {
 
 class QActivityMark;
 class QList;
+
+/// A dropped item in the sweep's list: the bag's empty cell with the item on it, framed in gold while chosen.
+class SweepDrop : public QListItem {
+public:
+    explicit SweepDrop(const ItemRecord& dropped);
+
+    /// For its tip.
+    ItemRecord item;
+};
 
 /// A sweep under way: the fights counted one by one, their experience and copper summed and their drops listed, with a
 /// button that stops it early and then leads back.
@@ -42,6 +52,7 @@ private:
     Handle<QLabel> moneyValue_;
     Handle<QActivityMark> actMarkExp_;
     Handle<QActivityMark> actMarkExp1_;
+    /// The drops' cells, in the order they dropped; the same item twice has two.
     Handle<QList> list_;
     Handle<QButtonGreen> stopBtn_;
 };
