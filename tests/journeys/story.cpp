@@ -117,6 +117,9 @@ TEST_F(StoryJourney, ASweepOfFourFightsSumsItsPrizesAndFinishes) {
     robot.screenshot("passed_stage_window");
     robot.tap("讨伐4次").waitFor("第1战");
     robot.screenshot("sweep_running");
+    // The window sums the copper itself: no gain text rises over it.
+    robot.wait(0.6).screenshot("sweep_counting");
+    EXPECT_FALSE(robot.sees(Target::containing("铜钱")));
     // Once the last fight's rising texts have gone.
     robot.waitFor(Resource::RES_FUBEN2_TAOFA_FINISH).wait(2.5);
     robot.screenshot("sweep_finished");

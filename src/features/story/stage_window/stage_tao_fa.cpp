@@ -37,7 +37,9 @@ SweepDrop::SweepDrop(const ItemRecord& dropped)
 }
 
 StageTaoFa::StageTaoFa(int /*fights*/)
-    : QDialog("讨伐", kSize, COLOR_MASK), holdTutorial_(shell().holds.take(Hold::Tutorial)) {
+    : QDialog("讨伐", kSize, COLOR_MASK),
+      holdTutorial_(shell().holds.take(Hold::Tutorial)),
+      holdGains_(shell().holds.take(Hold::GainNotices)) {
     publishAs(inst);
     // A close during an earlier sweep must not swallow this one's finish.
     isOut = false;

@@ -42,6 +42,8 @@ private:
 
     /// The tutorial and its popups wait while the sweep runs.
     Subscription holdTutorial_;
+    /// The window sums the copper and experience and flies its own drops, so the gains' texts keep off it.
+    Subscription holdGains_;
     int num_ = 0;
     int64_t expV_ = 0;
     int64_t value_ = 0;
