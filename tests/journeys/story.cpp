@@ -24,11 +24,11 @@
 #include "server/story/dragon_ball.h"
 #include "shell/fights.h"
 #include "shell/shell.h"
+#include "shell/tips/item_tips.h"
 #include "shell/tutorial/celebrations.h"
 #include "shell/tutorial/guide_manager.h"
 #include "shell/tutorial/notify_center.h"
 #include "shell/widgets/home_icon.h"
-#include "shell/tips/item_tips.h"
 #include "support/journey.h"
 #include "ui/bag/bag_cell.h"
 #include "ui/guide_highlight.h"
@@ -460,6 +460,20 @@ TEST_F(StoryJourney, ARefusedHandInFreesTheWindow) {
     robot.tap("领取奖励").waitFor("任务尚未完成");
     robot.tap("领取奖励").waitFor("任务尚未完成");
     EXPECT_EQ(server.requests<TASK_FinishRequest>().size(), 2);
+}
+
+TEST_F(StoryJourney, WithoutAQuestTheWindowsButtonDoesNothing) {
+    enter(veteran());
+    player().tasks.clear();
+    robot.tap(Resource::RES_HOME_TASK).waitFor(Target::of<TaskUI>()).wait(0.5);
+    QButton& button = *TaskUI::inst->panel().button;
+    EXPECT_FALSE(button.isVisible());
+    // As a guide's press would.
+    button.onClicked();
+    robot.wait(0.5);
+    EXPECT_TRUE(TaskUI::inst);
+    EXPECT_TRUE(server.requests<TASK_FinishRequest>().empty());
+    EXPECT_FALSE(robot.sees(Target::of<WaitingDialog>()));
 }
 
 TEST_F(StoryJourney, TheKettlePaysOutAndItsIconGoes) {

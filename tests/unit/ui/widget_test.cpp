@@ -1,5 +1,6 @@
 #include "engine/clip_node.h"
 #include "support/toolkit_test.h"
+#include "ui/activity_mark.h"
 #include "ui/paged_grid.h"
 #include "ui/widgets.h"
 
@@ -171,6 +172,20 @@ TEST_F(WidgetTest, APagedGridHasAsManyPagesAsItsTilesNeed) {
         }
         EXPECT_EQ(grid.tile(tiles + 1), nullptr) << tiles;
         grid.removeFromParent();
+    }
+}
+
+TEST_F(WidgetTest, AnEventMarkShowsOnlyAPlainNameFromItsOwnFolder) {
+    struct Case {
+        std::string_view name;
+        bool shown;
+    };
+    for (const Case& mark : {Case{"exp", true}, Case{"", false}, Case{"../../secret", false}, Case{"a/b", false},
+                             Case{"a\\b", false}, Case{std::string_view("a\0b", 3), false}}) {
+        SCOPED_TRACE(mark.name);
+        const QActivityMark& shown = scene().add<QActivityMark>(mark.name).get();
+        EXPECT_EQ(shown.isVisible(), mark.shown);
+        EXPECT_EQ(shown.image->pushup->picture(), Resource::RES_ACTIVE_Mark(mark.shown ? mark.name : "exp"));
     }
 }
 

@@ -59,8 +59,9 @@ StageTaoFa::StageTaoFa(int /*fights*/)
 
     auto& drops =
         panel.add<QPanelSeparateLine>(panel.w(), panel.h() / 4 + 30).at(panel.w() / 2, 0, ANCHOR_BOTTOMCENTER);
-    list_ = drops.add<QList>(Size{QBagCell::STD_WIDTH * kCellsAcross, QBagCell::STD_HEIGHT}, ScrollDirection::Horizontal)
-                .centered();
+    list_ =
+        drops.add<QList>(Size{QBagCell::STD_WIDTH * kCellsAcross, QBagCell::STD_HEIGHT}, ScrollDirection::Horizontal)
+            .centered();
     // The list's focus frames the chosen drop in gold, and only that one.
     list_->onSelected = [this](int position) {
         const SweepDrop* drop = list_->get<SweepDrop>(position);
