@@ -31,6 +31,11 @@ def rage_flame(width, height, phase, still=False):
     return at(width / 2, height * 0.55, flame_tongue(height * 0.9, FIRE), (1 - sway, 1 + sway))
 
 
+def flickering_flame(width, height, phase):
+    """The flame while rage gathers: a quarter turn on from the still one, so that no frame stands still."""
+    return rage_flame(width, height, phase + 0.25)
+
+
 def rage_aura(width, height, phase):
     """Flames that lick round a fighter whose rage is full."""
     drawing = ""
@@ -120,7 +125,7 @@ CATALOGUE = [
     picture("RES_BATTLE_HPBAR_FILL", (84, 10), bar, "#ff4a3a", "#a81a10"),
     picture("RES_BATTLE_RAGE", (84, 5), bar, "#ffd84a", "#e88a10"),
     picture(("RES_BATTLE_FIRE_PRE", 0), (26, 34), rage_flame, 0, True),
-    frames("RES_BATTLE_FIRE_PRE", (26, 34), 3, rage_flame, start=1),
+    frames("RES_BATTLE_FIRE_PRE", (26, 34), 3, flickering_flame, start=1),
     frames("RES_BATTLE_FIRE_FULL_PRE", (150, 180), 6, rage_aura),
     frames("RES_BATTLE_HIT_PRE", (110, 110), 3, hit_spark),
     frames("RES_BATTLE_BLOCK_PRE", (90, 110), 7, block_flash),

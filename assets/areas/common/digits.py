@@ -21,7 +21,7 @@ SETS = {
     "RES_BAG": ((12, 18), WHITE),
     "RES_BIG_RED": ((36, 50), RED),
     "RES_BIG_YELLOW": ((28, 40), YELLOW),
-    "RES_HP": ((34, 46), RED),
+    "RES_HP": ((26, 36), RED),
     "RES_HP46": ((34, 46), RED),
     "RES_MP": ((40, 46), GREEN),
     "RES_SHENSHOU": ((20, 28), CYAN),

@@ -178,7 +178,8 @@ def seed_tray(width, height):
     board += rect(10, 10, width - 20, height - 20, "none", 10, "#fff3d8", 1, opacity=0.35)
     chance, petals = random.Random(17), ""
     for _ in range(14):
-        petals += at(chance.uniform(20, width - 20), chance.uniform(16, height - 16), peach(), chance.uniform(0.2, 0.32))
+        place = (chance.uniform(20, width - 20), chance.uniform(16, height - 16))
+        petals += at(*place, peach(), chance.uniform(0.2, 0.32))
     clouds = at(width * 0.08, height * 0.82, cloud_bank(width * 0.84, height * 0.2, 6, "#5a3e30", "#3a2418"))
     return shadowed(board) + faded(clouds, 0.5) + faded(petals, 0.22)
 

@@ -23,7 +23,7 @@ TABS = {
 }
 POSTER = (520, 250)
 # By poster number: the mood of its sky and what stands in it.
-POSTERS = {1: ("dusk", "trophy"), 2: ("day", "hall"), 3: ("night", "chest"), 4: ("day", "hall")}
+POSTERS = {1: ("dusk", "trophy"), 2: ("day", "hall"), 3: ("night", "chest"), 4: ("dawn", "podium")}
 
 
 def tab(width, height, name, finish):
@@ -61,6 +61,7 @@ def poster(width, height, mood, subject):
         "trophy": icon("laurels-trophy", 120),
         "chest": icon("open-treasure-chest", 120),
         "hall": icon("crown-coin", 110),
+        "podium": icon("podium", 120),
     }[subject]
     front = at(width * 0.3, height * 0.55, glow(90, "#ffe18a", 0.8) + prize)
     frame = inset(width, height, 1.5, None, 8, GOLD, 3)
@@ -92,8 +93,9 @@ def wheel_base(width, height):
 
 
 def wheel_cell(width, height):
-    """The ground under a prize of the wheel: gold, whatever its quality."""
-    return cell(width, height, 5)
+    """The ground under a prize of the wheel: gold, whatever its quality, with a lamp at each corner of its slot."""
+    lamps = "".join(at(x, y, glow(5, "#fff3b0", 0.9)) for x in (7, width - 7) for y in (7, height - 7))
+    return cell(width, height, 5) + lamps
 
 
 def wheel_light(width, height):

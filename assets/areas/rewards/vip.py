@@ -79,7 +79,8 @@ def level_mark(width, height, reached):
     radius = min(width, height) / 2 - 2
     setting = circle(0, 0, radius, linear("#fff0b0", GOLD, "#8a5a14"), INK, 1)
     if reached:
-        pearl = glow(radius * 1.1, "#ffd6ff", 0.6) + circle(0, 0, radius * 0.62, radial("#ffffff", "#e6a8ff", "#8a3ac8"))
+        pearl = glow(radius * 1.1, "#ffd6ff", 0.6)
+        pearl += circle(0, 0, radius * 0.62, radial("#ffffff", "#e6a8ff", "#8a3ac8"))
     else:
         pearl = circle(0, 0, radius * 0.62, radial("#8a8498", "#4a4658", "#262434"))
     return at(width / 2, height / 2, shadowed(setting + pearl, 1, 1))
@@ -113,10 +114,11 @@ def claim(width, height):
 def gift_back(width, height):
     """The first top-up's gift panel in its second form: dawn over a hall, the gift's title at the top right."""
     ground = lacquer_ground(width, height, "dawn")
-    chest = at(width * 0.2, height * 0.62, glow(width * 0.16, "#ffe08a", 0.6) + icon("open-treasure-chest", width * 0.22))
-    strip = rect(width * 0.37, height * 0.5, width * 0.58, height * 0.3, alpha("#0c0814", 0.62), 12, alpha(GOLD, 0.5), 1.2)
+    chest = glow(width * 0.16, "#ffe08a", 0.6) + icon("open-treasure-chest", width * 0.22)
+    strip = rect(width * 0.37, height * 0.5, width * 0.58, height * 0.3, alpha("#0c0814", 0.62), 12, alpha(GOLD, 0.5))
     words = lettered(width * 0.66, 80, "首充豪礼", 56) + lettered(width * 0.66, 134, "充值任意金额即送", 26, CREAM)
-    return ground + at(30, 30, sparkles(width - 60, height - 60, 14, size=6, seed=8)) + chest + strip + words
+    glints = at(30, 30, sparkles(width - 60, height - 60, 14, size=6, seed=8))
+    return ground + glints + at(width * 0.2, height * 0.62, chest) + strip + words
 
 
 def gift_close(width, height):

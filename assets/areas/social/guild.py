@@ -69,8 +69,8 @@ def war_gate(width, height, reach):
     gate = rect(-64, -70, 128, 70, linear("#8a6a52", "#4a3428"), 2, INK, 1.2)
     gate += path("M-24 0V-36Q0-56 24-36V0Z", "#1e120e", INK, 1)
     gate += at(0, -70, roof(150, "lacquer" if home else "azure"), 1)
-    flags = mirrored(at(80, -40, stroke("M0 0V-84", "#6a4228", 3) + path("M1-84h28l-7 11 7 11h-28Z",
-                                                                         finish("lacquer" if home else "azure"), INK, 1)), 0)
+    cloth = path("M1-84h28l-7 11 7 11h-28Z", finish("lacquer" if home else "azure"), INK, 1)
+    flags = mirrored(at(80, -40, stroke("M0 0V-84", "#6a4228", 3) + cloth), 0)
     sign = at(0, -118, glow(34, "#ffe08a" if home else "#a8d8ff", 0.8))
     sign += at(0, -118, icon("crossed-swords" if home else "globe", 40))
     words = at(-50, -26, plaque(100, 28, "lacquer" if home else "azure", "本服帮战" if home else "跨服帮战"))
@@ -275,7 +275,7 @@ CATALOGUE = [
     picture("RES_GUILD_WAR_LOADPOINT", (22, 22), load_point),
     picture("RES_GUILD_WAR_GAMBLE", (140, 50), button, "amber"),
     picture("RES_GUILD_WAR_GAMBLE_BG", (765, 539), gamble_board),
-    picture("RES_GUILD_WAR_GAMBLE_DOWN", (30, 30), flat_icon, "two-coins"),
+    picture("RES_GUILD_WAR_GAMBLE_DOWN", (30, 30), flat_icon, "coins-pile"),
     picture("RES_GUILD_WAR_HOLDON", (96, 40), holdon),
     picture("RES_GUILD_WAR_FINGER", (34, 34), tick),
     picture("RES_GUILD_WAR_FIRST_NUM", (30, 30), first_place),

@@ -39,7 +39,7 @@ DUBS = {
 UNIT_CRIES = {
     "houzi.mp3": MONKEY.speech("5 1' 5 1'", 0.09),
     "jiao3.mp3": MONKEY.shifted(-5).cry(),
-    "nangongji.mp3": MAN.shout(),
+    "nangongji.mp3": MAN.shifted(1).shout(),
     "nangongji2.mp3": MAN.shifted(2).shout(),
     "nangongji3.mp3": MAN.shifted(-2).shout(),
     "nangongji4.mp3": YOUTH.shifted(-2).shout(),
@@ -49,7 +49,7 @@ UNIT_CRIES = {
     "nannahan.mp3": MAN.shifted(3).cry(),
     "nianqingnvzinahan.mp3": MAIDEN.shifted(-2).cry(),
     "niumowang_nahan.mp3": DEMON.roar(),
-    "nvgongji.mp3": WOMAN.shout(),
+    "nvgongji.mp3": WOMAN.shifted(1).shout(),
     "nvgongji1.mp3": WOMAN.shifted(2).shout(),
     "nvgongji2.mp3": WOMAN.shifted(4).shout(),
     "nvgongji3.mp3": MAIDEN.shifted(-3).shout(),

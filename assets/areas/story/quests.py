@@ -3,6 +3,7 @@
 from builder.catalogue import picture
 from parts import objects
 from parts.lettering import lettered
+from parts.light import sparkle
 from parts.ornament import disc, plaque
 from parts.palette import GILT, GOLD, INK
 from parts.svg import at, circle, linear, rect, stroke
@@ -30,7 +31,9 @@ def portrait_frame(width, height):
 
 
 def copper_bonus(width, height):
-    return objects.fitted(width, height, objects.coins, "bronze")
+    """The copper that a quest gives, glinting as a prize does."""
+    glint = at(width * 0.78, height * 0.22, sparkle(width * 0.16))
+    return objects.fitted(width, height, objects.coins, "bronze") + glint
 
 
 CATALOGUE = [
