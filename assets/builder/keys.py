@@ -40,22 +40,36 @@ def _data_rows(name, table):
     return tables.data(name)[table] if path.exists() else []
 
 
+# The series whose numbers or names the server takes from a field of the game data: file, table, field, key.
+SERIES = (
+    ("items", "items", "icon", "RES_ITEM_PRE"),
+    ("fates", "fates", "icon", "RES_ITEM_PRE"),
+    ("notices", "notices", "picture", "RES_NOTICE_IMAGE"),
+    ("notices", "notices", "state", "RES_NOTICE_STATE"),
+    ("stores", "stores", "icon", "RES_MYSTERY_SHOP"),
+    ("campaigns", "campaigns", "picture", "RES_ACTIVE_ACTIVE"),
+    ("campaigns", "campaigns", "poster", "RES_ACTIVE_BG"),
+    ("daily_tasks", "todos", "link", "RES_DAILYTASK_ICON"),
+)
+# Companions and monsters go by their own ids in the server's replies; each has a head, a portrait and a figure.
+FIGURES = (("companions", "companions"), ("monsters", "monsters"))
+
+
 def wanted_values():
-    """The values that the game data puts into a numbered series: key -> {tuple of values: what asks for it}."""
+    """The values that the game data puts into a series: key -> {tuple of values: what asks for it}."""
     wanted = {}
 
-    def want(key, value, reason):
-        wanted.setdefault(key, {}).setdefault((value,), reason)
+    def want(key, value, row, name):
+        wanted.setdefault(key, {}).setdefault((value,), f"{row.get('name', row.get('id'))} in data/{name}.json")
 
-    for name, table in (("items", "items"), ("fates", "fates")):
+    for name, table, field, key in SERIES:
         for row in _data_rows(name, table):
-            if "icon" in row:
-                want("RES_ITEM_PRE", row["icon"], f"the icon of {row.get('name', row['id'])} in data/{name}.json")
-    # Companions and monsters go by their own ids in the server's replies; each has a head, a portrait and a figure.
-    for name in ("companions", "monsters"):
-        for row in _data_rows(name, name):
+            if field in row:
+                want(key, row[field], row, name)
+    for name, table in FIGURES:
+        for row in _data_rows(name, table):
             for key in ("RES_HEAD_PRE", "RES_HALF_PRE", "RES_FIGURE_PRE"):
-                want(key, row["id"], f"{row.get('name', row['id'])} in data/{name}.json")
+                want(key, row["id"], row, name)
     return wanted
 
 

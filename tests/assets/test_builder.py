@@ -122,7 +122,8 @@ class BuilderTest(unittest.TestCase):
                    'RESOURCE(RES_A, "ui/a.png")\nRESOURCE(RES_B, "ui/a.png")\nRESOURCE(RES_ITEM_PRE, "item/%d.png")')
         self.write("src/content/strings/test.inc",
                    'TEXT(sys_yes, "y")\nUNWRITTEN(sys_no, 0)\nTEXT(sys_blank, "")\nTEXT_LIST(sys_days,\n    "一", " ")')
-        self.write("data/items.json", json.dumps({"items": [{"id": 5, "name": "剑", "icon": 7}, {"id": 6, "icon": 8}]}))
+        items = [{"id": 5, "name": "剑", "icon": 7}, {"id": 6, "icon": 8}]
+        self.write("data/items.json", json.dumps({"items": items}))
         self.catalogue('raw(("RES_ITEM_PRE", 7), bytes)')
         result = self.run_builder("--check")
         self.assertNotEqual(result.returncode, 0)
@@ -133,10 +134,11 @@ class BuilderTest(unittest.TestCase):
             "strings: sys_days has an empty text",
             "resources: RES_A (ui/a.png) has no recipe in assets/areas",
             "resources: RES_B has the path of RES_A; each key has a file of its own",
-            "resources: RES_ITEM_PRE 8 has no recipe, for the icon of 6 in data/items.json",
+            "resources: RES_ITEM_PRE 8 has no recipe, for 6 in data/items.json",
         ])
 
-        self.write("src/content/resources/test.inc", 'RESOURCE(RES_A, "ui/a.png")\nRESOURCE(RES_ITEM_PRE, "item/%d.png")')
+        self.write("src/content/resources/test.inc",
+                   'RESOURCE(RES_A, "ui/a.png")\nRESOURCE(RES_ITEM_PRE, "item/%d.png")')
         self.write("src/content/strings/test.inc", 'TEXT(sys_yes, "y")\nTEXT_LIST(sys_days,\n    "一", "二")')
         self.catalogue('raw(("RES_ITEM_PRE", 7), bytes)', 'raw(("RES_ITEM_PRE", 8), bytes)', 'raw("RES_A", bytes)')
         self.assertEqual(self.build("--check"), "")
