@@ -88,9 +88,10 @@ void EliteEctype::buildUpperPanel(QWidget& panel, const StageItems& stage) {
     }
 }
 
-void EliteEctype::buildDrops(QWidget& panel) {
-    auto& band =
-        panel.add<QPanelSeparateLine>(panel.contentWidth(), 30).at(panel.inner(ANCHOR_TOPCENTER), ANCHOR_TOPCENTER);
+void EliteEctype::buildDrops(QWidget& lower) {
+    auto& panel = lower.add<QPanelText>(lower.contentWidth(), lower.contentHeight()).centered();
+    auto& band = panel.add<QPanel>(Resource::RES_GUILD_DONATE_TITLE_BG, panel.contentWidth(), 30)
+                     .at(panel.inner(ANCHOR_TOPCENTER), ANCHOR_TOPCENTER);
     band.add<QLabel>(strings::fuben_elite_tip, heading(20, COLOR_YELLOW).outlined()).centered();
     std::vector<ItemRecord> drops = stageReplies().elite.items;
     if (drops.empty()) return;

@@ -23,7 +23,7 @@ public:
 
 private:
     void buildUpperPanel(QWidget& panel, const StageItems& stage);
-    void buildDrops(QWidget& panel);
+    void buildDrops(QWidget& lower);
     void fight();
     void proceed();
     void startEliteFight();
