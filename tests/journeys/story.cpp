@@ -153,6 +153,10 @@ TEST_F(StoryJourney, ASweepOfFourFightsSumsItsPrizesAndFinishes) {
     server.push(BATTLE_AutoBattleResponse{.more = 1, .copper = 1, .exp = 1, .item = ItemRecord{.name = "龙鳞"}});
     EXPECT_TRUE(robot.sees("：" + std::to_string(4 * 15030 + 1)));
     EXPECT_EQ(robot.count(drop), drops);
+    // However large, the sum of experience keeps clear of the copper.
+    server.push(BATTLE_AutoBattleResponse{.more = 1, .copper = 1, .exp = 99'999'999});
+    const Rect expSum = robot.find(Target::containing("：100").in(Target::of<StageTaoFa>())).worldBounds();
+    EXPECT_LE(expSum.right(), robot.find(Resource::RES_FUBEN2_TONGMONEY).worldBounds().left());
     EXPECT_FALSE(robot.sees(Target::containing("获得龙鳞")));
     // The level gained on the way is celebrated once the window has gone.
     EXPECT_FALSE(robot.sees(Target::of<Celebration>()));

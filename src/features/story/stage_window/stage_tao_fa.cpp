@@ -19,6 +19,7 @@ namespace {
 
 constexpr Size kSize{QDialog::STD_SIZE.width + 40, QDialog::STD_SIZE.height};
 constexpr int kCellsAcross = 5;
+constexpr float kSumGap = 8;
 constexpr auto kStop = "停  止";
 constexpr auto kBack = "返  回";
 
@@ -53,7 +54,8 @@ StageTaoFa::StageTaoFa(int /*fights*/)
     auto& exp = panel.add<QImage>(Resource::RES_BATTLE_RESULT_WIN_EXP).at(panel.w() / 6, row);
     expValue_ = panel.add<QLabel>(sum(0), plain(22)).at(exp.right() + 4, row, ANCHOR_LEFTCENTER);
     actMarkExp_ = exp.add<QActivityMark>().at(exp.w(), exp.h());
-    auto& copper = panel.add<QImage>(Resource::RES_FUBEN2_TONGMONEY).at(panel.w() / 2, row);
+    copper_ = panel.add<QImage>(Resource::RES_FUBEN2_TONGMONEY).at(panel.w() / 2, row);
+    QImage& copper = *copper_;
     moneyValue_ = panel.add<QLabel>(sum(0), plain(22)).at(copper.right() + 4, row, ANCHOR_LEFTCENTER);
     actMarkExp1_ = copper.add<QActivityMark>().at(copper.w(), copper.h());
 
@@ -113,6 +115,9 @@ void StageTaoFa::listOver(const std::optional<BATTLE_AutoBattleResponse>& result
     value_ += result->copper;
     expValue_->setString(sum(expV_));
     moneyValue_->setString(sum(value_));
+    // A long sum of experience narrows rather than run into the copper beside it.
+    const float room = copper_->left() - kSumGap - expValue_->left();
+    expValue_->setScale(std::min(1.0f, room / expValue_->w()));
     if (dropped) addDrop(*result->item);
 }
 

@@ -10,6 +10,7 @@
 namespace velmoran {
 
 class QActivityMark;
+class QImage;
 class QList;
 
 /// A dropped item in the sweep's list: the bag's empty cell with the item on it, framed in gold while chosen.
@@ -52,6 +53,7 @@ private:
     Handle<QLabel> battleNum_;
     Handle<QLabel> expValue_;
     Handle<QLabel> moneyValue_;
+    Handle<QImage> copper_;
     Handle<QActivityMark> actMarkExp_;
     Handle<QActivityMark> actMarkExp1_;
     /// The drops' cells, in the order they dropped; the same item twice has two.
