@@ -1,3 +1,5 @@
+#include "server/story/stages.h"
+
 #include <algorithm>
 
 #include "protocol/stage.h"
@@ -25,14 +27,6 @@ struct EliteDay {
     std::map<PackedProgress, int32_t> resets;
 
     SAVED_FIELDS(day, fights, resets)
-};
-
-/// A chapter opening that the role has not yet been shown.
-struct StoryIntro {
-    static constexpr auto section = "story_intro";
-    PackedProgress due = 0;
-
-    SAVED_FIELDS(due)
 };
 
 struct Sweep {

@@ -14,6 +14,7 @@
 #include "server/login/accounts.h"
 #include "server/login/secrets.h"
 #include "server/role/roster.h"
+#include "server/story/stages.h"
 #include "shell/shell.h"
 #include "soak/holdings.h"
 #include "ui/buttons.h"
@@ -29,6 +30,7 @@ constexpr auto kPassword = "soak-pass";
 constexpr int32_t kServer = 5;
 
 constexpr int kMovesKept = 25;
+constexpr int32_t kChapterStages = 8;
 /// The actions between two frames drawn: drawing finds the missing pictures and glyphs.
 constexpr int kDrawEvery = 4;
 /// A renewed login waits half a minute for its answer, and a lost connection is seen within two seconds.
@@ -37,6 +39,12 @@ constexpr int kLoginCalls = 3;
 /// Long enough for a fight to play out and its result to be closed.
 constexpr Seconds kWayBackPatience = 240;
 constexpr Seconds kBetweenBackTaps = 1;
+
+/// Every other seed plays a veteran who has just passed the first chapter and not yet seen the next one's opening,
+/// and who has the rest of the story left to play.
+bool hasStoryLeft(uint64_t seed) {
+    return seed % 2 == 1;
+}
 
 }  // namespace
 
@@ -99,8 +107,10 @@ void Soak::logInByTaps() {
     auto& accounts = server->store.world<server::Accounts>();
     const int32_t account =
         accounts.add({.name = kAccount, .passwordHash = server::hashPassword(kPassword, server->options)});
-    const server::Role& role = server::enrol(*server, {account, kServer}, veteran().build());
+    const RoleBuilder sketch = hasStoryLeft(soak_.seed) ? veteran().withStagesPassed(kChapterStages) : veteran();
+    const server::Role& role = server::enrol(*server, {account, kServer}, sketch.build());
     server::skipGuides(*server, role.id);
+    if (hasStoryLeft(soak_.seed)) server->store.role<server::StoryIntro>(role.id).due = packProgress(2, 1, 1);
 
     makeClient();
     runtime().random = Random(soak_.seed);
