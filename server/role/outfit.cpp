@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "protocol/starter_gear.h"
 #include "server/role/ledger.h"
 
 namespace velmoran::server {
@@ -41,6 +42,11 @@ Role makeRole(const RoleSketch& sketch) {
               .bagSize = sketch.bagSize};
     std::ranges::transform(sketch.stagesPassed, role.fightsWon.begin(),
                            [](int32_t stages) { return stages * kFightsPerStage; });
+    for (const int32_t slot : sketch.spareSlots) {
+        if (const std::optional<int32_t> piece = starter_gear::itemFor(sketch.job, slot)) {
+            receive(role, {.items = {{.id = *piece}}});
+        }
+    }
     receive(role, sketch.belongings);
     receive(role, {.companions = sketch.companions});
     for (const int32_t companion : sketch.companions) placeInFormation(role, companion);

@@ -3,6 +3,7 @@
 #include "protocol/player_login.h"
 #include "protocol/quest.h"
 #include "server/battle/stage_fight.h"
+#include "server/guides.h"
 #include "server/role/gains.h"
 #include "server/role/progress.h"
 
@@ -98,7 +99,10 @@ void handIn(Call& call, const TASK_FinishRequest& request) {
         grant(call, {.copper = quest->getMoneyBonus(), .exp = quest->getExpBonus()});
         ++handedIn(call, *line);
         call.reply(TASK_FinishResponse{request.taskId});
-        if (auto next = questOf(call, *line)) call.reply(TASK_SendNewTasks{.tasks = {std::move(*next)}});
+        if (auto next = questOf(call, *line)) {
+            std::vector<TaskGuideRecord> guides = takeGuidesOfQuest(call, next->id);
+            call.reply(TASK_SendNewTasks{.tasks = {std::move(*next)}, .guides = std::move(guides)});
+        }
         return;
     }
     call.refuse("没有这个任务");

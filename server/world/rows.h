@@ -191,13 +191,15 @@ struct RoleSketch {
     int16_t enhanced = 1;
     int32_t gems = 0;  // their level; 0 for none
     std::vector<int32_t> fates;
+    /// Slots, from 1, whose starter piece of the role's job waits in its bag, ahead of the belongings.
+    std::vector<int32_t> spareSlots;
 
     int16_t bagSize = 30;
     std::array<int32_t, 3> stagesPassed{};  // by `StageType`
     Prize belongings;
 
-    SAVED_FIELDS(id, name, job, sex, level, vip, companions, trailing, gear, enhanced, gems, fates, bagSize,
-                 stagesPassed, belongings)
+    SAVED_FIELDS(id, name, job, sex, level, vip, companions, trailing, gear, enhanced, gems, fates, spareSlots,
+                 bagSize, stagesPassed, belongings)
 };
 
 }  // namespace velmoran::server

@@ -35,11 +35,17 @@ bool isBattleShowing() {
     return isUp<route::Battle>();
 }
 
+/// Whether the player wears something in a slot, counted from 1; an empty slot holds a placeholder.
+bool wears(int slot) {
+    const ItemPtr& piece = player().items.at(size_t(slot - 1));
+    return piece && piece->isHave;
+}
+
 /// The client guide that gets the player what a step takes for granted, if one is needed.
 std::optional<Guide> preparatoryGuide(const Guide& guide) {
     for (const GuideContent& step : guide.guideContents) {
         const std::string id = step.getWidgetId();
-        if (id == WIDGET_ID_35 && !player().items[1]) return Guide1::create();
+        if (id == WIDGET_ID_35 && !wears(2)) return Guide1::create();
         if (id == WIDGET_ID_74 && player().pets.empty()) return Guide2::create();
     }
     return std::nullopt;

@@ -27,7 +27,7 @@ TEST_F(GuideServer, OnlyANewcomerIsWelcomedAndOnlyOnce) {
 }
 
 TEST_F(GuideServer, ALinkedGuideNamesItsQuestAndComesOnce) {
-    constexpr int32_t kQuest = 2;
+    constexpr int32_t kQuest = 1001;
     logIn(server, peer.connection(), newRole().withGuides());
     actAs(server, peer.connection(), [&](server::Call& call) {
         const auto guides = takeGuidesOfQuest(call, kQuest);
