@@ -4,6 +4,24 @@
 #include "features/companions/fates/fate_data.h"
 #include "features/companions/fates/palace/beauty_palace.h"
 #include "features/companions/recruit/fengshen.h"
+#include "features/companions/pavilion/treasure_cabinet.h"
+#include "features/growth/shop/item_shop.h"
+#include "features/modes/escort/sky_xun_bao.h"
+#include "features/modes/escort/xun_bao.h"
+#include "features/modes/peach_garden/companion_picker.h"
+#include "features/modes/peach_garden/pantao.h"
+#include "features/modes/peach_garden/seed_dialog.h"
+#include "features/modes/peach_garden/select_plant.h"
+#include "features/growth/role_info/bag_view.h"
+#include "model/growth_tables.h"
+#include "protocol/guild.h"
+#include "server/fates/fate_palace.h"
+#include "server/story/dragon_ball.h"
+#include "server/social/guilds.h"
+#include "shell/requests.h"
+#include "ui/dialog.h"
+#include "ui/list.h"
+#include "ui/paged_grid.h"
 #include "features/growth/role_info/role_info.h"
 #include "features/growth/workshop/enhance.h"
 #include "features/hub/home_layer.h"
@@ -215,6 +233,185 @@ TEST_F(GuidesJourney, TheFatePalaceOpensWithAGuideToAFirstDraw) {
     talkThrough("fate_done");
     expectGuidesDone();
     EXPECT_FALSE(fateData().fateCount.empty());
+}
+
+
+/// Each control that a guide can name, on the screen where it stands, reached by taps from the hub.
+class WidgetIdJourney : public GuidesJourney {
+protected:
+    struct Stop {
+        std::string_view screen;
+        std::function<void()> reach;
+        std::vector<WidgetId> ids;
+    };
+
+    /// The control of an id, once it is there; a recruit card waits for its page to turn.
+    QWidget* sight(WidgetId id) {
+        for (int look = 0; look < 30 && !shell().anchors.resolve(id).control; ++look) robot.wait(0.1);
+        return shell().anchors.resolve(id).control;
+    }
+
+    void expectOnScreen(WidgetId id) {
+        const QWidget* control = sight(id);
+        ASSERT_NE(control, nullptr) << id;
+        const Rect bounds = control->worldBounds();
+        EXPECT_TRUE(control->isShown()) << id;
+        EXPECT_GT(bounds.size.width, 0) << id;
+        EXPECT_GE(bounds.center().x, 0) << id;
+        EXPECT_LE(bounds.center().x, sw()) << id;
+        EXPECT_GE(bounds.center().y, 0) << id;
+        EXPECT_LE(bounds.center().y, sh()) << id;
+    }
+
+    void backHome() {
+        switchToSceneById(SCENE_ID_HOME);
+        waitForScene(SCENE_ID_HOME);
+        robot.wait(0.5);
+    }
+};
+
+TEST_F(WidgetIdJourney, EveryControlThatAGuideCanNameIsFoundOnItsScreen) {
+    enterHub(veteran().withPremium(1000));
+    sendRequest(Guild_ApplyRequest{server::guilds(*server).list.front().id});
+    robot.waitUntil([] { return player().guildId != 0; }, 30);
+    onServer([](server::Call& call) {
+        server::palaceOf(call).veil = 2;
+        // The dragon ball's icon stands while its kettle holds something.
+        server::restOffline(call, 125);
+    });
+    backHome();
+    const auto tapped = [this](const Handle<QButton>& button) { robot.tap(*button).wait(0.8); };
+
+    const Stop stops[] = {
+        {"hub", [] {},
+         {WIDGET_ID_0, WIDGET_ID_2, WIDGET_ID_6, WIDGET_ID_7, WIDGET_ID_8, WIDGET_ID_17, WIDGET_ID_30, WIDGET_ID_31,
+          WIDGET_ID_32, WIDGET_ID_35, WIDGET_ID_62, WIDGET_ID_75}},
+        {"quests", [] { open(route::Tasks{}); }, {WIDGET_ID_4}},
+        {"character", [] { open(route::RoleInfo{}); }, {WIDGET_ID_1, WIDGET_ID_42, WIDGET_ID_74, WIDGET_ID_50}},
+        {"bag_tip", [this] { robot.tap(*RoleInfo::inst->bag->pageview->getCell(1)).wait(0.8); },
+         {WIDGET_ID_5, WIDGET_ID_16}},
+        {"shop", [&] { backHome(); open(route::RoleInfo{}); robot.wait(0.8); tapped(RoleInfo::inst->bag->shopButton); },
+         {WIDGET_ID_38, WIDGET_ID_41}},
+        {"shop_tip", [this] { robot.tap(*ShopLayer::inst->goods(2)).wait(0.8); }, {WIDGET_ID_39}},
+        {"workshop", [this] { backHome(); open(route::Enhance{}); }, {WIDGET_ID_40, WIDGET_ID_59}},
+        {"recruit",
+         [this] {
+             backHome();
+             open(route::Recruit{});
+             waitForScene(SCENE_ID_RECRUIT);
+             robot.waitUntil([] { return Fengshen::inst && Fengshen::inst->zhaomu; }).wait(0.5);
+         },
+         {WIDGET_ID_9, WIDGET_ID_45, WIDGET_ID_46, WIDGET_ID_52, WIDGET_ID_53, WIDGET_ID_54, WIDGET_ID_55, WIDGET_ID_56,
+          WIDGET_ID_57, WIDGET_ID_58, WIDGET_ID_10, WIDGET_ID_44, WIDGET_ID_44_1}},
+        {"recruit_reveal",
+         [this] {
+             constexpr int32_t kMulan = 171;
+             const auto& rows = growthTables().companionData;
+             const int row = int(std::ranges::find(rows, kMulan, &RecruitableCompanion::id) - rows.begin()) + 1;
+             CompanionCard& card = *Fengshen::inst->getPortrait(row);
+             Fengshen::inst->pagenum->setFocusIndex(card.page);
+             robot.wait(1).tap(card).wait(0.3).tap(*Fengshen::inst->zhaomu);
+             robot.waitUntil([] { return Fengshen::inst->reveal && Fengshen::inst->reveal->zhaomuAniBtn; }).wait(1);
+         },
+         {WIDGET_ID_10_1}},
+        {"pavilion",
+         [this] {
+             robot.tap(*Fengshen::inst->reveal->zhaomuAniBtn).wait(1);
+             robot.tap(*Fengshen::inst->jianbao);
+             robot.waitUntil([] { return TreasureCabinet::inst && !TreasureCabinet::inst->dealbtn.empty(); }).wait(0.5);
+         },
+         {WIDGET_ID_44_2}},
+        {"pavilion_dealt",
+         [this] {
+             robot.tap(*TreasureCabinet::inst->dealbtn.front());
+             robot.waitUntil([] { return TreasureCabinet::inst->moveOk; }).wait(0.2);
+         },
+         {WIDGET_ID_44_3}},
+        {"fate_palace",
+         [this] {
+             backHome();
+             open(route::FatePalace{});
+             waitForScene(SCENE_ID_HUNT);
+             robot.waitUntil([] { return BeautyPalace::inst && BeautyPalace::inst->belle; }).wait(0.5);
+         },
+         {WIDGET_ID_11, WIDGET_ID_47, WIDGET_ID_14}},
+        {"fate_bubble",
+         [this] {
+             robot.tap(*BeautyPalace::inst->belle);
+             robot.waitUntil([] { return static_cast<bool>(BeautyPalace::inst->btnBubble); }).wait(0.3);
+         },
+         {WIDGET_ID_12}},
+        {"fate_tip",
+         [this] {
+             robot.tapAt({100, 400});
+             robot.waitUntil([] { return !BeautyPalace::inst->btnBubble; }).wait(0.5);
+             robot.tap(*BeautyPalace::inst->bagGrid->getCell(1)).wait(0.8);
+         },
+         {WIDGET_ID_13}},
+        {"fate_bag", [&] { backHome(); open(route::FateBag{}); robot.wait(0.8); }, {WIDGET_ID_15}},
+        {"arena",
+         [this] {
+             backHome();
+             open(route::Arena{});
+             waitForScene(SCENE_ID_DOUSHEN);
+             robot.waitUntil([] { return DoushenTemple::inst && DoushenTemple::inst->isBuilt(); }).wait(0.5);
+         },
+         {WIDGET_ID_48, WIDGET_ID_18, WIDGET_ID_49}},
+        {"arena_top_list", [&] { tapped(DoushenTemple::inst->rankBtn); }, {WIDGET_ID_51}},
+        {"peach_garden",
+         [this] {
+             backHome();
+             open(route::PeachGarden{});
+             waitForScene(SCENE_ID_FARM);
+             robot.waitUntil([] { return Pantao::inst && Pantao::inst->hadInited(); }).wait(0.5);
+         },
+         {WIDGET_ID_19}},
+        {"plant_type",
+         [this] { robot.tap(*Pantao::inst->Blocks[0]).waitFor(Target::of<PanTaoSelectPlant>()).wait(0.5); },
+         {WIDGET_ID_21}},
+        {"companion_picker",
+         [this] { robot.tap(*PanTaoSelectPlant::inst->expTree).waitFor(Target::of<PanTaoExpTree>()).wait(0.5); },
+         {WIDGET_ID_23}},
+        {"seed",
+         [this] {
+             // 张飞 trails the team, further down the list.
+             robot.drag(Target::of<QList>().in(Target::of<PanTaoExpTree>()), {0, 260}, 0.5).wait(1);
+             robot.tap("张飞").waitFor(Target::of<PanTaoPlant>()).wait(0.5);
+         },
+         {WIDGET_ID_26}},
+        {"sky_activities", [this] { backHome(); open(route::SkyActivities{}); robot.wait(1.2); },
+         {WIDGET_ID_63, WIDGET_ID_65, WIDGET_ID_66}},
+        {"escort",
+         [this] {
+             backHome();
+             open(route::Escort{});
+             waitForScene(SCENE_ID_SKY_XUNBAO);
+             robot.waitUntil([] { return SkyXunBao::inst && !SkyXunBao::inst->isFirst(); }).wait(0.5);
+         },
+         {WIDGET_ID_67}},
+        {"escort_quality",
+         [this] {
+             robot.tap(*SkyXunBao::inst->yunBaoBtn);
+             if (robot.waitUntil([] { return XunBao::inst || Dialog::isConfirmUp(); }); Dialog::isConfirmUp()) {
+                 robot.tap(strings::sys_ok);
+             }
+             robot.waitUntil([] { return static_cast<bool>(XunBao::inst); }).wait(0.8);
+         },
+         {WIDGET_ID_69}},
+    };
+
+    std::set<WidgetId> sighted;
+    for (const Stop& stop : stops) {
+        SCOPED_TRACE(stop.screen);
+        stop.reach();
+        for (const WidgetId id : stop.ids) {
+            EXPECT_TRUE(shell().anchors.has(id)) << id;
+            expectOnScreen(id);
+            sighted.insert(id);
+        }
+        robot.screenshot(fmt::format("ids_{}", stop.screen));
+    }
+    EXPECT_EQ(sighted.size(), 58U) << "one text is named twice";
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "features/companions/recruit/fengshen.h"
 #include "features/hub/home_layer.h"
+#include "features/story/quests/task_panel.h"
+#include "features/story/quests/task_ui.h"
 #include "model/badges.h"
 #include "model/growth_tables.h"
 #include "protocol/game_login.h"
@@ -96,18 +98,30 @@ TEST_F(TutorialJourney, ANewRoleIsWelcomedAndLedToItsQuestsWhileOtherTapsDoNothi
     EXPECT_TRUE(guideManager().hasGuide());
     EXPECT_TRUE(QGuide::inst);
 
-    robot.tapAt(middleOf(quests)).wait(0.5);
+    // The quest window's go button ends it.
+    robot.tapAt(middleOf(quests));
+    robot.waitUntil([] { return TaskUI::inst && guideManager().guideWidget() == TaskUI::inst->panel().button.get(); });
+    robot.tapAt(middleOf(*TaskUI::inst->panel().button)).wait(0.5);
     EXPECT_FALSE(guideManager().hasGuide());
-    EXPECT_FALSE(QGuide::inst);
     robot.wait(1);
     EXPECT_FALSE(guideManager().hasTouchDelegate());
 }
 
 TEST_F(TutorialJourney, ALevelUpAndAnUnlockDuringAGuideWaitForItsEndAndThenShowInOrder) {
+    // A new role that has followed its welcome to the map and come back, held by a guide to its character.
     enterHub(newRole().withGuides());
     talkThrough();
-    QWidget& quests = controlOf(FUNCTION_TASK);
-    ASSERT_TRUE(highlights(quests));
+    robot.tapAt(middleOf(controlOf(FUNCTION_TASK)));
+    robot.waitUntil([] { return TaskUI::inst && guideManager().guideWidget() == TaskUI::inst->panel().button.get(); });
+    robot.tapAt(middleOf(*TaskUI::inst->panel().button));
+    waitForScene(SCENE_ID_STAGE);
+    switchToSceneById(SCENE_ID_HOME);
+    waitForScene(SCENE_ID_HOME);
+    robot.wait(1);
+    ASSERT_FALSE(guideManager().hasGuide());
+    pushGuide("gridMenuUI|角色", "点击人物");
+    talkThrough();
+    ASSERT_TRUE(highlights(controlOf(FUNCTION_RENWU)));
 
     // The recruit hall opens at level 4, with its first companion and a guide.
     levelUpTo(4);
@@ -115,11 +129,13 @@ TEST_F(TutorialJourney, ALevelUpAndAnUnlockDuringAGuideWaitForItsEndAndThenShowI
     EXPECT_FALSE(robot.sees(Target::of<Celebration>()));
     EXPECT_TRUE(notifyCenter().hasNotify());
 
-    // The quest window that the tap opens comes a moment after the celebration, and goes beneath it.
-    robot.tapAt(middleOf(quests));
+    // The window that the tap opens comes a moment after the celebration, and goes beneath it. The level has
+    // rebuilt the icon.
+    robot.waitUntil([] { return guideManager().guideWidget() == &controlOf(FUNCTION_RENWU); });
+    robot.tapAt(middleOf(controlOf(FUNCTION_RENWU)));
     const Target levelUp = Target::of<NotifyCenterArmatureUI>();
     robot.waitFor(levelUp).wait(1);
-    EXPECT_TRUE(isUp<route::Tasks>());
+    EXPECT_TRUE(isUp<route::RoleInfo>());
     celebrationShot(levelUp, "level_up");
     // The fairy's dance ends it, 2.1 s after its start.
     robot.wait(1.2);
