@@ -287,25 +287,37 @@ TEST_F(TutorialJourney, AGuideWhoseControlNeverComesEndsByItself) {
 
 TEST_F(TutorialJourney, AHighlightedControlThatRefusesPressesEndsItsGuide) {
     enterHub(veteran());
-    pushGuide("gridMenuUI|角色", "点击人物");
-    talkThrough();
-    auto& button = dynamic_cast<QButton&>(controlOf(FUNCTION_RENWU));
-    ASSERT_TRUE(highlights(button));
-    button.setEnabled(false);
+    for (const bool tapped : {true, false}) {
+        SCOPED_TRACE(tapped ? "tapped" : "left alone");
+        pushGuide("gridMenuUI|角色", "点击人物");
+        talkThrough();
+        auto& button = dynamic_cast<QButton&>(controlOf(FUNCTION_RENWU));
+        ASSERT_TRUE(highlights(button));
+        button.setEnabled(false);
 
-    // Its presses go nowhere, so the guide may not hold the touches for ever.
-    robot.tapAt(middleOf(button)).wait(1);
-    EXPECT_TRUE(guideManager().hasGuide());
-    EXPECT_FALSE(isUp<route::RoleInfo>());
-    robot.wait(GuideManager::kMostWaits * GuideManager::kTick);
-    EXPECT_FALSE(guideManager().hasGuide());
-    robot.wait(0.5);
-    EXPECT_FALSE(guideManager().hasTouchDelegate());
+        // A control that is disabled for a moment keeps its guide.
+        robot.wait(3);
+        EXPECT_TRUE(guideManager().hasGuide());
+        if (tapped) {
+            // Its presses go nowhere, so the first tap that it refuses frees the hub.
+            robot.tapAt(middleOf(button)).wait(0.5);
+            EXPECT_FALSE(isUp<route::RoleInfo>());
+        } else {
+            // Left alone, it is given up after half a minute.
+            robot.wait(GuideManager::kMostWaits * GuideManager::kTick - 3);
+        }
+        EXPECT_FALSE(guideManager().hasGuide());
+        robot.wait(0.5);
+        EXPECT_FALSE(guideManager().hasTouchDelegate());
 
-    // The hub is the player's again.
-    button.setEnabled(true);
-    robot.tapAt(middleOf(button));
-    robot.waitUntil([] { return isUp<route::RoleInfo>(); });
+        // The hub is the player's again.
+        button.setEnabled(true);
+        robot.tapAt(middleOf(button));
+        robot.waitUntil([] { return isUp<route::RoleInfo>(); });
+        switchToSceneById(SCENE_ID_HOME);
+        waitForScene(SCENE_ID_HOME);
+        robot.wait(0.5);
+    }
 }
 
 TEST_F(TutorialJourney, AKickDuringAGuideCanBeAnswered) {

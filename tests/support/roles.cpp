@@ -66,6 +66,7 @@ RoleBuilder& RoleBuilder::withStagesPassed(int32_t count, StageType type) {
 }
 
 RoleBuilder& RoleBuilder::withEmptyBags() {
+    sketch_.spareSlots.clear();
     sketch_.belongings.items.clear();
     sketch_.belongings.fates.clear();
     return *this;

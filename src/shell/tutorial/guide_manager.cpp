@@ -299,7 +299,10 @@ void GuideManager::procAutoTask() {
 }
 
 void GuideManager::addTouchDelegate() {
-    if (!guide_delegate) guide_delegate = findGuideParent().add<GuideTouchDelegate>().z(GuideTouchDelegate::kZOrder);
+    if (guide_delegate) return;
+    guide_delegate = findGuideParent().add<GuideTouchDelegate>().z(GuideTouchDelegate::kZOrder);
+    // A tap that a disabled control refuses gives the guide up on the next tick, not after the half minute.
+    guide_delegate->onRefused = [this] { refusedTicks_ = kMostWaits; };
 }
 
 void GuideManager::removeTouchDelegate() {

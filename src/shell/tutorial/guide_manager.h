@@ -42,7 +42,8 @@ public:
     static constexpr Seconds kTick = 0.15;
     /// Counted misses of one control after which its guide is given up: about two seconds.
     static constexpr int kMostMisses = 15;
-    /// A control that is on its way, or a highlighted one that refuses presses, is awaited half a minute at most.
+    /// A control that is on its way, or a highlighted one that refuses presses, is awaited half a minute at most; a
+    /// tap while the highlighted one refuses ends the wait.
     static constexpr int kMostWaits = 200;
     /// The function id whose jump goes to the hub and then shows a finished quest.
     static constexpr int32_t kHubThenTasks = 99;

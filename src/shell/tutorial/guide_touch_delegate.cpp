@@ -36,8 +36,12 @@ void GuideTouchDelegate::moved(const Touch& touch) {
 void GuideTouchDelegate::ended(const Touch& touch) {
     if (!button) return;
     const bool pressed = button->enable();
+    const bool refuses = !button->takesPresses();
     button->onTouchEnded(touch);
-    if (!pressed) return;
+    if (!pressed) {
+        if (refuses && onRefused) onRefused();
+        return;
+    }
     if (const Handle<QGuide> highlight = QGuide::inst) {
         const Callback<> finished = highlight->onFinished;
         QGuide::close();

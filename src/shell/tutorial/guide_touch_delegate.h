@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/callback.h"
 #include "ui/popups/popup.h"
 
 namespace velmoran {
@@ -14,6 +15,8 @@ public:
 
     /// Null: touches go nowhere.
     Handle<QWidget> button;
+    /// A touch has ended while the control takes no presses, as a disabled button: the player is stuck.
+    Callback<> onRefused;
 
 private:
     bool began(const Touch& touch);
