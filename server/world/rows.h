@@ -198,8 +198,8 @@ struct RoleSketch {
     std::array<int32_t, 3> stagesPassed{};  // by `StageType`
     Prize belongings;
 
-    SAVED_FIELDS(id, name, job, sex, level, vip, companions, trailing, gear, enhanced, gems, fates, spareSlots,
-                 bagSize, stagesPassed, belongings)
+    SAVED_FIELDS(id, name, job, sex, level, vip, companions, trailing, gear, enhanced, gems, fates, spareSlots, bagSize,
+                 stagesPassed, belongings)
 };
 
 }  // namespace velmoran::server

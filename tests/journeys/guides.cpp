@@ -3,36 +3,33 @@
 #include "features/battle/battle_result.h"
 #include "features/companions/fates/fate_data.h"
 #include "features/companions/fates/palace/beauty_palace.h"
-#include "features/companions/recruit/fengshen.h"
 #include "features/companions/pavilion/treasure_cabinet.h"
+#include "features/companions/recruit/fengshen.h"
+#include "features/growth/role_info/bag_view.h"
+#include "features/growth/role_info/role_info.h"
 #include "features/growth/shop/item_shop.h"
+#include "features/growth/workshop/enhance.h"
+#include "features/hub/home_layer.h"
+#include "features/modes/arena/doushen_temple.h"
 #include "features/modes/escort/sky_xun_bao.h"
 #include "features/modes/escort/xun_bao.h"
 #include "features/modes/peach_garden/companion_picker.h"
 #include "features/modes/peach_garden/pantao.h"
 #include "features/modes/peach_garden/seed_dialog.h"
 #include "features/modes/peach_garden/select_plant.h"
-#include "features/growth/role_info/bag_view.h"
-#include "model/growth_tables.h"
-#include "protocol/guild.h"
-#include "server/fates/fate_palace.h"
-#include "server/story/dragon_ball.h"
-#include "server/social/guilds.h"
-#include "shell/requests.h"
-#include "ui/dialog.h"
-#include "ui/list.h"
-#include "ui/paged_grid.h"
-#include "features/growth/role_info/role_info.h"
-#include "features/growth/workshop/enhance.h"
-#include "features/hub/home_layer.h"
-#include "features/modes/arena/doushen_temple.h"
 #include "features/story/chapter_map/stage_icon_node.h"
 #include "features/story/chapter_map/stage_ui.h"
 #include "features/story/quests/task_panel.h"
 #include "features/story/quests/task_ui.h"
+#include "model/growth_tables.h"
 #include "model/player.h"
 #include "protocol/guide.h"
+#include "protocol/guild.h"
+#include "server/fates/fate_palace.h"
 #include "server/role/gains.h"
+#include "server/social/guilds.h"
+#include "server/story/dragon_ball.h"
+#include "shell/requests.h"
 #include "shell/shell.h"
 #include "shell/tips/item_tips.h"
 #include "shell/tutorial/celebrations.h"
@@ -41,7 +38,10 @@
 #include "support/journey.h"
 #include "ui/buttons.h"
 #include "ui/camera_frame.h"
+#include "ui/dialog.h"
 #include "ui/guide_highlight.h"
+#include "ui/list.h"
+#include "ui/paged_grid.h"
 #include "ui/talk.h"
 
 namespace velmoran {
@@ -68,7 +68,8 @@ protected:
     void letCelebrationsPass() {
         robot.wait(0.5);
         for (int turn = 0; turn < 200 && notifyCenter().hasNotify(); ++turn) {
-            for (const Target& popup : {Target::of<NewFunctionUI>(), Target::of<NewPetUI>(), Target::of<PassStageUI>()}) {
+            for (const Target& popup :
+                 {Target::of<NewFunctionUI>(), Target::of<NewPetUI>(), Target::of<PassStageUI>()}) {
                 if (robot.sees(popup)) robot.wait(0.6).tap(Target::of<QButtonGreen>().in(popup));
             }
             robot.wait(0.3);
@@ -235,7 +236,6 @@ TEST_F(GuidesJourney, TheFatePalaceOpensWithAGuideToAFirstDraw) {
     EXPECT_FALSE(fateData().fateCount.empty());
 }
 
-
 /// Each control that a guide can name, on the screen where it stands, reached by taps from the hub.
 class WidgetIdJourney : public GuidesJourney {
 protected:
@@ -283,17 +283,30 @@ TEST_F(WidgetIdJourney, EveryControlThatAGuideCanNameIsFoundOnItsScreen) {
     const auto tapped = [this](const Handle<QButton>& button) { robot.tap(*button).wait(0.8); };
 
     const Stop stops[] = {
-        {"hub", [] {},
+        {"hub",
+         [] {},
          {WIDGET_ID_0, WIDGET_ID_2, WIDGET_ID_6, WIDGET_ID_7, WIDGET_ID_8, WIDGET_ID_17, WIDGET_ID_30, WIDGET_ID_31,
           WIDGET_ID_32, WIDGET_ID_35, WIDGET_ID_62, WIDGET_ID_75}},
         {"quests", [] { open(route::Tasks{}); }, {WIDGET_ID_4}},
         {"character", [] { open(route::RoleInfo{}); }, {WIDGET_ID_1, WIDGET_ID_42, WIDGET_ID_74, WIDGET_ID_50}},
-        {"bag_tip", [this] { robot.tap(*RoleInfo::inst->bag->pageview->getCell(1)).wait(0.8); },
+        {"bag_tip",
+         [this] { robot.tap(*RoleInfo::inst->bag->pageview->getCell(1)).wait(0.8); },
          {WIDGET_ID_5, WIDGET_ID_16}},
-        {"shop", [&] { backHome(); open(route::RoleInfo{}); robot.wait(0.8); tapped(RoleInfo::inst->bag->shopButton); },
+        {"shop",
+         [&] {
+             backHome();
+             open(route::RoleInfo{});
+             robot.wait(0.8);
+             tapped(RoleInfo::inst->bag->shopButton);
+         },
          {WIDGET_ID_38, WIDGET_ID_41}},
         {"shop_tip", [this] { robot.tap(*ShopLayer::inst->goods(2)).wait(0.8); }, {WIDGET_ID_39}},
-        {"workshop", [this] { backHome(); open(route::Enhance{}); }, {WIDGET_ID_40, WIDGET_ID_59}},
+        {"workshop",
+         [this] {
+             backHome();
+             open(route::Enhance{});
+         },
+         {WIDGET_ID_40, WIDGET_ID_59}},
         {"recruit",
          [this] {
              backHome();
@@ -348,7 +361,13 @@ TEST_F(WidgetIdJourney, EveryControlThatAGuideCanNameIsFoundOnItsScreen) {
              robot.tap(*BeautyPalace::inst->bagGrid->getCell(1)).wait(0.8);
          },
          {WIDGET_ID_13}},
-        {"fate_bag", [&] { backHome(); open(route::FateBag{}); robot.wait(0.8); }, {WIDGET_ID_15}},
+        {"fate_bag",
+         [&] {
+             backHome();
+             open(route::FateBag{});
+             robot.wait(0.8);
+         },
+         {WIDGET_ID_15}},
         {"arena",
          [this] {
              backHome();
@@ -379,7 +398,12 @@ TEST_F(WidgetIdJourney, EveryControlThatAGuideCanNameIsFoundOnItsScreen) {
              robot.tap("张飞").waitFor(Target::of<PanTaoPlant>()).wait(0.5);
          },
          {WIDGET_ID_26}},
-        {"sky_activities", [this] { backHome(); open(route::SkyActivities{}); robot.wait(1.2); },
+        {"sky_activities",
+         [this] {
+             backHome();
+             open(route::SkyActivities{});
+             robot.wait(1.2);
+         },
          {WIDGET_ID_63, WIDGET_ID_65, WIDGET_ID_66}},
         {"escort",
          [this] {
