@@ -211,6 +211,49 @@ TEST_F(GuidesJourney, TheWorkshopsGuideIsPrecededByOneThatPutsOnTheWeaponFromThe
     expectGuidesDone();
 }
 
+TEST_F(GuidesJourney, AGuideToTheShopIsPrecededByOneThatRecruitsAFirstCompanion) {
+    enterHub(newRole().withLevel(4));
+    ASSERT_TRUE(player().pets.empty());
+    const auto pressing = [](WidgetId id) {
+        const size_t bar = id.find('|');
+        return GuideStepRecord{.photoId = GuideContent::kOperation,
+                               .linkContainer = std::string(id.substr(0, bar)),
+                               .linkWidget = std::string(id.substr(bar + 1)),
+                               .guideTip = "点这里"};
+    };
+    const PushedGuideRecord toTheShop{
+        .fireType = Guide::FIRE_TYPE_PUSH,
+        .steps = {{.photoId = 35, .photoName = "引路仙子", .guideContent = "商店里有好东西。"},
+                  pressing(WIDGET_ID_0),
+                  pressing(WIDGET_ID_74)}};
+    onServer([&](server::Call& call) { call.reply(BATTLE_SendGuideResponse{toTheShop}); });
+    robot.wait(0.5);
+    guideManager().setState(GuideManager::STATE_SHOW_GUIDE);
+
+    // First a companion: from the hub to the hall, her card, the recruit and its reveal, and back.
+    talkThrough("companion_first");
+    press("companion_hall", WIDGET_ID_6);
+    waitForScene(SCENE_ID_RECRUIT);
+    press("companion_card", WIDGET_ID_9);
+    talkThrough();
+    press("companion_recruit", WIDGET_ID_10);
+    press("companion_confirm", WIDGET_ID_10_1);
+    press("companion_leave", WIDGET_ID_44);
+    waitForScene(SCENE_ID_HOME);
+    // Her three lines and the player's answer end that guide.
+    robot.waitFor(Target::of<QTalk>());
+    EXPECT_TRUE(guideManager().getTopGuide()->isDone());
+    talkThrough("companion_lines");
+    EXPECT_TRUE(player().getPet(kDiaoChan));
+
+    // Then the guide that asked for her.
+    talkThrough();
+    press("shop_character", WIDGET_ID_0);
+    press("shop_button", WIDGET_ID_74);
+    robot.waitUntil([] { return static_cast<bool>(ShopLayer::inst); });
+    expectGuidesDone();
+}
+
 TEST_F(GuidesJourney, TheArenaOpensWithAGuideToItsFirstChallenge) {
     enterOneLevelShortOf(12);
     letCelebrationsPass();
