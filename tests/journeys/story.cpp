@@ -369,6 +369,14 @@ TEST_F(StoryJourney, ThePassedChapterOpensTheNextOnceAndASwipeTurnsBack) {
     waitForScene(SCENE_ID_STAGE);
 }
 
+TEST_F(StoryJourney, AStageInAChapterThatNoneHasOpensTheFirstChapter) {
+    enter(veteran());
+    ASSERT_GT(player().stageInfo.getCurrentStageIndex(), 1);
+    screenFlags().openStage = packProgress(99, 1, 1);
+    openMap();
+    EXPECT_EQ(StageUI::inst->nowstageid(), 1);
+}
+
 TEST_F(StoryJourney, AQuestLeadsToItsStageAndIsHandedInAfterTheWin) {
     // The quest's stage, in the last chapter, is down to its last fight.
     server::Role& role = enter(veteran().withStagesPassed(42).with([](server::Role& role) { role.fightsWon[0] += 2; }));
