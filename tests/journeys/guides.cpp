@@ -188,6 +188,27 @@ TEST_F(GuidesJourney, TheRecruitHallOpensWithAGuideThatRecruitsTheFirstCompanion
     expectGuidesDone();
 }
 
+TEST_F(GuidesJourney, ALevelWonInAFightCelebratesOnTheMapAndThenLeadsFromTheHubToTheRecruitHall) {
+    enterHub(newRole().withGuides().withLevel(3).withStagesPassed(2).with(
+        [](server::Role& role) { role.exp = server::gameData().level(role.level).exp - 1; }));
+    robot.tap(Resource::RES_HOME_XIAJIE);
+    waitForScene(SCENE_ID_STAGE);
+    robot.wait(0.5).tap(*StageUI::inst->iconOf(3)).waitFor("讨  伐").tap("讨  伐");
+    fightThrough();
+    waitForScene(SCENE_ID_STAGE);
+    EXPECT_EQ(player().level, 4);
+    robot.waitFor(Target::of<Celebration>(), 10).wait(0.5).screenshot("level_up_on_map");
+    EXPECT_TRUE(StageUI::inst);
+    letCelebrationsPass();
+
+    // The guide goes to the hub by itself, and on from there.
+    waitForScene(SCENE_ID_HOME);
+    talkThrough("recruit_after_fight");
+    press("recruit_hall_after_fight", WIDGET_ID_6);
+    waitForScene(SCENE_ID_RECRUIT);
+    EXPECT_TRUE(guideManager().hasGuide());
+}
+
 TEST_F(GuidesJourney, TheWorkshopsGuideIsPrecededByOneThatPutsOnTheWeaponFromTheBag) {
     enterOneLevelShortOf(10);
     ASSERT_FALSE(player().items[1]->isHave);
