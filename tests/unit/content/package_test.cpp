@@ -1,5 +1,7 @@
 #include <algorithm>
 
+#include "content/skill_cfg.h"
+#include "content/sound_cfg.h"
 #include "engine/animation.h"
 #include "engine/engine.h"
 #include "engine/fonts.h"
@@ -53,6 +55,36 @@ TEST_F(PackageTest, EveryParticleFileEmitsAndHasItsTexture) {
         EXPECT_GT(config->maxParticles * config->emissionRate * config->life.value, 0) << file;
         EXPECT_TRUE(TextureCache::exists((file.parent_path() / config->textureFileName).string())) << file;
     }
+}
+
+/// The skill and cry tables name their effects and sounds by key; each key's file is in the package. A key that the
+/// tables do not know logs a fault as the rows are read.
+TEST_F(PackageTest, EverySkillAndFigureHasTheEffectsAndCriesItNames) {
+    constexpr int kHighestId = 2000;
+    const auto packed = [](const std::string& file) {
+        return TextureCache::exists(file) || runtime().files.find(file).has_value();
+    };
+    int skills = 0;
+    for (int id = 0; id <= kHighestId; ++id) {
+        const SkillCfg* row = SkillCfg::find(id);
+        if (!row) continue;
+        ++skills;
+        for (const std::string* file : {&row->effectName, &row->explodeName, &row->sound, &row->soundFlying}) {
+            EXPECT_TRUE(file->empty() || packed(*file)) << "skill " << id << ": " << *file;
+        }
+    }
+    int figures = 0;
+    for (int id = SoundCfg::kFemalePlayer; id <= kHighestId; ++id) {
+        const SoundCfg* row = SoundCfg::find(id);
+        if (!row) continue;
+        ++figures;
+        for (const std::string* file : {&row->attackSound, &row->hitSound, &row->voice, &row->skillSound}) {
+            EXPECT_TRUE(file->empty() || packed("voices/" + *file)) << "figure " << id << ": " << *file;
+        }
+    }
+    for (const VoiceRes& voice : VoiceRes::all()) EXPECT_TRUE(packed("voices/" + std::string(voice.file))) << voice.key;
+    EXPECT_GT(skills, 10);
+    EXPECT_GT(figures, 10);
 }
 
 TEST_F(PackageTest, EveryFontHasChineseCharacters) {
