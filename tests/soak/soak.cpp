@@ -30,7 +30,9 @@ constexpr auto kPassword = "soak-pass";
 constexpr int32_t kServer = 5;
 
 constexpr int kMovesKept = 25;
-constexpr int32_t kChapterStages = 8;
+/// The stages of the first five chapters, before the last.
+constexpr int32_t kStagesBeforeLastChapter = 40;
+constexpr int16_t kLastChapter = 6;
 /// The actions between two frames drawn: drawing finds the missing pictures and glyphs.
 constexpr int kDrawEvery = 4;
 /// A renewed login waits half a minute for its answer, and a lost connection is seen within two seconds.
@@ -40,8 +42,8 @@ constexpr int kLoginCalls = 3;
 constexpr Seconds kWayBackPatience = 240;
 constexpr Seconds kBetweenBackTaps = 1;
 
-/// Every other seed plays a veteran who has just passed the first chapter and not yet seen the next one's opening,
-/// and who has the rest of the story left to play.
+/// Every other seed plays a veteran who has just passed the last chapter but one and not yet seen the last one's
+/// opening, and who has that chapter left to play.
 bool hasStoryLeft(uint64_t seed) {
     return seed % 2 == 1;
 }
@@ -107,10 +109,12 @@ void Soak::logInByTaps() {
     auto& accounts = server->store.world<server::Accounts>();
     const int32_t account =
         accounts.add({.name = kAccount, .passwordHash = server::hashPassword(kPassword, server->options)});
-    const RoleBuilder sketch = hasStoryLeft(soak_.seed) ? veteran().withStagesPassed(kChapterStages) : veteran();
+    const RoleBuilder sketch =
+        hasStoryLeft(soak_.seed) ? veteran().withStagesPassed(kStagesBeforeLastChapter) : veteran();
     const server::Role& role = server::enrol(*server, {account, kServer}, sketch.build());
     server::skipGuides(*server, role.id);
-    if (hasStoryLeft(soak_.seed)) server->store.role<server::StoryIntro>(role.id).due = packProgress(2, 1, 1);
+    if (hasStoryLeft(soak_.seed))
+        server->store.role<server::StoryIntro>(role.id).due = packProgress(kLastChapter, 1, 1);
 
     makeClient();
     runtime().random = Random(soak_.seed);
