@@ -56,12 +56,19 @@ struct PendingFights {
     std::map<int32_t, std::pair<Outcome, Prize>> fights;
 };
 
+/// Which of the bots, strongest first, holds a rank of a new ladder. The ranks just above the role's own climb from
+/// the weakest bot to the strongest, so that a newcomer meets its equals first; those above go round the bots from
+/// the strongest down, with the strongest at the top.
+size_t botAt(int32_t rank, size_t count) {
+    const auto fromBottom = static_cast<size_t>(kLadderSize - rank);
+    return fromBottom <= count ? count - fromBottom : static_cast<size_t>(rank - 1) % count;
+}
+
 ArenaRecord& arenaOf(Call& call) {
     ArenaRecord& record = call.state<ArenaRecord>();
     if (record.ladder.empty()) {
         const std::vector<Role>& all = bots();
-        for (int32_t rank = 1; rank < kLadderSize; ++rank)
-            record.ladder.push_back(all[size_t(rank - 1) % all.size()].id);
+        for (int32_t rank = 1; rank < kLadderSize; ++rank) record.ladder.push_back(all[botAt(rank, all.size())].id);
         record.ladder.push_back(roleOf(call).id);
     }
     return record;

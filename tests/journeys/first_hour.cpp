@@ -1,0 +1,249 @@
+#include "engine/director.h"
+#include "features/battle/battle.h"
+#include "features/battle/battle_result.h"
+#include "features/companions/formation/bu_zhen.h"
+#include "features/companions/recruit/fengshen.h"
+#include "features/hub/home_layer.h"
+#include "features/login/screen/login.h"
+#include "features/modes/arena/doushen_temple.h"
+#include "features/modes/money_tree/money_tree.h"
+#include "features/story/chapter_map/stage_ui.h"
+#include "features/story/quests/task_panel.h"
+#include "features/story/quests/task_ui.h"
+#include "model/player.h"
+#include "server/world/game_data.h"
+#include "shell/shell.h"
+#include "shell/tutorial/celebrations.h"
+#include "shell/tutorial/guide_manager.h"
+#include "support/journey.h"
+#include "ui/guide_highlight.h"
+#include "ui/list_item.h"
+#include "ui/talk.h"
+#include "ui/widgets.h"
+
+namespace velmoran {
+namespace {
+
+constexpr auto kEnter = "进入游戏";
+constexpr Seconds kLongestFight = 900;
+
+/// A new player's first hour, from the first start of the game, by taps alone: the journey reads what the game
+/// shows and holds, and does what a player would do next.
+class FirstHourJourney : public Journey {
+protected:
+    FirstHourJourney() : Journey("first_hour") {
+        // The game itself keeps whether the prologue has been seen.
+        firstRun = true;
+    }
+
+    Seconds playedFor() const { return static_cast<Seconds>(server.clock.now() - TestServer::kStartTime); }
+
+    void milestone(std::string_view name) {
+        robot.wait(0.5).screenshot(name);
+        std::printf("%-16s level %2d, stamina %3d, copper %7lld, after %4.0f s\n", std::string(name).c_str(),
+                    player().level, player().physicalPower, static_cast<long long>(player().money), playedFor());
+    }
+
+    /// The title, the account that the game made up or remembers, the notice, and the buttons.
+    void reachLoginButtons(bool registering) {
+        robot.waitFor(strings::logo_point_begin, 30).wait(1);
+        robot.tapAt(screenCenter());
+        if (registering) {
+            robot.waitUntil([] { return Login::inst && !Login::inst->registerPanel().account().empty(); }).wait(0.5);
+            milestone("register");
+            robot.tap(strings::logo_click_to_register);
+        }
+        robot.waitUntil([] { return Login::inst && Login::inst->buttonsShown(); }, 30).wait(1.2);
+        robot.waitFor(strings::logo_noticeTitle).tap(Target::of<QButtonClose>()).wait(0.3);
+    }
+
+    /// Answers whatever the game puts in front until it has been quiet for a moment: a line of talk, a celebration,
+    /// the notice, the control that a guide highlights.
+    void answerTheGame(Seconds quiet = 1.5) {
+        Seconds still = 0;
+        for (int round = 0; round < 600 && still < quiet; ++round) {
+            if (engine().director.isChanging() || engine().director.isFading()) {
+                robot.wait(0.25);
+            } else if (QTalk::inst) {
+                robot.tapAt(screenCenter()).wait(0.6);
+            } else if (robot.sees(Target::of<NewFunctionUI>()) || robot.sees(Target::of<NewPetUI>())) {
+                robot.wait(0.8).screenshot("unlocked_at_" + std::to_string(player().level));
+                robot.tap("知道啦").wait(0.5);
+            } else if (robot.sees(Target::of<PassStageUI>())) {
+                robot.wait(0.5).tap(strings::information_receive).wait(0.5);
+            } else if (robot.sees(Target::of<Celebration>())) {
+                robot.wait(0.5);
+            } else if (robot.sees("游戏公告")) {
+                robot.wait(0.5).tap(Target::of<QButtonClose>()).wait(0.5);
+            } else if (QWidget* control = guideManager().guideWidget(); control && QGuide::inst) {
+                robot.wait(0.5).screenshot("guide_" + std::to_string(++guides_));
+                robot.tapAt(middleOf(*control)).wait(0.5);
+            } else {
+                robot.wait(0.25);
+                still += 0.25;
+                continue;
+            }
+            still = 0;
+        }
+    }
+
+    /// Finishes what a guide began on a screen of its own, as a player would, and comes back.
+    void finishOnItsScreen() {
+        if (Fengshen::inst && Fengshen::inst->zhaomu) {
+            Fengshen& hall = *Fengshen::inst;
+            milestone("recruit_hall");
+            robot.tap(hall.zhaomu);
+            robot.waitUntil([&hall] { return hall.reveal && hall.reveal->zhaomuAniBtn; }).wait(1);
+            milestone("recruited");
+            robot.tap(hall.reveal->zhaomuAniBtn).wait(1);
+            robot.tap(hall.backButton);
+            waitForScene(SCENE_ID_HOME, 30);
+            answerTheGame();
+            placeNewcomers();
+        }
+        if (MoneyTree::inst) {
+            milestone("money_tree");
+            robot.tap(MoneyTree::inst->rockOneBtn).wait(0.5);
+            if (robot.sees(Target::containing("现在狂摇"))) robot.tap(strings::sys_ok);
+            robot.waitFor("立即收取").wait(0.5).tap("立即收取").waitFor("恭喜获得铜钱").wait(0.5);
+            milestone("shaken");
+            robot.waitUntilGone("恭喜获得铜钱", 5);
+            robot.tap(Target::of<QButtonClose>().in(Target::of<MoneyTree>())).waitUntilGone(Target::of<MoneyTree>());
+            answerTheGame();
+        }
+    }
+
+    /// A recruit stands on the bench until the formation window puts them on the board, in its first empty slot.
+    void placeNewcomers() {
+        robot.tap(Resource::RES_HOME_ZHENXING).waitFor(strings::buzhen_title).wait(0.5);
+        milestone("formation");
+        while (BuZhen::inst->list->count() > 0 && robot.sees(Target::of<QListItem>().in(Target::of<BuZhen>()))) {
+            const int benched = BuZhen::inst->list->count();
+            robot.tap(*BuZhen::inst->list->get(1)).wait(0.3);
+            if (BuZhen::inst->list->count() == benched) break;  // the board is full
+        }
+        milestone("formation_placed");
+        robot.tap(BuZhen::inst->backButton).waitFor("布阵成功").waitUntilGone(strings::buzhen_title);
+        EXPECT_EQ(std::ranges::count_if(player().formationSlots, [](int32_t slot) { return slot > 0; }),
+                  std::ssize(player().pets));
+        answerTheGame();
+    }
+
+    void openQuests() {
+        if (!TaskUI::inst) robot.tap(Target(Resource::RES_HOME_TASK)).waitUntil([] { return TaskUI::inst != nullptr; });
+        robot.wait(0.5);
+    }
+
+    /// The main quest of the quest window, handed in first if it is finished.
+    const TaskRecord& mainQuest() {
+        openQuests();
+        if (robot.sees("领取奖励")) {
+            milestone("quest_done");
+            robot.tap("领取奖励").waitUntilGone("领取奖励");
+            answerTheGame();
+            finishOnItsScreen();
+            openQuests();
+        }
+        const TaskRecord* quest = player().findTask(*TaskUI::inst->panel().taskId());
+        EXPECT_EQ(quest->taskType, TaskRecord::TYPE_MAIN) << quest->title;
+        return *quest;
+    }
+
+    /// Follows the main quest to its stage, and fights there until the stage is passed.
+    void playMainQuest() {
+        const PackedProgress first = mainQuest().conditions.front().conductParam;
+        const int32_t icon = server::gameData().findStage(first)->icon;
+        for (int fights = 0; !player().isStagePassed(finalFightId(first)); ++fights) {
+            ASSERT_LT(fights, 9) << "stuck at stage " << first;
+            if (TaskUI::inst || !StageUI::inst || !robot.sees(Resource::RES_STAGE_ICON_PRE(icon))) {
+                openQuests();
+                robot.tap(strings::task_leaveFor).waitUntil([] { return !TaskUI::inst; });
+                waitForScene(SCENE_ID_STAGE, 30);
+                answerTheGame();
+            }
+            robot.tap(Resource::RES_STAGE_ICON_PRE(icon)).waitFor("讨  伐").wait(0.3).tap("讨  伐");
+            if (!fightThrough()) ++losses_;
+            waitForScene(SCENE_ID_STAGE, 30);
+            answerTheGame();
+            finishOnItsScreen();
+        }
+    }
+
+    /// Plays a fight to its result, and leaves it.
+    bool fightThrough() {
+        robot.waitUntil(
+            [this] {
+                if (QTalk::inst && !engine().director.isFading()) robot.tapAt(screenCenter()).wait(0.5);
+                return BattleResult::inst != nullptr;
+            },
+            kLongestFight);
+        robot.wait(1.5);
+        const bool won = BattleResult::inst->kind() == BattleResult::TYPE_SUCCESS;
+        if (!won) robot.screenshot("lost_" + std::to_string(losses_ + 1));
+        robot.tap(strings::battle_result_ok);
+        return won;
+    }
+
+    int guides_ = 0;
+    int losses_ = 0;
+};
+
+TEST_F(FirstHourJourney, ANewPlayerPlaysFromThePrologueToTheFirstArenaFight) {
+    startClient();
+    // The cartoon ends on a line that waits for a tap, and the prologue's fight plays on to the login.
+    robot.waitUntil([] { return static_cast<bool>(QTalk::inst); }, 60).wait(0.5);
+    robot.tapAt(screenCenter());
+    robot.waitUntil([] { return Battle::inst && Battle::inst->battleStar >= 8; }, 200).wait(1.5);
+    milestone("prologue");
+    robot.waitUntil(
+        [this] {
+            if (QTalk::inst) robot.tapAt(screenCenter());
+            return isUp<route::Login>();
+        },
+        400);
+
+    reachLoginButtons(true);
+    robot.tap(kEnter).waitFor("创建角色").wait(0.5);
+    milestone("create_role");
+    robot.tap(kEnter);
+    waitForScene(SCENE_ID_HOME, 30);
+    milestone("hub");
+    answerTheGame();
+
+    while (player().level < 7) playMainQuest();
+    milestone("before_restart");
+
+    // The game is closed and started again: a tap on the title and the enter button bring the role back.
+    stopClient();
+    startClient();
+    reachLoginButtons(false);
+    robot.tap(kEnter);
+    waitForScene(SCENE_ID_HOME, 30);
+    milestone("after_restart");
+    answerTheGame();
+
+    while (player().level < 12) playMainQuest();
+    milestone("arena_open");
+
+    // The arena has opened: back to the hub, and a challenge of the nearest opponent above.
+    robot.tap("回天界");
+    waitForScene(SCENE_ID_HOME, 30);
+    answerTheGame();
+    robot.tap(Resource::RES_HOME_DOUSHEN_PALACE);
+    waitForScene(SCENE_ID_DOUSHEN, 30);
+    robot.waitUntil([] { return DoushenTemple::inst && DoushenTemple::inst->isBuilt(); });
+    answerTheGame();
+    milestone("arena");
+    const int32_t rank = player().arenaRank;
+    robot.tap(Target(strings::doushen_beatHim).nth(5));
+    const bool won = fightThrough();
+    waitForScene(SCENE_ID_DOUSHEN, 30);
+    robot.wait(4);
+    milestone(won ? "arena_won" : "arena_lost");
+    EXPECT_TRUE(won);
+    EXPECT_LT(player().arenaRank, rank);
+    EXPECT_EQ(losses_, 0);
+}
+
+}  // namespace
+}  // namespace velmoran

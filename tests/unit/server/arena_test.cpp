@@ -1,0 +1,37 @@
+#include <gmock/gmock.h>
+
+#include "protocol/arena.h"
+#include "server/role/roster.h"
+#include "support/log_watch.h"
+#include "support/roles.h"
+
+namespace velmoran::server {
+namespace {
+
+/// The arena's ladder, asked by a bare client.
+class ArenaRules : public testing::Test {
+protected:
+    BATTLE_RankListArenaResponse ladder() {
+        return peer.send(BATTLE_RankListArenaRequest{}).received<BATTLE_RankListArenaResponse>().value();
+    }
+
+    LogWatch log;
+    TestServer server;
+    Peer& peer = server.addPeer();
+};
+
+TEST_F(ArenaRules, ANewcomerAtTheBottomFacesTheWeakestBotsAndTheStrongestHoldsTheTop) {
+    logIn(server, peer.connection(), newRole().withLevel(12));
+    const BATTLE_RankListArenaResponse list = ladder();
+    const std::vector<Role>& all = bots();
+    ASSERT_EQ(list.ids.size(), 5U);
+    // Best first, the nearest last: five of the weakest, each a different one, and all the newcomer's equals.
+    EXPECT_EQ(list.ids.back(), all.back().id);
+    EXPECT_TRUE(std::ranges::is_sorted(list.level, std::greater{}));
+    EXPECT_EQ(std::set(list.ids.begin(), list.ids.end()).size(), 5U);
+    EXPECT_THAT(list.level, testing::Each(testing::Le(16)));
+    EXPECT_EQ(list.firstPlayer.id, all.front().id);
+}
+
+}  // namespace
+}  // namespace velmoran::server
