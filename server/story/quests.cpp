@@ -10,9 +10,11 @@
 namespace velmoran::server {
 namespace {
 
-/// A main line that walks the common stages and a side line through the elite ones, one quest a stage.
+/// A main line that walks the common stages and a side line through the elite ones, one quest a stage. A line is
+/// offered once the function of its stages has opened, so that no quest leads to a map that the role cannot fight on.
 struct QuestLine {
     StageType type;
+    FunctionId function;
     int32_t firstId;
     TaskRecord::Type kind;
     int16_t giver;  // whose portrait offers it
@@ -20,8 +22,10 @@ struct QuestLine {
     std::string_view verb;
 };
 
-constexpr QuestLine kMainLine{StageType::TYPE_COMMON, 1000, TaskRecord::TYPE_MAIN, 37, "太白金星", "讨伐"};
-constexpr QuestLine kSideLine{StageType::TYPE_ELITE, 5000, TaskRecord::TYPE_BRANCH, 36, "玉帝", "镇压"};
+constexpr QuestLine kMainLine{
+    StageType::TYPE_COMMON, FUNCTION_XIAJIE, 1000, TaskRecord::TYPE_MAIN, 37, "太白金星", "讨伐"};
+constexpr QuestLine kSideLine{
+    StageType::TYPE_ELITE, FUNCTION_SHILIAN, 5000, TaskRecord::TYPE_BRANCH, 36, "玉帝", "镇压"};
 constexpr int32_t kConditionId = 1;
 constexpr int32_t kPrizeShare = 2;  // a quest pays twice what one win of its stage does
 
@@ -56,6 +60,7 @@ int32_t& handedIn(Call& call, const QuestLine& line) {
 
 /// The line's present quest, if any is left.
 std::optional<TaskRecord> questOf(Call& call, const QuestLine& line) {
+    if (!roleOf(call).hasOpened(line.function)) return std::nullopt;
     const auto stages = stagesOf(line.type);
     const int32_t place = handedIn(call, line);
     if (place >= std::ssize(stages)) return std::nullopt;
@@ -119,11 +124,20 @@ void advance(Call& call, const StageFought& fought) {
     }
 }
 
+/// A line whose stages have just opened brings its present quest.
+void openLines(Call& call, const RoleChanged& change) {
+    for (const QuestLine* line : {&kMainLine, &kSideLine}) {
+        if (change.before.hasOpened(line->function) || !change.after.hasOpened(line->function)) continue;
+        if (auto quest = questOf(call, *line)) call.reply(TASK_SendNewTasks{.tasks = {std::move(*quest)}});
+    }
+}
+
 }  // namespace
 
 void addQuests(Server& server) {
     server.on<TASK_FinishRequest>(handIn);
     server.hooks.on<StageFought>(advance);
+    server.hooks.on<RoleChanged>(openLines);
     server.hooks.on<USER_PlayerLoginResponse>(
         [](Call& call, USER_PlayerLoginResponse& login) { login.tasks = questsOf(call); });
 }
