@@ -4,6 +4,8 @@
 #include "features/companions/formation/bu_zhen.h"
 #include "features/companions/recruit/fengshen.h"
 #include "features/hub/home_layer.h"
+#include "features/login/create_role/create_role.h"
+#include "features/login/create_role/dice_button.h"
 #include "features/login/screen/login.h"
 #include "features/modes/arena/doushen_temple.h"
 #include "features/modes/money_tree/money_tree.h"
@@ -138,7 +140,7 @@ protected:
     const TaskRecord& mainQuest() {
         openQuests();
         if (robot.sees("领取奖励")) {
-            milestone("quest_done");
+            milestone("quest_done_at_" + std::to_string(player().level));
             robot.tap("领取奖励").waitUntilGone("领取奖励");
             answerTheGame();
             finishOnItsScreen();
@@ -204,14 +206,27 @@ TEST_F(FirstHourJourney, ANewPlayerPlaysFromThePrologueToTheFirstArenaFight) {
 
     reachLoginButtons(true);
     robot.tap(kEnter).waitFor("创建角色").wait(0.5);
+    // A woman of the second job, turned to the front by a swipe, with the name that the dice give.
+    robot.tap(Resource::RES_CR_WOMAN).wait(1);
+    robot.drag(screenCenter(), {-120, 0}).wait(1);
+    robot.tap(Target::of<DiceButton>()).wait(0.5);
     milestone("create_role");
+    const std::string name = CreateRole::inst->getRoleName();
+    EXPECT_EQ(CreateRole::inst->getJob(), 2);
     robot.tap(kEnter);
     waitForScene(SCENE_ID_HOME, 30);
+    EXPECT_EQ(player().name, name);
     milestone("hub");
     answerTheGame();
+    // The welcome leads to the quests, where only the story's line is offered yet.
+    ASSERT_TRUE(TaskUI::inst);
+    EXPECT_FALSE(robot.sees("支线"));
+    milestone("first_quest");
 
     while (player().level < 7) playMainQuest();
     milestone("before_restart");
+    const int32_t level = player().level;
+    const int64_t copper = player().money;
 
     // The game is closed and started again: a tap on the title and the enter button bring the role back.
     stopClient();
@@ -219,6 +234,9 @@ TEST_F(FirstHourJourney, ANewPlayerPlaysFromThePrologueToTheFirstArenaFight) {
     reachLoginButtons(false);
     robot.tap(kEnter);
     waitForScene(SCENE_ID_HOME, 30);
+    EXPECT_EQ(player().name, name);
+    EXPECT_EQ(player().level, level);
+    EXPECT_EQ(player().money, copper);
     milestone("after_restart");
     answerTheGame();
 
