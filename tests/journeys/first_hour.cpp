@@ -3,6 +3,8 @@
 #include "features/battle/battle_result.h"
 #include "features/companions/formation/bu_zhen.h"
 #include "features/companions/recruit/fengshen.h"
+#include "features/growth/workshop/enhance.h"
+#include "features/growth/workshop/enhance_panel.h"
 #include "features/hub/home_layer.h"
 #include "features/login/create_role/create_role.h"
 #include "features/login/create_role/dice_button.h"
@@ -13,11 +15,13 @@
 #include "features/story/quests/task_panel.h"
 #include "features/story/quests/task_ui.h"
 #include "model/player.h"
+#include "protocol/starter_gear.h"
 #include "server/world/game_data.h"
 #include "shell/shell.h"
 #include "shell/tutorial/celebrations.h"
 #include "shell/tutorial/guide_manager.h"
 #include "support/journey.h"
+#include "ui/dialog.h"
 #include "ui/guide_highlight.h"
 #include "ui/list_item.h"
 #include "ui/talk.h"
@@ -28,6 +32,9 @@ namespace {
 
 constexpr auto kEnter = "进入游戏";
 constexpr Seconds kLongestFight = 900;
+constexpr int kWeaponSlot = 2;
+/// What a careful player keeps back when buying gear.
+constexpr int64_t kCopperToKeep = 20000;
 
 /// A new player's first hour, from the first start of the game, by taps alone: the journey reads what the game
 /// shows and holds, and does what a player would do next.
@@ -69,7 +76,8 @@ protected:
             } else if (QTalk::inst) {
                 robot.tapAt(screenCenter()).wait(0.6);
             } else if (robot.sees(Target::of<NewFunctionUI>()) || robot.sees(Target::of<NewPetUI>())) {
-                robot.wait(0.8).screenshot("unlocked_at_" + std::to_string(player().level));
+                robot.wait(0.8).screenshot("unlocked_" + std::to_string(++unlocks_) + "_at_" +
+                                           std::to_string(player().level));
                 robot.tap("知道啦").wait(0.5);
             } else if (robot.sees(Target::of<PassStageUI>())) {
                 robot.wait(0.5).tap(strings::information_receive).wait(0.5);
@@ -103,6 +111,7 @@ protected:
             answerTheGame();
             placeNewcomers();
         }
+        if (Enhance::inst) gearUp();
         if (MoneyTree::inst) {
             milestone("money_tree");
             robot.tap(MoneyTree::inst->rockOneBtn).wait(0.5);
@@ -129,6 +138,48 @@ protected:
         EXPECT_EQ(std::ranges::count_if(player().formationSlots, [](int32_t slot) { return slot > 0; }),
                   std::ssize(player().pets));
         answerTheGame();
+    }
+
+    /// Once the workshop opens, the player buys the starter pieces that the copper allows, the weapon first, and
+    /// enhances the weapon while the cool-down lets them without paying it off.
+    void gearUp() {
+        if (!Enhance::inst) robot.tap(Resource::RES_HOME_ZHUANGBEI);
+        robot.waitFor(Target::of<Enhance>()).wait(1);
+        milestone("workshop");
+        geared_ = true;
+        for (const int slot : {kWeaponSlot, 1, 3, 4, 5, 6}) {
+            if ((worn(slot) && worn(slot)->isHave) || player().money < starter_gear::priceOf(slot) + kCopperToKeep) {
+                continue;
+            }
+            robot.tap(rowOf(slot)).waitFor("立即购买").wait(0.3);
+            robot.tap("立即购买").waitUntil([slot] { return worn(slot) && worn(slot)->isHave; }).wait(1);
+        }
+        milestone("gear_bought");
+        robot.tap(rowOf(kWeaponSlot)).wait(0.5);
+        robot.waitUntil([] { return Enhance::inst->panelOf<EnhancePanel>() != nullptr; });
+        for (int tries = 0; tries < 10 && worn(kWeaponSlot)->level < player().level; ++tries) {
+            const int level = worn(kWeaponSlot)->level;
+            robot.tap(*Enhance::inst->panelOf<EnhancePanel>()->enhanceBtn).wait(0.5);
+            if (Dialog::isConfirmUp()) {
+                robot.tap("取 消").wait(0.5);
+                break;
+            }
+            robot.waitUntil([] { return !Dialog::state().modal; }).wait(2.5);
+            EXPECT_GE(worn(kWeaponSlot)->level, level);
+        }
+        milestone("enhanced");
+        EXPECT_GT(worn(kWeaponSlot)->level, 1);
+        robot.tap(*Enhance::inst->backButton).waitUntilGone(Target::of<Enhance>());
+        answerTheGame();
+    }
+
+    static const ItemPtr& worn(int slot) { return player().items[static_cast<size_t>(slot - 1)]; }
+
+    /// A row of the workshop's list, by the name of what the slot holds or would be bought with.
+    static Target rowOf(int slot) {
+        const int32_t piece =
+            worn(slot) && worn(slot)->isHave ? worn(slot)->itemId : starter_gear::itemFor(player().jobId, slot).value();
+        return Target(server::gameData().items.get(piece).name).in(Target::of<Enhance>());
     }
 
     void openQuests() {
@@ -186,7 +237,9 @@ protected:
         return won;
     }
 
+    bool geared_ = false;
     int guides_ = 0;
+    int unlocks_ = 0;
     int losses_ = 0;
 };
 
@@ -240,6 +293,14 @@ TEST_F(FirstHourJourney, ANewPlayerPlaysFromThePrologueToTheFirstArenaFight) {
     milestone("after_restart");
     answerTheGame();
 
+    while (player().level < 10) playMainQuest();
+    // The workshop has opened, with starter gear for copper, and the player goes there if no guide has yet.
+    if (!geared_) {
+        if (StageUI::inst) robot.tap("回天界");
+        waitForScene(SCENE_ID_HOME, 30);
+        answerTheGame();
+        gearUp();
+    }
     while (player().level < 12) playMainQuest();
     milestone("arena_open");
 
