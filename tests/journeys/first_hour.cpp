@@ -11,6 +11,7 @@
 #include "features/login/screen/login.h"
 #include "features/modes/arena/doushen_temple.h"
 #include "features/modes/money_tree/money_tree.h"
+#include "features/rewards/sign_in/sign_every_day.h"
 #include "features/story/chapter_map/stage_ui.h"
 #include "features/story/quests/task_panel.h"
 #include "features/story/quests/task_ui.h"
@@ -26,6 +27,7 @@
 #include "ui/list_item.h"
 #include "ui/talk.h"
 #include "ui/widgets.h"
+#include "ui/window.h"
 
 namespace velmoran {
 namespace {
@@ -83,6 +85,13 @@ protected:
                 robot.wait(0.5).tap(strings::information_receive).wait(0.5);
             } else if (robot.sees(Target::of<Celebration>())) {
                 robot.wait(0.5);
+            } else if (SignEveryDay::inst && robot.sees(strings::sign_title)) {
+                robot.wait(0.5).screenshot("sign_in");
+                if (robot.sees("签到")) {
+                    robot.tap("签到").waitFor(strings::sign_tips2).wait(0.3).tap(strings::sys_ok);
+                    robot.waitUntilGone(strings::sign_tips2);
+                }
+                robot.tap(SignEveryDay::inst->backButton).waitUntilGone(strings::sign_title);
             } else if (robot.sees("游戏公告")) {
                 robot.wait(0.5).tap(Target::of<QButtonClose>()).wait(0.5);
             } else if (QWidget* control = guideManager().guideWidget(); control && QGuide::inst) {
@@ -182,7 +191,26 @@ protected:
         return Target(server::gameData().items.get(piece).name).in(Target::of<Enhance>());
     }
 
+    /// Any other scene that a guide has led to is looked at and left for the hub.
+    void leaveOtherScenes() {
+        // A window that a guide opened over the hub, such as the guilds', is looked at and closed.
+        while (!TaskUI::inst && robot.sees(Target::of<QButtonClose>().in(Target::of<QWindow>()))) {
+            milestone("window_" + std::to_string(++windows_));
+            robot.tap(Target::of<QButtonClose>().in(Target::of<QWindow>())).wait(0.5);
+            answerTheGame();
+        }
+        const auto* scene = dynamic_cast<GameScene*>(&runningScene());
+        if (!scene || scene->sceneID == SCENE_ID_HOME || scene->sceneID == SCENE_ID_STAGE || !robot.sees("回天界")) {
+            return;
+        }
+        milestone("visited_" + std::to_string(scene->sceneID));
+        robot.tap("回天界");
+        waitForScene(SCENE_ID_HOME, 30);
+        answerTheGame();
+    }
+
     void openQuests() {
+        leaveOtherScenes();
         if (!TaskUI::inst) robot.tap(Target(Resource::RES_HOME_TASK)).waitUntil([] { return TaskUI::inst != nullptr; });
         robot.wait(0.5);
     }
@@ -240,6 +268,7 @@ protected:
     bool geared_ = false;
     int guides_ = 0;
     int unlocks_ = 0;
+    int windows_ = 0;
     int losses_ = 0;
 };
 
