@@ -111,10 +111,14 @@ protected:
         if (Fengshen::inst && Fengshen::inst->zhaomu) {
             Fengshen& hall = *Fengshen::inst;
             milestone("recruit_hall");
-            robot.tap(hall.zhaomu);
-            robot.waitUntil([&hall] { return hall.reveal && hall.reveal->zhaomuAniBtn; }).wait(1);
-            milestone("recruited");
-            robot.tap(hall.reveal->zhaomuAniBtn).wait(1);
+            // The free companion that the hall shows first, unless a guide has had them recruited already.
+            if (player().pets.empty() && !hall.reveal) robot.tap(hall.zhaomu);
+            if (hall.reveal || player().pets.empty()) {
+                robot.waitUntil([&hall] { return hall.reveal && hall.reveal->zhaomuAniBtn; }).wait(1);
+                milestone("recruited");
+                robot.tap(hall.reveal->zhaomuAniBtn).wait(1);
+            }
+            EXPECT_FALSE(player().pets.empty());
             robot.tap(hall.backButton);
             waitForScene(SCENE_ID_HOME, 30);
             answerTheGame();
