@@ -35,6 +35,8 @@ namespace {
 constexpr auto kEnter = "进入游戏";
 constexpr Seconds kLongestFight = 900;
 constexpr int kWeaponSlot = 2;
+/// Where a new role stands on the arena's ladder.
+constexpr int32_t kArenaFoot = 300;
 /// What a careful player keeps back when buying gear.
 constexpr int64_t kCopperToKeep = 20000;
 
@@ -122,8 +124,8 @@ protected:
             robot.tap(hall.backButton);
             waitForScene(SCENE_ID_HOME, 30);
             answerTheGame();
-            placeNewcomers();
         }
+        if (HomeLayer::inst && hasBenched()) placeNewcomers();
         if (Enhance::inst) gearUp();
         if (MoneyTree::inst) {
             milestone("money_tree");
@@ -135,6 +137,12 @@ protected:
             robot.tap(Target::of<QButtonClose>().in(Target::of<MoneyTree>())).waitUntilGone(Target::of<MoneyTree>());
             answerTheGame();
         }
+    }
+
+    static bool hasBenched() {
+        return std::ranges::any_of(player().pets, [](const Pet& pet) {
+            return std::ranges::find(player().formationSlots, pet.id) == player().formationSlots.end();
+        });
     }
 
     /// A recruit stands on the bench until the formation window puts them on the board, in its first empty slot.
@@ -243,6 +251,8 @@ protected:
             if (TaskUI::inst || !StageUI::inst || !robot.sees(Resource::RES_STAGE_ICON_PRE(icon))) {
                 openQuests();
                 robot.tap(strings::task_leaveFor).waitUntil([] { return !TaskUI::inst; });
+                // A quest's own guide may have a word first.
+                answerTheGame();
                 waitForScene(SCENE_ID_STAGE, 30);
                 answerTheGame();
             }
@@ -304,8 +314,10 @@ TEST_F(FirstHourJourney, ANewPlayerPlaysFromThePrologueToTheFirstArenaFight) {
     EXPECT_EQ(player().name, name);
     milestone("hub");
     answerTheGame();
-    // The welcome leads to the quests, where only the story's line is offered yet.
-    ASSERT_TRUE(TaskUI::inst);
+    // The welcome leads through the quests to the first stage; only the story's line is offered yet.
+    waitForScene(SCENE_ID_STAGE, 30);
+    milestone("first_stage");
+    openQuests();
     EXPECT_FALSE(robot.sees("支线"));
     milestone("first_quest");
 
@@ -337,23 +349,25 @@ TEST_F(FirstHourJourney, ANewPlayerPlaysFromThePrologueToTheFirstArenaFight) {
     while (player().level < 12) playMainQuest();
     milestone("arena_open");
 
-    // The arena has opened: back to the hub, and a challenge of the nearest opponent above.
-    robot.tap("回天界");
-    waitForScene(SCENE_ID_HOME, 30);
-    answerTheGame();
-    robot.tap(Resource::RES_HOME_DOUSHEN_PALACE);
-    waitForScene(SCENE_ID_DOUSHEN, 30);
-    robot.waitUntil([] { return DoushenTemple::inst && DoushenTemple::inst->isBuilt(); });
-    answerTheGame();
-    milestone("arena");
-    const int32_t rank = player().arenaRank;
-    robot.tap(Target(strings::doushen_beatHim).nth(5));
+    // The arena has opened, and its guide leads from the hub to a challenge of the first of the five above.
+    if (!Battle::inst && StageUI::inst) {
+        robot.tap("回天界");
+        waitForScene(SCENE_ID_HOME, 30);
+        answerTheGame();
+    }
+    if (!Battle::inst) {
+        if (!DoushenTemple::inst) robot.tap(Resource::RES_HOME_DOUSHEN_PALACE);
+        waitForScene(SCENE_ID_DOUSHEN, 30);
+        robot.waitUntil([] { return DoushenTemple::inst && DoushenTemple::inst->isBuilt(); });
+        milestone("arena");
+        robot.tap(Target(strings::doushen_beatHim).nth(1));
+    }
     const bool won = fightThrough();
     waitForScene(SCENE_ID_DOUSHEN, 30);
     robot.wait(4);
     milestone(won ? "arena_won" : "arena_lost");
     EXPECT_TRUE(won);
-    EXPECT_LT(player().arenaRank, rank);
+    EXPECT_LT(player().arenaRank, kArenaFoot) << "the win climbs the ladder";
     EXPECT_EQ(losses_, 0);
 }
 

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "protocol/arena.h"
+#include "server/battle/battle.h"
 #include "server/role/roster.h"
 #include "support/log_watch.h"
 #include "support/roles.h"
@@ -31,6 +32,25 @@ TEST_F(ArenaRules, ANewcomerAtTheBottomFacesTheWeakestBotsAndTheStrongestHoldsTh
     EXPECT_EQ(std::set(list.ids.begin(), list.ids.end()).size(), 5U);
     EXPECT_THAT(list.level, testing::Each(testing::Le(16)));
     EXPECT_EQ(list.firstPlayer.id, all.front().id);
+}
+
+TEST_F(ArenaRules, ANewcomerOfAnyJobWithItsFirstCompanionMostlyBeatsEachOfTheFiveAboveIt) {
+    constexpr int32_t kArenaOpens = 12;
+    constexpr int32_t kFirstCompanion = 169;
+    constexpr int kFights = 20;
+    const std::vector<Role>& all = bots();
+    for (int32_t job = 1; job <= 3; ++job) {
+        const Team newcomer =
+            teamOf(newRole().withJob(job).withLevel(kArenaOpens).withCompanions({kFirstCompanion}).build());
+        for (size_t opponent = all.size() - 5; opponent < all.size(); ++opponent) {
+            int wins = 0;
+            for (uint64_t seed = 1; seed <= kFights; ++seed) {
+                Random random(seed);
+                wins += simulate(newcomer, teamOf(all[opponent]), random).won ? 1 : 0;
+            }
+            EXPECT_GE(wins, kFights * 3 / 4) << "job " << job << " against " << all[opponent].name;
+        }
+    }
 }
 
 }  // namespace
