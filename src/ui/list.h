@@ -28,6 +28,8 @@ public:
     // None of these moves `focusIndex`.
     void insert(Owned<Node> row, int position);
     void remove(int position) { removeItem(position - 1); }
+    void removeFirst() { remove(1); }
+    void removeLast() { remove(count()); }
     void clear() { removeAllItems(); }
 
     int count() const { return itemCount(); }

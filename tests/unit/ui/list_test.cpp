@@ -49,6 +49,19 @@ TEST_F(ListTest, RowsAreRenumberedHoweverOneGoes) {
     robot.tap("4");
     EXPECT_EQ(events, "got 4, selected 2, ");
     EXPECT_EQ(list.get(1)->worldBounds().top(), 350);
+
+    list.add<QListItemYellow>(200, 100).add<QLabel>(5).centered();
+    list.add<QListItemYellow>(200, 100).add<QLabel>(6).centered();
+    list.removeFirst();
+    list.removeLast();
+    ASSERT_EQ(list.count(), 2);
+    EXPECT_TRUE(robot.sees("4") && robot.sees("5"));
+    EXPECT_FALSE(robot.sees("3") || robot.sees("6"));
+    list.removeLast();
+    list.removeLast();
+    list.removeLast();
+    list.removeFirst();
+    EXPECT_EQ(list.count(), 0) << "an empty list has nothing to lose";
 }
 
 TEST_F(ListTest, ScrollToBringsARowToTheBottomAndSkipsOneThatIsGone) {
