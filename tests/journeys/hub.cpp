@@ -11,6 +11,7 @@
 #include "ui/dialog.h"
 #include "ui/figure.h"
 #include "ui/image.h"
+#include "ui/screen_stack.h"
 
 namespace velmoran {
 namespace {
@@ -332,6 +333,33 @@ TEST_F(HubJourney, TheAdvertCompanionWalksAcrossTheSkyWhileItIsSwitchedOn) {
     open(route::Home{});
     waitForScene(SCENE_ID_HOME);
     EXPECT_FALSE(robot.sees(portrait));
+}
+
+TEST_F(HubJourney, EveryIconOfAVeteransHubOpensItsScreen) {
+    enterHub(veteran());
+    std::vector<FunctionId> ids{FUNCTION_CHAT, FUNCTION_LIANXUDENGLU};
+    for (const Handle<IconRow>& row : {hub().bicons, hub().ticons, hub().ricons, hub().licons}) {
+        for (const Handle<QHomeIcon>& icon : row->icons) ids.push_back(icon->funcId);
+    }
+    ASSERT_GE(ids.size(), 20U);
+    for (const FunctionId id : ids) {
+        SCOPED_TRACE(testing::Message() << "function " << static_cast<int>(id));
+        Node& face = id == FUNCTION_CHAT           ? *hub().chatIcon->button
+                     : id == FUNCTION_LIANXUDENGLU ? *hub().findWidget(id)
+                                                   : *dynamic_cast<QHomeIcon&>(*hub().findWidget(id)).button;
+        const int screens = ScreenStack::current().topZ;
+        robot.tap(face);
+        // A screen over the hub, or another scene; never the word that it is not open yet.
+        const auto opened = [&] {
+            return ScreenStack::current().topZ > screens || shell().scenes.target().id != SCENE_ID_HOME;
+        };
+        for (int tick = 0; tick < 30 && !opened(); ++tick) robot.wait(0.1);
+        EXPECT_TRUE(opened());
+        EXPECT_FALSE(robot.sees("暂未开启,敬请期待!"));
+        open(route::Home{});
+        waitForScene(SCENE_ID_HOME);
+        robot.waitUntil([] { return HomeLayer::inst && HomeLayer::inst->ticons; }).wait(0.5);
+    }
 }
 
 }  // namespace
