@@ -1,4 +1,5 @@
-"""The real client program: on a virtual display under a real mouse, beside the local server, and where it cannot start.
+"""The real client program: on a virtual display under a real mouse, beside the local server, installed elsewhere, and
+where it cannot start.
 
 Usage: test_client.py PROGRAM [TEST...]
 """
@@ -33,13 +34,44 @@ class ProgramTest(unittest.TestCase):
         self.addCleanup(process.terminate)
         return process
 
-    def start_display(self):
-        display = self.start("Xvfb", "-displayfd", "1", "-screen", "0", "1280x800x24", "-fbdir", self.folder, "-noreset",
-                             stdout=subprocess.PIPE, stderr=subprocess.DEVNULL)
+    def start_display(self, width=1280, height=800):
+        self.screen_size = (width, height)
+        display = self.start("Xvfb", "-displayfd", "1", "-screen", "0", f"{width}x{height}x24", "-fbdir", self.folder,
+                             "-noreset", stdout=subprocess.PIPE, stderr=subprocess.DEVNULL)
         self.environment["DISPLAY"] = ":" + display.stdout.readline().strip()
+
+    def screen(self):
+        """The screen's pixels, row by row, as 0xRRGGBB numbers."""
+        width, height = self.screen_size
+        # The file's header and palette come first.
+        return memoryview((self.folder / "Xvfb_screen0").read_bytes()[-width * height * 4:]).cast("I")
+
+    def colours_on_screen(self, left=0, top=0, right=None, bottom=None):
+        width, height = self.screen_size
+        right, bottom, pixels = right or width, bottom or height, self.screen()
+        return len({pixel for y in range(top, bottom) for pixel in pixels[y * width + left:y * width + right]})
+
+    def xdotool(self, words):
+        return subprocess.check_output(["xdotool", *words.split()], env=self.environment, text=True, timeout=PATIENCE)
 
     def log(self):
         return (self.folder / "log").read_text()
+
+    def tap_until(self, spots, condition, what):
+        """Taps the spots in turn until the condition holds: a tap that comes before its button is lost."""
+        deadline = time.monotonic() + PATIENCE
+        while True:
+            for x, y in spots:
+                self.xdotool(f"mousemove --window {self.window} {x} {y} click 1")
+                pause = time.monotonic() + 2
+                while time.monotonic() < pause:
+                    if condition():
+                        return
+                    time.sleep(0.05)
+            self.assertLess(time.monotonic(), deadline, f"tapped in vain for {what}; the log:\n{self.log()}")
+
+    def logged(self, words):
+        return lambda: words in self.log()
 
     def wait_until(self, condition, what):
         deadline = time.monotonic() + PATIENCE
@@ -49,14 +81,6 @@ class ProgramTest(unittest.TestCase):
 
 
 class Window(ProgramTest):
-    def colours_on_screen(self):
-        # The file's header and palette come first.
-        pixels = (self.folder / "Xvfb_screen0").read_bytes()[-1280 * 800 * 4:]
-        return len(set(memoryview(pixels).cast("I")))
-
-    def xdotool(self, words):
-        return subprocess.check_output(["xdotool", *words.split()], env=self.environment, text=True, timeout=PATIENCE)
-
     def test_draws_takes_clicks_at_any_size_and_ends_cleanly(self):
         self.start_display()
         # That platform opens with its splash pictures, which need no server.
@@ -121,6 +145,79 @@ class Play(ProgramTest):
         self.assertFalse(Path(f"/proc/{server}").exists(), "the server outlived the game")
         self.assertEqual(sorted(path.name for path in data.iterdir()), ["veteran"])
         self.assertTrue((data / "veteran/server").is_dir())
+
+
+class Hub(ProgramTest):
+    """A veteran's first game by the mouse alone: the login frame, registration, the server, the role, and the hub."""
+    WIDTH, HEIGHT = 1136, 640
+
+    def window_is_up(self):
+        # A window's plain body covers the middle of the screen, where the hub and the login frame are busy pictures.
+        return self.colours_on_screen(480, 360, 960, 570) < 500
+
+    def save_screenshot(self, name):
+        from PIL import Image
+        file = PROGRAM.parents[1] / "screens/program" / f"{name}.png"
+        file.parent.mkdir(parents=True, exist_ok=True)
+        Image.frombytes("RGB", (self.WIDTH, self.HEIGHT), bytes(self.screen()), "raw", "BGRX").save(file)
+
+    def test_a_veteran_logs_in_to_the_hub_and_the_game_ends_cleanly(self):
+        self.start_display(self.WIDTH, self.HEIGHT)
+        play = self.start(PLAY, PROGRAM.parent, "--veteran", "--size", f"{self.WIDTH}x{self.HEIGHT}",
+                          stdout=self.enterContext(open(self.folder / "log", "w")), stderr=subprocess.STDOUT)
+        self.wait_until(self.logged("MODULE_ClientLoginResponse"), "the login frame")
+        self.wait_until(lambda: self.colours_on_screen() > 1000, "the login frame's picture")
+        self.window = self.xdotool("search --name Velmoran").split()[0]
+
+        # The frame, then the registration that a new install offers, its notice, and the server's enter button.
+        self.tap_until([(568, 480)], self.logged("ACCOUNTCENTER_AutoRegistResponse"), "the registration")
+        self.tap_until([(568, 505)], self.logged("ACCOUNTCENTER_NoticeResponse"), "the notice")
+        self.tap_until([(800, 120), (568, 475)], self.logged("USER_LoginGameResponse"), "the role's creation")
+        self.tap_until([(1000, 590)], self.logged("USER_PlayerLoginResponse"), "the hub")
+        # The hub greets with its announcement; its close button lies over an icon of the hub.
+        self.wait_until(self.window_is_up, "the hub's announcement")
+        self.tap_until([(985, 48)], lambda: not self.window_is_up(), "the announcement to close")
+
+        time.sleep(1)
+        self.save_screenshot("hub")
+        self.assertFalse(self.window_is_up(), "a window stands over the hub")
+        self.assertGreater(self.colours_on_screen(), 5000, "the hub is blank")
+        self.assertNotIn("fault: ", self.log())
+
+        client = self.xdotool(f"getwindowpid {self.window}").strip()
+        os.kill(int(client), signal.SIGTERM)
+        self.assertEqual(play.wait(PATIENCE), 0, self.log())
+
+
+class Installed(ProgramTest):
+    def test_an_installed_tree_runs_after_a_move_from_any_folder(self):
+        first = self.folder / "first"
+        subprocess.run(["cmake", "--install", PROGRAM.parent, "--prefix", first], check=True, capture_output=True,
+                       timeout=PATIENCE)
+        moved = first.rename(self.folder / "moved")
+        elsewhere = self.folder / "elsewhere"
+        data = elsewhere / "data"
+        # Past the prologue of a first start, which needs no server.
+        data.mkdir(parents=True)
+        (data / "settings.json").write_text('{"isFirstRun": false}')
+        self.start_display()
+
+        server = self.start(moved / "bin/velmoran-server", "--port", "0", "--data-dir", data / "server", cwd=elsewhere,
+                            stdout=subprocess.PIPE)
+        address = server.stdout.readline().split()[-1]
+        client = self.start(moved / "bin/velmoran", "--server", address, "--data-dir", data, cwd=elsewhere,
+                            stdout=self.enterContext(open(self.folder / "log", "w")), stderr=subprocess.STDOUT)
+        self.wait_until(self.logged("MODULE_ClientLoginResponse"), "the login frame")
+        self.wait_until(lambda: self.colours_on_screen() > 1000, "the login frame's picture")
+        self.window = self.xdotool("search --name Velmoran").split()[0]
+        # The account that the frame's tap asks for comes from the installed server's own data.
+        self.tap_until([(568, 480)], self.logged("ACCOUNTCENTER_AutoRegistResponse"), "the registration")
+        self.assertNotIn("fault: ", self.log())
+
+        client.terminate()
+        self.assertEqual(client.wait(PATIENCE), 0, self.log())
+        server.terminate()
+        self.assertEqual(server.wait(PATIENCE), 0)
 
 
 class Refusals(ProgramTest):
