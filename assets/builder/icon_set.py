@@ -19,7 +19,7 @@ _icons = {}
 def load(folder):
     archive = folder / f"iconify-json-game-icons-{VERSION}.tgz"
     if not archive.exists():
-        command = ["npm", "pack", "--silent", "--prefer-offline", f"{PACKAGE}@{VERSION}"]
+        command = ["npm", "pack", "--loglevel=error", "--prefer-offline", f"{PACKAGE}@{VERSION}"]
         result = subprocess.run(command, cwd=folder, capture_output=True, text=True)
         if result.returncode:
             raise BuildError(f"could not fetch {PACKAGE}: {result.stderr.strip()}")
