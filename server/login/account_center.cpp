@@ -1,3 +1,7 @@
+#include <algorithm>
+
+#include <fmt/format.h>
+
 #include "protocol/account.h"
 #include "protocol/channel.h"
 #include "server/login/accounts.h"

@@ -1,11 +1,14 @@
 #include "server/login/login_data.h"
 
+#include <fmt/format.h>
+
 #include "core/files.h"
 
 namespace velmoran::server {
 
 std::string LoginData::noticeText() const {
     std::vector<std::string> sections;
+    sections.reserve(notice.size());
     for (const auto& [heading, lines] : notice)
         sections.push_back(fmt::format("{}|{}", heading, fmt::join(lines, "\n")));
     return fmt::to_string(fmt::join(sections, "||"));

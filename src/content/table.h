@@ -27,7 +27,10 @@ public:
     friend bool operator==(const TableText& a, std::string_view b) { return a.view() == b; }
     friend bool operator==(const TableText& a, const TableText& b) { return a.view() == b.view(); }
     friend std::string operator+(const TableText& a, std::string_view b) { return a.str().append(b); }
-    friend std::string operator+(std::string a, const TableText& b) { return a.append(b.view()); }
+    friend std::string operator+(std::string a, const TableText& b) {
+        a += b.view();
+        return a;
+    }
     friend std::string operator+(const TableText& a, const TableText& b) { return a + b.view(); }
     friend std::ostream& operator<<(std::ostream& out, const TableText& text);
 
