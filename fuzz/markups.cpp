@@ -63,7 +63,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     require(std::isfinite(rich.h()) && rich.w() <= kWidth + kFontSize);
     layOutChat(text);
     auto& body = runningScene().add<QWidget>().at(0, 600);
-    require(std::isfinite(makeContext(body, text, kFontSize, std::nullopt)));
+    require(std::isfinite(makeContext(body, text, kFontSize, std::nullopt, kWidth)));
 
     rich.removeFromParent();
     body.removeFromParent();

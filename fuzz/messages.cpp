@@ -168,7 +168,7 @@ private:
 
     /// Goes to the scene, with that screen over it. A client that has lost its login starts again.
     void reach(size_t scene, size_t screen, bool always = false) {
-        if (!server_->connections().size() || isUp<route::Login>()) logIn();
+        if (server_->connections().empty() || isUp<route::Login>()) logIn();
         if (always || scene != scene_ || !kScenes[scene].isUp()) {
             kScenes[scene].open();
             stepUntil([&] { return isAtRest() && kScenes[scene].isUp(); });
