@@ -25,7 +25,7 @@ BATTLE_SendPrizeResponse shown(const Prize& prize) {
     return {.prizeExp = static_cast<int32_t>(prize.exp),
             .prizeMoney = static_cast<int32_t>(prize.copper),
             .prizeCredit = static_cast<int32_t>(prize.prestige),
-            .item = prize.items.empty() ? std::nullopt : std::optional(showItem(prize.items.front()))};
+            .prizeitems = prize.items.empty() ? std::nullopt : std::optional(showItem(prize.items.front()))};
 }
 
 }  // namespace

@@ -133,9 +133,9 @@ struct BATTLE_SendPrizeResponse {
     int32_t prizeMoney = 0;
     int32_t prizeSee = 0;
     int32_t prizeCredit = 0;
-    std::optional<ItemRecord> item;
+    std::optional<ItemRecord> prizeitems;  ///< The message brings one item at most.
 
-    void fields(auto& io) { io(prizeExp, prizeMoney, prizeSee, prizeCredit, optionalBlob(item)); }
+    void fields(auto& io) { io(prizeExp, prizeMoney, prizeSee, prizeCredit, optionalBlob(prizeitems)); }
 };
 
 }  // namespace velmoran

@@ -16,6 +16,8 @@
 #include "shell/fights.h"
 #include "shell/loading_scene.h"
 #include "shell/shell.h"
+#include "shell/tips/tip_floater.h"
+#include "shell/widgets/item_grids.h"
 #include "support/journey.h"
 #include "ui/talk.h"
 #include "ui/widgets.h"
@@ -143,6 +145,35 @@ TEST_F(BattleJourney, ARobberysPrizeThatComesWhileTheFightPlaysShowsOnItsResult)
     EXPECT_TRUE(robot.sees("劫下了青云镖局的镖车"));
     EXPECT_TRUE(robot.sees(strings::battle_result_copper_amount(4321)));
     EXPECT_EQ(battleContext().battleResultType, BattleResultType::Stage);
+}
+
+TEST_F(BattleJourney, AWonItemFallsIntoABagCellThatWearsTheGoldFrameWhileItsTipIsOpen) {
+    enter(veteran());
+    const server::Outcome outcome =
+        simulated(server::teamOf(server::bots().front()), server::teamOf(newRole().build()), 12);
+    ASSERT_TRUE(outcome.won);
+    replay(outcome, {.requestBattleType = BattleRequestType::TYPE_COMMON_STAGE, .requestNpcId = kFirstFight});
+    const ItemRecord spoil{.count = 2, .name = "蟠桃", .quality = 3, .iconId = 320};
+    Battle::inst->gotPrizeBattleLater({.prizeExp = 60, .prizeMoney = 900, .prizeitems = spoil});
+    playOut();
+    robot.waitFor(Target::of<BattleResult>());
+
+    auto& grid = dynamic_cast<PrizeGrid&>(robot.find(Target::of<PrizeGrid>()));
+    ASSERT_EQ(grid.getCellCount(), 1);
+    QBagCell& cell = *grid.getCell(1);
+    EXPECT_EQ(cell.iconId(), spoil.iconId);
+    EXPECT_EQ(cell.count(), spoil.count);
+    // It falls in from above and lands where a grid lays out its first cell.
+    EXPECT_FALSE(cell.isVisible());
+    robot.wait(2).screenshot("won_item");
+    EXPECT_TRUE(cell.isVisible());
+    EXPECT_EQ(cell.pos(), QBagGrid(1, 1, 1).getCell(1)->pos());
+
+    robot.tap(cell).waitFor(Target("蟠桃").in(Target::of<TipFloater>()));
+    EXPECT_TRUE(cell.sel->isVisible());
+    robot.screenshot("won_item_tip");
+    robot.tapAt(screenCenter() + Point{0, 250}).waitUntilGone(Target::of<TipFloater>());
+    EXPECT_FALSE(cell.sel->isVisible());
 }
 
 TEST_F(BattleJourney, ALostFightShowsAdviceForThePlayersLevelAndReturnsWhereItWasAsked) {

@@ -9,7 +9,7 @@
 #include "shell/routes.h"
 #include "shell/tutorial/guide_manager.h"
 #include "shell/tutorial/notify_center.h"
-#include "shell/widgets/prize_cell.h"
+#include "shell/widgets/item_grids.h"
 #include "ui/activity_mark.h"
 #include "ui/widgets.h"
 
@@ -26,6 +26,7 @@ constexpr Color kGain{0, 255, 0};
 constexpr float kAmountSize = 35;
 constexpr Seconds kBannerStep = 0.15;
 constexpr float kDrop = 80;
+constexpr Seconds kDropTime = 0.7;
 
 /// The lose advice, by the player's level.
 std::string_view adviceFor(int level) {
@@ -244,11 +245,17 @@ void BattleResult::buildStage(float left, float top) {
     showMarks(exp, &copper);
     y -= 70;
     panel_->add<QImage>(Resource::RES_BATTLE_RESULT_ZHANLIPIN).at(left, y, ANCHOR_LEFTCENTER);
-    if (!prize_ || !prize_->item) return;
-    auto& cell = panel_->add<PrizeCell>(Prize(*prize_->item)).hidden().at(left + 50, y - 70);
-    // The spoils fall in with a bounce.
-    cell.runAction(act::sequence(
-        {act::moveBy(0.7, {0, kDrop}), act::show(), act::eased(ease::elasticOut, act::moveBy(0.7, {0, -kDrop}))}));
+    if (!prize_ || !prize_->prizeitems) return;
+    const std::vector<Prize> spoils{Prize(*prize_->prizeitems)};
+    auto& grid = panel_->add<PrizeGrid>(spoils, static_cast<int>(spoils.size())).at(left, y - 30, ANCHOR_TOPLEFT);
+    grid.pagenum->setVisible(false);
+    // The cells fall in from above the grid.
+    grid.pageview->setClippingEnabled(false);
+    for (const Handle<QBagCell>& cell : grid.cells()) {
+        cell->setVisible(false);
+        cell->runAction(act::sequence({act::moveBy(kDropTime, {0, kDrop}), act::show(),
+                                       act::eased(ease::elasticOut, act::moveBy(kDropTime, {0, -kDrop}))}));
+    }
 }
 
 void BattleResult::onEnter() {
@@ -274,7 +281,7 @@ void BattleResult::queueRewards() {
     if (prize_->prizeMoney > 0) fly(strings::battle_result_get_money(prize_->prizeMoney), RES_TIP_TONGBI);
     if (prize_->prizeSee > 0) fly(strings::battle_result_get_see(prize_->prizeSee), "");
     if (prize_->prizeCredit > 0) fly(strings::battle_result_get_credit(prize_->prizeCredit), RES_TIP_TIANBI);
-    if (const auto& item = prize_->item) {
+    if (const auto& item = prize_->prizeitems) {
         Dialog::showFlyString({.message = strings::battle_result_item(item->name),
                                .color = Util::getQualityColor(item->quality),
                                .icon = getItemResName(item->iconId),

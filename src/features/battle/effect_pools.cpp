@@ -2,6 +2,7 @@
 
 #include "content/resource.h"
 #include "content/sound_cfg.h"
+#include "core/log.h"
 #include "features/battle/battle_film.h"
 #include "model/battle_context.h"
 #include "model/player.h"
@@ -128,7 +129,9 @@ void EffectPools::preloadSounds(const std::vector<BattleFilm>& films, const Form
     for (const BattleFilm& film : films) {
         if (film.type != BattleFilm::TYPE_ATTACK || !film.isSkill() || sideOf(film.source()) != SIDE_LEFT) continue;
         const SoundCfg* row = SoundCfg::find(leftFigure(*fight, film.source()));
-        if (row && !row->voice.empty()) AudioManager::preloadEffect("voices/" + row->voice);
+        if (!row || row->voice.empty()) continue;
+        if (!row->text.empty()) log::info("{}", row->text);
+        AudioManager::preloadEffect("voices/" + row->voice);
     }
 }
 
