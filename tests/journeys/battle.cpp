@@ -417,6 +417,10 @@ TEST_F(BattleJourney, EveryShapeOfEffectStrikes) {
             },
             20);
         robot.wait(0.2).screenshot(std::string("strike_") + shape.name);
+        // No effect covers the buttons.
+        for (const Handle<QWidget>& instance : Battle::inst->effects.find(effect)) {
+            EXPECT_LT(instance->z(), Battle::inst->controls().skipBattle->z()) << shape.name;
+        }
         robot.waitUntil([] { return Battle::inst->isFinishedBattle; }, 60);
         for (const PositionId target : shape.targets) {
             if (const BattleSprite* unit = Battle::inst->findUnit(target)) {

@@ -24,7 +24,6 @@ namespace {
 
 constexpr int kMovieMap = 44;
 constexpr int kMovieRounds = 3;
-constexpr int kMaskZ = 50;
 constexpr Color kMaskColor{0, 0, 0, 160};
 constexpr int kCoverZ = 100;
 constexpr int kNumberZ = 10000;
@@ -316,7 +315,7 @@ void Battle::initBg(bool talk) {
     if (battleBgImg) battleBgImg->removeFromParent();
     battleBgImg = add<QBackground>(current_.block.battleMapId, QBackground::BATTLE_BG_EDGE).z(0).get();
     if (mask) mask->removeFromParent();
-    mask = add<QLayer>(kMaskColor).z(kMaskZ).hidden().at(0, 0);
+    mask = add<QLayer>(kMaskColor).z(MASK_ZORDER).hidden().at(0, 0);
     displayUnits(talk);
     controls_->buildSkip();
     controls_->buildRound(roundCount);
@@ -326,7 +325,7 @@ void Battle::initBg(bool talk) {
 void Battle::initBgMovie() {
     if (battleBgImg) battleBgImg->removeFromParent();
     battleBgImg = add<QBackground>(getBgResName(current_.block.battleMapId)).z(0).get();
-    mask = add<QLayer>(kMaskColor).z(kMaskZ).hidden().at(0, 0);
+    mask = add<QLayer>(kMaskColor).z(MASK_ZORDER).hidden().at(0, 0);
     controls_->removeRound();
     currRound = 1;
 }

@@ -23,6 +23,8 @@ public:
     static inline Handle<Battle> inst;
 
     enum Step { STEP_START = 0, STEP_END = 1, STEP_BATTLE = 2, STEP_MOVIE = 3 };
+    /// Of the mask that darkens the field while a skill is prepared; what takes part in it stands above.
+    static constexpr int MASK_ZORDER = 50;
 
     Battle();
     ~Battle() override;

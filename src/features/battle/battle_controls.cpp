@@ -16,7 +16,8 @@ namespace velmoran {
 namespace {
 
 constexpr int kSkipCountdown = 15;
-constexpr int kControlZ = 1000;
+// Above the effects and the flying numbers, which must not hide what the player may touch.
+constexpr int kControlZ = 10001;
 constexpr float kCorner = 12;
 constexpr float kSpeedScale = 0.8f;
 constexpr int kHighestVip = 20;

@@ -116,7 +116,7 @@ void BattleSprite::buildBars(const FormationUnit& unit) {
     add<QImage>(Resource::RES_BATTLE_SHADOW).z(-2).scale(figureScale_).at(0, 0);
 
     const std::string label = unit.name + " " + strings::sys_level(unit.level);
-    nameLabel_ = add<QLabel>(label, plain(kNameSize, Util::getQualityColor(unit.quality + 1)).shadowed());
+    nameLabel_ = add<QLabel>(label, plain(kNameSize, Util::getQualityColor(unit.quality + 1)).outlined(CLR_EDGE, 1.5f));
     const float boardTop = hpBg_->top();
     nameLabel_->setPos(0, boardTop + 2);
     nameLabel_->setAnchor(ANCHOR_BOTTOMCENTER);

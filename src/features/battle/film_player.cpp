@@ -16,7 +16,6 @@
 namespace velmoran {
 namespace {
 
-constexpr int kMaskZ = 50;
 constexpr int kFullRageSkill = 120;
 constexpr float kFilmMusicVolume = 0.2f;
 constexpr int kCartoonZ = 101;
@@ -65,8 +64,8 @@ void FilmPlayer::play(size_t index) {
 void FilmPlayer::showMask(const BattleFilm& film, AttackChain& chain) {
     if (!film.isSkill() || chain.atkUnit->rage() < kFullRageSkill || !battle_.mask) return;
     battle_.mask->setVisible(true);
-    chain.atkUnit->setZ(kMaskZ + 10);
-    for (BattleSprite* target : chain.defUnit) target->setZ(kMaskZ + 10);
+    chain.atkUnit->setZ(Battle::MASK_ZORDER + 10);
+    for (BattleSprite* target : chain.defUnit) target->setZ(Battle::MASK_ZORDER + 10);
 }
 
 void FilmPlayer::hideMask() {
