@@ -19,9 +19,11 @@ double processorTimeOf(const std::function<void()>& work) {
 
 }  // namespace
 
-double timeRatio(benchmark::State& state, const std::function<void()>& work, const std::function<void()>& yardstick) {
+double timeRatio(benchmark::State& state, const std::function<void()>& work, const std::function<void()>& yardstick,
+                 const std::function<void()>& between) {
     std::vector<double> ratios;
     while (state.KeepRunning()) {
+        between();
         const double time = processorTimeOf(work);
         ratios.push_back(time / processorTimeOf(yardstick));
     }

@@ -9,8 +9,10 @@
 namespace velmoran {
 
 /// How many times longer `work` takes than `yardstick`. They take turns, and the median of the turns' ratios of
-/// processor time counts, so a busy machine changes little.
-double timeRatio(benchmark::State& state, const std::function<void()>& work, const std::function<void()>& yardstick);
+/// processor time counts, so a busy machine changes little. `between` runs before each turn, and is not timed.
+double timeRatio(
+    benchmark::State& state, const std::function<void()>& work, const std::function<void()>& yardstick,
+    const std::function<void()>& between = [] {});
 
 /// The calls of `operator new` that this thread makes during `work`.
 size_t allocationsOf(const std::function<void()>& work);

@@ -5,6 +5,7 @@
 #include "engine/director.h"
 #include "features/login/create_role/create_role.h"
 #include "features/login/update/update_ui.h"
+#include "server/role/roster.h"
 #include "shell/routes.h"
 #include "shell/shell.h"
 
@@ -21,16 +22,16 @@ enum Reach : bool { kNoWayIn = false, kFromHub = true };
 template <class R>
 Places::Place place(std::string name, Reach reach = kFromHub) {
     if constexpr (SceneRoute<R>) {
-        return {std::move(name), typeid(R), reach, [] { return sceneIsUp(R::scene); }};
+        return {std::move(name), typeid(R), reach, [] { return sceneIsUp(R::scene); }, [] { open(R{}); }};
     } else {
-        return {std::move(name), typeid(R), reach, [] { return isUp<R>(); }};
+        return {std::move(name), typeid(R), reach, [] { return isUp<R>(); }, [] { open(R{}); }};
     }
 }
 
 /// A route that opens another's screen or a dialog, or sends a request whose reply does.
 template <class R>
 Places::Place action(std::string name) {
-    return {std::move(name), typeid(R), kNoWayIn, {}};
+    return {std::move(name), typeid(R), kNoWayIn, {}, [] { open(R{}); }};
 }
 
 std::string demangled(const std::type_index& type) {
@@ -84,7 +85,8 @@ Places::Places() {
         place<MysteryShop>("MysteryShop"),
         place<VipIntro>("VipIntro"),
         place<FirstRecharge>("FirstRecharge"),
-        place<OtherPlayer>("OtherPlayer"),
+        {"OtherPlayer", typeid(OtherPlayer), kFromHub, [] { return isUp<OtherPlayer>(); },
+         [] { open(OtherPlayer{.playerId = server::bots().front().id}); }},
         // Before the hub, or opened only by a start with `--open`.
         place<Login>("Login", kNoWayIn),
         {"Update", typeid(Update), kNoWayIn, [] { return static_cast<bool>(UpdateUI::inst); }},

@@ -18,6 +18,8 @@ public:
         bool fromHub;
         /// Whether it is up and at rest, and so reached. Empty for a route that shows no screen of its own.
         std::function<bool()> isUp;
+        /// Opens it as the game's own buttons would.
+        std::function<void()> open;
     };
 
     Places();
