@@ -27,13 +27,19 @@ extern char** environ;
 namespace velmoran {
 namespace {
 
-using Wall = std::chrono::steady_clock;
-
 constexpr int kLaunches = 7;
 constexpr int kTours = 3;
 constexpr Seconds kLoginPatience = 30;
 /// The taps that may close what a screen opened, before the bench switches to the hub itself.
 constexpr int kTapsBack = 40;
+
+/// Milliseconds of processor time that this process, all its threads together, has taken since its launch: a busy
+/// machine changes it far less than the time on the clock.
+double processorMs() {
+    timespec time{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &time);
+    return double(time.tv_sec) * 1000 + double(time.tv_nsec) / 1e6;
+}
 
 double median(std::vector<double> values) {
     std::ranges::sort(values);
@@ -111,9 +117,9 @@ struct Opening {
 Opening open(Play& play, const Places::Place& place) {
     Opening opening;
     const auto timed = [&](auto&& work) {
-        const Wall::time_point start = Wall::now();
+        const double start = processorMs();
         work();
-        opening.ms += std::chrono::duration<double, std::milli>(Wall::now() - start).count();
+        opening.ms += processorMs() - start;
         opening.loaded = opening.loaded || Loading::inst;
         play.betweenFrames();
     };
@@ -166,7 +172,7 @@ int bareWindow() {
     const SDL_Rect corner{0, 0, 1, 1};
     Uint32 pixel = 0;
     SDL_RenderReadPixels(renderer, &corner, SDL_PIXELFORMAT_RGBA32, &pixel, sizeof pixel);
-    say("frame", 0);
+    say("frame", processorMs());
     say("peak", peakMemory());
     SDL_DestroyRenderer(renderer);
     SDL_DestroyWindow(window);
@@ -194,7 +200,7 @@ int launchToLogin(int port) {
         Play::finishFrame();
         if (shown) break;
     }
-    say("frame", 0);
+    say("frame", processorMs());
     client.stop();
     return 0;
 }
@@ -219,12 +225,17 @@ namespace {
 
 void startAgainstBare(benchmark::State& state) {
     const ServerProgram server;
-    std::vector<double> bare, start;
+    std::vector<double> bare, start, bareOnClock, startOnClock;
     for (auto _ : state) {
-        bare.push_back(lineOf(launchProbe({"bare"}), "frame").atMs);
-        start.push_back(lineOf(launchProbe({"start", std::to_string(server.port())}), "frame").atMs);
+        const ProbeLine bareFrame = lineOf(launchProbe({"bare"}), "frame");
+        const ProbeLine loginFrame = lineOf(launchProbe({"start", std::to_string(server.port())}), "frame");
+        bare.push_back(bareFrame.value);
+        start.push_back(loginFrame.value);
+        bareOnClock.push_back(bareFrame.atMs);
+        startOnClock.push_back(loginFrame.atMs);
     }
-    state.SetLabel(fmt::format("bare {:.0f} ms, to the login {:.0f} ms", median(bare), median(start)));
+    state.SetLabel(fmt::format("processor time: bare {:.0f} ms, to the login {:.0f} ms; on the clock {:.0f} and {:.0f}",
+                               median(bare), median(start), median(bareOnClock), median(startOnClock)));
     state.counters["start_vs_bare"] = median(start) / median(bare);
 }
 BENCHMARK(startAgainstBare)->Iterations(kLaunches)->Unit(benchmark::kMillisecond);
@@ -234,7 +245,7 @@ void toursAgainstBare(benchmark::State& state) {
     std::map<std::string, std::vector<double>> openings;
     for (auto _ : state) {
         const auto bare = launchProbe({"bare"});
-        bareTimes.push_back(lineOf(bare, "frame").atMs);
+        bareTimes.push_back(lineOf(bare, "frame").value);
         bareMemory.push_back(lineOf(bare, "peak").value);
         const auto tour = launchProbe({"tour", "2"});
         for (const ProbeLine& line : tour) {
