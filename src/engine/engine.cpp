@@ -1,5 +1,7 @@
 #include "engine/engine.h"
 
+#include <malloc.h>
+
 #include "core/fault.h"
 #include "core/runtime.h"
 #include "engine/action_runner.h"
@@ -14,10 +16,23 @@
 #include "engine/touch_dispatcher.h"
 
 namespace velmoran {
+namespace {
+
+/// A picture passes through buffers of megabytes while it loads. Left to the heap, those freed would keep the memory
+/// of the largest for good; mapped apart, they go back to the system when freed.
+bool mapBigBuffersApart() {
+    constexpr int kMappedFrom = 256 * 1024;
+    constexpr int kTrimmedFrom = 1024 * 1024;
+    return mallopt(M_MMAP_THRESHOLD, kMappedFrom) == 1 && mallopt(M_TRIM_THRESHOLD, kTrimmedFrom) == 1;
+}
+
+}  // namespace
 
 struct Engine::Services {
     explicit Services(const WindowOptions& options) : window(options) {}
 
+    // Before the window, whose driver makes buffers as big.
+    bool bigBuffersApart = mapBigBuffersApart();
     Window window;
     Canvas canvas{window.renderer()};
     TextureCache textures{window.renderer()};

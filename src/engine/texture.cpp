@@ -1,5 +1,6 @@
 #include "engine/texture.h"
 
+#include <span>
 #include <stdexcept>
 
 #include <SDL_image.h>
@@ -37,11 +38,19 @@ Texture::~Texture() {
 }
 
 void Texture::write(Bitmap bitmap, int x, int y) {
-    for (Color& pixel : bitmap.pixels) {
-        if (pixel.a != 255) pixel = pixel.premultiplied();
+    writeInPlace(bitmap.pixels.data(), {bitmap.width, bitmap.height}, pitchOf(bitmap.width), x, y);
+}
+
+void Texture::writeInPlace(Color* pixels, Size size, int pitch, int x, int y) {
+    const auto [width, height] = size;
+    for (int row = 0; row < int(height); ++row) {
+        Color* const first = reinterpret_cast<Color*>(reinterpret_cast<char*>(pixels) + size_t(row) * pitch);
+        for (Color& pixel : std::span(first, size_t(width))) {
+            if (pixel.a != 255) pixel = pixel.premultiplied();
+        }
     }
-    const SDL_Rect area{x, y, bitmap.width, bitmap.height};
-    SDL_UpdateTexture(handle_, &area, bitmap.pixels.data(), pitchOf(bitmap.width));
+    const SDL_Rect area{x, y, int(width), int(height)};
+    SDL_UpdateTexture(handle_, &area, pixels, pitch);
 }
 
 Rect Texture::uvOf(const Rect& part) const {

@@ -1,7 +1,12 @@
 #include "engine/texture_cache.h"
 
+#include <span>
+
+#include <SDL_image.h>
+
 #include "core/log.h"
 #include "core/runtime.h"
+#include "engine/sdl.h"
 
 namespace velmoran {
 namespace {
@@ -34,10 +39,17 @@ Bitmap placeholder() {
     return bitmap;
 }
 
-void drainColor(Bitmap& bitmap) {
-    for (Color& pixel : bitmap.pixels) {
+void drainColor(std::span<Color> pixels) {
+    for (Color& pixel : pixels) {
         pixel.r = pixel.g = pixel.b = static_cast<uint8_t>((pixel.r * 299 + pixel.g * 587 + pixel.b * 114) / 1000);
     }
+}
+
+/// The file's pixels in RGBA, as the decoder left them: a big picture is copied no more than it must be.
+Surface decode(const Path& file) {
+    Surface loaded(IMG_Load_RW(SDL_RWFromFile(file.c_str(), "rb"), SDL_TRUE));
+    if (!loaded || loaded->format->format == SDL_PIXELFORMAT_RGBA32) return loaded;
+    return Surface(SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_RGBA32, 0));
 }
 
 }  // namespace
@@ -55,15 +67,24 @@ bool TextureCache::exists(std::string_view name) {
 
 std::shared_ptr<const Texture> TextureCache::load(std::string_view name, Look look) {
     const auto file = findPicture(name);
-    auto bitmap = file ? Bitmap::load(file->path) : std::nullopt;
-    const float density = bitmap ? file->density : 1;
-    if (!bitmap) {
+    const Surface surface = file ? decode(file->path) : nullptr;
+    if (!surface) {
         if (reported_.emplace(name).second) log::fault("missing or broken picture: {}", name);
-        bitmap = placeholder();
+        Bitmap bitmap = placeholder();
+        if (look == Look::Grey) drainColor(bitmap.pixels);
+        auto texture = std::make_shared<Texture>(renderer_, bitmap.width, bitmap.height, 1, Texture::Use::Picture);
+        texture->write(std::move(bitmap));
+        return texture;
     }
-    if (look == Look::Grey) drainColor(*bitmap);
-    auto texture = std::make_shared<Texture>(renderer_, bitmap->width, bitmap->height, density, Texture::Use::Picture);
-    texture->write(std::move(*bitmap));
+    auto* const pixels = static_cast<Color*>(surface->pixels);
+    if (look == Look::Grey) {
+        for (int row = 0; row < surface->h; ++row) {
+            drainColor({reinterpret_cast<Color*>(static_cast<char*>(surface->pixels) + size_t(row) * surface->pitch),
+                        size_t(surface->w)});
+        }
+    }
+    auto texture = std::make_shared<Texture>(renderer_, surface->w, surface->h, file->density, Texture::Use::Picture);
+    texture->writeInPlace(pixels, {surface->w, surface->h}, surface->pitch);
     return texture;
 }
 

@@ -16,10 +16,14 @@ bool NotifyCenter::Notice::hasButton() const {
 }
 
 NotifyCenter::NotifyCenter() {
-    for (const TableText* file :
-         {&Resource::RES_NOTIFY_LEVELUP, &Resource::RES_NOTIFY_TASK_ARM_FINISH, &Resource::RES_NOTIFY_NEWFUNC_OPEN}) {
-        arms_.push_back(engine().animations.get(*file));
-    }
+    // Nothing is celebrated before a role has logged in, and the login screen need not wait for them.
+    listen(signals().loggedIn, [this] {
+        if (!arms_.empty()) return;
+        for (const TableText* file : {&Resource::RES_NOTIFY_LEVELUP, &Resource::RES_NOTIFY_TASK_ARM_FINISH,
+                                      &Resource::RES_NOTIFY_NEWFUNC_OPEN}) {
+            arms_.push_back(engine().animations.get(*file));
+        }
+    });
     listen(signals().roleChanged, [this] { clear(); });
     listen(sdkBridge().loggedOut, [this] { clear(); });
 }
