@@ -45,8 +45,9 @@ void Texture::writeInPlace(Color* pixels, Size size, int pitch, int x, int y) {
     const auto [width, height] = size;
     for (int row = 0; row < int(height); ++row) {
         Color* const first = reinterpret_cast<Color*>(reinterpret_cast<char*>(pixels) + size_t(row) * pitch);
+        // Most pixels of a sheet are wholly clear or wholly solid, and need no sums.
         for (Color& pixel : std::span(first, size_t(width))) {
-            if (pixel.a != 255) pixel = pixel.premultiplied();
+            if (pixel.a != 255) pixel = pixel.a == 0 ? kTransparent : pixel.premultiplied();
         }
     }
     const SDL_Rect area{x, y, int(width), int(height)};
