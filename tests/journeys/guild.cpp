@@ -35,6 +35,7 @@ protected:
     }
 
     GuildList& openList() {
+        dragIntoView(Resource::RES_HOME_GUILD_PALACE);
         robot.tap(Resource::RES_HOME_GUILD_PALACE).waitFor(Target::of<GuildList>());
         settle();
         return *GuildList::inst;
@@ -275,6 +276,7 @@ TEST_F(GuildJourney, AMemberOfTheMostContributionImpeachesALeaderLongAway) {
     player().guildId = 901;
     player().guild = "落霞庄";
     player().guildJob = "帮众";
+    dragIntoView(Resource::RES_HOME_GUILD_PALACE);
     robot.tap(Resource::RES_HOME_GUILD_PALACE);
     waitForScene(SCENE_ID_GUILD);
     settle();

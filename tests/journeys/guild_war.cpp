@@ -46,6 +46,7 @@ protected:
         player().guildId = 900;
         player().guild = "逍遥阁";
         player().guildJob = "帮主";
+        dragIntoView(Resource::RES_HOME_GUILD_PALACE);
         robot.tap(Resource::RES_HOME_GUILD_PALACE);
         waitForScene(SCENE_ID_GUILD);
         settle();

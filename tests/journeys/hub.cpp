@@ -93,6 +93,7 @@ TEST_F(HubJourney, TheIslandDragsWithItsDepthsAtTheirOwnSpeedsAndStopsAtItsEnds)
 
 TEST_F(HubJourney, AClosedFunctionSaysHowItOpensOnceInEachWindow) {
     enterHub(newRole());
+    dragIntoView(Resource::RES_HOME_GUILD_PALACE);
     robot.tap(Resource::RES_HOME_DOUSHEN_PALACE).tap(Resource::RES_HOME_GUILD_PALACE);
     robot.tap(Resource::RES_HOME_DOUSHEN_PALACE).tap(Resource::RES_HOME_DOUSHEN_PALACE);
     EXPECT_EQ(robot.count(kArenaOpens), 1);
@@ -213,6 +214,14 @@ TEST_F(HubJourney, TheDaysNoticeShowsOnceAboveLevelOne) {
     }
     EXPECT_TRUE(player().systemMsg.empty());
     EXPECT_TRUE(commonData().isOpenSystemMsg);
+
+    // Back from the map, the hub does not show it again.
+    robot.tap(Target::of<QButtonClose>()).waitUntilGone("游戏公告");
+    robot.tap(Resource::RES_HOME_XIAJIE);
+    waitForScene(SCENE_ID_STAGE);
+    robot.tap("回天界");
+    waitForScene(SCENE_ID_HOME);
+    EXPECT_FALSE(robot.wait(1).sees("游戏公告"));
 
     // One that cannot be read says so, and waits for the next visit.
     player().systemMsg = "公告|";

@@ -19,6 +19,8 @@ namespace velmoran {
 
 /// Plays the real client by taps, over a real socket, against the local server, on virtual time.
 /// It also fails on a logged fault (a missing file or glyph, an unread message) and on nodes that outlive the client.
+/// The window is 1136x640; `VELMORAN_SIZE=WxH` plays every journey in another, with its screenshots in
+/// build/screens-WxH/.
 class Journey : public testing::Test {
 protected:
     /// Screenshots go to build/screens/<album>/.
@@ -34,6 +36,9 @@ protected:
     /// Logs in with that role, skipping the login screen, and returns with the hub up and at rest.
     /// Makes the client if there is none. The result is the server's own record of the role.
     server::Role& enterHub(const RoleBuilder& role);
+    /// Drags the hub's island to the left until `target` stands well inside the window, as a player does on a
+    /// narrow one.
+    void dragIntoView(const Target& target);
     /// Waits until a scene is up, loading screen and fade behind it.
     void waitForScene(SceneId id, Seconds patience = Robot::kPatience);
 

@@ -41,10 +41,6 @@ bool isCovered(const Node& target, const std::vector<Node*>& claimants) {
     return std::ranges::none_of(claimants, [&](const Node* node) { return related(*node, target); });
 }
 
-Path screensFolder() {
-    return programFolder().parent_path() / "screens";
-}
-
 }  // namespace
 
 std::vector<Node*> visibleNodes() {
@@ -241,14 +237,18 @@ Robot& Robot::release(int finger) {
 }
 
 Robot& Robot::screenshot(std::string_view name) {
-    const Path file = screensFolder() / album_ / fmt::format("{}.png", name);
+    const Path file = folder() / album_ / fmt::format("{}.png", name);
     EXPECT_TRUE(engine().screenshot().savePng(file)) << file;
     return *this;
 }
 
+Path Robot::folder() const {
+    return programFolder().parent_path() / shelf_;
+}
+
 void Robot::fail(const std::string& problem) {
     const testing::TestInfo& test = *testing::UnitTest::GetInstance()->current_test_info();
-    const Path file = screensFolder() / "failures" / fmt::format("{}.{}.png", test.test_suite_name(), test.name());
+    const Path file = folder() / "failures" / fmt::format("{}.{}.png", test.test_suite_name(), test.name());
     std::ignore = engine().screenshot().savePng(file);
     throw std::runtime_error(fmt::format("{}\n  on screen: {}\n  picture: {}", problem, visibleText(), file.string()));
 }

@@ -6,6 +6,7 @@
 #include <typeinfo>
 #include <vector>
 
+#include "core/files.h"
 #include "engine/node.h"
 
 namespace velmoran {
@@ -52,14 +53,15 @@ private:
 };
 
 /// Plays the game on virtual time, through the real touch dispatcher.
-/// What it cannot do ends the test, with what was on screen and a picture under build/screens/failures.
+/// What it cannot do ends the test, with what was on screen and a picture under build/<shelf>/failures.
 class Robot {
 public:
     /// How long it waits for something unless told otherwise.
     static constexpr Seconds kPatience = 10;
 
-    /// Screenshots go to build/screens/<album>/.
-    explicit Robot(std::string album) : album_(std::move(album)) {}
+    /// Screenshots go to build/<shelf>/<album>/.
+    explicit Robot(std::string album, std::string shelf = "screens")
+        : album_(std::move(album)), shelf_(std::move(shelf)) {}
 
     // Time.
     Robot& step(int steps = 1);
@@ -108,7 +110,10 @@ private:
     [[noreturn]] void fail(const std::string& problem);
     bool stepUntil(const std::function<bool()>& condition, Seconds patience);
 
+    Path folder() const;
+
     std::string album_;
+    std::string shelf_;
     std::map<int, Point> fingers_;
 };
 
