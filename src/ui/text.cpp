@@ -49,6 +49,28 @@ void QText::setText(std::string_view markup) {
     stackLines();
 }
 
+void QText::keepLines(int count) {
+    if (count <= 0 || lineCount() <= count) return;
+    for (size_t line = size_t(count); line < lines_.size(); ++line) {
+        for (const Handle<Node>& item : lines_[line].items) {
+            if (item) item->removeFromParent();
+        }
+    }
+    lines_.resize(size_t(count));
+    words_.clear();
+    for (const Line& line : lines_) {
+        if (line.broken) words_ += '\n';
+        for (const Handle<Node>& item : line.items) words_ += item->caption();
+    }
+    // The ellipsis stays on the last line, even where it overhangs.
+    constexpr std::string_view kEllipsis = "…";
+    words_ += kEllipsis;
+    const bool pending = std::exchange(breakPending_, false);
+    place(add<Label>(kEllipsis, style_).get(), true);
+    breakPending_ = pending;
+    stackLines();
+}
+
 void QText::addWords(std::string_view words, Color color) {
     TextStyle style = style_;
     style.color = color;
@@ -57,6 +79,8 @@ void QText::addWords(std::string_view words, Color color) {
 
     std::string piece;
     float width = 2 * style.outlineWidth;
+    // The piece ends in a closing mark that hangs past the end of the line.
+    bool hung = false;
     for (const std::string& character : Util::getUtfChars(words)) {
         const float advance = textWidth(character, style.font, style.size);
         const bool lineBegun = !piece.empty() || !lines_.back().items.empty();
@@ -72,15 +96,17 @@ void QText::addWords(std::string_view words, Color color) {
             const bool carries = start < piece.size() && (start > 0 || !lines_.back().items.empty());
             std::string carried = carries ? piece.substr(start) : std::string{};
             piece.resize(piece.size() - carried.size());
-            if (!piece.empty()) place(add<Label>(std::exchange(piece, {}), style).get());
+            if (!piece.empty()) place(add<Label>(std::exchange(piece, {}), style).get(), hung);
+            hung = false;
             startLine();
             piece = std::move(carried);
             width = 2 * style.outlineWidth + (piece.empty() ? 0 : textWidth(piece, style.font, style.size));
         }
+        hung = hung || !fits(width + advance);
         piece += character;
         width += advance;
     }
-    place(add<Label>(piece, style).get());
+    place(add<Label>(piece, style).get(), hung);
 }
 
 void QText::addPicture(const TextRun& run) {
@@ -92,9 +118,11 @@ void QText::addPicture(const TextRun& run) {
     image.onClicked = [link = *run.link] { toolkit().openLink(link); };
 }
 
-void QText::place(Node& item) {
+void QText::place(Node& item, bool overhangs) {
     const Size size = item.size() * item.scaleX();
-    if (breakPending_ || lines_.empty() || (!lines_.back().items.empty() && !fits(size.width))) startLine();
+    if (breakPending_ || lines_.empty() || (!lines_.back().items.empty() && !overhangs && !fits(size.width))) {
+        startLine();
+    }
     Line& line = lines_.back();
     Placing(item).at(line.width, 0, ANCHOR_LEFTCENTER);
     line.items.emplace_back(item);
@@ -107,8 +135,9 @@ bool QText::fits(float width) const {
 }
 
 void QText::startLine() {
-    if (std::exchange(breakPending_, false) && !words_.empty()) words_ += '\n';
-    lines_.emplace_back();
+    const bool broken = std::exchange(breakPending_, false) && !words_.empty();
+    if (broken) words_ += '\n';
+    lines_.emplace_back().broken = broken;
 }
 
 float QText::textHeight() const {

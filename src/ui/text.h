@@ -21,6 +21,8 @@ public:
     /// Shrinks or grows the box to its text.
     void pack();
     void clear();
+    /// Keeps the first `count` lines, and ends the last with an ellipsis if anything was cut.
+    void keepLines(int count);
     int lineCount() const { return static_cast<int>(lines_.size()); }
 
     /// Takes the parent's opacity at every step, for a parent that fades without its children.
@@ -41,12 +43,14 @@ private:
         std::vector<Handle<Node>> items;
         float width = 0;
         float height = 0;
+        /// It follows a break of the markup, rather than a wrap.
+        bool broken = false;
     };
 
     void addWords(std::string_view words, Color color);
     void addPicture(const TextRun& run);
-    /// Puts an item at the end of the last line, or on a new one if it must.
-    void place(Node& item);
+    /// Puts an item at the end of the last line, or on a new one if it must; one that `overhangs` never moves down.
+    void place(Node& item, bool overhangs = false);
     bool fits(float width) const;
     void startLine();
     float textHeight() const;

@@ -13,13 +13,17 @@ constexpr float kBarDrop = 100;
 constexpr int kBarOpacity = 150;
 constexpr Seconds kBarInTime = 1;
 constexpr Seconds kBarOutTime = 2;
-constexpr Size kUnwrapped{10000, 200};
+/// A line runs to at most this many bar widths, and is cut with an ellipsis beyond.
+constexpr float kLongestLine = 3;
 constexpr float kBirdLead = 20;
+constexpr float kMargin = 40;
 
-Owned<QText> makeLine(std::string_view markup) {
-    auto line = make<QText>(kUnwrapped, plain(20, COLOR_YELLOW));
+/// One line, however long or broken the markup.
+Owned<QText> makeLine(std::string_view markup, float barWidth) {
+    auto line = make<QText>(Size{kLongestLine * barWidth, 0}, plain(20, COLOR_YELLOW));
     line->isShow = false;
     line->setText(markup);
+    line->keepLines(1);
     line->pack();
     line->add<QFrameAnimate>(Resource::RES_XITONG_BIRD, 0.3, 2, FrameOptions{.interval = 0.1})
         .z(-1)
@@ -27,13 +31,16 @@ Owned<QText> makeLine(std::string_view markup) {
     return line;
 }
 
-/// In from the right, a rest in the middle, a run-up and out to the left.
-Action crossing(const Node& bar) {
+/// In from the right, a rest in the middle, a run-up and out to the left. A line longer than the bar rests with its
+/// beginning in view, and runs out at the same speed over its greater length.
+Action crossing(const Node& bar, const Node& line) {
+    const float overflow = std::max(0.f, line.w() + kBirdLead - (bar.w() - 2 * kMargin));
+    const float start = 1.5f * bar.w();
     return act::sequence({
-        act::eased(ease::out(1.5f), act::moveTo(1.5, bar.middle())),
+        act::eased(ease::out(1.5f), act::moveTo(1.5, bar.middle() + Point{overflow / 2, 0})),
         act::delay(3),
         act::eased(ease::in(0.7f), act::moveBy(0.7, {30, 0})),
-        act::moveTo(1, {-1.5 * bar.w(), bar.h() / 2}),
+        act::moveTo(1 + overflow / start, {-start - overflow / 2, bar.h() / 2}),
     });
 }
 
@@ -41,8 +48,9 @@ Action crossing(const Node& bar) {
 
 NoticeBar::NoticeBar(std::string_view markup, const Callback<>& onDone) {
     auto& bar = add<QPanelSeparateLine>(w(), kBarHeight).opacity(0).at(w() / 2, h() - kBarDrop);
-    QText& line = bar.add(makeLine(markup)).at(1.5f * bar.w(), bar.h() / 2);
-    const Action cross = crossing(bar);
+    QText& line = bar.add(makeLine(markup, bar.w())).at(1.5f * bar.w(), bar.h() / 2);
+    line.setX(line.x() + std::max(0.f, line.w() - bar.w()) / 2);
+    const Action cross = crossing(bar, line);
     line.runAction(act::sequence({act::delay(kBarInTime), cross, act::remove()}));
 
     const auto end = [this, onDone] {

@@ -6,6 +6,7 @@
 #include "ui/popups/notice_bar.h"
 #include "ui/popups/toast.h"
 #include "ui/popups/waiting_dialog.h"
+#include "ui/text.h"
 #include "ui/window.h"
 
 namespace velmoran {
@@ -111,6 +112,19 @@ TEST_F(DialogTest, NoticesTakeTurnsAndOutliveLoadingAndSceneChanges) {
     EXPECT_FALSE(robot.wait(2).sees(Target::of<NoticeBar>()));
     engine().director.replaceScene(make<QScene>());
     robot.waitFor("第三条");
+}
+
+TEST_F(DialogTest, ALongOrBrokenNoticeCrossesAsOneLineAndShowsItsBeginningAtRest) {
+    std::string text;
+    for (int part = 0; part < 400; ++part) text += "仙界";
+    Dialog::showRtoLString(text + "\n第二行");
+    robot.wait(3).screenshot("notice_bar_long");
+    const auto& line = dynamic_cast<const QText&>(robot.find(Target::containing("仙界")));
+    EXPECT_EQ(line.lineCount(), 1);
+    EXPECT_TRUE(line.caption().ends_with("…"));
+    EXPECT_GT(line.w(), winSize().width) << "it is long";
+    EXPECT_GE(line.worldBounds().left(), 0) << "its beginning is in view";
+    robot.waitUntilGone(Target::of<NoticeBar>(), 20);
 }
 
 TEST_F(DialogTest, ConfirmationsStackAndCloseOnlyByTheirOwnButtons) {

@@ -57,11 +57,29 @@ TEST_F(TextTest, WrapsAtItsWidthAndPacksToItsLines) {
     EXPECT_EQ(text.lineCount(), 1) << "packing a short text must not narrow the next";
 }
 
+TEST_F(TextTest, KeepingLinesDropsTheRestAndEndsWithAnEllipsis) {
+    QText& text = scene().add<QText>("一二三<cff0000>四五六七</c>\n\n八", 105).centered();
+    text.keepLines(2);
+    text.pack();
+    EXPECT_EQ(text.lineCount(), 2);
+    EXPECT_EQ(text.caption(), "一二三四五六七…");
+    EXPECT_FALSE(robot.sees("八"));
+    EXPECT_EQ(text.h(), 2 * lineHeight(20) + 2) << "the ellipsis stays on the last line";
+
+    text.setText("一二");
+    text.keepLines(1);
+    EXPECT_EQ(text.caption(), "一二") << "nothing cut, nothing added";
+}
+
 TEST_F(TextTest, AClosingMarkHangsAtTheEndOfAFullLineAndANumberStaysWhole) {
     QText& text = scene().add<QText>("一二三四五？六七八九十。。", 105).centered();
     EXPECT_TRUE(robot.sees("一二三四五？")) << robot.visibleText();
     EXPECT_TRUE(robot.sees("六七八九十。"));
     EXPECT_EQ(text.lineCount(), 3) << "only one mark may hang";
+
+    text.setText("一二三<cff0000>四五</c>？六");
+    EXPECT_EQ(robot.find("？").left(), robot.find("四五").right()) << "a mark hangs after words of another colour";
+    EXPECT_EQ(robot.find("六").left(), 0);
 
     text.setText("一二三四30000铜钱");
     EXPECT_TRUE(robot.sees("一二三四")) << robot.visibleText();
