@@ -8,8 +8,8 @@ namespace {
 constexpr float kPortraitScale = 1.2f;
 constexpr float kNameDrop = 8;
 constexpr float kTextGap = 5;
-/// Between the words and the edge of a narrow screen, on the side without the portrait.
-constexpr float kEdge = 24;
+/// Between the words and the side of the screen, and between them and the portrait.
+constexpr float kMargin = 28;
 
 }  // namespace
 
@@ -19,9 +19,9 @@ TalkPanel::TalkPanel(const TalkItem& line) : QWidget(STD_DESIGN_SIZE.width, STD_
     portrait_->setFlippedX(line.isOnLeft());
 
     const float taken = portrait_->w() * kPortraitScale;
-    const float left = line.isOnLeft() ? taken : kEdge;
+    const float left = (line.isOnLeft() ? taken : 0) + kMargin;
     name_ = add<QLabel>(line.name, heading(26).outlined(kBlack, 1)).at(left, 0, ANCHOR_BOTTOMLEFT);
-    text_ = add<QText>(Size{w() - taken - kEdge, 0}, plain(27)).at(left, 0, ANCHOR_TOPLEFT);
+    text_ = add<QText>(Size{w() - taken - 2 * kMargin, 0}, plain(27)).at(left, 0, ANCHOR_TOPLEFT);
 }
 
 void TalkPanel::showText(Seconds fadeTime, std::string_view markup) {

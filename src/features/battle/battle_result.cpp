@@ -27,6 +27,8 @@ constexpr float kAmountSize = 35;
 constexpr Seconds kBannerStep = 0.15;
 constexpr float kDrop = 80;
 constexpr Seconds kDropTime = 0.7;
+/// Between the words and the panel's right rim.
+constexpr float kRightMargin = 40;
 
 /// The lose advice, by the player's level.
 std::string_view adviceFor(int level) {
@@ -103,7 +105,7 @@ BattleResult::BattleResult(Kind kind, std::optional<BATTLE_SendPrizeResponse> pr
                       .at(panel.w() / 2, panel.h());
     title.runAction(act::eased(ease::elasticOut, act::scaleTo(0.7, 1)));
     panel.add<QImage>(probe.picture()).z(90).at(-20, -10, ANCHOR_BOTTOMCENTER);
-    contentWidth_ = panel.w() - (figureWidth / 2 - 20) - 30;
+    contentWidth_ = panel.w() - (figureWidth / 2 - 20) - 15 - kRightMargin;
     if (!buildContent()) return;
     auto& button = panel.add<QButtonGreen>(strings::battle_result_ok).z(100).get();
     button.setPos(panel.w() - button.w() / 2 - 10, -button.h() / 2 - 8);
@@ -112,7 +114,7 @@ BattleResult::BattleResult(Kind kind, std::optional<BATTLE_SendPrizeResponse> pr
 
 bool BattleResult::buildContent() {
     BattleContext& context = battleContext();
-    const float left = std::max(panel_->w() - contentWidth_ - 15, 20.0f);
+    const float left = std::max(panel_->w() - contentWidth_ - kRightMargin, 20.0f);
     const float top = panel_->h() - 70;
     const BattleResultType type = context.battleResultType;
     if (type == R::GuildWarReplay) {

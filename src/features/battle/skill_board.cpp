@@ -43,6 +43,16 @@ constexpr std::pair<std::string_view, std::string_view> kLabels[] = {
     {"SPEED_SCALE", "技能特效速度缩放比"},
 };
 
+/// The window's rims, above and below its inside.
+constexpr float kRims = 50;
+
+/// Tall enough for the rows of two columns, with the first row's drop below the last as well.
+Size boardSize() {
+    const size_t rows = (timingSettings().size() + 1) / 2;
+    return {QWindow::STD_SIZE.width,
+            kRims + 2 * kFirstRowDrop + static_cast<float>(rows) * (QEditBox::STD_HEIGHT + kRowGap) - kRowGap};
+}
+
 std::string_view labelOf(std::string_view key) {
     const auto found = std::ranges::find(kLabels, key, &std::pair<std::string_view, std::string_view>::first);
     return found != std::end(kLabels) ? found->second : key;
@@ -50,7 +60,7 @@ std::string_view labelOf(std::string_view key) {
 
 }  // namespace
 
-SkillBoard::SkillBoard() : QWindow(kTitle) {
+SkillBoard::SkillBoard() : QWindow(kTitle, boardSize()) {
     inst = *this;
     loadSettings();
     init();
