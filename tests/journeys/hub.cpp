@@ -241,6 +241,15 @@ TEST_F(HubJourney, TheDaysNoticeShowsOnceAboveLevelOne) {
     }
 }
 
+TEST_F(HubJourney, ANewRoleMeetsTheDaysNoticeOnlyAtALaterLogin) {
+    enterHub(newRole().withNotice());
+    EXPECT_TRUE(player().systemMsg.empty());
+    player().level = 2;
+    open(route::Home{});
+    waitForScene(SCENE_ID_HOME);
+    EXPECT_FALSE(robot.wait(1).sees("游戏公告"));
+}
+
 TEST_F(HubJourney, TheTopRowFollowsTheStateOfLaterFeatures) {
     enterHub(veteran());
     Badges& marks = badges();
