@@ -50,6 +50,11 @@ void QButton::fixSize() {
     title->setPos(middle() + Point{0, kTitleRise});
 }
 
+void QButton::putTitleOnRim() {
+    constexpr float kRimRow = 4;
+    title->setPos(pushup->x(), pushup->bottom() + kRimRow);
+}
+
 void QButton::setColor(Color color, Color outline) {
     title->setTextColor(color);
     title->setOutline(outline, title->style().outlineWidth);

@@ -27,6 +27,8 @@ public:
     void setTitle(const Words& words) { title->setString(words); }
     /// Widens the face if the title needs it.
     void fixSize();
+    /// Lays the title on the foot of a round face, clear of its picture, as the hub's icons have theirs.
+    void putTitleOnRim();
     void setColor(Color color, Color outline = CLR_EDGE);
 
     /// A face that has been given a size keeps it; any other takes the new picture's.

@@ -12,10 +12,10 @@ from figures.cast import look_of
 from parts.effects import burst, flash, shockwave, twinkle
 from parts.light import glow, rays, sparkles
 from parts.objects import droplet, fitted, shard
-from parts.ornament import band, medallion, sunken
-from parts.palette import QUALITY
+from parts.ornament import RIM, band, corners, inset, medallion, stud, sunken
+from parts.palette import GILT, QUALITY
 from parts.scenery import cloud, hall, heaven, lantern
-from parts.svg import at, blurred, ellipse, faded, linear, mirrored, path, rect
+from parts.svg import around, at, blurred, circle, ellipse, faded, linear, mirrored, path, rect
 
 MAIDEN = 173
 VEIL = (230, 330)
@@ -38,15 +38,25 @@ def palace_hall(width, height):
 
 
 def well(width, height, columns, rows, pitch):
-    """The lacquer well in which the grid's cells lie, with a faint socket under each, so that an empty grid shows
-    where its fates will land."""
+    """The lacquer tray in which the grid's cells lie: a red rim in gold, a dark plum ground, and a gilt-edged socket
+    with a faint lotus under each cell, so that an empty grid shows where its fates will land."""
     left, top = (width - columns * pitch) / 2, (height - rows * pitch) / 2
-    sockets = "".join(
-        rect(left + 2 + c * pitch, top + 2 + r * pitch, pitch - 4, pitch - 4, "#ffffff0a", 8, "#d8a84a38", 1.5)
-        for r in range(rows)
-        for c in range(columns)
+    rim = (
+        inset(width, height, 1.5, linear("#bd3a2b", "#98241d", "#741713"), 12, RIM, 2)
+        + inset(width, height, 3.2, None, 10, GILT, 2.4)
+        + sunken(width, height, 9, 7, linear("#2e1624", "#180b14"), 3)
+        + inset(width, height, 9, None, 7, "#e0b45888", 1.2)
+        + corners(width, height, at(8, 8, stud(4.5, "jade")))
     )
-    return sunken(width, height, 0, 10, linear("#24121a", "#140a10")) + sockets
+    lotus = around(6, path("M0-4Q5-10 0-17Q-5-10 0-4Z", None, "#d8a84a30", 1)) + circle(0, 0, 3.5, None, "#d8a84a30", 1)
+    side = pitch - 6
+
+    def socket(column, row):
+        bed = sunken(side, side, 0, 8, "#0000003a", 2) + inset(side, side, 0.6, None, 8, "#d8a84a50", 1.2)
+        return at(left + 3 + column * pitch, top + 3 + row * pitch, bed + at(side / 2, side / 2, lotus, pitch / 76))
+
+    sockets = "".join(socket(c, r) for r in range(rows) for c in range(columns))
+    return rim + sockets
 
 
 def lines_band(width, height):

@@ -146,10 +146,12 @@ def defeated(width, height):
     return stamp(width, height, "败")
 
 
-def round_button(width, height, name, colour, words, pressed=False):
-    face = at(width / 2, height / 2 - 6, disc(min(width, height) / 2 - 8, colour) + icon(name, width * 0.44))
+def round_button(width, height, name, colour, words="", pressed=False):
+    """A small medallion; one without words leaves its foot to the caption that the screen lays on it."""
+    lift = 6 if words else 2
+    face = at(width / 2, height / 2 - lift, disc(min(width, height) / 2 - 8, colour) + icon(name, width * 0.44))
     size = width * 0.22
-    words_row = lettered(width / 2, height - size * 0.4, words, size, CREAM)
+    words_row = lettered(width / 2, height - size * 0.4, words, size, CREAM) if words else ""
     return faded(face, 0.75) + words_row if pressed else face + words_row
 
 
@@ -267,6 +269,8 @@ CATALOGUE = [
     picture("RES_GUILD_WAR_FIGHT_UP", (64, 64), round_button, "crossed-swords", "lacquer", "观战"),
     picture("RES_GUILD_WAR_LOOKUP", (64, 64), round_button, "backward-time", "azure", "回看"),
     picture("RES_GUILD_WAR_LOOKDOWN", (64, 64), round_button, "backward-time", "azure", "回看", pressed=True),
+    picture("RES_GUILD_WAR_DETAIL", (64, 64), round_button, "magnifying-glass", "azure"),
+    picture("RES_GUILD_WAR_DETAIL_DOWN", (64, 64), round_button, "magnifying-glass", "azure", pressed=True),
     picture("RES_GUILD_WAR_GRAY_LINE", (6, 6), line_piece, "#7a7a86"),
     picture("RES_GUILD_WAR_LIGHT_LINE", (6, 6), line_piece, "#ffd24a"),
     picture("RES_GUILD_WAR_CORNER", (10, 10), corner_piece),

@@ -68,8 +68,7 @@ void Adventure::init() {
     vipForReset_ = vipTables().getVipLevel(VIP_ID_ADVENTURE, 0);
 
     add<QFunctionTitle>("闯天关").z(5).at(sw() / 2, sh() - 36);
-    auto& back = add<QButtonBackArrow>().z(5).get();
-    back.add<QLabel>("返回", heading(18).outlined()).at(back.w() / 2, -10);
+    auto& back = add<QButtonBackArrow>("返回").z(5).get();
     back.onClicked = [this] {
         removeFromParent();
         inst = {};
@@ -90,6 +89,7 @@ void Adventure::buildPanel() {
     panel.add<QLine>(sw()).at(sw() / 2, kPanelHeight);
     panel.setEnableTouch(true, true);
     auto& help = panel.add<QButton>(Resource::RES_XUNBAO_EXPLAIN_BTN, strings::xunbao_show).at(70, kPanelHeight / 2);
+    help.putTitleOnRim();
     help.setDefaultEffect();
     help.onClicked = [this] { showHelp(); };
     auto& ranking = panel.add<QButton>(Resource::RES_ADVENTURE_LISTBUTTON).at(200, kPanelHeight / 2);

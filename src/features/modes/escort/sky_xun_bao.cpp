@@ -138,11 +138,13 @@ void SkyXunBao::buildButtons() {
                                ButtonOptions{.title = heading(18).outlined()})
                       .z(5)
                       .at(sw() - 200, y);
+    rules.putTitleOnRim();
     rules.onClicked = [this] { showRules(); };
     auto& change =
         add<QButton>(Resource::RES_XUNBAO_CHANGE_BTN, "换一批", ButtonOptions{.title = heading(18).outlined()})
             .z(5)
             .at(sw() - 290, y);
+    change.putTitleOnRim();
     change.onClicked = [this] {
         dropCarriers();
         Dialog::openWaiting(findGuideParent(), strings::sys_pleaseWaiting);

@@ -16,7 +16,8 @@ constexpr int32_t kLevelBlockOpens = 50;
 constexpr Point kTreeFoot{0.5f, 0.42f};
 constexpr float kBarScaleX = 0.15f;
 constexpr float kBarScaleY = 0.6f;
-constexpr float kBarDrop = 6;
+/// The countdown hangs at the crown's left, clear of the trunk and of the boards of the fields below.
+constexpr Point kCountdown{0.16f, 0.4f};
 /// The speed-up mark and the harvest hang at the crown's right.
 constexpr Point kMark{0.86f, 0.36f};
 
@@ -63,10 +64,11 @@ void Block::refreshData(const Field& field) {
             if (onPlanted) onPlanted();
         }
         if (field.time > 0 && !labelTime_) {
-            auto& bar = treeImg_->add<QWidget>().at(treeImg_->w() / 2, -kBarDrop);
+            auto& bar = treeImg_->add<QWidget>().at(treeImg_->size().at(kCountdown));
             bar.add<QImage>(Resource::RES_SEPERATOR_TITLE).scale(kBarScaleX, kBarScaleY);
             labelTime_ = bar.add<QHourGlass>(std::floor(Seconds(field.time) / 1000),
                                              HourGlassOptions{.withIcon = true, .color = {0, 255, 0}});
+            bar.setX(bar.x() - labelTime_->w() / 2);
             timeImg_ = bar;
             if (shouHuo_) shouHuo_->removeFromParent();
             jiaSu_ = treeImg_->add<QImage>(Resource::RES_PANTAO_PLANT_ADDSPEED).at(treeImg_->size().at(kMark));

@@ -38,8 +38,18 @@ OneDay::OneDay(int day, Size size) : day_(day) {
     setSize(size);
     bg = add<QImage>(Resource::RES_SIGN_EVERYDAY_CANNOTSIGN).at(middle());
     bg->setScale(w() / bg->w(), h() / bg->h());
-    add<QLabel>(" " + std::to_string(day), plain(18).outlined()).z(1).at(6, h() / 2, ANCHOR_LEFTCENTER);
-    sign = add<QImage>(Resource::RES_CHECKBOX).z(2).hidden().at(w() - 6, h() / 2, ANCHOR_RIGHTCENTER);
+    constexpr float kInset = 6;
+    constexpr float kGap = 2;
+    const QLabel& number =
+        add<QLabel>(std::to_string(day), plain(18).outlined()).z(1).at(kInset, h() / 2, ANCHOR_LEFTCENTER);
+    markRoom_ = w() - kInset - number.right() - kGap;
+    sign = add<QImage>(Resource::RES_CHECKBOX).z(2).hidden().at(w() - kInset, h() / 2, ANCHOR_RIGHTCENTER);
+    setMark(Resource::RES_CHECKBOX);
+}
+
+void OneDay::setMark(std::string_view picture) {
+    sign->setPicture(picture);
+    sign->setScale(std::min(1.0f, markRoom_ / std::max(sign->w(), sign->h())));
 }
 
 void OneDay::show(int today, bool isSigned) {
@@ -48,9 +58,9 @@ void OneDay::show(int today, bool isSigned) {
     bg->setPicture(missed ? Resource::RES_SIGN_EVERYDAY_ANSIGN
                           : (coming ? Resource::RES_SIGN_EVERYDAY_CANNOTSIGN : Resource::RES_SIGN_EVERYDAY_SIGN));
     sign->setVisible(!coming);
-    if (isSigned) sign->setPicture(Resource::RES_CHECKBOX);
-    if (missed) sign->setPicture(Resource::RES_ERROR);
-    if (day_ == today && !isSigned) sign->setPicture(Resource::RES_SIGN_PRIZE_ICON);
+    if (isSigned) setMark(Resource::RES_CHECKBOX);
+    if (missed) setMark(Resource::RES_ERROR);
+    if (day_ == today && !isSigned) setMark(Resource::RES_SIGN_PRIZE_ICON);
 }
 
 SignEveryDay::SignEveryDay() : QWindow(strings::sign_title) {
@@ -210,7 +220,7 @@ void SignEveryDay::refreshSign(bool ok, const std::string& message) {
     if (day >= 1 && day <= std::ssize(everyDay)) {
         OneDay& tile = *everyDay[size_t(day - 1)];
         tile.bg->setPicture(Resource::RES_SIGN_EVERYDAY_SIGN);
-        tile.sign->setPicture(Resource::RES_CHECKBOX);
+        tile.setMark(Resource::RES_CHECKBOX);
         tile.sign->setVisible(true);
     }
 }

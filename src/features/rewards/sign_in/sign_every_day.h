@@ -21,12 +21,15 @@ public:
 
     /// Ground and mark for the day, as the month stands.
     void show(int today, bool isSigned);
+    /// Shows that mark, small enough to leave the day's number clear.
+    void setMark(std::string_view picture);
 
     Handle<QImage> bg;
     Handle<QImage> sign;
 
 private:
     int day_;
+    float markRoom_ = 0;
 };
 
 /// The month's sign-in: a calendar of the signed, missed and coming days, today's sign and the make-up of a missed

@@ -94,8 +94,7 @@ GuildWar::GuildWar() {
                                     ButtonOptions{.title = heading(20, CLR_ITEM_WHITE)})
                       .z(20)
                       .at(250, 596);
-    // Under the medallion's picture, as the captions of the other round buttons are.
-    rules.title->setPos(rules.w() / 2, 4);
+    rules.putTitleOnRim();
     rules.onClicked = [this] { showRules(); };
 
     buildSchedule();

@@ -102,8 +102,9 @@ void GuildWar::createGamble(const Guild_InfoResponse& bet) {
         half.add<QLabel>(fmt::format("身价:{}", side.guild.guildValue), plain(16, COLOR_YELLOW))
             .at(half.w() / 2, half.h() - 58);
         auto& detail =
-            half.add<QButton>(Resource::RES_GUILD_WAR_LOOKUP, "详情").scale(0.7f).at(half.w() - 30, half.h() - 30);
-        detail.setPushDownImage(Resource::RES_GUILD_WAR_LOOKDOWN);
+            half.add<QButton>(Resource::RES_GUILD_WAR_DETAIL, "详情").scale(0.7f).at(half.w() - 30, half.h() - 30);
+        detail.setPushDownImage(Resource::RES_GUILD_WAR_DETAIL_DOWN);
+        detail.putTitleOnRim();
         detail.onClicked = [this, &dialog, guild = side.guild] {
             dialog.popClose();
             askDetail(guild.guildId, guild.guildValue);

@@ -35,7 +35,6 @@ constexpr float kLineGap = 25;
 constexpr float kSideRow = 185;  // the lazy button, from the screen's right, left of the way back
 constexpr float kSideGap = 118;
 constexpr float kSideTop = 55;
-constexpr float kCaptionRow = 12;      // a medallion's caption lies on its lower rim, clear of its picture
 constexpr Point kLinesBand{210, 148};  // the foot of the dark band under the lines, from the bottom left
 constexpr int kMaskZ = 100000;
 constexpr int kBubbleZ = 9999;
@@ -59,7 +58,7 @@ std::optional<VIPLevelInfo> optionalOf(const VIPLevelInfo* info) {
 
 Placing<QButton> medallion(QWidget& parent, std::string_view picture, std::string_view caption) {
     Placing<QButton> button = parent.add<QButton>(picture, caption);
-    button->title->setPos(button->w() / 2, kCaptionRow);
+    button->putTitleOnRim();
     return button;
 }
 
