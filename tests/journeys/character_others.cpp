@@ -98,7 +98,7 @@ TEST_F(OthersJourney, TheDetailsOfTheOwnTeamAndACompanionWhoLeaves) {
     open(route::RoleInfo{});
     robot.waitFor(Target::of<RoleInfo>()).wait(1);
     robot.tap(*RoleInfo::inst->panel->force).waitFor("属性说明").screenshot("attributes");
-    robot.tap("属性说明").wait(1).waitFor(Target::containing("格挡的几率")).screenshot("attribute_help");
+    robot.tap("属性说明").waitFor(Target::containing("格挡的几率")).wait(1.5).screenshot("attribute_help");
     robot.tap(Target::of<QButtonClose>().in(Target::of<NoticeUI>())).waitUntilGone(Target::of<NoticeUI>());
     robot.tap("元神").wait(0.5).screenshot("refining_view");
     robot.tap("仙器").wait(0.5).screenshot("fate_view");
