@@ -18,6 +18,18 @@ namespace velmoran {
 template <class T>
 concept WireMessage = std::same_as<decltype(T::id), const MessageId>;
 
+/// A record that lists fields, even if it keeps none of them.
+template <class T>
+concept HasFields = requires(T& record, ByteStream& in) { record.fields(in); };
+
+/// A message of which the client reads nothing, whatever it carries.
+template <MessageId messageId>
+struct Unread {
+    static constexpr MessageId id = messageId;
+
+    void fields(auto& io) { io(skipRest()); }
+};
+
 namespace wire {
 
 using ReadFunction = void (*)(ByteStream& in, void* record);
@@ -31,7 +43,7 @@ std::optional<Bytes> readGameFile(std::string_view name);
 template <class T>
 Bytes encode(const T& record) {
     ByteWriter out;
-    if constexpr (!std::is_empty_v<T>) out(record);
+    if constexpr (HasFields<T>) out(record);
     return out.take();
 }
 
@@ -40,7 +52,7 @@ Bytes encode(const T& record) {
 template <class T>
 std::optional<T> decode(ByteView bytes, std::string_view what) {
     const wire::ReadFunction read = []([[maybe_unused]] ByteStream& in, [[maybe_unused]] void* record) {
-        if constexpr (!std::is_empty_v<T>) in(*static_cast<T*>(record));
+        if constexpr (HasFields<T>) in(*static_cast<T*>(record));
     };
     T record{};
     if (!wire::readWhole(bytes, what, read, &record)) return std::nullopt;

@@ -171,6 +171,19 @@ TEST_F(Fields, UnreadBytesAreReportedUnlessSkippedOnPurpose) {
     EXPECT_EQ(in.unreadSize(), 0u);
 }
 
+/// A record that keeps none of its fields.
+struct Placeholder {
+    void fields(auto& io) { io(unused<int32_t>()); }
+};
+
+TEST_F(Fields, ARecordThatKeepsNothingStillReadsAndWritesItsFields) {
+    EXPECT_EQ(encode(Placeholder{}), hex("00000000"));
+    EXPECT_TRUE(decode<Placeholder>(hex("00000007"), "record"));
+    EXPECT_FALSE(decode<Placeholder>(hex("0000"), "record"));
+    EXPECT_EQ(log.takeFaults("record is malformed"), 1);
+    EXPECT_TRUE(decode<Unread<Protocol::TOWER_OpenResponse>>(hex("00000007 0001 'a'"), "record"));
+}
+
 TEST_F(Fields, InvalidUtf8IsReplaced) {
     EXPECT_EQ(decode<Entry>(hex("01 0003 'a' ff 'b'"), "record")->name, "a\uFFFDb");
 }
