@@ -46,4 +46,9 @@ struct GEM_SyncEquimentSynth {
     void fields(auto& io) { io(blobs<int16_t>(states)); }
 };
 
+// Notices of the servers of which the client reads nothing.
+using USER_NotifyDisconnect = Unread<Protocol::USER_NotifyDisconnect>;
+using USER_NotifyCDFunctions = Unread<Protocol::USER_NotifyCDFunctions>;
+using USER_SyncCooldownInfo = Unread<Protocol::USER_SyncCooldownInfo>;
+
 }  // namespace velmoran

@@ -166,4 +166,9 @@ struct DUPLICATE_OpenFunRequest {
     void fields(auto& io) { io(blobs<int16_t>(entries)); }
 };
 
+// Answers of which the stage windows read nothing.
+using BATTLE_OpenActivityStageInstUIResponse = Unread<Protocol::BATTLE_OpenActivityStageInstUIResponse>;
+using BATTLE_ActivityStageResetResponse = Unread<Protocol::BATTLE_ActivityStageResetResponse>;
+using BATTLE_SkipCostResponse = Unread<Protocol::BATTLE_SkipCostResponse>;
+
 }  // namespace velmoran

@@ -11,6 +11,10 @@
 #include "native/analytics.h"
 #include "native/platform.h"
 #include "protocol/player_login.h"
+#include "protocol/role_sync.h"
+#include "protocol/stage.h"
+#include "protocol/tower.h"
+#include "protocol/vote.h"
 #include "shell/gains.h"
 #include "shell/sdk_bridge.h"
 #include "shell/shell.h"
@@ -63,6 +67,12 @@ void applyAll(Replies& replies) {
     (replies.on<Messages>([](const Messages& message) { apply(message); }), ...);
 }
 
+/// For the messages that change nothing.
+template <class... Messages>
+void ignoreAll(Replies& replies) {
+    (replies.on<Messages>([](const Messages& /*message*/) {}), ...);
+}
+
 }  // namespace
 
 void addStateReplies(Replies& replies) {
@@ -77,9 +87,14 @@ void addStateReplies(Replies& replies) {
              GAMEITEM_ItemBytesResponse, GAMEITEM_ItemBytesGenResponse, FUNCTION_Sync, HUNTFATE_SyncFateBag,
              GEM_SyncBackpack, GEM_SyncEquimentSynth, USER_CompanionRecuritResponse>(replies);
 
-    // Of these events the client keeps nothing.
-    replies.on<OPERATE_SET_OF_CHARACTER_OPEN_SYNC>([](const auto&) {});
-    replies.on<OPERATE_SET_OF_CHARACTER_SETTLEMENT_SYNC>([](const auto&) {});
+    // Nothing of the game reads what these say of the vote campaign, the tower and the events.
+    ignoreAll<VOTO_showVotoButtonReponse, VOTO_openVotoStatusResponse, VOTO_getVotoAwardResponse,
+              OPERATE_SET_OF_CHARACTER_OPEN_SYNC, OPERATE_SET_OF_CHARACTER_SETTLEMENT_SYNC, USER_NotifyDisconnect,
+              USER_NotifyCDFunctions, USER_SyncCooldownInfo>(replies);
+    ignoreAll<BATTLE_OpenActivityStageInstUIResponse, BATTLE_ActivityStageResetResponse, BATTLE_SkipCostResponse,
+              TOWER_OpenResponse, TOWER_battleResponse, TOWER_RaidsResponse, TOWER_FastRaidsResponse,
+              TOWER_ResetResponse, TOWER_OccupiedResponse, TOWER_OccupiedRefResponse, TOWER_RanklistResponse,
+              TOWER_CancelRaidsResponse, TOWER_RefreshOccResponse, TOWER_RaidsOverResponse>(replies);
 }
 
 }  // namespace velmoran
