@@ -54,6 +54,7 @@ void HomeLayer::openFunction(FunctionId id) {
         case FUNCTION_TIANBANG: afterPause(route::Rankings{.tab = 1}); break;
         case FUNCTION_MYSTERY_SHOP: open(route::MysteryShop{}); break;
         case FUNCTION_ZHENXING: open(route::Formation{}); break;
+        case FUNCTION_SHENSHOUJITAN: open(route::BeastAltar{}); break;
         case FUNCTION_XIANQI: afterPause(route::FateBag{}); break;
         case FUNCTION_QIANGHUA: open(route::Enhance{PANEL_ENHANCE}); break;
         case FUNCTION_RENWU: open(route::RoleInfo{}); break;

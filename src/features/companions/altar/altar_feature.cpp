@@ -8,6 +8,7 @@
 namespace velmoran {
 
 void addBeastAltar(Shell& shell) {
+    shell.routes.add<route::BeastAltar>([] { return make<Shenshou>(); });
     shell.routes.add<route::BeastAltarScene>([] {
         auto scene = make<QLayer>();
         scene->add<QBackground>(Resource::RES_LOADING_BG_ALL);
