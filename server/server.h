@@ -85,6 +85,9 @@ public:
     /// The connection on which a role is logged in, or null.
     Connection* findRole(int32_t roleId) const;
 
+    /// Whether some feature answers this request.
+    bool handles(MessageId id) const { return handlers_.contains(id); }
+
     uint16_t port() const { return port_; }
     /// Answers what has arrived, runs what is due, and sends what has been pushed.
     void poll();
