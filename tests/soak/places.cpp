@@ -93,6 +93,7 @@ Places::Places() {
         {"CreateRole", typeid(route::CreateRole), kNoWayIn,
          [] { return static_cast<bool>(velmoran::CreateRole::inst); }},
         place<BeastAltarScene>("BeastAltarScene", kNoWayIn),
+        place<BeastAltar>("BeastAltar", kNoWayIn),
         place<GemInlayScene>("GemInlayScene", kNoWayIn),
         place<RefiningScene>("RefiningScene", kNoWayIn),
         place<SkillBoard>("SkillBoard", kNoWayIn),
