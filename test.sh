@@ -6,14 +6,11 @@ cd "$(dirname "$0")"
 source scripts/common.sh
 
 preset=release
-retries=()
 if [[ ${1:-} == --sanitize ]]; then
     preset=sanitize
-    # The leak checker's own thread now and then dies at exit after a test has passed; a real fault fails every time.
-    retries=(--repeat until-pass:3)
     shift
 fi
 
 install_packages test
 build "$preset"
-ctest --test-dir "build/$preset" --parallel "$JOBS" --output-on-failure --no-tests=error "${retries[@]}" --tests-regex "${1:-.}"
+ctest --test-dir "build/$preset" --parallel "$JOBS" --output-on-failure --no-tests=error --tests-regex "${1:-.}"

@@ -9,6 +9,13 @@
 extern "C" int dlclose(void* /*library*/) {
     return 0;
 }
+
+// The leak check finds the drivers' thread-local blocks by a guess at an older C library's layout. When a block
+// happens to start where that guess looks for a header, the check reads a wild range and dies at exit; the
+// blocks need no reading, for what they point to is also held elsewhere.
+extern "C" const char* __asan_default_options() {
+    return "intercept_tls_get_addr=0";
+}
 #endif
 
 namespace velmoran {
