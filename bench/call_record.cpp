@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <cstring>
 
-// The linker sends the game's calls of these to the __wrap_ functions, and __real_ reaches SDL's own.
+// The linker sends the game's calls of these to the __wrap_ functions, and __real_ reaches SDL's own: the linker
+// chooses those names.
+// NOLINTBEGIN(bugprone-reserved-identifier)
 extern "C" {
 int __real_SDL_SetRenderTarget(SDL_Renderer*, SDL_Texture*);
 int __real_SDL_RenderSetClipRect(SDL_Renderer*, const SDL_Rect*);
@@ -14,6 +16,7 @@ int __real_SDL_SetTextureBlendMode(SDL_Texture*, SDL_BlendMode);
 int __real_SDL_SetRenderDrawBlendMode(SDL_Renderer*, SDL_BlendMode);
 int __real_SDL_UpdateTexture(SDL_Texture*, const SDL_Rect*, const void*, int);
 }
+// NOLINTEND(bugprone-reserved-identifier)
 
 namespace velmoran {
 
@@ -112,6 +115,7 @@ void CallRecord::replay() const {
 using velmoran::CallRecord;
 using velmoran::Wrapped;
 
+// NOLINTBEGIN(bugprone-reserved-identifier)
 extern "C" {
 
 int __wrap_SDL_SetRenderTarget(SDL_Renderer* renderer, SDL_Texture* texture) {
@@ -156,3 +160,4 @@ int __wrap_SDL_UpdateTexture(SDL_Texture* texture, const SDL_Rect* rect, const v
     return __real_SDL_UpdateTexture(texture, rect, pixels, pitch);
 }
 }
+// NOLINTEND(bugprone-reserved-identifier)

@@ -74,6 +74,7 @@ public:
         std::string folder = folder_.path().string();
         std::vector<std::string> words{path, "--port", "0", "--data-dir", folder, "--veteran"};
         std::vector<char*> argv;
+        argv.reserve(words.size() + 1);
         for (std::string& word : words) argv.push_back(word.data());
         argv.push_back(nullptr);
         int pipeEnds[2];

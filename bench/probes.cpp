@@ -47,6 +47,7 @@ std::vector<ProbeLine> launchProbe(const std::vector<std::string>& arguments) {
     std::vector<std::string> words{"velmoran-bench", "--probe"};
     words.insert(words.end(), arguments.begin(), arguments.end());
     std::vector<char*> argv;
+    argv.reserve(words.size() + 1);
     for (std::string& word : words) argv.push_back(word.data());
     argv.push_back(nullptr);
 

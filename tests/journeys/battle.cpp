@@ -39,7 +39,7 @@ protected:
 
     /// The screens that other areas build, where they have not been built yet.
     template <class R>
-    static void elsewhere(std::string name) {
+    static void elsewhere(const std::string& name) {
         if (!shell().routes.has<R>()) shell().routes.add<R>([=] { return make<Elsewhere>(name); });
     }
     static void standIns() {

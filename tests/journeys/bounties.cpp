@@ -51,7 +51,7 @@ protected:
     QHomeIcon& hubIcon() { return dynamic_cast<QHomeIcon&>(*HomeLayer::inst->findWidget(FUNCTION_XUANSHANG)); }
 
     /// A board of the server's making, shown on the open board.
-    void show(REWARD_TASK_OpenResponse board) {
+    void show(const REWARD_TASK_OpenResponse& board) {
         server.push(board);
         robot.wait(0.5);
     }

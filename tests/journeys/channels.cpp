@@ -19,7 +19,6 @@
 namespace velmoran {
 namespace {
 
-using testing::IsEmpty;
 using testing::StartsWith;
 
 constexpr auto kEnter = "进入游戏";

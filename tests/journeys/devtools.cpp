@@ -15,9 +15,6 @@
 namespace velmoran {
 namespace {
 
-using testing::HasSubstr;
-using testing::Not;
-
 /// The developers' screens, each started as `--open NAME` starts it.
 class DevtoolsJourney : public Journey {
 protected:

@@ -231,7 +231,7 @@ TEST_F(EscortJourney, AnArrivedRunPaysWhatIsLeftOfItsRewardAndFreesTheStartButto
     robot.wait(0.5);
     EXPECT_FALSE(SkyXunBao::inst->yunBaoBtn->enabled());
 
-    robot.wait(Seconds(TotalPlayerInfo::kTotalTimeMs / 1000) + 1.5).screenshot("arrived");
+    robot.wait(Seconds(double(TotalPlayerInfo::kTotalTimeMs) / 1000) + 1.5).screenshot("arrived");
     EXPECT_EQ(player().money, reward);
     const std::string arrival = "你的" + treasureName(xunBaoData().quality) + "宝已平安送达";
     EXPECT_TRUE(robot.sees(Target::containing(arrival))) << "the news of the arrival";

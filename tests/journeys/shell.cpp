@@ -58,7 +58,7 @@ protected:
     }
 
     template <class R>
-    static void standIn(std::string name, const bool* ready = nullptr) {
+    static void standIn(const std::string& name, const bool* ready = nullptr) {
         shell().routes.add<R>([=] { return make<StandIn>(name, ready); });
     }
 

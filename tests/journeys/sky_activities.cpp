@@ -30,7 +30,7 @@ protected:
     }
 
     template <class R>
-    static void standIn(std::string name) {
+    static void standIn(const std::string& name) {
         shell().routes.add<R>([=] { return make<StandIn>(name); });
     }
 

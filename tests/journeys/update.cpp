@@ -16,9 +16,6 @@
 namespace velmoran {
 namespace {
 
-using testing::Each;
-using testing::IsEmpty;
-
 constexpr auto kRoot = "1.2";
 constexpr int kFiles = 40;
 /// The login's title, as the texture cache asks for it.

@@ -1,5 +1,9 @@
 #include "soak/holdings.h"
 
+#include <set>
+
+#include <fmt/format.h>
+
 #include "model/player.h"
 #include "protocol/player_login.h"
 #include "server/role/player_login.h"

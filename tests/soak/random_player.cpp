@@ -1,5 +1,7 @@
 #include "soak/random_player.h"
 
+#include <fmt/format.h>
+
 #include "engine/keyboard.h"
 #include "engine/scheduler.h"
 #include "engine/touch_dispatcher.h"

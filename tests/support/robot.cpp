@@ -1,6 +1,7 @@
 #include "support/robot.h"
 
 #include <cxxabi.h>
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include "engine/director.h"

@@ -10,7 +10,7 @@ protected:
     enum Manner { Declines, Claims, Swallows };
 
     /// Notes `<name>` when offered a touch, then `<name>~` for a move, `<name>.` for the end, `<name>x` for a cancel.
-    Node& listener(Node& parent, std::string name, Manner manner, int z = 0) {
+    Node& listener(Node& parent, const std::string& name, Manner manner, int z = 0) {
         const auto note = [=, this](const char* mark) { return [=, this] { heard_ += name + mark + " "; }; };
         Node& node = parent.add<Node>().z(z).get();
         node.setTouchListener({.began = [=](const Touch&) { return note("")(), manner != Declines; },

@@ -11,6 +11,7 @@ Friend player(int32_t id, int32_t level, Presence presence = Presence::Online, P
 
 std::vector<int32_t> idsOf(const std::vector<Friend>& list) {
     std::vector<int32_t> ids;
+    ids.reserve(list.size());
     for (const Friend& each : list) ids.push_back(each.id);
     return ids;
 }

@@ -44,6 +44,7 @@ inline ItemRecord piece(int32_t id, int32_t itemId) {
 
 inline std::vector<int32_t> idsOf(const auto& records) {
     std::vector<int32_t> ids;
+    ids.reserve(records.size());
     for (const auto& record : records) ids.push_back(record->id);
     return ids;
 }

@@ -1,6 +1,7 @@
 #include <chrono>
 #include <thread>
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -13,7 +14,6 @@ namespace {
 
 using testing::ElementsAre;
 using testing::IsEmpty;
-using testing::UnorderedElementsAre;
 
 constexpr auto kRoot = "1.2";
 constexpr auto kSumOfOther = "0000000000000000000000000000000000000000000000000000000000000000";

@@ -16,7 +16,7 @@ using testing::FieldsAre;
 /// Also checks that the record is written back to the same bytes.
 ItemRecord readItem(std::string_view text) {
     const LogWatch logWatch;
-    const ItemRecord item = decode<ItemRecord>(hex(text), "item").value();
+    ItemRecord item = decode<ItemRecord>(hex(text), "item").value();
     EXPECT_EQ(encode(item), hex(text));
     return item;
 }

@@ -16,7 +16,7 @@ using testing::FieldsAre;
 template <class M>
 M read(std::string_view text) {
     const LogWatch logWatch;
-    const M message = decode<M>(hex(text), "message").value();
+    M message = decode<M>(hex(text), "message").value();
     EXPECT_EQ(encode(message), hex(text));
     return message;
 }

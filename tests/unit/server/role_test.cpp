@@ -39,6 +39,7 @@ bool applyOneOf(const Segment& segment) {
 
 void expectSame(const auto& held, const auto& owned) {
     std::vector<Bytes> onClient;
+    onClient.reserve(held.size());
     std::vector<Bytes> onServer;
     for (const auto& record : held) onClient.push_back(encode(*record));
     for (const auto& record : recordsOf(owned)) onServer.push_back(encode(record));

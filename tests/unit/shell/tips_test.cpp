@@ -25,6 +25,7 @@ std::string buttons(const auto& subject, const TipContext& context) {
 
 std::vector<std::string> textsOf(const Tip& tip) {
     std::vector<std::string> texts;
+    texts.reserve(tip.rows.size());
     for (const TipRow& row : tip.rows) texts.push_back(row.text);
     return texts;
 }
