@@ -221,6 +221,17 @@ TEST_F(ChannelJourney, TheRoleReportNamesTheServerThatWasJoined) {
     EXPECT_EQ(phone().reportedRoles()[0].serverId, kTestServerId);
 }
 
+TEST_F(ChannelJourney, TheUCServiceWindowGivesThePhoneButNoPlayerGroup) {
+    launch("BKCCCCCCUC", Platform::Android);
+    tapToBegin();
+    waitForAdmission();
+    robot.tap(Target::of<QButtonClose>());
+    robot.waitUntil([] { return Login::inst->buttonsShown(); }).wait(1);
+    robot.tap("客服").waitFor(Target::containing("官方唯一客服电话：")).wait(0.3).screenshot("service_uc");
+    EXPECT_TRUE(robot.sees(Target::containing("账号密码，请谨防上当受骗！")));
+    EXPECT_FALSE(robot.sees(Target::containing("官网QQ群：")));
+}
+
 TEST_F(ChannelJourney, TheTencentLogoutReopensTheSamePlatformsLoginInPlace) {
     launch("CACCCCCCQQ", Platform::Android);
     robot.waitFor(Resource::RES_PLAY_WITH_QQ, 20).wait(1).screenshot("tencent_strip").tap(Resource::RES_PLAY_WITH_QQ);

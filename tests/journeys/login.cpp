@@ -374,6 +374,27 @@ TEST_F(LoginJourney, AnUnansweredDieFreesTheScreenAfterHalfAMinute) {
     EXPECT_FALSE(Login::inst->flow.isLoginUserOk);
 }
 
+TEST_F(LoginJourney, ADragTurnsTheCarouselOnceFromTenPixelsAndThreeTurnsComeRoundAgain) {
+    haveAccount("xinren", "new-pass", false);
+    reachButtons();
+    robot.tap(kEnter).waitFor("创建角色").wait(0.5);
+    const CreateRole& screen = *CreateRole::inst;
+
+    robot.drag(screenCenter(), {9, 0}).wait(1);
+    EXPECT_EQ(screen.getJob(), 0);
+    // Slower than a turn, so that the finger is still moving once the carousel stands again.
+    robot.drag(screenCenter(), {30, 0}, 1.5).wait(1);
+    EXPECT_EQ(screen.getJob(), 1) << "one turn a drag";
+    robot.drag(screenCenter(), {30, 0}).wait(1).drag(screenCenter(), {30, 0}).wait(1);
+    EXPECT_EQ(screen.getJob(), 0);
+    EXPECT_TRUE(screen.controlsEnabled());
+
+    robot.tap(kEnter);
+    robot.waitUntil([&] { return !server.requests<USER_CreateActorRequest>().empty(); });
+    EXPECT_EQ(server.lastRequest<USER_CreateActorRequest>().job, 0);
+    EXPECT_EQ(server.lastRequest<USER_CreateActorRequest>().sex, SEX_MALE);
+}
+
 TEST_F(LoginJourney, APanelLoginJoinsTheServerOnTheLabel) {
     haveAccount().recentServers = {2};
     launch();

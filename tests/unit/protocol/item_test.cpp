@@ -91,6 +91,16 @@ TEST(StoneSync, TheLaterStateOfASocketHoldsAndCountingStopsAtAGap) {
     EXPECT_EQ(sockets.getStoneSyncState(1), NotCombinable);
     EXPECT_EQ(sockets.getStoneSyncState(3), std::nullopt);
     EXPECT_EQ(sockets.getStoneSyncNum(), 1);
+
+    // The badge remembers a combinable gem that a later state of its socket overwrote.
+    const StoneSync overwritten{.data = {{1, Combinable}, {1, NotCombinable}}};
+    EXPECT_TRUE(overwritten.canUpdateFlag());
+    EXPECT_EQ(overwritten.getStoneSyncNum(), 0);
+
+    const StoneSync none;
+    EXPECT_FALSE(none.canUpdateFlag());
+    EXPECT_EQ(none.getStoneSyncNum(), 0);
+    EXPECT_EQ(none.getStoneSyncState(1), std::nullopt);
 }
 
 }  // namespace
