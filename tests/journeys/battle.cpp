@@ -234,6 +234,31 @@ TEST_F(BattleJourney, TheSpeedButtonHalvesThePaceAndStaysOnForTheNextFight) {
     EXPECT_EQ(battleTiming().TIME_SCALE, 1) << "the result is shown at the normal pace";
 }
 
+TEST_F(BattleJourney, AResumedHandsetRebuildsTheTurnCounterAtTheTurnItHadReached) {
+    options.platform = Platform::Android;
+    enter(veteran().withLevel(60));
+    client->handset().resume();  // with no fight up, nothing to rebuild
+    // Two equal sides, for a fight that lasts some turns.
+    const server::Team team = server::teamOf(server::bots().front());
+    server::Outcome outcome = simulated(team, team, 1);
+    for (uint64_t seed = 2; outcome.films.back().huiHeShu < 3 && seed < 50; ++seed)
+        outcome = simulated(team, team, seed);
+    ASSERT_GE(outcome.films.back().huiHeShu, 3);
+    replay(outcome, {.requestBattleType = BattleRequestType::TYPE_AREA});
+    robot.waitUntil([] { return Battle::inst->currRound >= 2 || Battle::inst->isFinishedBattle; }, kLongestFight);
+    ASSERT_GE(Battle::inst->currRound, 2);
+    const QTurnpageNumber* before = &robot.find<QTurnpageNumber>();
+    const int turn = Battle::inst->currRound;
+
+    client->handset().resume();
+    robot.step();
+    auto& after = robot.find<QTurnpageNumber>();
+    EXPECT_NE(&after, before) << "built again";
+    EXPECT_EQ(robot.count(Target::of<QTurnpageNumber>()), 1);
+    EXPECT_EQ(after.currIndex(), turn);
+    robot.waitUntil([] { return Battle::inst->isFinishedBattle; }, kLongestFight);
+}
+
 TEST_F(BattleJourney, BelowItsLevelTheSpeedButtonOnlySaysWhenItOpens) {
     enter(newRole());
     commonData().battleSpeedUpLevel = 10;
