@@ -1,5 +1,6 @@
 #include "features/modes/seize/seize_treasure.h"
 
+#include "content/amount.h"
 #include "features/battle/battle_result.h"
 #include "features/hub/home_layer.h"
 #include "features/modes/seize/seize_cards.h"
@@ -192,6 +193,30 @@ TEST_F(SeizeJourney, ALockedFirstBossShowsShutAndAFateIsRevealedWithItsOwnPictur
     robot.tap(strings::jianbao_back).waitFor(strings::seizeTreasure_closetip).tap(strings::sys_ok);
     robot.waitUntil([] { return !game(); });
     EXPECT_EQ(server.requests<SEIZE_TREASURE_CARD_CLOSE>().size(), 1);
+}
+
+TEST_F(SeizeJourney, AResourcePrizeShowsTheAmountOfItsDescriptionOrItsCountWhenThatIsNoNumber) {
+    enterHub(veteran().withStagesPassed(48));
+    openWindow();
+    robot.tap(Target::of<QButtonClose>().in(Target::of<SeizeTreasure>())).waitUntilGone(Target::of<SeizeTreasure>());
+    for (const auto& [desc, shown] : {std::pair{std::string("获得20000铜钱"), returnResNum(20000) + "铜钱"},
+                                      {std::string(30, '9'), std::string("3铜钱")}}) {
+        const ItemRecord copper{.count = 3, .name = "铜钱", .type = ITEM_TYPE_RESOUSE, .desc = desc, .iconId = 642};
+        server.push(SEIZE_TREASURE_SYNC_WIN_PRIZE{{.items = {{0, copper}}}});
+        server.push(SEIZE_TREASURE_SYNC_CARD{.cards = cardsOf({{"甲", 1}})});
+        robot.wait(0.2);
+        screenFlags().seizeTreasure_battleResult = true;
+        open(route::SeizeTreasure{});
+        robot.wait(1.2);
+        EXPECT_TRUE(robot.sees(shown)) << desc;
+        robot.tapAt({30, 30});
+        robot.waitUntil([] { return game() && game()->shown(); }, 8).wait(0.3);
+        robot.tap(strings::jianbao_back);
+        if (robot.sees(strings::seizeTreasure_closetip)) robot.tap(strings::sys_ok);
+        robot.waitUntil([] { return !game(); });
+        robot.tap(Target::of<QButtonClose>().in(Target::of<SeizeTreasure>()))
+            .waitUntilGone(Target::of<SeizeTreasure>());
+    }
 }
 
 TEST_F(SeizeJourney, ARefusedFightReturnsToTheHub) {

@@ -1,7 +1,5 @@
 #include "features/modes/seize/seize_reveal.h"
 
-#include <regex>
-
 #include "content/amount.h"
 #include "content/util.h"
 #include "features/modes/seize/seize_data.h"
@@ -22,7 +20,7 @@ constexpr Seconds kTurn = 4;
 
 std::string revealText(const Prize& prize) {
     if (const ItemRecord* item = prize.item(); item && item->type == ITEM_TYPE_RESOUSE) {
-        return returnResNum(getGameItemCount(*item)) + item->name;
+        return returnResNum(item->getGameItemCount()) + item->name;
     }
     if (prize.companion()) return prize.name();
     return prize.name() + "x" + std::to_string(prize.count());
@@ -33,17 +31,6 @@ Action springBack() {
 }
 
 }  // namespace
-
-int64_t getGameItemCount(const ItemRecord& item) {
-    if (item.type == ITEM_TYPE_RESOUSE && !item.desc.empty()) {
-        std::smatch digits;
-        if (std::regex_search(item.desc, digits, std::regex("[0-9]+"))) {
-            const int64_t amount = std::stoll(digits.str());
-            if (amount != 0) return amount;
-        }
-    }
-    return item.count;
-}
 
 SeizeReveal::SeizeReveal(SeizeTreasure& window) : QLayer(kBlack.withAlpha(kShade)), window_(window) {
     setEnableTouch(true, true);

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "protocol/item.h"
 #include "ui/layer.h"
 
 namespace velmoran {
@@ -24,8 +23,5 @@ private:
     SeizeTreasure& window_;
     bool closed_ = false;
 };
-
-/// The amount that an item stands for: a resource's from the first number of its description.
-int64_t getGameItemCount(const ItemRecord& item);
 
 }  // namespace velmoran
