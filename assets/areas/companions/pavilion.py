@@ -6,7 +6,7 @@ from parts.icons import icon
 from parts.light import glow, rays, sparkles
 from parts.lettering import lettered
 from parts.ornament import band, inset, plaque, sunken
-from parts.palette import GILT, GOLD, OLD_GOLD
+from parts.palette import GILT, OLD_GOLD
 from parts.scenery import lantern
 from parts.svg import alpha, at, faded, linear, radial, rect, stroke
 
@@ -29,17 +29,15 @@ def shelf(width, height, seed):
 
 
 def pavilion_hall(width, height):
-    """A warm hall of red lacquer and shelves of treasures, with a dark table where the plates are dealt."""
+    """A warm hall of red lacquer and shelves of treasures; the screen lays its own table where the plates are dealt."""
     wall = rect(0, 0, width, height, linear("#5a1e18", (0.5, "#3a1210"), "#1c0808"))
     beams = "".join(rect(x, 0, 26, height * 0.72, linear("#8a2a20", "#4a1410")) for x in (40, width - 66))
     shelves = at(70, 150, shelf(150, 250, 0)) + at(width - 220, 150, shelf(150, 250, 3))
     lanterns = "".join(at(x, 70, lantern("red"), 1.3) for x in (width / 2 - 190, width / 2 + 190))
     light = at(width / 2, height * 0.55, glow(360, "#ffd890", 0.35))
-    table = at(width * 0.12, height * 0.3, sunken(width * 0.76, height * 0.4, 0, 18, linear("#2a1410", "#140a08")))
-    edge = rect(width * 0.12, height * 0.3, width * 0.76, height * 0.4, None, 18, GOLD, 2, opacity=0.5)
     floor = rect(0, height * 0.86, width, height * 0.14, linear("#1a0a08", "#0a0404"))
     name = at(width / 2 - 130, 22, plaque(260, 60, "lacquer", "鉴宝阁"))
-    return wall + beams + shelves + light + lanterns + table + edge + floor + name
+    return wall + beams + shelves + light + lanterns + floor + name
 
 
 def pile(width, height, tier):

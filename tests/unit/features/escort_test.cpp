@@ -1,4 +1,7 @@
+#include "features/modes/escort/escort_strips.h"
 #include "features/modes/escort/sky_xun_bao.h"
+#include "support/toolkit_test.h"
+#include "ui/text.h"
 #include "unit/model/model_test.h"
 
 namespace velmoran {
@@ -18,6 +21,25 @@ TEST_F(Escort, TheFirstBoardOfARunSeedsTheDiceWithTheClocksDigitsBackwards) {
     run.clock.advance(3600);
     seedBoardDice();
     EXPECT_EQ(run.random.next(), expected.next()) << "once a run";
+}
+
+using EscortStrips = ToolkitTest;
+
+TEST_F(EscortStrips, TheNewsKeepsInsideItsStripHoweverNarrowTheScreen) {
+    const std::vector<std::string> news(4, "凌云子劫走了烟雨江南的喜宝，抢得1748铜钱");
+    for (const float width : {378.0F, 316.0F, 200.0F}) {
+        QWidget& strip = scene().add<QWidget>(width, kEscortStripHeight).get();
+        drawNewsLines(strip, news);
+        int lines = 0;
+        for (const Owned<Node>& child : strip.children()) {
+            if (!dynamic_cast<QText*>(child.get())) continue;
+            ++lines;
+            EXPECT_GE(child->bottom(), 0) << width;
+            EXPECT_LE(child->right(), width) << width;
+        }
+        EXPECT_GE(lines, 2) << width << ": the newest lines are there";
+        strip.removeFromParent();
+    }
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "features/companions/pavilion/treasure_cabinet.h"
 
+#include <algorithm>
+
 #include <fmt/format.h>
 
 #include "content/amount.h"
@@ -14,6 +16,7 @@
 #include "shell/shell.h"
 #include "ui/background.h"
 #include "ui/buttons.h"
+#include "ui/panel.h"
 
 // The pavilion's frame: its counters, its tiers and its way back. The turns are in cabinet_turns.cpp.
 namespace velmoran {
@@ -29,6 +32,10 @@ constexpr float kChosenRise = 40;
 constexpr int kBackZ = 10;
 constexpr int kMaskZ = 100;
 constexpr float kTenRoom = 150;  // right of the tiers
+/// The dark table on which the plates are dealt, round their row and between the hall's shelves.
+constexpr Size kTable{676, 256};
+constexpr float kTableRow = 320;
+constexpr float kTableMargin = 40;
 
 struct TierLook {
     const TableText& deal;
@@ -52,6 +59,9 @@ TreasureCabinet::TreasureCabinet() : quietTokens_(shell().holds.take(Hold::Token
     publishAs(inst);
     setEnableTouch(true, true);
     add<QBackground>(Resource::RES_JIANBAOGE_BG).z(-1);
+    add<QPanel>(Resource::RES_T2_BACK, std::min(kTable.width, sw() - 2 * kTableMargin), kTable.height)
+        .z(-1)
+        .at(sw() / 2, kTableRow);
     ret = add<QButtonBackArrow>().z(kBackZ);
     ret->setTitle(strings::jianbao_back);
     ret->onClicked = [this] { back(); };

@@ -155,9 +155,13 @@ void Adventure::refreshMainInterface() {
     desks_.clear();
     auto& backs = add<QWidget>().z(1).get();
     backStrip_ = backs;
+    // A screen taller than the road's pictures has them grown to its height.
     const Size back = pictureSize(Resource::RES_ADVENTURE_BACK);
+    const float grown = std::max(1.0F, sh() / back.height);
     for (int i = 0; i < kBackdrops; ++i) {
-        backs.add<QImage>(Resource::RES_ADVENTURE_BACK).at(static_cast<float>(i) * back.width, 0, ANCHOR_BOTTOMLEFT);
+        backs.add<QImage>(Resource::RES_ADVENTURE_BACK)
+            .scale(grown)
+            .at(static_cast<float>(i) * back.width * grown, 0, ANCHOR_BOTTOMLEFT);
     }
     deskStrip_ = add<QWidget>().z(2).get();
     for (const AdventureDeskState& state : data.deskState) createOneDesk(state);

@@ -10,6 +10,9 @@ namespace {
 
 constexpr float kChatSize = 16;
 constexpr float kNewsSize = 18;
+// A strip narrower than this, as on a narrow screen, writes its news smaller so that most lines keep to one row.
+constexpr float kNarrowStrip = 360;
+constexpr float kNarrowNewsSize = 16;
 constexpr float kLineGap = 10;
 constexpr size_t kNewsLines = 4;
 constexpr uint8_t kHintAlpha = 150;
@@ -79,11 +82,13 @@ void drawChatLines(QWidget& strip) {
 void drawNewsLines(QWidget& strip, const std::vector<std::string>& news) {
     float top = strip.h() - 4;
     const size_t shown = std::min(news.size(), kNewsLines);
+    const float size = strip.w() < kNarrowStrip ? kNarrowNewsSize : kNewsSize;
     for (size_t back = 1; back <= shown; ++back) {
-        auto& text =
-            strip.add<QText>(news[news.size() - back], strip.w() - 12, plain(kNewsSize, COLOR_YELLOW).shadowed())
-                .at(6, top, ANCHOR_TOPLEFT);
-        top -= text.h() + 4;
+        auto text = make<QText>(news[news.size() - back], strip.w() - 12, plain(size, COLOR_YELLOW).shadowed());
+        text->pack();
+        // A line that would hang below the strip is left out, with the older ones.
+        if (top - text->h() < 0) break;
+        top -= strip.add(std::move(text)).at(6, top, ANCHOR_TOPLEFT).h() + 4;
         addRule(strip, strip.w() - 12, {strip.w() / 2, top});
         top -= 6;
     }

@@ -89,7 +89,7 @@ void SkyXunBao::request() {
 }
 
 void SkyXunBao::init() {
-    add<QImage>(Resource::RES_XUNBAO_BACKGROUND).at(screenCenter());
+    add<QBackground>(Resource::RES_XUNBAO_BACKGROUND);
     add<QFunctionTitle>(strings::xunbao_skyXunBao).z(5);
     auto& back = add<QButtonBackToSky>().z(5).get();
     back.onClicked = [this] {

@@ -56,7 +56,8 @@ void Guild::onEnter() {
 
 void Guild::build() {
     auto& map = add<QImage>(Resource::RES_GUILD_BG).at(sw() / 2, sh() / 2);
-    map.setScale(sw() / map.w());
+    // The map covers the screen whatever its shape; the buildings keep their places on it.
+    map.setScale(QBackground::getBackgroundScale(map.size()));
     map_ = map;
     add<QFunctionTitle>(strings::guild_title);
     add<QButtonBackToSky>().z(10);

@@ -239,7 +239,7 @@ GuildApply::GuildApply() : QWindow("创建帮派", {640, 440}) {
     line("再交天界建设费、卫生管理费、");
     line("保护费、燃油附加费等等...");
     line("给你个优惠，九折好了!");
-    text.add<QImage>(Resource::RES_SEPERATOR_TITLE).at(text.w() / 2, y + 8).setScaleX(0.8f);
+    text.add<QLine>(text.w() - 2 * left).at(text.w() / 2, y + 8);
     y -= 26;
     text.add<QLabel>("输入帮派名称", plain(20, COLOR_YELLOW)).at(left, y, ANCHOR_LEFTCENTER);
     auto& field = text.add<QPanelInput>(170, 40).at(text.w() - 14, y, ANCHOR_RIGHTCENTER);

@@ -18,6 +18,7 @@ namespace {
 // The bracket in the 960 by 640 frame: rows of slots down both sides, and the lines of each round a step further in.
 constexpr float kSlotX = 100;  // the left column's middle; the right one mirrors it
 constexpr float kSlotHalf = 65;
+constexpr Point kNarrowBack{690, 596};  // in the bracket's frame, when the corner is taken
 constexpr float kTopRow = 540;
 constexpr float kRowGap = 62;
 constexpr std::array<float, 4> kLevelWidths{40, 60, 70, 145};
@@ -81,6 +82,9 @@ GuildWar::GuildWar() {
         if (Guild* map = Guild::inst.get()) map->guildWar = {};
         removeFromParent();
     };
+    // Where the bracket's right column reaches into the corner, the arrow stands by the title, opposite the rules.
+    const Point frameOrigin = frame.pos() - Point{frame.w() / 2, frame.h() / 2};
+    if (back.left() < frameOrigin.x + frame.w() - kSlotX + kSlotHalf) back.setPos(frameOrigin + kNarrowBack);
     champion_ = frame.add<QImage>(Resource::RES_GUILD_CHAMPION).z(5).at(kTrophy);
 
     auto& records = frame.add<QButton>(Resource::RES_GUILD_WAR_GAMBLE, "投注记录").z(20).at(100, 604);

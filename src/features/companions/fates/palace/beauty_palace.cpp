@@ -78,7 +78,10 @@ std::string_view getCellBg(int quality) {
 BeautyPalace::BeautyPalace() {
     publishAs(inst);
     setEnableTouch(true, true);
-    // The way back is there before the palace answers, so that a palace that never answers can still be left.
+    // The hall and the way back are there before the palace answers, so that a palace that never answers can still
+    // be seen and left.
+    add<QBackground>(Resource::RES_BEAUTY_BG).z(-1);
+    add<QFunctionTitle>(strings::beauty_title);
     add<QButtonBackToSky>().z(kMaskZ + 1);
     listen(Requests::current().unanswered, [this](MessageId id) {
         if (id.main != MAIN_HUNTFATE) return;
@@ -100,8 +103,6 @@ BeautyPalace::BeautyPalace() {
 
 void BeautyPalace::init() {
     FateData& data = fateData();
-    add<QBackground>(Resource::RES_BEAUTY_BG).z(-1);
-    add<QFunctionTitle>(strings::beauty_title);
     add<CurrencyBar>(
         CurrencyBarOptions{.currencies = {Currency::Tianbi, Currency::Tongbi, Currency::Suipian, Currency::Jinghua},
                            .columns = 2,
