@@ -47,8 +47,10 @@ void QGuide::close() {
 QGuide::QGuide(const Rect& target, GuideContent::ArrowDir arrow, std::string_view tip, Mask mask) {
     if (mask == Mask::On) darkenAround(target);
     add<CameraFrame>(target.size).at(target.center());
-    add<TappingHand>().at(target.center() + kHandOffset);
-    addTip(target, arrow, tip);
+    const TappingHand& hand = add<TappingHand>().at(target.center() + kHandOffset);
+    // A target as large as the screen has no outside for the words: they go beside the hand instead.
+    const bool screenWide = target.size.width >= w() && target.size.height >= h();
+    addTip(screenWide ? hand.frame() : target, arrow, tip);
     add<QArmature>(Resource::RES_GUIDE_CIRCLE).at(target.center() + kHandOffset).play();
 }
 

@@ -283,6 +283,20 @@ TEST_F(HubJourney, TheTopRowFollowsTheStateOfLaterFeatures) {
     robot.waitUntil([] { return isUp<route::SevenLogin>(); });
 }
 
+TEST_F(HubJourney, OnTheNarrowestWindowTheFullTopRowKeepsClearOfTheHeadFrame) {
+    options.window.size = {960, 640};
+    enterHub(veteran());
+    player().offlineExpTime = 600;
+    hub().refreshTopIcons();
+    robot.wait(0.5);
+    ASSERT_TRUE(hub().findWidget(FUNCTION_LONGZHU));
+    const Rect row = hub().ticons->worldBounds();
+    EXPECT_GE(row.left(), hub().headframe->worldBounds().right());
+    EXPECT_LE(row.right(), 960);
+    robot.tap(Resource::RES_HOME_LONGZHU);
+    robot.waitFor(strings::dragon_experienceCouldGet);
+}
+
 TEST_F(HubJourney, TheFormationStandsOnThePlatformsFacingThePlayer) {
     enterHub(veteran());
     const auto standing = [&] {

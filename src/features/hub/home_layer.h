@@ -100,7 +100,10 @@ private:
     // Rows.
     Owned<IconRow> createLeftGridMenu();
     Owned<IconRow> createBottomGridMenu();
-    Owned<IconRow> createTopGridMenu();
+    /// `gap` follows every icon.
+    Owned<IconRow> createTopGridMenu(float gap);
+    /// Builds the top row and places it at the screen's top right, clear of the head frame.
+    void placeTopRow();
     Owned<IconRow> createRightGridMenu();
     Owned<IconRow> createChatMenu();
     void addSevenDayIcon(IconRow& row, float x);

@@ -107,7 +107,7 @@ Owned<IconRow> HomeLayer::createBottomGridMenu() {
     return row;
 }
 
-Owned<IconRow> HomeLayer::createTopGridMenu() {
+Owned<IconRow> HomeLayer::createTopGridMenu(float gap) {
     auto row = make<IconRow>();
     topIds_ = shownTopIds();
     float x = 0;
@@ -116,7 +116,7 @@ Owned<IconRow> HomeLayer::createTopGridMenu() {
         if (!picture) continue;
         if (entry.id == FUNCTION_LIANXUDENGLU) {
             addSevenDayIcon(*row, x);
-            x += row->sevenDay->w() + kGap;
+            x += row->sevenDay->w() + gap;
             row->setSize(x, std::max(row->h(), row->sevenDay->h()));
             continue;
         }
@@ -125,7 +125,7 @@ Owned<IconRow> HomeLayer::createTopGridMenu() {
                          .at(x, 0, ANCHOR_BOTTOMLEFT);
         icon.settle();
         row->icons.push_back(icon);
-        x += icon.w() + kGap;
+        x += icon.w() + gap;
         row->setSize(x, std::max(row->h(), icon.h()));
     }
     return row;
@@ -204,8 +204,7 @@ void HomeLayer::initGridMenu() {
         if (auto* shop = dynamic_cast<QHomeIcon*>(findWidget(FUNCTION_MYSTERY_SHOP))) shop->playEffect();
     }
     stopOnlineCountdown();
-    placeRow(createTopGridMenu(), ticons, TAG_GRID_TOP, {});
-    ticons->setPos(width - ticons->w() - kGap, sh() - kGap - ticons->h());
+    placeTopRow();
     markTopRow();
     placeRow(createRightGridMenu(), ricons, TAG_GRID_RIGHT, {});
     ricons->setPos(width - ricons->w() - 22, 15 + bicons->h());
@@ -240,9 +239,22 @@ void HomeLayer::markTopCounts() {
 void HomeLayer::refreshTopIcons() {
     stopOnlineCountdown();
     if (ticons) ticons->removeFromParent();
-    placeRow(createTopGridMenu(), ticons, TAG_GRID_TOP, {});
-    ticons->setPos(sw() - ticons->w() - kGap, sh() - kGap - ticons->h());
+    placeTopRow();
     markTopRow();
+}
+
+void HomeLayer::placeTopRow() {
+    const float room = sw() - kGap - (headframe ? headframe->right() + kGap : 0);
+    placeRow(createTopGridMenu(kGap), ticons, TAG_GRID_TOP, {});
+    // On a narrow screen the gaps close up, and what still does not fit shrinks.
+    if (const size_t count = ticons->icons.size() + (ticons->sevenDay ? 1 : 0); ticons->w() > room && count > 0) {
+        const float gap = std::max(kGap - (ticons->w() - room) / float(count), 0.0f);
+        ticons->removeFromParent();
+        placeRow(createTopGridMenu(gap), ticons, TAG_GRID_TOP, {});
+        if (ticons->w() > room) ticons->setScale(room / ticons->w());
+    }
+    const float scale = ticons->scaleX();
+    ticons->setPos(sw() - ticons->w() * scale - kGap, sh() - kGap - ticons->h() * scale);
 }
 
 void HomeLayer::syncGridMenu() {

@@ -50,5 +50,17 @@ TEST_F(GuideHighlightTest, TheTipStandsOnTheSideThatTheArrowComesFrom) {
     }
 }
 
+TEST_F(GuideHighlightTest, ATargetAsLargeAsTheScreenHasItsTipBelowTheHand) {
+    // Such as a layer that takes a tap anywhere.
+    const auto& anywhere = screen->add<QWidget>(winSize()).centered();
+    QGuide::show(anywhere, GuideContent::ARROW_DIR_UP, "点击收取");
+    const Rect tip = robot.find("点击收取").worldBounds();
+    const Rect hand = robot.find(Resource::RES_GUIDE_HAND).worldBounds();
+    EXPECT_LE(tip.top(), hand.bottom());
+    EXPECT_GT(tip.top(), hand.bottom() - 30);
+    EXPECT_NEAR(tip.center().x, hand.center().x, 1);
+    QGuide::close();
+}
+
 }  // namespace
 }  // namespace velmoran

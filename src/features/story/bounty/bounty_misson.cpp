@@ -26,6 +26,9 @@ constexpr float kPrizeTitleHeight = 470;
 constexpr float kBarHeight = 440;
 constexpr float kBarWidth = 190;
 constexpr float kRefreshHeight = 58;
+// From the board's right edge: the price under the button keeps clear of the frame's corner.
+constexpr float kRefreshRight = 118;
+constexpr float kPriceDrop = 8;
 constexpr float kCountsLeft = 250;
 
 struct Talk {
@@ -112,11 +115,11 @@ void BountyMisson::refreshTalk(int talk) {
 
 void BountyMisson::createMisson() {
     QImage& panel = *panel_;
-    auto& refresh = panel.add<QButtonGreen>("刷新").at(panel.w() - 90, kRefreshHeight, ANCHOR_CENTER);
+    auto& refresh = panel.add<QButtonGreen>("刷新").at(panel.w() - kRefreshRight, kRefreshHeight, ANCHOR_CENTER);
     refresh.onClicked = [this] { touchRefresh(); };
     refreshBtn_ = refresh;
     tip2_ = panel.add<QLabel>("", plain(16, COLOR_YELLOWY).shadowed())
-                .at(refresh.x(), refresh.bottom() - 10, ANCHOR_CENTER);
+                .at(refresh.x(), refresh.bottom() - kPriceDrop, ANCHOR_CENTER);
     countTip_ = panel.add<QLabel>("", plain(18).shadowed()).at(kCountsLeft, kRefreshHeight, ANCHOR_LEFTCENTER);
     panel.add<QLabel>("每天中午12点刷新", plain(16, COLOR_YELLOWY).shadowed())
         .at(kCountsLeft, kRefreshHeight - 28, ANCHOR_LEFTCENTER);
