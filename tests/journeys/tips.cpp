@@ -175,6 +175,7 @@ TEST_F(TipsJourney, RevealsTakeTurnsAndEndByTapOrTime) {
     EXPECT_EQ(done, "chest copper lamp ") << "the queue moves on when a reveal goes with its scene";
     robot.wait(0.8)
         .waitFor(Target(getHeadResName(kZhaoYun)).in(Resource::RES_DIALOG_ICON))
+        .waitFor("赵云")
         .screenshot("reveal_companion");
     robot.waitUntil([&] { return done.ends_with("hero"); });
 }

@@ -28,7 +28,8 @@ constexpr Seconds kTurnTime = 4;
 constexpr Seconds kHoldTime = 3;
 
 std::string captionOf(const Prize& prize) {
-    if (prize.companion()) return {};
+    // A companion comes alone, so its ribbon bears its name.
+    if (prize.companion()) return prize.name();
     if (prize.item() && prize.item()->type == ITEM_TYPE_RESOUSE) return returnResNum(prize.count()) + prize.name();
     return format("%sx%d", prize.name(), prize.count());
 }
