@@ -1,5 +1,7 @@
 """The bounty board: the Jade Emperor on his cloud, his words, the board with its missions and prize tiers."""
 
+import random
+
 from areas.common.buttons import close
 from builder.animation import Animation
 from builder.catalogue import animation, picture
@@ -9,7 +11,7 @@ from parts.lettering import lettered, title
 from parts.light import glow
 from parts.ornament import RIM, band, button, cell, panel, stamp, sunken, window
 from parts.palette import GOLD
-from parts.scenery import cloud, cloud_bank
+from parts.scenery import cloud, mist
 from parts.svg import at, linear, path, rect
 
 EMPEROR = 36
@@ -110,7 +112,17 @@ def scornful_king():
 
 
 def cloud_foot(width, height):
-    return cloud_bank(width, height, 7)
+    """A bank of curled clouds along the screen's foot, as the Emperor's own: a mist, a far row, a near row."""
+    chance = random.Random(7)
+    drawing = at(width / 2, height * 0.82, mist(width * 1.1, height * 0.7, "#fff6e4", 0.95))
+    for row, (rise, size, fill, step) in enumerate(((0.5, 1.15, "#f3e6cc", 150), (0.78, 1.45, "#fffaf0", 190))):
+        x = -chance.uniform(20, 80) - row * 60
+        while x < width + 100:
+            scale = size * chance.uniform(0.85, 1.15)
+            flip = -1 if chance.random() < 0.5 else 1
+            drawing += at(x, height * rise + chance.uniform(-6, 6), cloud(fill), (scale * flip, scale))
+            x += step * chance.uniform(0.8, 1.1)
+    return drawing
 
 
 CATALOGUE = [
