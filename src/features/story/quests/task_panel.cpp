@@ -11,6 +11,8 @@ constexpr float kTargetsHeight = 80;
 constexpr float kRowHeight = 35;
 constexpr float kRowStep = 36;
 constexpr float kEdge = 20;
+/// Each prize's picture fills as much of its cell as the others do.
+constexpr float kBonusIcon = 52;
 constexpr std::string_view kLevelQuest = "升级到";
 
 /// "title [have/need]": the part in brackets in green once met, red until then.
@@ -45,7 +47,8 @@ TaskPanel::TaskPanel(Size size) : QWidget(size) {
     bonuses.add<QLabel>("获得奖励：", heading(20, COLOR_GOLD).shadowed()).at(0, rewards, ANCHOR_LEFTCENTER);
     const auto box = [&](std::string_view picture, float x) -> Handle<QLabel> {
         auto& cell = bonuses.add<QImage>(Resource::RES_BAG_UNLOCK).at(x, rewards - 56);
-        cell.add<QImage>(picture).centered();
+        QImage& icon = cell.add<QImage>(picture).centered();
+        icon.setScale(kBonusIcon / std::max(icon.w(), icon.h()));
         return bonuses.add<QLabel>("0", plain(18).shadowed()).at(x, cell.bottom() - 4, ANCHOR_TOPCENTER);
     };
     expValue_ = box(Resource::RES_TASK_BONUS_NEWEXP, 50);
