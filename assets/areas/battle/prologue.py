@@ -35,9 +35,11 @@ def walking_figure(number, pose, zoom=1.3, mirror=False):
     return effect
 
 
-def speech(width, height, words):
+def speech(width, height, words, tail_right=False):
+    """A bubble whose tail points down at the speaker, on its left or, with `tail_right`, on its right."""
     bubble = rect(2, 2, width - 4, height - 12, "#fffaf0", 14, "#4a2a14", 2.5)
-    tail = path(f"M{width * 0.2} {height - 11}L{width * 0.14} {height - 1}L{width * 0.32} {height - 11}Z", "#fffaf0",
+    a, b, c = (0.8, 0.86, 0.68) if tail_right else (0.2, 0.14, 0.32)
+    tail = path(f"M{width * a} {height - 11}L{width * b} {height - 1}L{width * c} {height - 11}Z", "#fffaf0",
                 "#4a2a14", 2)
     size = min((height - 14) * 0.5, (width - 16) / max(len(words), 1))
     return bubble + tail + lettered(width / 2, (height - 10) / 2, words, size, "#e0392d", "#3a0a04")
@@ -116,7 +118,9 @@ CATALOGUE = [
     animation("RES_FIRST_CARTOON_YUDI", walking_figure, EMPEROR, poses.REST, 1.1, True),
     animation("RES_FIRST_CARTOON_LEFT_PET", walking_figure, LEFT_GENERAL, poses.HEROIC, 1.25, True),
     animation("RES_FIRST_CARTOON_RIGHT_PET", walking_figure, RIGHT_GENERAL, poses.HEROIC, 1.25),
-    [picture(("RES_FIRST_CARTOON_TEXT", n), (36 + 26 * len(words), 64), speech, words) for n, words in WORDS.items()],
+    # The Emperor speaks from the right of his words, the soldier from their left.
+    [picture(("RES_FIRST_CARTOON_TEXT", n), (36 + 26 * len(words), 64), speech, words, n == 1)
+     for n, words in WORDS.items()],
     animation("RES_FIRST_CARTOON_LIGHT", pillar_of_light),
     animation("RES_FIRST_CARTOON_BROKEN", shatter),
     animation("RES_FIRST_BATTLE_STAR1", rising_star),

@@ -123,7 +123,8 @@ void Cartoon::emperor() {
     emperor.play();
     emperor_ = emperor;
     auto& text1 = emperor.add<QImage>(RES_FIRST_CARTOON_TEXT(1)).hidden().get();
-    text1.setPos(-text1.w() / 2 - emperor.w() * 0.2f, emperor.h() * 0.15f);
+    // Beside his face, above the helmets of the generals who gather below him.
+    text1.setPos(-text1.w() / 2 - emperor.w() * 0.2f, emperor.h() * 0.5f);
     Handle<QImage> first = text1;
     emperor.runAction(act::sequence({act::delay(0.5), act::call([this, first] {
                                          if (emperor_) randomMove(*emperor_);
