@@ -139,6 +139,7 @@ void addVipGifts(Server& server) {
     server.on<IOS_CHARGE_FirstChargeOpenRequest>(openFirstCharge);
     server.on<IOS_CHARGE_GetFirstChargeAwardRequest>(claimFirstCharge);
     server.hooks.on<LoggedIn>([](Call& call, LoggedIn&) {
+        call.reply(USER_SyncChargeInfoNew{.CZUrl = table().portrait});
         pushPacks(call);
         pushPackStatus(call);
         call.reply(IOS_Fir_Pay{.state = int8_t(call.state<VipGifts>().firstClaimed ? 0 : 1)});

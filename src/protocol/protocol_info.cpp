@@ -93,6 +93,7 @@ constexpr Description kDescriptions[] = {
     {Protocol::USER_SwitchItem, "移动物品"},
     {Protocol::USER_SyncActivityInfos, "同步活动列表"},
     {Protocol::USER_SyncCardInfo, "同步玉牌"},
+    {Protocol::USER_SyncChargeInfoNew, "同步充值信息"},
     {Protocol::USER_SyncChargePrizeInfo, "同步充值奖励"},
     {Protocol::USER_SyncCooldownInfo, "同步冷却时间"},
     {Protocol::USER_SyncDragonBallExp, "同步离线经验"},

@@ -123,6 +123,14 @@ struct USER_SyncVIPInfo {
     void fields(auto& io) { io(info); }
 };
 
+/// What the servers say of the player's top-ups, of which the client keeps the portrait of the VIP pages.
+struct USER_SyncChargeInfoNew {
+    static constexpr MessageId id = Protocol::USER_SyncChargeInfoNew;
+    std::string CZUrl;  // a picture name
+
+    void fields(auto& io) { io(unused<int8_t>(), unused<int8_t>(), unused<int8_t>(), unused<int16_t>(), CZUrl); }
+};
+
 /// The VIP pages' own figures: the portrait and a state for each level's pack, level 1 first.
 struct IOS_VIP_OpenRequest {
     static constexpr MessageId id = Protocol::IOS_VIP_OpenRequest;

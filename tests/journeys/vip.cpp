@@ -124,6 +124,22 @@ TEST_F(VipJourney, ARiseWithThePagesClosedOpensThemOverTheHub) {
     EXPECT_EQ(layer().state1[6], kPackBuyable);
 }
 
+TEST_F(VipJourney, ARiseShowsThePortraitThatTheServersNamedWithThePlayersState) {
+    enterHub(veteran());
+    // Pages whose own figures name no portrait, so that only the one named at login can appear.
+    server.withholdNext<IOS_VIP_OpenRequest>();
+    open(route::VipIntro{});
+    robot.waitFor(Target::of<VipIntro>());
+    server.push(IOS_VIP_OpenResponse{.states = Bytes(MAX_VIP_LEVEL, kPackLocked)});
+    settle();
+    const std::string portrait = getNamedResName(Resource::RES_CHARGE_VIP_PORTRAIT, vipPacks().CZUrl);
+    ASSERT_FALSE(portrait.empty()) << "the login names the portrait";
+    EXPECT_FALSE(robot.sees(portrait));
+    onServer([](server::Call& call) { server::grant(call, {.charge = kToVip7}); });
+    robot.waitFor(Target::of<VipGoUp>());
+    EXPECT_TRUE(robot.sees(portrait));
+}
+
 TEST_F(VipJourney, PagesThatAreRefusedOrNeverComeGiveTheHubBack) {
     enterHub(veteran());
     server.refuseNext<IOS_VIP_OpenRequest>("服务器繁忙");

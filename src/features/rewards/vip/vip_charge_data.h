@@ -35,6 +35,8 @@ struct VipChargeData {
 struct VipPacks {
     std::vector<std::vector<Prize>> vip_items;
     std::vector<VipChargeData> vip_state;
+    /// The portrait that the pages take when the top-ups grow; empty until the servers name one.
+    std::string CZUrl;
 
     /// A sync without packs keeps those held.
     void take(const IOS_VIP_PackInfoSync& sync);

@@ -28,6 +28,10 @@ void takePacks(const IOS_VIP_PackInfoSync& sync) {
     vipPacks().take(sync);
 }
 
+void takeChargeInfo(const USER_SyncChargeInfoNew& sync) {
+    vipPacks().CZUrl = sync.CZUrl;
+}
+
 void takePackStatus(const IOS_VIP_PackStatusSync& sync) {
     Badges& marks = badges();
     marks.curVipGiftState = sync.giftLevel;
@@ -44,6 +48,7 @@ void addVipPages(Shell& shell) {
     shell.replies.on<IOS_VIP_BuyPackResponse>(takePurchase);
     shell.replies.on<IOS_VIP_PackInfoSync>(takePacks);
     shell.replies.on<IOS_VIP_PackStatusSync>(takePackStatus);
+    shell.replies.on<USER_SyncChargeInfoNew>(takeChargeInfo);
 }
 
 }  // namespace velmoran

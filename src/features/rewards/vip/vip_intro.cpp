@@ -76,8 +76,7 @@ void VipIntro::init(const VipChargeData& record) {
     close.onClicked = [this] { removeFromParent(); };
     buildProgress();
     buildPages();
-    const std::string portrait = getNamedResName(Resource::RES_CHARGE_VIP_PORTRAIT, record.animationId);
-    if (!portrait.empty()) people = back.add<QImage>(portrait).z(3).at(kPortrait, ANCHOR_BOTTOMLEFT);
+    showPortrait(record.animationId);
     if (record.isShown == IOS_VIP_OpenResponse::kWithDetails) {
         // The details lead to the page of the player's own level.
         auto& details = back.add<QButton>(Resource::RES_CHARGE_VIP_CHECK).z(4).at(kDetails);
@@ -108,6 +107,12 @@ void VipIntro::buildProgress() {
     vipStr3 = back.add<QLabel>("即可成为", plain(20).outlined()).z(2);
     vipAni1 = back.add<QVipLabel>(player().vipLevel + 1).z(2);
     showProgress();
+}
+
+void VipIntro::showPortrait(std::string_view name) {
+    if (people) people->removeFromParent();
+    const std::string portrait = getNamedResName(Resource::RES_CHARGE_VIP_PORTRAIT, name);
+    if (!portrait.empty()) people = bg->add<QImage>(portrait).z(3).at(kPortrait, ANCHOR_BOTTOMLEFT);
 }
 
 void VipIntro::showProgress() {
@@ -198,6 +203,8 @@ void VipIntro::refreshVip() {
             btnDesc[size_t(level - 1)]->setPushUpImage(Resource::RES_CHARGE_VIP_AWARD);
         }
     }
+    // The portrait follows the servers' word on the top-ups; before they have named one it stays as it is.
+    if (!vipPacks().CZUrl.empty()) showPortrait(vipPacks().CZUrl);
     hide();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string_view>
 #include <vector>
 
 #include "features/rewards/vip/vip_charge_data.h"
@@ -52,6 +53,8 @@ private:
     void refreshList1(int page);
     void refreshList2(int page);
     void buildPage();
+    /// The portrait of that picture name, in place of the one shown; none for a name without a picture.
+    void showPortrait(std::string_view name);
     /// Hides the row of the next level once the player has every pack's level.
     void hide();
 
