@@ -137,6 +137,28 @@ TEST_F(GuildJourney, AnApplicationIsMarkedAndABotLeaderTakesThePlayerIn) {
     EXPECT_EQ(player().guildJob, "帮众");
 }
 
+TEST_F(GuildJourney, AnApplicationFromTheSearchMarksItsGuildInTheFullListToo) {
+    enterHub(veteran());
+    openList();
+    const std::vector<GuildListData>& rows = guildState().guildListData;
+    ASSERT_GT(rows.size(), 5);
+    const std::string fifth = rows[4].name;
+    ASSERT_EQ(std::ranges::count_if(
+                  rows, [&](const GuildListData& row) { return row.name.find(fifth) != std::string::npos; }),
+              1);
+    robot.type(Target::of<QEditBox>().in(Target::of<GuildList>()), fifth).pressReturn();
+    robot.tap("查找帮派").waitFor("取消查找");
+    ASSERT_EQ(GuildList::inst->rowCount(), 1);
+    robot.tap(Target("申请").nth(1)).waitFor(strings::sys_ok).tap(strings::sys_ok).waitFor("已申请");
+    EXPECT_EQ(server.lastRequest<Guild_ApplyRequest>().guildId, rows[4].id);
+    EXPECT_EQ(rows[4].state, GuildListRow::kApplied) << "the guild found, not the first of the list";
+    EXPECT_EQ(rows[0].state, GuildListRow::kMayApply);
+
+    robot.tap("取消查找").waitFor("查找帮派");
+    EXPECT_EQ(robot.count("已申请"), 1);
+    EXPECT_TRUE(robot.sees(Target("已申请").in(kRow.nth(5))));
+}
+
 TEST_F(GuildJourney, ARefusedApplicationNoLongerCountsAsPending) {
     enterHub(veteran());
     openList();
