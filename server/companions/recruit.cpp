@@ -2,8 +2,10 @@
 
 #include "protocol/companion.h"
 #include "protocol/player_sync.h"
+#include "protocol/team.h"
 #include "server/growth/former_companions.h"
 #include "server/role/gains.h"
+#include "server/role/outfit.h"
 #include "server/role/player_login.h"
 #include "server/role/strength.h"
 
@@ -78,6 +80,17 @@ void list(Call& call, const USER_CompanionListRequest& /*request*/) {
     call.reply(reply);
 }
 
+/// A newcomer takes the first free slot of the formation while it has room, so that they fight from the next battle;
+/// a full formation leaves them on the bench.
+void enlist(Call& call, int32_t companion) {
+    Role& role = roleOf(call);
+    const auto before = role.formation;
+    placeInFormation(role, companion);
+    if (role.formation != before) {
+        call.reply(USER_FormationPutResponse{.slots = {role.formation.begin(), role.formation.end()}});
+    }
+}
+
 /// One who left comes back as he was, and asks no tokens.
 void callBack(Call& call, int32_t companion) {
     auto& former = call.state<FormerCompanions>().units;
@@ -93,10 +106,12 @@ void recruit(Call& call, const USER_CompanionRecuritRequest& request) {
     if (role.findUnit(terms->id)) return call.refuse("这位伙伴已在队伍中");
     if (role.level < terms->level) return call.refuse("角色等级不足，无法招募");
     // The new member's push is the answer.
-    if (formerUnit(call, terms->id)) return callBack(call, terms->id);
-    if (!pay(call, {.jade = jadeTokens(JadeColor{terms->jade}, terms->count)}, {.companions = {terms->id}})) {
-        call.refuse("玉牌不足，可在鉴宝阁获得");
+    if (formerUnit(call, terms->id)) {
+        callBack(call, terms->id);
+    } else if (!pay(call, {.jade = jadeTokens(JadeColor{terms->jade}, terms->count)}, {.companions = {terms->id}})) {
+        return call.refuse("玉牌不足，可在鉴宝阁获得");
     }
+    enlist(call, terms->id);
 }
 
 void pushTokens(Call& call, LoggedIn& /*event*/) {

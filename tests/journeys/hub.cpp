@@ -156,6 +156,14 @@ TEST_F(HubJourney, TheChatStripPreviewsTheThreeNewestLinesAndLeadsToTheChat) {
     EXPECT_TRUE(robot.sees("二"));
     EXPECT_EQ(robot.count("子龙"), 3);
     EXPECT_GT(middleOf(robot.find("四")).y, middleOf(robot.find("二")).y);
+    // The lines stand on a dark backing of their own, sender and words alike.
+    const Rect backing = robot.find(Target(Resource::RES_TEXT_BG).in(Target::of<HomeLayer>())).worldBounds();
+    for (const auto* words : {"四", "二"}) {
+        const Rect line = robot.find(words).worldBounds();
+        EXPECT_TRUE(backing.contains(line.at(ANCHOR_BOTTOMLEFT)) && backing.contains(line.at(ANCHOR_TOPRIGHT)))
+            << words;
+    }
+    EXPECT_TRUE(backing.contains(robot.find(Target("子龙").nth(1)).worldBounds().at(ANCHOR_TOPRIGHT)));
 
     // Lines of two rows each leave out the oldest rather than spill onto the experience bar.
     const std::string longer = "今晚戌时在斗神殿门口集合，一起去打精英关卡，顺便把帮会的捐献也做了";

@@ -160,6 +160,28 @@ TEST_F(TutorialJourney, ALevelUpAndAnUnlockDuringAGuideWaitForItsEndAndThenShowI
     EXPECT_LT(onScreen.center().x, sw());
 }
 
+TEST_F(TutorialJourney, EachNewFunctionShowsItsOwnPictureTheChatsCornerToo) {
+    enterHub(veteran().withLevel(9).withGuides());
+    levelUpTo(10);
+    robot.waitFor(Target::of<NotifyCenterArmatureUI>()).wait(kLevelUpTime);
+    const Target newFunction = Target::of<NewFunctionUI>();
+    robot.waitFor(newFunction);
+    // An icon with a caption of its own is shown without it.
+    std::string enhance = Resource::RES_HOME_ZHUANGBEI.str();
+    enhance.replace(enhance.rfind(".pvr.ccz"), std::string_view(".pvr.ccz").size(), "_notitle.pvr.ccz");
+    const std::string chat = Resource::RES_HOME_CHAT.str();
+    std::vector<std::string> shown;
+    while (robot.sees(newFunction)) {
+        robot.wait(0.6);
+        for (const std::string& picture : {enhance, chat}) {
+            if (robot.sees(Target(picture).in(newFunction))) shown.push_back(picture);
+        }
+        robot.screenshot("new_function_" + std::to_string(shown.size()));
+        robot.tap("知道啦").wait(0.5);
+    }
+    EXPECT_THAT(shown, testing::UnorderedElementsAre(enhance, chat));
+}
+
 TEST_F(TutorialJourney, AFarBuildingIsScrolledIntoView) {
     enterHub(veteran().withLevel(17).withGuides());
     hub().voidNode->setX(0);

@@ -60,4 +60,7 @@ inline constexpr HubIcon kRightIcons[] = {
     {FUNCTION_SHILIAN, &Resource::RES_HOME_SHILIAN},
 };
 
+/// The chat's icon, alone in the bottom left corner.
+inline constexpr HubIcon kChatIcon{FUNCTION_CHAT, &Resource::RES_HOME_CHAT};
+
 }  // namespace velmoran

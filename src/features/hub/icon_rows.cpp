@@ -187,7 +187,7 @@ Owned<IconRow> HomeLayer::createRightGridMenu() {
 Owned<IconRow> HomeLayer::createChatMenu() {
     auto column = make<IconRow>();
     auto& icon = column
-                     ->add<QHomeIcon>(Resource::RES_HOME_CHAT, FUNCTION_CHAT,
+                     ->add<QHomeIcon>(*kChatIcon.picture, kChatIcon.id,
                                       [this](QHomeIcon& clicked) { functionClicked(clicked, clicked.funcId); })
                      .at({}, ANCHOR_BOTTOMLEFT);
     icon.settle();
@@ -288,7 +288,9 @@ QWidget* HomeLayer::findWidget(FunctionId id) const {
 
 std::string HomeLayer::getFuncIconResName(FunctionId id) {
     using List = std::span<const HubIcon>;
-    for (const List list : {List(kBuildings), List(kBottomIcons), List(kTopIcons), List(kRightIcons)}) {
+    // The chat's corner counts too, or the popup that opens it would show no picture.
+    for (const List list :
+         {List(kBuildings), List(kBottomIcons), List(kTopIcons), List(kRightIcons), List(&kChatIcon, 1)}) {
         const auto found = std::ranges::find(list, id, &HubIcon::id);
         if (found != list.end() && found->picture) return std::string(*found->picture);
     }

@@ -6,6 +6,7 @@
 #include "model/common_data.h"
 #include "model/game_function.h"
 #include "model/player.h"
+#include "ui/panel.h"
 #include "ui/text.h"
 
 namespace velmoran {
@@ -76,7 +77,9 @@ void HomeLayer::refreshChatInfo() {
     touchLayer = area;
 
     const std::vector<ChatPreview>& lines = badges().latestChat;
-    float top = area.h() - 10;
+    const float ceiling = area.h() - 10;
+    float top = ceiling;
+    float widest = 0;
     // Older lines that would reach down onto the experience bar are left out.
     const float floor = exp ? exp->top() + 2 : 0;
     int shown = 0;
@@ -87,6 +90,7 @@ void HomeLayer::refreshChatInfo() {
         const float titleHeight = kChatSize + 4;
         if (top - words->h() - titleHeight < floor) break;
         auto& entry = area.add<QWidget>(width, words->h() + titleHeight).at(10, top, ANCHOR_TOPLEFT);
+        const float wordsWidth = words->w();
         entry.add(std::move(words)).at({}, ANCHOR_BOTTOMLEFT);
         const LabelStyle style = plain(kChatSize, line->color).shadowed();
         const float baseline = entry.h() - titleHeight / 2;
@@ -97,8 +101,16 @@ void HomeLayer::refreshChatInfo() {
                     .at(x + 5, baseline, ANCHOR_LEFTCENTER)
                     .right();
         }
-        entry.add<QLabel>(line->srcName, style).at(x + 5, baseline, ANCHOR_LEFTCENTER);
+        const float sender = entry.add<QLabel>(line->srcName, style).at(x + 5, baseline, ANCHOR_LEFTCENTER).right();
+        widest = std::max({widest, sender, wordsWidth});
         top -= entry.h() + 4;
+    }
+    // The lines lie on a dark backing, so that the island does not show through them.
+    if (shown > 0) {
+        constexpr float kMargin = 6;
+        area.add<QPanel>(Resource::RES_TEXT_BG, widest + 4 * kMargin, ceiling - top + 2 * kMargin)
+            .z(-1)
+            .at(10 - 2 * kMargin, ceiling + kMargin, ANCHOR_TOPLEFT);
     }
 }
 

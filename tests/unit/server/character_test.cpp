@@ -1,7 +1,9 @@
 #include <gmock/gmock.h>
 
 #include "protocol/bag.h"
+#include "protocol/companion.h"
 #include "protocol/equipment.h"
+#include "protocol/role_sync.h"
 #include "protocol/team.h"
 #include "support/log_watch.h"
 #include "support/roles.h"
@@ -73,6 +75,26 @@ TEST_F(CharacterRules, ANameThatIsTakenOrTooLongIsRefusedAndALeaveFreesTheFormat
     EXPECT_EQ(
         peer.send(USER_CompanionLeaveRequest{.petId = kPlayerRole}).received<USER_CompanionLeaveResponse>()->petId, -1);
     EXPECT_EQ(refusalOf(USER_LookPlayerInfoRequest{.playerId = 424242}), "找不到这位玩家");
+}
+
+TEST_F(CharacterRules, ARecruitTakesTheFirstFreeSlotOfTheFormationUntilItHoldsFive) {
+    constexpr int32_t kDiaochan = 169;  // free from level 4
+    Role& role = enter(newRole().withLevel(10));
+    peer.send(USER_CompanionRecuritRequest{.companionId = kDiaochan});
+    ASSERT_TRUE(peer.received<USER_CompanionRecuritResponse>());
+    const auto formation = peer.received<USER_FormationPutResponse>();
+    ASSERT_TRUE(formation);
+    // Slot 1 opens at level 10, before the player's own slot 2.
+    EXPECT_EQ(formation->slots.at(0), kDiaochan);
+    EXPECT_EQ(role.formation.at(0), kDiaochan);
+
+    // Four companions and the player fill the board: the newcomer waits on the bench.
+    Role& full = enter(veteran().withCompanions({63, 14, 311, 308}));
+    peer.send(USER_CompanionRecuritRequest{.companionId = kDiaochan});
+    ASSERT_TRUE(peer.received<USER_CompanionRecuritResponse>());
+    EXPECT_FALSE(peer.received<USER_FormationPutResponse>());
+    EXPECT_TRUE(full.findUnit(kDiaochan));
+    EXPECT_FALSE(positionOf(full.formation, kDiaochan));
 }
 
 }  // namespace

@@ -107,7 +107,10 @@ void EliteEctype::buildDrops(QWidget& lower) {
         if (chosen) chosen->sel->setVisible(false);
         chosen = cell;
         cell.sel->setVisible(true);
-        ItemTips::showTips(drops[size_t(index) - 1], *this, {NONE_SCENE}, [](TipAction) {});
+        // The frame marks the drop whose tip is up, and goes with the tip.
+        ItemTips::showTips(drops[size_t(index) - 1], *this, {NONE_SCENE}, [shown = Handle<QBagCell>(cell)](TipAction) {
+            if (shown) shown->sel->setVisible(false);
+        });
     };
 }
 
