@@ -50,6 +50,7 @@ namespace {
 constexpr Seconds kLineTime = 0.5;
 constexpr Seconds kLongestFight = 600;
 constexpr int32_t kDiaoChan = 169;
+constexpr int32_t kZhangLiao = 324;
 
 /// A new role is led by the server's guides, by taps alone, from its first quest to each function that opens.
 class GuidesJourney : public Journey {
@@ -185,6 +186,26 @@ TEST_F(GuidesJourney, TheRecruitHallOpensWithAGuideThatRecruitsTheFirstCompanion
     press("recruit_leave", WIDGET_ID_44);
     waitForScene(SCENE_ID_HOME);
     talkThrough("recruit_thanks");
+    expectGuidesDone();
+}
+
+TEST_F(GuidesJourney, LaterLevelsBringAFreeCompanionWhomTheGuideRecruitsIntoTheFormation) {
+    enterOneLevelShortOf(16);
+    letCelebrationsPass();
+    talkThrough("second_recruit_word");
+    press("second_recruit_hall", WIDGET_ID_6);
+    waitForScene(SCENE_ID_RECRUIT);
+    press("second_recruit_card", WIDGET_ID_45);
+    talkThrough();
+    press("second_recruit_button", WIDGET_ID_10);
+    press("second_recruit_confirm", WIDGET_ID_10_1);
+    EXPECT_TRUE(player().getPet(kZhangLiao));
+    // Nothing was asked for him, and he fights from the next battle on.
+    EXPECT_EQ(player().jadeCount(JadeColor::Green), 0);
+    robot.waitUntil([] { return std::ranges::count(player().formationSlots, kZhangLiao) == 1; });
+    press("second_recruit_leave", WIDGET_ID_44);
+    waitForScene(SCENE_ID_HOME);
+    talkThrough("second_recruit_thanks");
     expectGuidesDone();
 }
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "protocol/companion.h"
 #include "server/battle/stage_fight.h"
 #include "server/role/roster.h"
 #include "support/roles.h"
@@ -35,6 +36,37 @@ TEST(FightSimulator, TheStrongerSideUsuallyWinsWhereverItStands) {
         const Team weaker = teamOf(bots()[rank + 8]);
         EXPECT_GT(winsOf(stronger, weaker), kTries * 3 / 4) << rank;
         EXPECT_LT(winsOf(weaker, stronger), kTries / 4) << rank;
+    }
+}
+
+/// The story alone must not run dry: the companions whom the hall gives for nothing along the way, and starter gear
+/// enhanced to half the level, see each fight of the first chapters through a few levels past the stage's own.
+TEST(FightSimulator, TheFreeRecruitsAndStarterGearCarryTheStoryThroughItsFirstChapters) {
+    constexpr int kLead = 4;
+    constexpr int kChapters = 3;
+    TestServer server;
+    Peer& peer = server.addPeer();
+    for (const int job : {1, 2, 3}) {
+        Role& role = logIn(server, peer.connection(), newRole().withJob(job).withGear(10));
+        for (const ChapterRow& chapter : gameData().chapters(StageType::TYPE_COMMON)) {
+            if (chapter.id > kChapters) break;
+            for (const StageRow& stage : chapter.stages) {
+                role.level = stage.level + kLead;
+                for (auto& piece : role.findUnit(kPlayerRole)->equipment) piece->level = int16_t(role.level / 2);
+                const auto hall = peer.send(USER_CompanionListRequest{}).received<USER_CompanionListResponse>();
+                ASSERT_TRUE(hall);
+                for (const RecruitableCompanion& offered : hall->companions) {
+                    if (offered.resCount == 0 && offered.companionLevel <= role.level && !role.findUnit(offered.id)) {
+                        EXPECT_FALSE(peer.send(USER_CompanionRecuritRequest{.companionId = offered.id}).refusal());
+                    }
+                }
+                // The last fight of a stage, where its leader waits, is its hardest.
+                const PackedProgress last = packProgress(chapter.id, stage.id, kFightsPerStage);
+                EXPECT_GE(winsOf(teamOf(role), stageEnemies(StageType::TYPE_COMMON, last)), kTries / 2)
+                    << "job " << job << " at level " << role.level << ", " << chapter.name << " " << stage.name
+                    << ", with " << role.team.size() << " in the team";
+            }
+        }
     }
 }
 
