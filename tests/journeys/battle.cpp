@@ -275,6 +275,10 @@ TEST_F(BattleJourney, SkipNeedsItsPrivilegeAndWaitsOutItsCountdown) {
     replay(simulated(team, team, 8), {.requestBattleType = BattleRequestType::TYPE_AREA});
     robot.wait(1).screenshot("skip_for_vip");
     EXPECT_TRUE(robot.sees("VIP2级\n可跳过战斗"));
+    // Its words stand on a dark band, whatever the sky behind.
+    const Rect band = robot.find(Target(Resource::RES_TEXT_BG).in(Target("VIP2级\n可跳过战斗"))).worldBounds();
+    const Rect words = robot.find("VIP2级\n可跳过战斗").worldBounds();
+    EXPECT_TRUE(band.contains(words.at(ANCHOR_BOTTOMLEFT)) && band.contains(words.at(ANCHOR_TOPRIGHT)));
     EXPECT_FALSE(Battle::inst->controls().skipBattle->isVisible());
 
     enter(veteran().withVip(2));

@@ -10,6 +10,7 @@
 #include "shell/routes.h"
 #include "ui/buttons.h"
 #include "ui/dialog.h"
+#include "ui/panel.h"
 #include "ui/round_number.h"
 
 namespace velmoran {
@@ -65,6 +66,8 @@ void BattleControls::buildSkip() {
                  .z(kControlZ)
                  .hidden()
                  .at(skip.right() - 10, skip.y(), ANCHOR_RIGHTCENTER);
+    // A battlefield's sky can be as light as the words, so they stand on a dark band.
+    vipTip->add<QPanel>(Resource::RES_TEXT_BG, vipTip->w() + 16, vipTip->h() + 8).z(-1).centered();
     skipTip = skip.add<QLabel>(std::to_string(times) + "s", plain(20).shadowed())
                   .hidden()
                   .at(skip.w() / 2, 0, ANCHOR_TOPCENTER);
