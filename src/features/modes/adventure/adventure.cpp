@@ -36,6 +36,7 @@ constexpr float kDeskGap = 40;
 constexpr float kRowFoot = kPanelHeight + 90;
 constexpr int kBackdrops = 4;
 constexpr float kClickSlop = 10;
+constexpr float kCaptionRoom = 8;
 /// A guardian's name stands this far above its desk, over its head.
 constexpr float kNameRise = 128;
 constexpr Color kBackdrop{14, 12, 24, 255};
@@ -88,7 +89,9 @@ void Adventure::buildPanel() {
     auto& panel = add<QLayer>(kPanel, Size{sw(), kPanelHeight}).z(5).at(0, 0, ANCHOR_BOTTOMLEFT);
     panel.add<QLine>(sw()).at(sw() / 2, kPanelHeight);
     panel.setEnableTouch(true, true);
-    auto& help = panel.add<QButton>(Resource::RES_XUNBAO_EXPLAIN_BTN, strings::xunbao_show).at(70, kPanelHeight / 2);
+    // Its caption hangs under the medallion, so it stands higher than the ranking's, clear of the screen's foot.
+    auto& help = panel.add<QButton>(Resource::RES_XUNBAO_EXPLAIN_BTN, strings::xunbao_show)
+                     .at(70, kPanelHeight / 2 + kCaptionRoom);
     help.putTitleOnRim();
     help.setDefaultEffect();
     help.onClicked = [this] { showHelp(); };

@@ -17,6 +17,9 @@ constexpr Seconds kShrink = 0.5;
 constexpr Seconds kSpring = 0.2;
 constexpr Seconds kShown = 3;
 constexpr Seconds kTurn = 4;
+constexpr float kPrizeRise = 30;
+constexpr float kRibbonRise = 120;
+constexpr float kNameDrop = 95;
 
 std::string revealText(const Prize& prize) {
     if (const ItemRecord* item = prize.item(); item && item->type == ITEM_TYPE_RESOUSE) {
@@ -47,23 +50,25 @@ SeizeReveal::SeizeReveal(SeizeTreasure& window) : QLayer(kBlack.withAlpha(kShade
 
 void SeizeReveal::finishAnimateCallBack() {
     const Prize& prize = seizeData().prize.back();
+    // The stand's clouds in the middle, its ribbon over them, the prize just above the middle and its name below.
     const Point centre = screenCenter();
-    add<QImage>(Resource::RES_ACTIVE_AWARDBG).at(centre);
-    add<QImage>(Resource::RES_ACTIVE_AWARDDC).z(1).at(centre.x, centre.y + 120);
-    auto& frame = add<QImage>(Resource::RES_DIALOG_ICON).z(3).scale(kFromScale).at(centre);
-    auto& picture = add<QImage>(pictureOf(prize)).z(4).scale(kFromScale).at(centre);
+    const Point place = centre + Point{0, kPrizeRise};
+    add<QImage>(Resource::RES_ACTIVE_AWARDDC).at(centre);
+    add<QImage>(Resource::RES_ACTIVE_AWARDBG).z(1).at(centre.x, centre.y + kRibbonRise);
+    auto& frame = add<QImage>(Resource::RES_DIALOG_ICON).z(3).scale(kFromScale).at(place);
+    auto& picture = add<QImage>(pictureOf(prize)).z(4).scale(kFromScale).at(place);
     picture.runAction(springBack());
-    frame.runAction(act::sequence({springBack(), act::call([this, centre, prize] {
+    frame.runAction(act::sequence({springBack(), act::call([this, place, prize] {
                                        add<QImage>(Resource::RES_ACTIVE_ROTATE)
                                            .z(2)
                                            .scale(1.5f)
                                            .opacity(150)
-                                           .at(centre)
+                                           .at(place)
                                            .runAction(act::forever(act::rotateBy(kTurn, 360)));
                                        add<QLabel>(revealText(prize),
                                                    heading(30, Util::getQualityColor(2)).shadowed({2, -2}, kBlack))
                                            .z(5)
-                                           .at(centre.x, centre.y - 90);
+                                           .at(place.x, place.y - kNameDrop);
                                        scheduleFuncOnce([this] { close(); }, kShown);
                                    })}));
 }

@@ -155,7 +155,9 @@ void SkyListLayer::createContext(int tab) {
     QPanel& area = *board_;
     const float width = area.contentWidth();
     const float top = area.inner(ANCHOR_TOPLEFT).y - kHeader - 4;
-    const float height = top - area.inner(ANCHOR_BOTTOMLEFT).y - kStrip - kGap;
+    // The rows reach down to the campaign's strip, or to the panel's foot on a board without one.
+    const float strip = campaignData().boardEntry(tab) ? kStrip + kGap : 0;
+    const float height = top - area.inner(ANCHOR_BOTTOMLEFT).y - strip;
     auto& rows = area.add<QList>(width, height).at(area.inner(ANCHOR_TOPLEFT).x, top, ANCHOR_TOPLEFT);
     const std::vector<MyReadData>& shown = rankingData().mrd;
     for (size_t place = 0; place < shown.size(); ++place) rows.add(createRow(tab, int(place) + 1, shown[place]));
