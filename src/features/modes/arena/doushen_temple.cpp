@@ -32,7 +32,7 @@ namespace {
 
 constexpr float kInfoHeight = 196;
 constexpr float kThroneRoom = 200;
-constexpr float kRowTop = 84;  // from the screen's top
+constexpr float kRowTop = 96;  // from the screen's top, clear of the title's plate
 constexpr float kLine = 30;
 constexpr int kHiddenPrice = 2;
 constexpr int kShownCoolDownBelowVip = 4;
