@@ -1,5 +1,6 @@
 #include "content/res_names.h"
 #include "features/battle/skill_board.h"
+#include "features/story/chapter_map/stage_icon_node.h"
 #include "features/story/chapter_map/stage_ui.h"
 #include "features/story/dragon_ball/dragon_ball.h"
 #include "features/story/quests/task_panel.h"
@@ -544,6 +545,24 @@ TEST_F(StoryJourney, TheStagesOfAPageStandClearOfEachOther) {
                     EXPECT_TRUE(apart) << chapter.stageTitle << ": " << one->itemTitle << " and " << other->itemTitle;
                 }
             }
+        }
+    }
+}
+
+TEST_F(StoryJourney, AFourByThreeScreenSeesEveryStageOfAChapterClearOfTheArrows) {
+    options.window.size = {960, 720};
+    enter(veteran());
+    openMap();
+    const std::vector<Node*> arrows = Target(Resource::RES_STAGE_ARROW).findAll();
+    ASSERT_EQ(arrows.size(), 2U);
+    const std::vector<Node*> stages = Target::of<StageIconNode>().findAll();
+    ASSERT_FALSE(stages.empty());
+    for (const Node* stage : stages) {
+        const Rect place = stage->worldBounds();
+        EXPECT_GE(place.left(), 0);
+        EXPECT_LE(place.right(), 960);
+        for (const Node* arrow : arrows) {
+            EXPECT_FALSE(place.contains(arrow->worldBounds().center())) << place.left() << "," << place.bottom();
         }
     }
 }

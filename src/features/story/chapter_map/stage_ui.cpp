@@ -18,6 +18,7 @@
 #include "shell/tutorial/guide_manager.h"
 #include "shell/widgets/home_icon.h"
 #include "ui/audio_manager.h"
+#include "ui/background.h"
 #include "ui/cloud.h"
 #include "ui/dialog.h"
 #include "ui/guide_highlight.h"
@@ -36,6 +37,8 @@ constexpr int kFirstPageZ = 99;
 constexpr int kControlsZ = 50;
 constexpr float kArrowMargin = 5;
 constexpr float kHalfIcon = 50;
+/// The same scene, darker, in the bands that a chapter fitted to a narrow screen's width leaves.
+constexpr Color kBandTint{110, 110, 120, 255};
 constexpr auto kWaitingForStage = "请稍后... ...";
 constexpr auto kGuideText = "点击关卡";
 constexpr auto kBoardButton = "调整技能";
@@ -153,8 +156,16 @@ StagePage* StageUI::drawStage(int index, Direction direction) {
 
     const std::string picture = getBgResName(chapter.imageId);
     const Size art = pictureSize(picture);
-    const float scale = sw() / sh() > art.width / art.height ? sw() / art.width : sh() / art.height;
+    const float cover = sw() / sh() > art.width / art.height ? sw() / art.width : sh() / art.height;
+    // A screen of 4:3, such as 960 x 720, sees the whole width of the chapter, so that no stage lies off it or
+    // under the arrows; the screen's edge strips close the bands above and below.
+    const bool fitWidth = sw() * 3 <= sh() * 4;
+    const float scale = fitWidth ? sw() / art.width : cover;
     page.add<QImage>(picture).scale(scale).z(10).at(sw() / 2, sh() / 2, ANCHOR_CENTER);
+    if (fitWidth) {
+        page.add<QImage>(picture).scale(cover).z(9).at(sw() / 2, sh() / 2, ANCHOR_CENTER).setTint(kBandTint);
+        page.add<QBackgroundEdge>().z(11);
+    }
 
     nodeItems_.clear();
     std::optional<Point> previous;
