@@ -118,6 +118,11 @@ void MainLoop::handlePointer(const SDL_Event& event) {
                 touches.end(kMouseFinger, mouseAt(event.button.x, event.button.y));
             return;
         case SDL_MOUSEMOTION: return touches.move(kMouseFinger, mouseAt(event.motion.x, event.motion.y));
+        case SDL_MOUSEWHEEL: {
+            const float turn = event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -1 : 1;
+            const Point notches{float(event.wheel.x), float(event.wheel.y)};
+            return touches.wheel(mouseAt(event.wheel.mouseX, event.wheel.mouseY), notches * turn);
+        }
         case SDL_FINGERDOWN: return begin(event.tfinger.fingerId, fingerAt());
         case SDL_FINGERMOTION: return touches.move(event.tfinger.fingerId, fingerAt());
         case SDL_FINGERUP: return touches.end(event.tfinger.fingerId, fingerAt());

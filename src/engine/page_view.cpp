@@ -39,6 +39,10 @@ void PageView::jumpToPage(int index) {
     jumpTo({w() * index, 0});
 }
 
+void PageView::onWheeled(Point notches) {
+    if (const float turn = notches.x - notches.y; turn != 0) scrollToPage(page_ + (turn > 0 ? 1 : -1));
+}
+
 void PageView::onReleased(Point velocity) {
     if (offset().x == w() * page_) return;
     const int nearest = int(std::lround(clamped(offset() + velocity * kFlickTime).x / w()));

@@ -28,6 +28,8 @@ public:
 
 protected:
     void onReleased(Point velocity) override;
+    /// A notch turns a page: up or left to the one before.
+    void onWheeled(Point notches) override;
     void update(Seconds elapsed) override;
 
 private:

@@ -11,6 +11,8 @@ constexpr float kOverscrollFriction = 30;
 constexpr float kSpring = 12;
 constexpr float kSpeedSmoothing = 25;
 constexpr float kRestingSpeed = 8;
+/// The way that a notch of the mouse wheel scrolls.
+constexpr float kWheelStep = 60;
 
 float remainingAfter(Seconds elapsed, float rate) {
     return std::exp(-rate * float(elapsed));
@@ -73,7 +75,20 @@ void ScrollView::setDraggable(bool draggable) {
         .ended = [this] { release(); },
         .cancelled = [this] { release(); },
         .swallows = true,
+        .wheeled = [this](Point at, Point notches) { return wheel(at, notches); },
     });
+}
+
+bool ScrollView::wheel(Point at, Point notches) {
+    if (held_ || !isShown() || !containsWorldPoint(at) || isClippedAt(at)) return false;
+    onWheeled(notches);
+    return true;
+}
+
+void ScrollView::onWheeled(Point notches) {
+    // A view that scrolls only sideways turns with the wheel too: up is to the left.
+    const float across = direction_ == ScrollDirection::Horizontal ? notches.x - notches.y : notches.x;
+    jumpTo(offset_ + Point{across, -notches.y} * kWheelStep);
 }
 
 bool ScrollView::grab(const Touch& touch) {

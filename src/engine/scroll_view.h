@@ -32,6 +32,8 @@ protected:
     void onResized() override;
     /// The finger let go, at that speed of the offset in units a second.
     virtual void onReleased(Point velocity) { velocity_ = velocity; }
+    /// The mouse wheel turned over it, in notches; up and right are positive.
+    virtual void onWheeled(Point notches);
     virtual void update(Seconds elapsed);
 
     void setOffset(Point offset);
@@ -40,6 +42,7 @@ protected:
 
 private:
     bool grab(const Touch& touch);
+    bool wheel(Point at, Point notches);
     void drag(Point by);
     void release();
 

@@ -27,6 +27,11 @@ struct TouchListener {
     Callback<const Touch&> cancelled;
     /// A claimed touch is offered to nothing behind.
     bool swallows = false;
+    /// Whether a touch there would be claimed, asked without claiming it. What covers a point and swallows keeps the
+    /// mouse wheel from what lies behind, but not from the view it is in.
+    std::function<bool(Point)> covers;
+    /// Offered a turn of the mouse wheel over a point, in notches, up and right positive; true takes it.
+    std::function<bool(Point, Point)> wheeled;
 };
 
 /// Hears every touch that no `TouchListener` swallowed. A cancelled touch ends like any other.

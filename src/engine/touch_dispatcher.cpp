@@ -1,5 +1,6 @@
 #include "engine/touch_dispatcher.h"
 
+#include <algorithm>
 #include <ranges>
 
 #include "core/fault.h"
@@ -29,6 +30,32 @@ void TouchDispatcher::end(int64_t finger, Point point) {
 
 void TouchDispatcher::cancelAll() {
     for (const auto& [finger, gesture] : std::exchange(gestures_, {})) tell(gesture, Phase::Cancelled);
+}
+
+void TouchDispatcher::wheel(Point point, Point notches) {
+    if (engine().director.isFading()) return;
+    Audience candidates;
+    collect(runningScene(), candidates);
+    std::vector<const Node*> covering;
+    const auto holds = [](const Node& view, const Node* node) {
+        for (; node; node = node->parent()) {
+            if (node == &view) return true;
+        }
+        return false;
+    };
+    for (const auto& link : candidates.oneByOne) {
+        const auto listener = link.live();
+        if (!listener || !link.node->isOnStage()) continue;
+        bool yes = false;
+        if (listener->wheeled) {
+            if (!std::ranges::all_of(covering, [&](const Node* node) { return holds(*link.node, node); })) return;
+            guarded([&] { yes = listener->wheeled(point, notches); });
+            if (yes) return;
+        } else if (listener->swallows && listener->covers) {
+            guarded([&] { yes = listener->covers(point); });
+            if (yes) covering.push_back(link.node.get());
+        }
+    }
 }
 
 std::vector<Node*> TouchDispatcher::claimants(int64_t finger) const {

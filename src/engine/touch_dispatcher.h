@@ -14,6 +14,8 @@ public:
     void move(int64_t finger, Point point);
     void end(int64_t finger, Point point);
     void cancelAll();
+    /// Offers a turn of the mouse wheel to what is under the point, front to back, until one takes it.
+    void wheel(Point point, Point notches);
 
     /// The nodes that claimed a finger which is still down, front first.
     std::vector<Node*> claimants(int64_t finger) const;

@@ -142,7 +142,8 @@ void showRtoLString(std::string_view text) {
 }
 
 void setTouchEnable(Node& node, bool swallow) {
-    node.setTouchListener({.began = [](const Touch&) { return true; }, .swallows = swallow});
+    node.setTouchListener(
+        {.began = [](const Touch&) { return true; }, .swallows = swallow, .covers = [](Point) { return true; }});
 }
 
 void popDialog(Node& node) {

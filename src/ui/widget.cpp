@@ -58,6 +58,7 @@ void QWidget::setEnableTouch(bool enable, bool swallow) {
         .ended = [this](const Touch& touch) { onTouchEnded(touch); },
         .cancelled = [this] { onTouchCancelled(); },
         .swallows = swallow,
+        .covers = [this](Point at) { return isShown() && isHit(at); },
     });
 }
 

@@ -5,7 +5,9 @@
 
 #include "engine/color_layer.h"
 #include "engine/edit_box.h"
+#include "engine/list_view.h"
 #include "engine/main_loop.h"
+#include "engine/page_view.h"
 #include "engine/scheduler.h"
 #include "support/pixels.h"
 #include "support/stage_test.h"
@@ -24,6 +26,11 @@ protected:
     }
     void finger(Uint32 type, int id, float x, float y) {
         send({.tfinger = {.type = type, .fingerId = id, .x = x, .y = y}});
+    }
+    /// Notches of the wheel with the mouse there; down is negative.
+    void wheel(int x, int y, int notches) {
+        send({.wheel = {
+                  .type = SDL_MOUSEWHEEL, .y = notches, .direction = SDL_MOUSEWHEEL_NORMAL, .mouseX = x, .mouseY = y}});
     }
     void window(Uint8 event) { send({.window = {.type = SDL_WINDOWEVENT, .event = event}}); }
     void key(SDL_Keycode code) { send({.key = {.type = SDL_KEYDOWN, .keysym = {.sym = code}}}); }
@@ -156,6 +163,44 @@ TEST_F(EngineLoop, TheKeyboardLeavesABoxOnATouchElsewhereAndWithItsRemoval) {
     first.onEdit = [&] { second.removeFromParent(); };
     second.beginEditing();
     EXPECT_EQ(engine().keyboard.receiver(), nullptr);
+}
+
+TEST_F(EngineLoop, TheWheelScrollsTheViewUnderTheMouseThroughItsOwnRowsButNotThroughWhatCoversIt) {
+    const TouchListener covering{
+        .began = [](const Touch&) { return true; }, .swallows = true, .covers = [](Point) { return true; }};
+    // Twenty rows of 50 in a view 200 high at the bottom left, each of which takes touches, like a button.
+    ListView& list = scene().add<ListView>(Size{200, 200}).get();
+    for (int row = 0; row < 20; ++row) {
+        Node& item = list.pushItem(make<Node>());
+        item.setSize(200, 50);
+        item.setTouchListener(covering);
+    }
+    PageView& pages = scene().add<PageView>(Size{400, 200}).at(300, 0);
+    for (int page = 0; page < 3; ++page) pages.addEmptyPage();
+
+    wheel(100, 540, -2);
+    EXPECT_EQ(list.offset().y, 120);
+    wheel(100, 540, 1);
+    wheel(900, 540, -1);
+    wheel(100, 300, -1);
+    EXPECT_EQ(list.offset().y, 60);
+    wheel(100, 540, 5);
+    EXPECT_EQ(list.offset().y, 0);
+
+    wheel(500, 540, -1);
+    robot.wait(1);
+    EXPECT_EQ(pages.currentPage(), 1);
+    EXPECT_EQ(pages.offset().x, 400);
+
+    // A sheet in front, such as a window's backdrop, keeps the wheel from both.
+    Node& sheet = scene().add<Node>().get();
+    sheet.setSize(1136, 640);
+    sheet.setTouchListener(covering);
+    wheel(100, 540, -1);
+    wheel(500, 540, 1);
+    robot.wait(1);
+    EXPECT_EQ(list.offset().y, 0);
+    EXPECT_EQ(pages.currentPage(), 1);
 }
 
 }  // namespace
