@@ -1,8 +1,16 @@
 #include "shell/widgets/item_grids.h"
 
+#include <fmt/format.h>
+
+#include "model/bag_opening.h"
 #include "model/player.h"
 #include "model/signals.h"
+#include "native/analytics.h"
+#include "protocol/bag.h"
+#include "shell/requests.h"
 #include "shell/widgets/prize_cell.h"
+#include "shell/widgets/shortage.h"
+#include "ui/dialog.h"
 
 namespace velmoran {
 namespace {
@@ -34,6 +42,23 @@ ItemPtr PlayerBagGrid::itemAt(int index) const {
     const ItemList& bag = player().itemBag;
     const QBagCell* cell = getCell(index);
     return cell && cell->opened() && index <= std::ssize(bag) ? bag[index - 1] : nullptr;
+}
+
+void PlayerBagGrid::askToOpen(QWidget& asker, int upTo, const Callback<>& unmark) {
+    const auto opening = bagOpening(upTo, player().openCells());
+    if (!opening || opening->copper + opening->premium == 0) return;
+    const auto confirmed = asker.whileAlive([&asker, opening = *opening, upTo, unmark] {
+        unmark();
+        if (player().currency < opening.premium) return Dialog::showTianbi();
+        if (player().money < opening.copper) return void(Dialog::showTongbi());
+        CurrencyUses uses;
+        const std::string detail = fmt::format("第{}格", upTo);
+        if (opening.premium > 0) uses.push_back({currency::kTianbi, "扩充背包", detail, "减少", opening.premium});
+        if (opening.copper > 0) uses.push_back({currency::kTongqian, "扩充背包", detail, "减少", opening.copper});
+        sendAndWait(USER_ExpandGoodsBagRequest{.cells = static_cast<int8_t>(opening.cells)}, std::move(uses));
+        Dialog::openWaiting(asker, "正在开启... ...");
+    });
+    Dialog::openConfirm(opening->question(), confirmed, asker.whileAlive(unmark));
 }
 
 void PlayerBagGrid::refresh() {

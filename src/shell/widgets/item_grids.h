@@ -17,6 +17,10 @@ public:
     /// Null for an empty or locked cell.
     ItemPtr itemAt(int index) const;
 
+    /// Prices the opening of the locked cells up to `upTo`, asks the player, and sends it once confirmed and paid for,
+    /// behind a waiting dialog over `asker`. `unmark` takes the highlight off those cells, whatever the answer.
+    static void askToOpen(QWidget& asker, int upTo, const Callback<>& unmark);
+
 private:
     void refresh();
 };

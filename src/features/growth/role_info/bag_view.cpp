@@ -5,7 +5,6 @@
 #include "content/amount.h"
 #include "content/resource.h"
 #include "content/strings.h"
-#include "model/bag_opening.h"
 #include "native/analytics.h"
 #include "protocol/bag.h"
 #include "protocol/equipment.h"
@@ -13,7 +12,6 @@
 #include "shell/requests.h"
 #include "shell/tips/item_tips.h"
 #include "shell/widgets/role_tabs.h"
-#include "shell/widgets/shortage.h"
 #include "ui/audio_manager.h"
 #include "ui/dialog.h"
 #include "ui/label.h"
@@ -67,20 +65,7 @@ void BagView::hideBagSel() {
 }
 
 void BagView::sendOpenNewBag(int upTo) {
-    const auto opening = bagOpening(upTo, player().openCells());
-    if (!opening || opening->copper + opening->premium == 0) return;
-    const auto confirmed = [this, opening = *opening, upTo] {
-        hideBagSel();
-        if (player().currency < opening.premium) return Dialog::showTianbi();
-        if (player().money < opening.copper) return void(Dialog::showTongbi());
-        CurrencyUses uses;
-        const std::string detail = fmt::format("第{}格", upTo);
-        if (opening.premium > 0) uses.push_back({currency::kTianbi, "扩充背包", detail, "减少", opening.premium});
-        if (opening.copper > 0) uses.push_back({currency::kTongqian, "扩充背包", detail, "减少", opening.copper});
-        sendAndWait(USER_ExpandGoodsBagRequest{.cells = static_cast<int8_t>(opening.cells)}, std::move(uses));
-        Dialog::openWaiting(*this, "正在开启... ...");
-    };
-    Dialog::openConfirm(opening->question(), confirmed, [this] { hideBagSel(); });
+    PlayerBagGrid::askToOpen(*this, upTo, [this] { hideBagSel(); });
 }
 
 void BagView::act(const ItemPtr& item, TipAction action) {

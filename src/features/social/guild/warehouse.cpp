@@ -2,7 +2,6 @@
 
 #include <fmt/format.h>
 
-#include "model/bag_opening.h"
 #include "model/player.h"
 #include "model/signals.h"
 #include "native/analytics.h"
@@ -133,21 +132,7 @@ void WareHouse::sendOpenNewWareBag(int upTo) {
 }
 
 void WareHouse::sendOpenNewBag(int upTo) {
-    // The count and the price both start after the cells that are open, as in the character window.
-    const auto opening = bagOpening(upTo, player().openCells());
-    if (!opening || opening->copper + opening->premium == 0) return;
-    const auto confirmed = whileAlive([this, opening = *opening, upTo] {
-        hideBagSel();
-        if (player().currency < opening.premium) return Dialog::showTianbi();
-        if (player().money < opening.copper) return void(Dialog::showTongbi());
-        CurrencyUses uses;
-        const std::string detail = fmt::format("第{}格", upTo);
-        if (opening.premium > 0) uses.push_back({currency::kTianbi, "扩充背包", detail, "减少", opening.premium});
-        if (opening.copper > 0) uses.push_back({currency::kTongqian, "扩充背包", detail, "减少", opening.copper});
-        sendAndWait(USER_ExpandGoodsBagRequest{.cells = static_cast<int8_t>(opening.cells)}, std::move(uses));
-        Dialog::openWaiting(*this, "正在开启... ...");
-    });
-    Dialog::openConfirm(opening->question(), confirmed, whileAlive([this] { hideBagSel(); }));
+    PlayerBagGrid::askToOpen(*this, upTo, [this] { hideBagSel(); });
 }
 
 }  // namespace velmoran
