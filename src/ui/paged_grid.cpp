@@ -8,6 +8,21 @@ constexpr float kDotsGap = 10;
 
 }  // namespace
 
+QRadioButtonGroup& addPageDots(QWidget& owner, QPageView& pages) {
+    auto& dots = owner.add<QRadioButtonGroup>(pages.getPageCount(), kDotPitch).get();
+    owner.setSize(pages.w(), pages.h() + kDotsGap + dots.h());
+    Placing(pages).at(owner.w() / 2, owner.h(), ANCHOR_TOPCENTER);
+    Placing(dots).at(owner.w() / 2, dots.h(), ANCHOR_TOPCENTER);
+    dots.onSelected = [pages = Handle<QPageView>(pages)](int page) {
+        if (pages) pages->QScrollToPage(page);
+    };
+    pages.onTurned = [dots = Handle<QRadioButtonGroup>(dots)](int page) {
+        if (dots) dots->setFocusIndex(page);
+    };
+    dots.setFocusIndex(1);
+    return dots;
+}
+
 QPagedGrid::QPagedGrid(const Layout& layout, int count, const std::function<Owned<QWidget>(int index)>& make)
     : layout_(layout) {
     layout_.columns = std::max(layout_.columns, 1);
@@ -28,13 +43,7 @@ QPagedGrid::QPagedGrid(const Layout& layout, int count, const std::function<Owne
         }
     }
 
-    pagenum = add<QRadioButtonGroup>(getPageCount(), kDotPitch);
-    setSize(pageview->w(), pageview->h() + kDotsGap + pagenum->h());
-    Placing(*pageview).at(w() / 2, h(), ANCHOR_TOPCENTER);
-    Placing(*pagenum).at(w() / 2, pagenum->h(), ANCHOR_TOPCENTER);
-    pagenum->onSelected = [this](int page) { pageview->QScrollToPage(page); };
-    pageview->onTurned = [this](int page) { pagenum->setFocusIndex(page); };
-    pagenum->setFocusIndex(1);
+    pagenum = addPageDots(*this, *pageview);
 }
 
 QWidget* QPagedGrid::tile(int index) const {

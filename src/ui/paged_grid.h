@@ -8,6 +8,10 @@
 
 namespace velmoran {
 
+/// Puts one dot a page under `pages`, makes `owner` just large enough for both, and keeps the focused dot and the page
+/// shown together, starting on the first.
+QRadioButtonGroup& addPageDots(QWidget& owner, QPageView& pages);
+
 /// Tiles of one size, `columns` by `rows` to a page, on pages that a swipe turns, above one dot for each page.
 /// There are as many pages as the tiles need. Shops lay out their goods with it.
 class QPagedGrid : public QWidget {

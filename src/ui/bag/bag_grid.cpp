@@ -1,27 +1,15 @@
 #include "ui/bag/bag_grid.h"
 
+#include "ui/paged_grid.h"
+
 namespace velmoran {
-namespace {
-
-constexpr float kDotPitch = 35;
-constexpr float kDotsGap = 10;
-
-}  // namespace
 
 QBagGrid::QBagGrid(int columns, int rows, int cellCount, float spacing)
     : columns_(std::max(columns, 1)), rows_(std::max(rows, 1)) {
     const float gap = QBagCell::STD_PADDING + spacing;
     pageview = add<QPageView>((QBagCell::STD_WIDTH + gap) * columns_ + gap, (QBagCell::STD_HEIGHT + gap) * rows_ + gap);
     while (getCellCount() < cellCount) addPage(std::min(cellCount - getCellCount(), columns_ * rows_), gap);
-
-    pagenum = add<QRadioButtonGroup>(getPageCount(), kDotPitch);
-    setSize(pageview->w(), pageview->h() + kDotsGap + pagenum->h());
-    Placing(*pageview).at(w() / 2, h(), ANCHOR_TOPCENTER);
-    Placing(*pagenum).at(w() / 2, pagenum->h(), ANCHOR_TOPCENTER);
-
-    pagenum->onSelected = [this](int page) { pageview->QScrollToPage(page); };
-    pageview->onTurned = [this](int page) { pagenum->setFocusIndex(page); };
-    pagenum->setFocusIndex(1);
+    pagenum = addPageDots(*this, *pageview);
 }
 
 void QBagGrid::addPage(int cellCount, float gap) {
