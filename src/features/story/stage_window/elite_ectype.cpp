@@ -3,8 +3,8 @@
 #include <fmt/format.h>
 
 #include "features/story/chapter_map/stage_ui.h"
+#include "features/story/stage_window/stamina_cost.h"
 #include "features/story/story_data.h"
-#include "model/activity_marks.h"
 #include "model/battle_context.h"
 #include "model/player.h"
 #include "protocol/battle.h"
@@ -13,7 +13,6 @@
 #include "shell/requests.h"
 #include "shell/routes.h"
 #include "shell/tips/item_tips.h"
-#include "ui/activity_mark.h"
 #include "ui/bag/bag_grid.h"
 #include "ui/dialog.h"
 #include "ui/line.h"
@@ -63,15 +62,7 @@ void EliteEctype::buildUpperPanel(QWidget& panel, const StageItems& stage) {
     panel.add<QLabel>(stage.itemTitle, heading(24).shadowed()).at(15, line, ANCHOR_LEFTCENTER);
     panel.add<QLabel>(strings::fuben_elite_recommand + fmt::format("{}-{}", data.levelMin, data.levelMax), plain(22))
         .at(panel.w() / 2, line);
-    auto& cost = panel.add<QLabel>(" X 5", plain(19, COLOR_YELLOW)).at(panel.w() - 10, line, ANCHOR_RIGHTCENTER);
-    auto& bun = panel.add<QImage>(Resource::RES_HOME_HEAD_BAOZI).at(cost.left() - 5, line, ANCHOR_RIGHTCENTER);
-    auto& need = panel.add<QLabel>("需要", plain(19, COLOR_YELLOW)).at(bun.left() - 5, line, ANCHOR_RIGHTCENTER);
-    if (!activityMark().empty()) {
-        if (const std::string& icon = activityMark().front().icon; !icon.empty()) {
-            panel.add<QActivityMark>(icon).at(need.left() - 20, line + need.h());
-        }
-        activityMark().clear();
-    }
+    addStaminaCost(panel, line);
     auto& tip = panel.add<QLabel>(data.tip, plain(22).wrapped(panel.w() - 120, Align::Center))
                     .at(panel.w() / 2, line - 22, ANCHOR_TOPCENTER);
     // Two lines under the description, 25 apart; a description that wraps pushes them down.

@@ -3,8 +3,8 @@
 #include "features/story/chapter_map/stage_ui.h"
 #include "features/story/stage_rewards/pass_stage_ui2.h"
 #include "features/story/stage_window/stage_tao_fa.h"
+#include "features/story/stage_window/stamina_cost.h"
 #include "features/story/story_data.h"
-#include "model/activity_marks.h"
 #include "model/battle_context.h"
 #include "model/gain_report.h"
 #include "model/player.h"
@@ -18,7 +18,6 @@
 #include "shell/routes.h"
 #include "shell/tutorial/notify_center.h"
 #include "shell/widgets/shortage.h"
-#include "ui/activity_mark.h"
 #include "ui/dialog.h"
 #include "ui/line.h"
 #include "ui/popups/confirm.h"
@@ -95,15 +94,7 @@ void StageInstUI::buildUpperPanel(const BATTLE_OpenInstanceUIResponse& shown) {
     panel.add<QLabel>(stage ? stage->itemTitle : "", heading(22).shadowed()).at(15, line, ANCHOR_LEFTCENTER);
     panel.add<QLabel>("推荐等级" + std::to_string(shown.levelMin) + "-" + std::to_string(shown.levelMax), plain(19))
         .at(panel.w() / 2, line);
-    auto& cost = panel.add<QLabel>(" X 5", plain(19, COLOR_YELLOW)).at(panel.w() - 10, line, ANCHOR_RIGHTCENTER);
-    auto& bun = panel.add<QImage>(Resource::RES_HOME_HEAD_BAOZI).at(cost.left() - 5, line, ANCHOR_RIGHTCENTER);
-    auto& need = panel.add<QLabel>("需要", plain(19, COLOR_YELLOW)).at(bun.left() - 5, line, ANCHOR_RIGHTCENTER);
-    if (!activityMark().empty()) {
-        if (const std::string& icon = activityMark().front().icon; !icon.empty()) {
-            panel.add<QActivityMark>(icon).at(need.left() - 20, line + need.h());
-        }
-        activityMark().clear();
-    }
+    addStaminaCost(panel, line);
     panel.add<QLabel>(shown.tip, plain(18).wrapped(panel.contentWidth() * 0.8f))
         .at(panel.w() / 2, panel.h() / 2 - 5, ANCHOR_BOTTOMCENTER);
     panel.add<QLine>(panel.contentWidth()).at(panel.w() / 2, panel.h() / 2 - 10);
