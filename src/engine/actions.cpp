@@ -110,10 +110,6 @@ Action jumpTo(Seconds duration, Point place, float height, int jumps) {
     return alongPath(duration, [=](Point start, float t) { return (place - start) * t + hop(height, jumps, t); });
 }
 
-Action bezierBy(Seconds duration, Point control1, Point control2, Point end) {
-    return alongPath(duration, [=](Point, float t) { return cubic(control1, control2, end, t); });
-}
-
 Action bezierTo(Seconds duration, Point control1, Point control2, Point end) {
     return alongPath(duration,
                      [=](Point start, float t) { return cubic(control1 - start, control2 - start, end - start, t); });

@@ -17,8 +17,7 @@ Action moveBy(Seconds duration, Point offset);
 Action moveTo(Seconds duration, Point place);
 Action jumpBy(Seconds duration, Point offset, float height, int jumps = 1);
 Action jumpTo(Seconds duration, Point place, float height, int jumps = 1);
-/// Along a cubic curve whose three points are offsets from the start.
-Action bezierBy(Seconds duration, Point control1, Point control2, Point end);
+/// Along a cubic curve to `end`, bent towards the two control points.
 Action bezierTo(Seconds duration, Point control1, Point control2, Point end);
 
 Action scaleTo(Seconds duration, float scale);

@@ -11,7 +11,6 @@ public:
 
     void play(int movement = 0) { start(movement); }
     void play(std::string_view movement) { start(indexOf(movement)); }
-    const std::string& movementName() const { return movement().name; }
 
     Callback<MovementEvent> onMovementEvent;
     /// Given the event's name.

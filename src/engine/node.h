@@ -105,7 +105,6 @@ public:
     void setScale(float scale) { setScale(scale, scale); }
     void setScale(float x, float y);
     void setScaleX(float x) { setScale(x, scale_.y); }
-    void setScaleY(float y) { setScale(scale_.x, y); }
 
     /// Degrees, clockwise.
     float rotation() const { return rotation_.z; }
@@ -177,7 +176,6 @@ public:
     void removeTouchListener() { touchListener_.reset(); }
     bool hasTouchListener() const { return touchListener_ != nullptr; }
     void setAllTouchesListener(AllTouchesListener listener);
-    void removeAllTouchesListener() { allTouchesListener_.reset(); }
 
     // Life on stage, for those who do not derive: each is called after the hook of the same event below.
 

@@ -18,13 +18,6 @@ Node& PageView::addEmptyPage() {
     return page;
 }
 
-void PageView::removeAllPages() {
-    content().removeAllChildren();
-    pageCount_ = page_ = 0;
-    turned_.reset();
-    setContentSize({});
-}
-
 void PageView::scrollToPage(int index) {
     if (index < 0 || index >= pageCount_) return;
     page_ = index;

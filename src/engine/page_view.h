@@ -13,7 +13,6 @@ public:
 
     /// Appends an empty page to put things on.
     Node& addEmptyPage();
-    void removeAllPages();
     int pageCount() const { return pageCount_; }
 
     /// The page shown, or the one that it is turning to.

@@ -18,10 +18,10 @@ float remainingAfter(Seconds elapsed, float rate) {
     return std::exp(-rate * float(elapsed));
 }
 
-void glide(float& offset, float& velocity, float range, bool bounces, Seconds elapsed) {
+void glide(float& offset, float& velocity, float range, Seconds elapsed) {
     offset += velocity * float(elapsed);
     const float inside = std::clamp(offset, 0.0f, range);
-    const float beyond = bounces ? (offset - inside) * remainingAfter(elapsed, kSpring) : 0;
+    const float beyond = (offset - inside) * remainingAfter(elapsed, kSpring);
     velocity *= remainingAfter(elapsed, offset == inside ? kGlideFriction : kOverscrollFriction);
     if (std::abs(velocity) < kRestingSpeed) velocity = 0;
     offset = std::abs(beyond) < 0.1f ? inside : inside + beyond;
@@ -103,7 +103,7 @@ void ScrollView::drag(Point by) {
                        direction_ == ScrollDirection::Horizontal ? 0 : by.y};
     // Undo the give, follow the finger in full, and apply the give again.
     const Point free = clamped(offset_) + (offset_ - clamped(offset_)) / kOverscrollGive + wanted;
-    setOffset(clamped(free) + (free - clamped(free)) * (bounces_ ? kOverscrollGive : 0));
+    setOffset(clamped(free) + (free - clamped(free)) * kOverscrollGive);
 }
 
 void ScrollView::release() {
@@ -117,8 +117,8 @@ void ScrollView::update(Seconds elapsed) {
         velocity_ = mix(speed, velocity_, remainingAfter(elapsed, kSpeedSmoothing));
     } else if (velocity_ != Point{} || offset_ != clamped(offset_)) {
         Point offset = offset_;
-        glide(offset.x, velocity_.x, range().x, bounces_, elapsed);
-        glide(offset.y, velocity_.y, range().y, bounces_, elapsed);
+        glide(offset.x, velocity_.x, range().x, elapsed);
+        glide(offset.y, velocity_.y, range().y, elapsed);
         setOffset(offset);
     }
 }

@@ -25,7 +25,6 @@ public:
 
     /// Whether a finger moves it; if so it swallows the touches that reach it.
     void setDraggable(bool draggable);
-    void setBounce(bool bounce) { bounces_ = bounce; }
     ScrollDirection direction() const { return direction_; }
 
 protected:
@@ -52,7 +51,6 @@ private:
     Point offset_;
     Point offsetLastStep_;
     Point velocity_;
-    bool bounces_ = true;
     bool held_ = false;
 };
 

@@ -52,7 +52,7 @@ Rect Sprite::uv() const {
 }
 
 void Sprite::draw(Canvas& canvas, const Brush& brush) {
-    if (texture_) canvas.drawQuad({brush.transform, brush.color, glows_}, *texture_, bounds(), uv());
+    if (texture_) canvas.drawQuad({brush.transform, brush.color}, *texture_, bounds(), uv());
 }
 
 Size pictureSize(std::string_view picture) {

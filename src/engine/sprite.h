@@ -28,8 +28,6 @@ public:
     void setFlippedY(bool flipped) { flippedY_ = flipped; }
     void setGrey(bool grey);
     bool isGrey() const { return grey_; }
-    /// Adds the picture's light to what lies beneath.
-    void setGlowing(bool glows) { glows_ = glows; }
 
     std::string_view picture() const override { return picture_; }
 
@@ -48,7 +46,6 @@ private:
     bool flippedX_ = false;
     bool flippedY_ = false;
     bool grey_ = false;
-    bool glows_ = false;
     std::string picture_;
 };
 

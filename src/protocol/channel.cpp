@@ -25,9 +25,4 @@ Channel channelOf(std::string_view code) {
     return row == std::end(kCodes) ? Unknown : row->first;
 }
 
-std::string_view codeOf(Channel channel) {
-    const Row* row = std::ranges::find(kCodes, channel, &Row::first);
-    return row == std::end(kCodes) ? "" : row->second;
-}
-
 }  // namespace velmoran

@@ -30,8 +30,6 @@ enum class Channel {
 };
 
 Channel channelOf(std::string_view code);
-/// Empty for `Unknown`.
-std::string_view codeOf(Channel channel);
 
 /// Whether a channel's players sign in with its accounts rather than the game's.
 constexpr bool hasOwnAccountService(Channel channel) {

@@ -171,13 +171,6 @@ void BattleSprite::setNumbers(const std::vector<Handle<QImageNumberHP26>>& red, 
     greenNum_ = {Handle<QImageNumber>(*green), green->pos()};
 }
 
-void BattleSprite::hideNumbers() {
-    for (FlyingNumber* number : {&greenNum_}) {
-        if (number->number) number->number->setVisible(false);
-    }
-    for (FlyingNumber& number : redNums_) number.number->setVisible(false);
-}
-
 void BattleSprite::setBattleAction(BattleAction action) {
     if (attacking) return;
     // The fallen stay down, whatever a late reaction asks.

@@ -84,7 +84,6 @@ public:
 
     /// Given once by the battle layer: the numbers that fly above this unit.
     void setNumbers(const std::vector<Handle<QImageNumberHP26>>& red, const Handle<QImageNumberMP26>& green);
-    void hideNumbers();
 
     Callback<> skillFinish;
     /// At the attack key frame.

@@ -64,10 +64,7 @@ private:
     std::vector<double> applied_;
     int knocks_ = 0;
     int landings_ = 0;
-    int flightsEnded_ = 0;
     bool effectFinished_ = false;
-    bool critSignalled_ = false;
-    bool shaken_ = false;
 };
 
 }  // namespace velmoran

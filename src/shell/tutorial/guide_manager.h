@@ -52,7 +52,6 @@ public:
     ~GuideManager() override;
 
     State getState() const { return state_; }
-    State getLastState() const { return lastState_; }
     void setState(State state);
     /// Left for the next scene to apply when it is entered.
     State getNextState() const { return nextState_; }

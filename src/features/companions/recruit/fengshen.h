@@ -82,7 +82,6 @@ private:
     void buildTerms(QWidget& panel);
     void setFocusIndex(int row);
     void select(CompanionCard& card);
-    void showTerms(const recruit::Terms& terms);
     void showBrandTerm(bool met, int32_t count);
     void showLook(bool active);
     void tapRecruit();

@@ -103,7 +103,6 @@ private:
     void refreshInlayButton();
     Owned<QWidget> buildPanel(Panel panel);
     void selectRow(int row);
-    void showRow(int row);
     void pressCompound();
     void pressInlay();
     void markRow(Row& row);

@@ -88,7 +88,6 @@ private:
     Handle<QLabel> resetCount_;
     Handle<QIconLabel> resetCost_;
     std::optional<Point> touchStart_;
-    Point lastTouch_;
 
     Handle<QDialog> stageDialog_;
     Handle<QWidget> heroRow_;

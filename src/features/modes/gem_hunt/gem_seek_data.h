@@ -34,7 +34,6 @@ struct GemSeekData {
     GemSeekGem gemAt(int position) const;
     /// The tier at a position from 1; an empty one where none was sent.
     MultipleData tierAt(int position) const;
-    int tierCount() const { return static_cast<int>(gemMulInfo.size()); }
 
     /// The position of the tier that the next double aims at; 0 for none.
     int getDstGemMulIndex() const;

@@ -79,7 +79,8 @@ Owned<QWidget> FateShopLayer::makeGoods(int index) {
 void FateShopLayer::exchange(const FatePtr& fate) {
     const bool inFragments = fate->centsCount != 0;
     const int64_t amount = inFragments ? fate->centsCount : fate->count;
-    const CurrencyUse use = spent(amount, inFragments ? "仙器碎片" : "仙器精华", "仙器商店", std::to_string(fate->id));
+    const CurrencyUse use =
+        spent(amount, inFragments ? currency::kFragments : currency::kEssence, "仙器商店", std::to_string(fate->id));
     send(HUNT_SHOP_BuyRequest{fate->baseId}, {use});
     if (FateBag* bag = FateBag::inst.get()) Dialog::openWaiting(*bag, strings::sys_pleaseWaiting);
 }
