@@ -1,6 +1,7 @@
 #include "protocol/guild.h"
 #include "protocol/player_login.h"
 #include "protocol/role_sync.h"
+#include "server/daily_tasks.h"
 #include "server/growth/spirit_nodes.h"
 #include "server/role/gains.h"
 #include "server/role/ledger.h"
@@ -27,6 +28,7 @@ void settle(Call& call, RoleId unitId, const Cost& cost = {}) {
         spend(role, cost);
         role.findUnit(unitId)->refining = bonus;
     });
+    advanceDailyTask(call, chore::kRefining);
 }
 
 bool lineIsOpen(const Role& role, int32_t line) {

@@ -3,6 +3,7 @@
 #include <string>
 #include <variant>
 
+#include "server/daily_tasks.h"
 #include "server/role/gains.h"
 #include "server/role/ledger.h"
 #include "server/role/privileges.h"
@@ -53,6 +54,7 @@ void shake(Call& call, const USER_RockRequest& request) {
         for (int32_t done = 0; done < request.count; ++done) spend(role, kShake);
         role.copper += copper;
     });
+    for (int32_t done = 0; done < request.count; ++done) advanceDailyTask(call, chore::kMoneyTree);
     call.reply(USER_RockResponse{.copper = int32_t(copper), .luck = int8_t(luckTotal / request.count)});
 }
 

@@ -6,6 +6,7 @@
 #include "protocol/finca.h"
 #include "protocol/game_function.h"
 #include "server/calendar.h"
+#include "server/daily_tasks.h"
 #include "server/role/gains.h"
 #include "server/role/privileges.h"
 
@@ -213,6 +214,7 @@ void plant(Call& call, const FINCA_PlantRequest& request) {
         .yield = drawn.yields.at(grade)};
     garden.seed.reset();
     ++garden.planted;
+    advanceDailyTask(call, chore::kPeach);
     call.reply(FINCA_PlantResponse{.done = true});
 }
 

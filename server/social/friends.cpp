@@ -6,6 +6,7 @@
 #include "server/battle/battle.h"
 #include "server/battle/team.h"
 #include "server/calendar.h"
+#include "server/daily_tasks.h"
 #include "server/role/gains.h"
 #include "server/role/roster.h"
 
@@ -188,6 +189,7 @@ void give(Call& call, const friends_ExchangedPhysicalRequest& request) {
     if (!holds(book.friends, request.playerId)) return call.refuse("对方不是你的好友");
     if (!book.given.insert(request.playerId).second) return call.reply(friends_ExchangedPhysicalResponse{});
     if (!isBot(request.playerId)) bookOf(call.server, request.playerId).toCollect.insert(call.roleId());
+    advanceDailyTask(call, chore::kFriends);
     call.reply(friends_ExchangedPhysicalResponse{"赠送体力成功"});
 }
 
