@@ -12,7 +12,6 @@ from typing import NamedTuple
 
 from . import BuildError
 
-NO_PIECE = -1
 EASES = ("linear", "in", "out", "inout", "hold")
 _FIELDS = {"x", "y", "turn", "sx", "sy", "alpha", "tint", "piece", "ease"}
 _GUTTER = 2

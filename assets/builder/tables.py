@@ -7,7 +7,6 @@ import re
 from . import ROOT, BuildError
 
 _RESOURCE = re.compile(r'^RESOURCE\(\s*(\w+),\s*"([^"]*)"\s*\)', re.MULTILINE)
-_UNWRITTEN = re.compile(r"^UNWRITTEN\((\w+)", re.MULTILINE)
 _PLACEHOLDER = re.compile(r"%[ds]")
 
 
@@ -19,10 +18,6 @@ def _scan(folder, pattern):
 @functools.cache
 def resources():
     return dict(_scan("resources", _RESOURCE))
-
-
-def unwritten_texts():
-    return _scan("strings", _UNWRITTEN)
 
 
 @functools.cache
