@@ -405,13 +405,14 @@ void BattleSprite::throwAlong(Action flight, bool dead, bool survivorMoves, cons
     runAction(act::sequence(std::move(steps)));
 }
 
+bool BattleSprite::hasRoomBehind(float room) const {
+    const float half = bodyWidth() / 2;
+    return side == SIDE_LEFT ? x() - half - room >= 0 : x() + half + room <= sw();
+}
+
 void BattleSprite::forceUp(bool dead, const Callback<>& done) {
     setBattleAction(BattleAction::BEATED);
-    constexpr float kRoom = 75 + 37.5 + 20.5;
-    const float half = bodyWidth() / 2;
-    if ((side == SIDE_LEFT && x() - half - kRoom < 0) || (side == SIDE_RIGHT && x() + half + kRoom > sw())) {
-        return forceBack(dead, done);
-    }
+    if (!hasRoomBehind(75 + 37.5 + 20.5)) return forceBack(dead, done);
     const Seconds t = battleTiming().scaled(0.7);
     const float h = bodyHeight();
     const float out = outward();
@@ -424,11 +425,7 @@ void BattleSprite::forceUp(bool dead, const Callback<>& done) {
 }
 
 void BattleSprite::forceDown(bool dead, const Callback<>& done) {
-    constexpr float kRoom = 75 + 37.5 + 15.5;
-    const float half = bodyWidth() / 2;
-    if ((side == SIDE_LEFT && x() - half - kRoom < 0) || (side == SIDE_RIGHT && x() + half + kRoom > sw())) {
-        return forceBack(dead, done);
-    }
+    if (!hasRoomBehind(75 + 37.5 + 15.5)) return forceBack(dead, done);
     const Seconds t = battleTiming().scaled(0.7);
     const float h = bodyHeight();
     const float out = outward();

@@ -114,6 +114,8 @@ private:
     void playFlyingTextImage(std::string_view picture);
     /// Away from the middle of the field: -1 for the left side.
     float outward() const { return side == SIDE_LEFT ? -1.0f : 1.0f; }
+    /// Whether a throw of `room` outwards keeps the whole body on the screen.
+    bool hasRoomBehind(float room) const;
     void throwAlong(Action flight, bool dead, bool survivorMoves, const Callback<>& done);
     Action walkHome();
 
