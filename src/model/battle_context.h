@@ -59,6 +59,13 @@ struct BattleContext {
     /// Only for the robbery that leads into this fight.
     std::optional<RobberyPrize> robbery;
 
+    /// Asked by a common, elite or activity stage.
+    bool isStageFight() const {
+        using enum BattleRequestType;
+        return requestBattleType == TYPE_COMMON_STAGE || requestBattleType == TYPE_ELITE_STAGE ||
+               requestBattleType == TYPE_ACT_STAGE;
+    }
+
     /// The context of a stage fight, by the player's present progress.
     static BattleContext forStage(StageType type, PackedProgress fight, FunctionId returnTo);
 };

@@ -19,12 +19,6 @@ constexpr int kAboveTarget = 20;
 constexpr Seconds kAfterWalk = 0.1;
 constexpr Seconds kBeforeNextFilm = 0.12;
 
-bool isStageFight() {
-    using enum BattleRequestType;
-    const auto type = battleContext().requestBattleType;
-    return type == TYPE_COMMON_STAGE || type == TYPE_ELITE_STAGE || type == TYPE_ACT_STAGE;
-}
-
 }  // namespace
 
 AttackChain::AttackChain(Battle& battle, BattleFilm& film, Callback<> done)
@@ -61,8 +55,8 @@ void AttackChain::actBuff() {
     const std::vector<BuffId>& gains = film_.record.atkProChangeAdd;
     const std::vector<BuffId>& losses = film_.record.atkProChangeDec;
     const bool gainShown = !gains.empty() && gains.front() != 0;
-    const bool splash = gainShown && isStageFight() && sideOf(film_.source()) == SIDE_LEFT && !battle_.isPlaySkill &&
-                        atkUnit->isPlayer();
+    const bool splash = gainShown && battleContext().isStageFight() && sideOf(film_.source()) == SIDE_LEFT &&
+                        !battle_.isPlaySkill && atkUnit->isPlayer();
     const bool queued = gainShown || !losses.empty();
     if (queued && !splash) atkUnit->playBuffFinishCallback = [this] { onActBuffFinished(); };
     if (splash) {

@@ -36,12 +36,6 @@ constexpr Seconds kAfterBorn = 1;
 
 using State = GuideManager::State;
 
-bool isStageRequest() {
-    using enum BattleRequestType;
-    const auto type = battleContext().requestBattleType;
-    return type == TYPE_COMMON_STAGE || type == TYPE_ELITE_STAGE || type == TYPE_ACT_STAGE;
-}
-
 }  // namespace
 
 Battle::Battle() : controls_(std::make_unique<BattleControls>(*this)), player_(std::make_unique<FilmPlayer>(*this)) {
@@ -237,8 +231,8 @@ void Battle::displayUnits(bool talk) {
         BattleContext& context = battleContext();
         int& seen = speedState().battleCount[context.requestNpcId];
         const bool offered = context.requestBattleType == BattleRequestType::TYPE_AREA ||
-                             (isStageRequest() && (context.isPass || seen > 0));
-        if (isStageRequest() && !context.isPass) ++seen;
+                             (context.isStageFight() && (context.isPass || seen > 0));
+        if (context.isStageFight() && !context.isPass) ++seen;
         controls_->buildSpeed(offered);
     }
     initUnits(SIDE_LEFT, talk);

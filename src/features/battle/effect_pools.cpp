@@ -25,12 +25,6 @@ bool isProjectile(EffectType type) {
     return type == PARABOLA || type == LINE || type == BIGLINE || type == BULLET || type == RAIN;
 }
 
-bool isStageFight() {
-    const auto type = battleContext().requestBattleType;
-    using enum BattleRequestType;
-    return type == TYPE_COMMON_STAGE || type == TYPE_ELITE_STAGE || type == TYPE_ACT_STAGE;
-}
-
 /// The figure of the k-th left unit, for the slot of the film's attacker; the player's by sex.
 int leftFigure(const FormationBlock& fight, PositionId attacker) {
     int k = 0;
@@ -125,7 +119,7 @@ void EffectPools::preloadSounds(const std::vector<BattleFilm>& films, const Form
     // The result's sounds, and the units' own voices, stay loaded afterwards.
     AudioManager::preloadEffect(RES_SOUND_BATTLE_RESULTWIN);
     AudioManager::preloadEffect(RES_SOUND_BATTLE_RESULTFAIL);
-    if (!fight || !isStageFight()) return;
+    if (!fight || !battleContext().isStageFight()) return;
     for (const BattleFilm& film : films) {
         if (film.type != BattleFilm::TYPE_ATTACK || !film.isSkill() || sideOf(film.source()) != SIDE_LEFT) continue;
         const SoundCfg* row = SoundCfg::find(leftFigure(*fight, film.source()));
