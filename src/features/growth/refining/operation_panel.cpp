@@ -27,20 +27,20 @@ constexpr float kPaidPriceX = 190;
 constexpr int kCoverZ = 20;
 constexpr auto kFreeRefineTip = "可免费洗练";
 
-Color lineColor(int32_t quality) {
-    switch (quality) {
-        case 2: return COLOR_PURPLE;
-        case 3: return COLOR_ORANGE;
-        default: return COLOR_GREEN;
-    }
-}
-
 int heldOf(int32_t itemId) {
     const ItemPtr stack = player().getItemByKind(itemId);
     return stack ? stack->count : 0;
 }
 
 }  // namespace
+
+Color refiningLineColor(int32_t quality) {
+    switch (quality) {
+        case 2: return COLOR_PURPLE;
+        case 3: return COLOR_ORANGE;
+        default: return COLOR_GREEN;
+    }
+}
 
 UpStarPanel::UpStarPanel() {
     setSize(kWidth, kUpStarHeight);
@@ -133,7 +133,7 @@ int AttributeLinesPanel::show(RefiningData& node) {
         PropertyData& line = *row.dataSource;
         const auto name = findAttrString(line.mark).value_or("");
         row.text->setString(fmt::format("{}+{}{}", name, line.value, line.property));
-        row.text->setTextColor(lineColor(line.quality));
+        row.text->setTextColor(refiningLineColor(line.quality));
         const bool inactive = line.state == PropertyData::kInactive;
         const bool locked = !inactive && line.lock != PropertyData::kUnlocked;
         row.rolling->setVisible(!inactive && !locked);

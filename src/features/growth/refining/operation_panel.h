@@ -14,6 +14,9 @@
 
 namespace velmoran {
 
+/// The colour of a refined attribute line of that quality: purple for 2, orange for 3, else green.
+Color refiningLineColor(int32_t quality);
+
 /// The upper part of the operation panel: the node's stars, and what its next star takes.
 class UpStarPanel : public QWidget {
 public:

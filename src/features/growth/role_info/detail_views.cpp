@@ -5,6 +5,7 @@
 #include "content/resource.h"
 #include "content/strings.h"
 #include "content/util.h"
+#include "features/growth/refining/operation_panel.h"
 #include "model/attribute_names.h"
 #include "ui/line.h"
 #include "ui/panel.h"
@@ -43,14 +44,6 @@ constexpr float kFateRow = 50;
 /// Node pictures shrink as they gain stars, which makes them grander.
 constexpr std::array kNodeScales{1.0F, 0.9F, 0.8F, 0.8F, 0.7F};
 constexpr int kMaxStars = 4;
-
-Color lineColor(int32_t quality) {
-    switch (quality) {
-        case 2: return COLOR_PURPLE;
-        case 3: return COLOR_ORANGE;
-        default: return COLOR_GREEN;
-    }
-}
 
 void addTitle(QWidget& view, std::string_view words) {
     view.add<QLabel>(words, heading(22, COLOR_TITLE).outlined()).at(kHalf, kTop - 20);
@@ -119,7 +112,7 @@ void RefiningView::showNode(Row& row, const RefiningData* node) {
     for (size_t i = 0; i < row.names.size(); ++i) {
         const PropertyData* line = node && i < node->everyPropertyData.size() ? &node->everyPropertyData[i] : nullptr;
         if (line && line->value != 0 && line->state != PropertyData::kInactive) {
-            const Color color = lineColor(line->quality);
+            const Color color = refiningLineColor(line->quality);
             row.names[i]->setString(fmt::format("{}:", findAttrString(line->mark).value_or("")));
             row.names[i]->setTextColor(color);
             row.values[i]->setString(attributeText(line->mark, line->value));
