@@ -9,7 +9,7 @@ import time
 import traceback
 from concurrent.futures import ProcessPoolExecutor
 
-from . import BuildError, cache, contact_sheet, icon_set, keys
+from . import BuildError, cache, contact_sheet, icon_set, keys, packed
 from .catalogue import find_rows
 
 TOOLS = ("rsvg-convert", "npm")
@@ -71,6 +71,7 @@ def build(package, jobs):
     _prepare(package)
     rows = find_rows()
     files = gather(rows, make(rows, jobs))
+    files.update(packed.forms(files, jobs))
     changed = package.update(files)
     print(f"assets: {len(files)} files, {changed} changed, in {time.monotonic() - started:.1f} s")
 

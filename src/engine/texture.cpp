@@ -50,7 +50,11 @@ void Texture::writeInPlace(Color* pixels, Size size, int pitch, int x, int y) {
             if (pixel.a != 255) pixel = pixel.a == 0 ? kTransparent : pixel.premultiplied();
         }
     }
-    const SDL_Rect area{x, y, int(width), int(height)};
+    writePremultiplied(pixels, size, pitch, x, y);
+}
+
+void Texture::writePremultiplied(const Color* pixels, Size size, int pitch, int x, int y) {
+    const SDL_Rect area{x, y, int(size.width), int(size.height)};
     SDL_UpdateTexture(handle_, &area, pixels, pitch);
 }
 

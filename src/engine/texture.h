@@ -40,6 +40,8 @@ public:
     void write(Bitmap bitmap, int x = 0, int y = 0);
     /// The same for rows of straight-alpha pixels `pitch` bytes apart, which it premultiplies where they lie.
     void writeInPlace(Color* pixels, Size size, int pitch, int x = 0, int y = 0);
+    /// The same for pixels whose alpha is already multiplied in.
+    void writePremultiplied(const Color* pixels, Size size, int pitch, int x = 0, int y = 0);
 
     /// In design units.
     Size size() const { return pixelSize_ * (1 / density_); }

@@ -6,6 +6,7 @@
 
 #include "core/log.h"
 #include "core/runtime.h"
+#include "engine/packed_picture.h"
 #include "engine/sdl.h"
 
 namespace velmoran {
@@ -67,6 +68,16 @@ bool TextureCache::exists(std::string_view name) {
 
 std::shared_ptr<const Texture> TextureCache::load(std::string_view name, Look look) {
     const auto file = findPicture(name);
+    // Greying works on straight colours, which only the picture itself has.
+    if (file && look == Look::Normal) {
+        if (auto packed = PackedPicture::read(PackedPicture::beside(file->path))) {
+            const int width = packed->width;
+            const int height = packed->height;
+            auto texture = std::make_shared<Texture>(renderer_, width, height, file->density, Texture::Use::Picture);
+            texture->writePremultiplied(packed->pixels.get(), {width, height}, pitchOf(width));
+            return texture;
+        }
+    }
     const Surface surface = file ? decode(file->path) : nullptr;
     if (!surface) {
         if (reported_.emplace(name).second) log::fault("missing or broken picture: {}", name);

@@ -3,10 +3,12 @@
 import json
 import os
 import shutil
+import struct
 import subprocess
 import sys
 import tempfile
 import unittest
+import zlib
 from pathlib import Path
 
 from PIL import Image
@@ -70,6 +72,24 @@ class BuilderTest(unittest.TestCase):
         self.assertEqual(after.keys(), {"ui/a@2x.png", "ui/n_7@2x.pvr.ccz"})
         self.assertEqual(after["ui/n_7@2x.pvr.ccz"], before["ui/n_7@2x.pvr.ccz"])
         self.assertEqual(self.image("ui/a@2x.png").getcolors(), [(10 * 6, BLUE)])
+
+    def test_a_big_picture_gets_its_decoded_form_beside_it_and_a_small_one_none(self):
+        self.write("src/content/resources/test.inc", 'RESOURCE(RES_A, "ui/a.png")\nRESOURCE(RES_B, "ui/b.png")')
+        half_clear = '<rect width="150" height="300" fill="#ff8000" fill-opacity="0.5"/>'
+        self.catalogue('picture("RES_A", (300, 300), lambda w, h: ' + repr(half_clear) + ', density=1)',
+                       'picture("RES_B", (20, 20), flat, "#ff0000")')
+        self.build()
+        self.assertEqual(self.files().keys(), {"ui/a.png", "ui/a.pixels", "ui/b@2x.png"})
+        packed = (self.package / "ui/a.pixels").read_bytes()
+        self.assertEqual(packed[:4], b"VPX1")
+        width, height, runs, size = struct.unpack("<IIII", packed[4:20])
+        body = zlib.decompress(packed[20:])
+        self.assertEqual((width, height, runs, len(body)), (300, 300, 300, size))
+        # Each row: its solid half, then the clear half that the next row's run skips.
+        self.assertEqual(struct.unpack("<4I", body[:16]), (0, 150, 150, 150))
+        *colour, alpha = self.image("ui/a.png").getpixel((0, 0))
+        premultiplied = bytes([(channel * alpha + 127) // 255 for channel in colour] + [alpha])
+        self.assertEqual(body[runs * 8 : runs * 8 + 4], premultiplied)
 
     def test_a_lost_file_and_a_changed_path_are_noticed(self):
         self.catalogue('picture("RES_A", (2, 2), flat, "#ff0000")')
