@@ -1,6 +1,7 @@
 #include "engine/canvas.h"
 
 #include <array>
+#include <cmath>
 #include <utility>
 
 #include "engine/sdl.h"
@@ -19,6 +20,44 @@ Color vertexColor(const Brush& brush) {
     return brush.glows ? color.withAlpha(0) : color;
 }
 
+/// A side of a quad, from `near` to `far`, that shows the texture from `nearUv` to `farUv`.
+struct Span {
+    float near;
+    float far;
+    float nearUv;
+    float farUv;
+
+    /// Keeps only the part that shows the texture between `low` and `high`; false when nothing of it does.
+    bool keepShowing(float low, float high) {
+        if (nearUv >= low && nearUv <= high && farUv >= low && farUv <= high) return true;
+        if (nearUv == farUv) return false;
+        const float enters = (low - nearUv) / (farUv - nearUv);
+        const float leaves = (high - nearUv) / (farUv - nearUv);
+        const float from = std::max(0.0f, std::min(enters, leaves));
+        const float to = std::min(1.0f, std::max(enters, leaves));
+        if (from >= to) return false;
+        *this = {std::lerp(near, far, from), std::lerp(near, far, to), std::lerp(nearUv, farUv, from),
+                 std::lerp(nearUv, farUv, to)};
+        return true;
+    }
+};
+
+/// Narrows a quad to the part that shows the texture's solid part: all around it lie only clear texels, which change
+/// no pixel. False when the quad shows nothing of that part.
+bool narrowToSolid(const Texture& texture, Rect& where, Rect& uv) {
+    const Rect& solid = texture.solidPart();
+    if (solid == kWholeTexture) return true;
+    // The quad's bottom shows the texture's lower rows, which are the far ones from its top left.
+    Span across{where.left(), where.right(), uv.left(), uv.right()};
+    Span up{where.bottom(), where.top(), uv.top(), uv.bottom()};
+    if (!across.keepShowing(solid.left(), solid.right()) || !up.keepShowing(solid.bottom(), solid.top())) {
+        return false;
+    }
+    where = {{across.near, up.near}, {across.far - across.near, up.far - up.near}};
+    uv = {{across.nearUv, up.farUv}, {across.farUv - across.nearUv, up.nearUv - up.farUv}};
+    return true;
+}
+
 Rect cellOf(const Rect& whole, int column, int row) {
     return {whole.at(Point{column, row} / kPerspectiveCells), whole.size * (1.0f / kPerspectiveCells)};
 }
@@ -34,7 +73,10 @@ Canvas::Canvas(SDL_Renderer* renderer) : renderer_(renderer), vertices_(kBatchQu
 
 void Canvas::drawQuad(const Brush& brush, const Texture& texture, const Rect& where, const Rect& uv) {
     if (brush.color.a == 0) return;
-    brush.transform.isAffine() ? addQuad(brush, &texture, where, uv) : addTurnedQuad(brush, &texture, where, uv);
+    if (!brush.transform.isAffine()) return addTurnedQuad(brush, &texture, where, uv);
+    Rect shown = where;
+    Rect part = uv;
+    if (narrowToSolid(texture, shown, part)) addQuad(brush, &texture, shown, part);
 }
 
 void Canvas::fill(const Brush& brush, const Rect& where) {

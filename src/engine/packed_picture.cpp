@@ -49,6 +49,10 @@ std::optional<PackedPicture> PackedPicture::read(const Path& file) {
     const char* solid = body.data() + size_t(runs) * kRun;
     const char* const end = body.data() + body.size();
     size_t at = 0;
+    size_t top = height;
+    size_t bottom = 0;
+    size_t left = width;
+    size_t right = 0;
     for (uint32_t run = 0; run < runs; ++run) {
         const size_t clear = littleEndianAt(table + run * kRun);
         const size_t count = littleEndianAt(table + run * kRun + 4);
@@ -57,10 +61,19 @@ std::optional<PackedPicture> PackedPicture::read(const Path& file) {
         }
         at += clear;
         std::memcpy(picture.pixels.get() + at, solid, count * sizeof(Color));
+        if (count > 0) {
+            const size_t first = at / width;
+            const size_t last = (at + count - 1) / width;
+            top = std::min(top, first);
+            bottom = std::max(bottom, last + 1);
+            left = std::min(left, first == last ? at % width : 0);
+            right = std::max(right, first == last ? (at + count - 1) % width + 1 : size_t(width));
+        }
         at += count;
         solid += count * sizeof(Color);
     }
     if (solid != end) return std::nullopt;
+    if (top < bottom) picture.solid = {{float(left), float(top)}, {float(right - left), float(bottom - top)}};
     return picture;
 }
 

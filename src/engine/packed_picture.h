@@ -6,6 +6,7 @@
 
 #include "core/color.h"
 #include "core/files.h"
+#include "core/geometry.h"
 
 namespace velmoran {
 
@@ -20,6 +21,8 @@ struct PackedPicture {
     int height = 0;
     /// Top row first, with their alpha multiplied in.
     std::unique_ptr<Color[], Release> pixels;
+    /// The pixels, from the top left, that hold all that is not wholly clear.
+    Rect solid;
 
     /// Where the packed form of that PNG lies.
     static Path beside(const Path& png);

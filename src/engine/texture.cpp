@@ -58,6 +58,13 @@ void Texture::writePremultiplied(const Color* pixels, Size size, int pitch, int 
     SDL_UpdateTexture(handle_, &area, pixels, pitch);
 }
 
+void Texture::setSolidPixels(const Rect& pixels) {
+    const auto [width, height] = pixelSize_;
+    const Rect widened{{(pixels.origin.x - 1) / width, (pixels.origin.y - 1) / height},
+                       {(pixels.size.width + 2) / width, (pixels.size.height + 2) / height}};
+    solidPart_ = widened.intersection(kWholeTexture);
+}
+
 Rect Texture::uvOf(const Rect& part) const {
     const auto [width, height] = size();
     return {{part.origin.x / width, part.origin.y / height}, {part.size.width / width, part.size.height / height}};

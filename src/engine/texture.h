@@ -26,6 +26,8 @@ struct Bitmap {
     Color at(int x, int y) const { return pixels[y * width + x]; }
 };
 
+inline constexpr Rect kWholeTexture{{0, 0}, {1, 1}};
+
 /// Pixels on the graphics card, with their alpha multiplied in.
 class Texture {
 public:
@@ -51,12 +53,18 @@ public:
     /// The fractions of this texture that a part of it covers; both are measured from the top left.
     Rect uvOf(const Rect& part) const;
 
+    /// The fractions, from the top left, outside which there are only wholly clear texels. Drawing a picture there
+    /// changes nothing, so a quad may leave it out.
+    const Rect& solidPart() const { return solidPart_; }
+    /// Says which pixels hold all that is not wholly clear. The part kept reaches one texel further, which a
+    /// filtered sample still reads.
+    void setSolidPixels(const Rect& pixels);
+
 private:
     SDL_Texture* handle_;
     Size pixelSize_;
     float density_;
+    Rect solidPart_ = kWholeTexture;
 };
-
-inline constexpr Rect kWholeTexture{{0, 0}, {1, 1}};
 
 }  // namespace velmoran

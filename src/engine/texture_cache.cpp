@@ -75,6 +75,7 @@ std::shared_ptr<const Texture> TextureCache::load(std::string_view name, Look lo
             const int height = packed->height;
             auto texture = std::make_shared<Texture>(renderer_, width, height, file->density, Texture::Use::Picture);
             texture->writePremultiplied(packed->pixels.get(), {width, height}, pitchOf(width));
+            texture->setSolidPixels(packed->solid);
             return texture;
         }
     }

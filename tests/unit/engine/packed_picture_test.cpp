@@ -1,8 +1,11 @@
+#include <functional>
+
 #include <gmock/gmock.h>
 #include <zlib.h>
 
 #include "engine/packed_picture.h"
 #include "engine/sprite.h"
+#include "engine/texture_cache.h"
 #include "support/pixels.h"
 #include "support/stage_test.h"
 
@@ -36,6 +39,23 @@ std::string packed(uint32_t width, uint32_t height, const std::vector<Run>& runs
     return file + deflated;
 }
 
+/// The packed form of a picture, as the package builder makes it.
+std::string packedFrom(const Bitmap& bitmap) {
+    std::vector<Run> runs;
+    std::vector<Color> solid;
+    uint32_t clear = 0;
+    for (const Color& pixel : bitmap.pixels) {
+        if (pixel.a == 0) {
+            ++clear;
+            continue;
+        }
+        if (clear > 0 || runs.empty()) runs.push_back({std::exchange(clear, 0), 0});
+        ++runs.back().solid;
+        solid.push_back(pixel.premultiplied());
+    }
+    return packed(bitmap.width, bitmap.height, runs, solid);
+}
+
 class PackedPictures : public StageTest {};
 
 TEST_F(PackedPictures, TheRunsFillThePictureAndLeaveTheRestClear) {
@@ -44,6 +64,7 @@ TEST_F(PackedPictures, TheRunsFillThePictureAndLeaveTheRestClear) {
     const auto picture = PackedPicture::read(folder / "a.pixels");
     ASSERT_TRUE(picture);
     EXPECT_EQ(picture->width, 3);
+    EXPECT_EQ(picture->solid, (Rect{{1, 0}, {2, 2}}));
     EXPECT_THAT(std::vector(picture->pixels.get(), picture->pixels.get() + 6),
                 testing::ElementsAre(kTransparent, kWhite, half, kTransparent, kTransparent, kBlack));
 }
@@ -102,6 +123,48 @@ TEST_F(PackedPictures, TheCacheShowsTheFormBesideAPictureButGreysThePictureItsel
     // Red greyed, as the picture's own colours give it.
     EXPECT_EQ(pixelAt({50, 10}, screen), (Color{76, 76, 76}));
     EXPECT_EQ(letterOf(pixelAt({90, 10}, screen)), 'G');
+}
+
+TEST_F(PackedPictures, LeavingOutTheClearBorderChangesNoPixelHoweverThePictureIsShown) {
+    savePicture(folder / "framed.png", {"    ", " RG ", " BW ", "    "}, 10);
+    std::filesystem::copy_file(folder / "framed.png", folder / "plain.png");
+    ASSERT_TRUE(writeFileAtomically(folder / "framed.pixels", packedFrom(*Bitmap::load(folder / "framed.png"))));
+    ASSERT_NE(engine().textures.get("framed.png")->solidPart(), kWholeTexture);
+    ASSERT_EQ(engine().textures.get("plain.png")->solidPart(), kWholeTexture);
+
+    struct Way {
+        std::string_view name;
+        std::function<void(Sprite&)> shown;
+        bool seen = true;
+    };
+    const std::vector<Way> ways{
+        {"as it is", [](Sprite&) {}},
+        {"mirrored", [](Sprite& sprite) { sprite.setFlippedX(true), sprite.setFlippedY(true); }},
+        {"turned and shrunk", [](Sprite& sprite) { sprite.setRotation(33), sprite.setScale(0.37f, 0.8f); }},
+        {"grown", [](Sprite& sprite) { sprite.setScale(3.3f); }},
+        {"cropped across its border",
+         [](Sprite& sprite) {
+             sprite.setTextureRect({{4, 6}, {13, 30}});
+         }},
+        {"cropped to its border alone",
+         [](Sprite& sprite) {
+             sprite.setTextureRect({{0, 0}, {40, 8}});
+         },
+         false},
+        {"half seen", [](Sprite& sprite) { sprite.setOpacity(99); }},
+    };
+    const Bitmap blank = engine().screenshot();
+    for (const auto& [way, shown, seen] : ways) {
+        std::vector<Bitmap> screens;
+        for (const char* picture : {"framed.png", "plain.png"}) {
+            Sprite& sprite = scene().add<Sprite>(picture).at(101.3f, 77.6f);
+            shown(sprite);
+            screens.push_back(engine().screenshot());
+            sprite.removeFromParent();
+        }
+        EXPECT_TRUE(screens[0].pixels == screens[1].pixels) << way;
+        EXPECT_EQ(screens[1].pixels != blank.pixels, seen) << way;
+    }
 }
 
 }  // namespace
