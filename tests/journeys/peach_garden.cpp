@@ -125,6 +125,18 @@ TEST_F(PeachGardenJourney, AMoneyTreeRipensByTheClockAndPaysCopper) {
     EXPECT_GT(player().money, copper);
 }
 
+TEST_F(PeachGardenJourney, OnANarrowScreenTheSeedDialogsCloseButtonKeepsClearOfTheWayBack) {
+    options.window.size = {960, 640};
+    enterHub(veteran());
+    openGarden();
+    plantOnFirstField("");
+    const QButton& way = *Pantao::inst->backToSky;
+    const Rect close = PanTaoPlant::inst->backButton->worldBounds();
+    EXPECT_LT(close.right(), way.worldBounds().left());
+    EXPECT_LT(close.right(), way.title->worldBounds().left()) << "the caption hangs below the button";
+    EXPECT_GT(PanTaoPlant::inst->worldBounds().left(), 0) << "the dialog stays on the screen";
+}
+
 TEST_F(PeachGardenJourney, AFieldForSaleIsBoughtAtItsVipPrice) {
     enterHub(veteran());
     openGarden();

@@ -72,6 +72,7 @@ void Pantao::init() {
     clouds.setPos(bg.toLocal({}));
     add<QFunctionTitle>(strings::pantao_title).at(sw() / 2, sh() - 36);
     auto& back = add<QButtonBackToSky>().get();
+    backToSky = back;
     back.onClicked = [this] {
         stopTimers();
         switchToSceneById(SCENE_ID_HOME);

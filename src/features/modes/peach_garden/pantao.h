@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "features/modes/peach_garden/pantao_block.h"
+#include "ui/button.h"
 #include "ui/layer.h"
 
 namespace velmoran {
@@ -44,6 +45,8 @@ public:
     /// By position, 1 to 9 from index 0.
     std::array<Handle<Block>, kFarmFields> Blocks;
     Handle<QWidget> tipPlant;
+    /// The way back to the hub, in the top-right corner; the garden's dialogs keep clear of it.
+    Handle<QButton> backToSky;
 
 protected:
     void onEnter() override;

@@ -21,6 +21,8 @@ constexpr Size kCard{130, 256};
 constexpr float kCardGap = 8;
 constexpr float kLowerHeight = 124;
 constexpr Color kVeil{0, 0, 0, 120};
+/// The least gap between the close button and the way back to the hub.
+constexpr float kClearance = 16;
 
 /// A grade's picture, name and colour for each kind of tree.
 struct Grade {
@@ -229,7 +231,25 @@ void PanTaoPlant::plantTree() {
 
 void PanTaoPlant::onEnter() {
     QDialog::onEnter();
+    keepClearOfTheWayBack();
     gc();
+}
+
+void PanTaoPlant::keepClearOfTheWayBack() {
+    const Pantao* garden = Pantao::inst.get();
+    if (!garden || !garden->backToSky || !backButton) return;
+    // The seed dialog is the garden's widest: on a narrow screen its close button would touch the way back, caption
+    // and all, so the dialog steps left until a gap parts them.
+    const QButton& way = *garden->backToSky;
+    Rect reach = way.worldBounds();
+    if (way.title) {
+        const Rect caption = way.title->worldBounds();
+        reach = Rect::between({std::min(reach.left(), caption.left()), std::min(reach.bottom(), caption.bottom())},
+                              {std::max(reach.right(), caption.right()), std::max(reach.top(), caption.top())});
+    }
+    const Rect close = backButton->worldBounds();
+    const float overlap = close.right() + kClearance - reach.left();
+    if (overlap > 0 && close.top() >= reach.bottom() - kClearance) setPos(pos() - Point{overlap, 0});
 }
 
 void PanTaoPlant::onExit() {

@@ -39,6 +39,7 @@ protected:
     void onCleanup() override;
 
 private:
+    void keepClearOfTheWayBack();
     struct Card {
         Handle<QWidget> frame;
         Handle<QWidget> veil;
