@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "ui/label.h"
 
 namespace velmoran {
@@ -24,10 +26,22 @@ public:
     explicit QDialogTitle(std::string_view text);
 };
 
-/// Names a full screen. It places itself at the top centre.
+/// Names a full screen. It places itself at the top centre, and steps aside while a window stands over the screen,
+/// whose own title then names what is seen.
 class QFunctionTitle : public TitlePlate {
 public:
     explicit QFunctionTitle(std::string_view text);
+
+    /// A window came over the screen (+1) or left it (-1).
+    static void windowsOver(int change);
+
+protected:
+    void onEnter() override;
+    void onExit() override;
+
+private:
+    static inline int windowsOver_ = 0;
+    static inline std::vector<QFunctionTitle*> shown_;
 };
 
 }  // namespace velmoran

@@ -19,6 +19,7 @@
 #include "ui/dialog.h"
 #include "ui/edit_box.h"
 #include "ui/list_item.h"
+#include "ui/title_plate.h"
 
 namespace velmoran {
 namespace {
@@ -350,6 +351,17 @@ TEST_F(GuildJourney, AnItemGoesIntoTheWarehouseAndOutAndCellsAreBought) {
     robot.waitUntil([] { return player().bankCurrent == 12; });
     EXPECT_EQ(me.premium, 74);
     EXPECT_EQ(server.lastRequest<USER_ExpandGoodsStoreRequest>().cells, 2);
+}
+
+TEST_F(GuildJourney, AWindowOverTheMapHidesTheMapsTitleUntilItCloses) {
+    enterHub(veteran().withLevel(40).withCopper(1'100'000));
+    found("藏宝阁");
+    const Target mapTitle = Target::of<QFunctionTitle>().in(Target::of<Guild>());
+    EXPECT_TRUE(robot.sees(mapTitle));
+    robot.tap(Resource::RES_GUILD_STORAGE).waitFor(Target::of<WareHouse>());
+    EXPECT_FALSE(robot.sees(mapTitle)) << "on a tall screen it would stand above the window's own title";
+    robot.tap(Target::of<QButtonClose>().in(Target::of<WareHouse>())).waitUntilGone(Target::of<WareHouse>());
+    EXPECT_TRUE(robot.sees(mapTitle));
 }
 
 TEST_F(GuildJourney, TheWarehouseOpensBagCellsFromTheOpenOnes) {
