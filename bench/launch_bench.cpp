@@ -7,7 +7,6 @@
 #include <map>
 
 #include <SDL.h>
-#include <spawn.h>
 #include <sys/wait.h>
 
 #include "app/client.h"
@@ -21,8 +20,6 @@
 #include "shell/shell.h"
 #include "soak/places.h"
 #include "soak/random_player.h"
-
-extern char** environ;
 
 namespace velmoran {
 namespace {
@@ -70,25 +67,13 @@ class ServerProgram {
 public:
     ServerProgram() {
         const Path program = std::filesystem::read_symlink("/proc/self/exe").parent_path() / "velmoran-server";
-        std::string path = program.string();
-        std::string folder = folder_.path().string();
-        std::vector<std::string> words{path, "--port", "0", "--data-dir", folder, "--veteran"};
-        std::vector<char*> argv;
-        argv.reserve(words.size() + 1);
-        for (std::string& word : words) argv.push_back(word.data());
-        argv.push_back(nullptr);
-        int pipeEnds[2];
-        if (pipe(pipeEnds) != 0) throw std::runtime_error("cannot make a pipe");
-        posix_spawn_file_actions_t actions;
-        posix_spawn_file_actions_init(&actions);
-        posix_spawn_file_actions_adddup2(&actions, pipeEnds[1], STDOUT_FILENO);
-        posix_spawn_file_actions_addclose(&actions, pipeEnds[0]);
-        const int failed = posix_spawn(&pid_, path.c_str(), &actions, nullptr, argv.data(), environ);
-        posix_spawn_file_actions_destroy(&actions);
-        close(pipeEnds[1]);
-        output_ = fdopen(pipeEnds[0], "r");
+        const std::string path = program.string();
+        const Spawned server =
+            spawnReading(path, {path, "--port", "0", "--data-dir", folder_.path().string(), "--veteran"});
+        pid_ = server.pid;
+        output_ = server.output;
         char greeting[128] = {};
-        if (failed || !std::fgets(greeting, sizeof greeting, output_)) throw std::runtime_error("no local server");
+        if (!std::fgets(greeting, sizeof greeting, output_)) throw std::runtime_error("no local server");
         const std::string line(greeting);
         port_ = std::stoi(line.substr(line.rfind(':') + 1));
     }

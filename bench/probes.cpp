@@ -43,9 +43,7 @@ int runProbe(const std::string& name, const std::vector<std::string>& arguments)
     return 2;
 }
 
-std::vector<ProbeLine> launchProbe(const std::vector<std::string>& arguments) {
-    std::vector<std::string> words{"velmoran-bench", "--probe"};
-    words.insert(words.end(), arguments.begin(), arguments.end());
+Spawned spawnReading(const std::string& program, std::vector<std::string> words) {
     std::vector<char*> argv;
     argv.reserve(words.size() + 1);
     for (std::string& word : words) argv.push_back(word.data());
@@ -59,18 +57,25 @@ std::vector<ProbeLine> launchProbe(const std::vector<std::string>& arguments) {
     posix_spawn_file_actions_addclose(&actions, pipeEnds[0]);
     posix_spawn_file_actions_addclose(&actions, pipeEnds[1]);
 
-    const Wall::time_point launch = Wall::now();
-    pid_t child = 0;
-    const int failed = posix_spawn(&child, "/proc/self/exe", &actions, nullptr, argv.data(), environ);
+    Spawned spawned;
+    const int failed = posix_spawn(&spawned.pid, program.c_str(), &actions, nullptr, argv.data(), environ);
     posix_spawn_file_actions_destroy(&actions);
     close(pipeEnds[1]);
     if (failed) {
         close(pipeEnds[0]);
-        throw std::runtime_error("cannot launch the probe");
+        throw std::runtime_error("cannot start " + program);
     }
+    spawned.output = fdopen(pipeEnds[0], "r");
+    return spawned;
+}
+
+std::vector<ProbeLine> launchProbe(const std::vector<std::string>& arguments) {
+    std::vector<std::string> words{"velmoran-bench", "--probe"};
+    words.insert(words.end(), arguments.begin(), arguments.end());
+    const Wall::time_point launch = Wall::now();
+    const auto [child, output] = spawnReading("/proc/self/exe", std::move(words));
 
     std::vector<ProbeLine> lines;
-    FILE* output = fdopen(pipeEnds[0], "r");
     char* text = nullptr;
     size_t capacity = 0;
     while (getline(&text, &capacity, output) > 0) {
