@@ -51,6 +51,7 @@ constexpr Seconds kLineTime = 0.5;
 constexpr Seconds kLongestFight = 600;
 constexpr int32_t kDiaoChan = 169;
 constexpr int32_t kZhangLiao = 324;
+constexpr int32_t kHuangZhong = 314;
 
 /// A new role is led by the server's guides, by taps alone, from its first quest to each function that opens.
 class GuidesJourney : public Journey {
@@ -115,6 +116,27 @@ protected:
     /// The guide is over, and the touches are the player's again.
     void expectGuidesDone() {
         robot.waitUntil([] { return !guideManager().hasGuide() && !guideManager().hasTouchDelegate(); });
+    }
+
+    /// The level brings a companion for nothing, and its guide leads from the hub to his card and into the team.
+    void recruitTheGiftOf(int32_t level, int32_t companion, WidgetId card, JadeColor price, const std::string& shots) {
+        enterOneLevelShortOf(level);
+        letCelebrationsPass();
+        talkThrough(shots + "_word");
+        press(shots + "_hall", WIDGET_ID_6);
+        waitForScene(SCENE_ID_RECRUIT);
+        press(shots + "_card", card);
+        talkThrough();
+        press(shots + "_button", WIDGET_ID_10);
+        press(shots + "_confirm", WIDGET_ID_10_1);
+        EXPECT_TRUE(player().getPet(companion));
+        // Nothing was asked for him, and he fights from the next battle on.
+        EXPECT_EQ(player().jadeCount(price), 0);
+        robot.waitUntil([companion] { return std::ranges::count(player().formationSlots, companion) == 1; });
+        press(shots + "_leave", WIDGET_ID_44);
+        waitForScene(SCENE_ID_HOME);
+        talkThrough(shots + "_thanks");
+        expectGuidesDone();
     }
 
     /// Plays a fight out, tapping through its talks, and leaves its result.
@@ -190,23 +212,12 @@ TEST_F(GuidesJourney, TheRecruitHallOpensWithAGuideThatRecruitsTheFirstCompanion
 }
 
 TEST_F(GuidesJourney, LaterLevelsBringAFreeCompanionWhomTheGuideRecruitsIntoTheFormation) {
-    enterOneLevelShortOf(16);
-    letCelebrationsPass();
-    talkThrough("second_recruit_word");
-    press("second_recruit_hall", WIDGET_ID_6);
-    waitForScene(SCENE_ID_RECRUIT);
-    press("second_recruit_card", WIDGET_ID_45);
-    talkThrough();
-    press("second_recruit_button", WIDGET_ID_10);
-    press("second_recruit_confirm", WIDGET_ID_10_1);
-    EXPECT_TRUE(player().getPet(kZhangLiao));
-    // Nothing was asked for him, and he fights from the next battle on.
-    EXPECT_EQ(player().jadeCount(JadeColor::Green), 0);
-    robot.waitUntil([] { return std::ranges::count(player().formationSlots, kZhangLiao) == 1; });
-    press("second_recruit_leave", WIDGET_ID_44);
-    waitForScene(SCENE_ID_HOME);
-    talkThrough("second_recruit_thanks");
-    expectGuidesDone();
+    recruitTheGiftOf(16, kZhangLiao, WIDGET_ID_45, JadeColor::Green, "second_recruit");
+}
+
+// The hall turns to his page for the guide.
+TEST_F(GuidesJourney, ALaterFreeCompanionIsFoundOnTheHallsThirdPage) {
+    recruitTheGiftOf(36, kHuangZhong, WIDGET_ID_57, JadeColor::Blue, "fifth_recruit");
 }
 
 TEST_F(GuidesJourney, ALevelWonInAFightCelebratesOnTheMapAndThenLeadsFromTheHubToTheRecruitHall) {

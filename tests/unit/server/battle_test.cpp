@@ -1,6 +1,9 @@
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
+#include "protocol/battle.h"
 #include "protocol/companion.h"
+#include "protocol/quest.h"
 #include "server/battle/stage_fight.h"
 #include "server/role/roster.h"
 #include "support/roles.h"
@@ -9,6 +12,8 @@ namespace velmoran::server {
 namespace {
 
 constexpr int kTries = 40;
+/// The main line's first quest; each stage brings the next.
+constexpr int32_t kFirstMainQuest = 1000;
 
 int winsOf(const Team& left, const Team& right) {
     Random random(7);
@@ -39,11 +44,24 @@ TEST(FightSimulator, TheStrongerSideUsuallyWinsWhereverItStands) {
     }
 }
 
-/// The story alone must not run dry: the companions whom the hall gives for nothing along the way, and starter gear
-/// enhanced to half the level, see each fight of the first chapters through a few levels past the stage's own.
+/// The companions whom the hall gives for nothing along the way, and starter gear enhanced to half the level.
+void recruitTheFreeOnesAndEnhance(Peer& peer, Role& role) {
+    for (auto& piece : role.findUnit(kPlayerRole)->equipment) piece->level = int16_t(role.level / 2);
+    const auto hall = peer.send(USER_CompanionListRequest{}).received<USER_CompanionListResponse>();
+    ASSERT_TRUE(hall);
+    for (const RecruitableCompanion& offered : hall->companions) {
+        if (offered.resCount == 0 && offered.companionLevel <= role.level && !role.findUnit(offered.id)) {
+            EXPECT_FALSE(peer.send(USER_CompanionRecuritRequest{.companionId = offered.id}).refusal());
+        }
+    }
+}
+
+/// The story alone must not run dry: the free recruits and starter gear see each fight of the first chapters through
+/// a few levels past the stage's own, and those of the next two in a few tries.
 TEST(FightSimulator, TheFreeRecruitsAndStarterGearCarryTheStoryThroughItsFirstChapters) {
     constexpr int kLead = 4;
-    constexpr int kChapters = 3;
+    constexpr int kChapters = 5;
+    constexpr int kEasyChapters = 3;
     TestServer server;
     Peer& peer = server.addPeer();
     for (const int job : {1, 2, 3}) {
@@ -52,19 +70,50 @@ TEST(FightSimulator, TheFreeRecruitsAndStarterGearCarryTheStoryThroughItsFirstCh
             if (chapter.id > kChapters) break;
             for (const StageRow& stage : chapter.stages) {
                 role.level = stage.level + kLead;
-                for (auto& piece : role.findUnit(kPlayerRole)->equipment) piece->level = int16_t(role.level / 2);
-                const auto hall = peer.send(USER_CompanionListRequest{}).received<USER_CompanionListResponse>();
-                ASSERT_TRUE(hall);
-                for (const RecruitableCompanion& offered : hall->companions) {
-                    if (offered.resCount == 0 && offered.companionLevel <= role.level && !role.findUnit(offered.id)) {
-                        EXPECT_FALSE(peer.send(USER_CompanionRecuritRequest{.companionId = offered.id}).refusal());
-                    }
-                }
+                recruitTheFreeOnesAndEnhance(peer, role);
                 // The last fight of a stage, where its leader waits, is its hardest.
                 const PackedProgress last = packProgress(chapter.id, stage.id, kFightsPerStage);
-                EXPECT_GE(winsOf(teamOf(role), stageEnemies(StageType::TYPE_COMMON, last)), kTries / 2)
+                EXPECT_GE(winsOf(teamOf(role), stageEnemies(StageType::TYPE_COMMON, last)),
+                          chapter.id <= kEasyChapters ? kTries / 2 : kTries / 4)
                     << "job " << job << " at level " << role.level << ", " << chapter.name << " " << stage.name
                     << ", with " << role.team.size() << " in the team";
+            }
+        }
+    }
+}
+
+/// A player who hands in each quest as its stage falls runs some levels ahead of the story, and then wins every fight
+/// of the fourth and fifth chapters at least every other time.
+TEST(FightSimulator, APlayerWhoFollowsTheQuestsGetsThroughTheLaterChaptersInAFewTries) {
+    constexpr int kLastChapter = 5;
+    constexpr int kFirstHardChapter = 4;
+    constexpr int kMostTries = 6;
+    TestServer server;
+    Peer& peer = server.addPeer();
+    for (const int job : {1, 2, 3}) {
+        Role& role = logIn(server, peer.connection(), newRole().withJob(job).withGear(10));
+        int32_t quest = kFirstMainQuest;
+        for (const ChapterRow& chapter : gameData().chapters(StageType::TYPE_COMMON)) {
+            if (chapter.id > kLastChapter) break;
+            for (const StageRow& stage : chapter.stages) {
+                recruitTheFreeOnesAndEnhance(peer, role);
+                for (int fight = 1; fight <= kFightsPerStage; ++fight) {
+                    const PackedProgress id = packProgress(chapter.id, stage.id, fight);
+                    const std::string where =
+                        fmt::format("job {} at level {}, {} {} fight {}, with {} in the team", job, role.level,
+                                    chapter.name, stage.name, fight, teamOf(role).size());
+                    if (chapter.id >= kFirstHardChapter) {
+                        EXPECT_GE(winsOf(teamOf(role), stageEnemies(StageType::TYPE_COMMON, id)), kTries / 2) << where;
+                    }
+                    for (int tries = 1;; ++tries) {
+                        ASSERT_LE(tries, kMostTries) << where;
+                        role.stamina = kStaminaPerFight;
+                        const auto battle = peer.send(BATTLE_Request{id}).received<BATTLE_Init>();
+                        ASSERT_TRUE(battle) << where;
+                        if (battle->formation.battleResult == Verdict::Won) break;
+                    }
+                }
+                EXPECT_TRUE(peer.send(TASK_FinishRequest{quest++}).received<TASK_FinishResponse>());
             }
         }
     }

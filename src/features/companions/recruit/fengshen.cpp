@@ -154,7 +154,8 @@ CompanionCard* Fengshen::findWidget(int32_t companionId) {
     for (int row = 1; row <= std::ssize(rows()); ++row) {
         CompanionCard* card = getPortrait(row);
         if (!card || card->companionId != companionId) continue;
-        if (card->page == pagenum->focusIndex()) return waitingTurnpage ? nullptr : card;
+        // The hall's own turn to the first focus is not one that a guide asked for, but it moves the card all the same.
+        if (card->page == pagenum->focusIndex()) return waitingTurnpage || pageview->scrolling() ? nullptr : card;
         waitingTurnpage = true;
         pagenum->setFocusIndex(card->page);
         return nullptr;

@@ -36,7 +36,7 @@ void addRecruit(Shell& shell) {
         if (place < 0 || place >= std::ssize(offered)) return miss();
         if (CompanionCard* card = open->findWidget(offered[static_cast<size_t>(place)].id)) return *card;
         // Or while its page is being turned to.
-        return open->waitingTurnpage ? notYet() : miss();
+        return open->waitingTurnpage || open->pageview->scrolling() ? notYet() : miss();
     });
     shell.anchors.add(WIDGET_ID_10, hall, &Fengshen::zhaomu);
     shell.anchors.add(WIDGET_ID_10_1, hall, [](Fengshen& open) -> Sighting {
