@@ -150,6 +150,32 @@ TEST_F(LoginJourney, ANewPlayerGoesFromTheFirstTapToTheLivingHubAndComesBackWith
     EXPECT_EQ(server.requests<ACCOUNTCENTER_LoginRequest>().back().name, name);
 }
 
+TEST_F(LoginJourney, FromWideToSquareWindowsTheTitleShowsItsHeroesWholeAndItsLightRunsOnTheBlade) {
+    // The title backdrop's canvas, and the rows above and below the band where its heroes stand.
+    constexpr Size kCanvas{854, 640};
+    constexpr float kBeyond = 80;
+    for (const Size window : {Size{1136, 640}, Size{960, 640}, Size{960, 720}}) {
+        SCOPED_TRACE(fmt::format("{}x{}", window.width, window.height));
+        options.window.size = window;
+        launch();
+        robot.waitFor(strings::logo_point_begin, 20);
+        const Rect backdrop = robot.find(Resource::RES_LOGIN_BG_ARM).worldBounds();
+        const float beyond = kBeyond * backdrop.size.width / kCanvas.width;
+        EXPECT_LE(backdrop.left(), 0);
+        EXPECT_GE(backdrop.right(), window.width);
+        EXPECT_LE(backdrop.bottom(), 0);
+        EXPECT_GE(backdrop.top(), window.height);
+        const Rect band{{backdrop.left(), backdrop.bottom() + beyond},
+                        {backdrop.size.width, backdrop.size.height - 2 * beyond}};
+        EXPECT_GE(band.left(), -0.5f);
+        EXPECT_LE(band.right(), window.width + 0.5f);
+        EXPECT_GE(band.bottom(), -0.5f);
+        EXPECT_LE(band.top(), window.height + 0.5f);
+        EXPECT_EQ(robot.find(Resource::RES_LOGIN_BG_DAOGUANG).worldBounds(),
+                  robot.find(Resource::RES_LOGIN_LOGO).worldBounds());
+    }
+}
+
 TEST_F(LoginJourney, TheListShowsRecentThenRecommendedServersAndTheRestTwoToARow) {
     launch();
     robot.waitFor(strings::logo_point_begin, 20);

@@ -25,8 +25,11 @@ LETTERS = (
     (513, 18, (_STEM, _ARCH.format(0, 11, 34, -12) + "C34 2 48 2 64 -14")),
 )
 LEAF = linear("#fffdf0", (0.42, "#ffe27a"), (0.62, "#ffc53e"), (0.68, "#e88a1a"), (0.86, "#f7b63c"), "#ffe9a0")
-# How far the blade lies above the middle of the title backdrop.
-BLADE = 55
+LOGO = (620, 190)
+# Where the art's origin lies in the logo, as shares of its size, and the art's width at scale 1.
+ORIGIN, ART_WIDTH = (0.095, 0.64), 740
+# The sword's guard in the art, and the length of its blade.
+GUARD, REACH = (76, 30), 504
 BEVEL = (
     '<feGaussianBlur in="SourceAlpha" stdDeviation="1.8"/>'
     '<feSpecularLighting surfaceScale="5" specularConstant="0.95" specularExponent="16" lighting-color="#fffbe6">'
@@ -60,25 +63,31 @@ def logo(width, height):
     clouds = at(290, -92, cloud(), 0.72) + at(470, -82, cloud(), (-0.95, 0.9)) + at(560, 20, cloud(), 0.6)
     seal = rect(-17, -17, 34, 34, finish("lacquer"), 5, GOLD, 1.8) + text(0, 0, "仙", 26, "#fff3c9")
     glints = at(136, -124, sparkle(18)) + at(578, -16, sparkle(12))
-    art = ink + clouds + at(76, 30, _sword()) + _word() + at(329.5, -30.5, stud(11)) + at(572, -92, seal, turn=8)
-    return at(width * 0.095, height * 0.64, shadowed(art, 7, 4, "#1a0620", 0.7) + glints, width / 740)
+    art = ink + clouds + at(*GUARD, _sword()) + _word() + at(329.5, -30.5, stud(11)) + at(572, -92, seal, turn=8)
+    origin = (width * ORIGIN[0], height * ORIGIN[1])
+    return at(*origin, shadowed(art, 7, 4, "#1a0620", 0.7) + glints, width / ART_WIDTH)
 
 
 def sword_light():
-    """A glint that runs along the logo's blade, in the space of the title backdrop."""
-    effect = Animation(854, 480)
+    """A glint that runs along the logo's blade, from the guard to the point, in the logo's own space."""
+    width, height = LOGO
+    zoom = width / ART_WIDTH
+    guard = width * (ORIGIN[0] - 0.5) + GUARD[0] * zoom
+    tip = guard + REACH * zoom
+    y = height * (0.5 - ORIGIN[1]) - GUARD[1] * zoom
+    effect = Animation(width, height)
     play = effect.movement("play", frames=36)
-    streak = ellipse(0, 0, 110, 7, radial("#ffffff", (0.3, "#9fdcffc0"), "#58b8ff00")) + sparkle(26, "#bfe8ff")
-    blade = play.track(effect.piece(streak, (224, 56), additive=True))
-    blade.key(0, x=-130, y=BLADE, alpha=0, sx=0.3, ease="in").key(5, x=-110, alpha=1, sx=1).key(15, x=170, ease="out")
-    blade.key(21, x=184, alpha=0, sx=0.2)
-    point = play.track().key(0, x=184, y=BLADE)
-    twinkle(effect, play, 14, 20, 0, 0, 44, "#bfe8ff", point)
-    burst(effect, play, 15, 20, 54, "#bfe8ff", 9, point)
+    streak = ellipse(0, 0, 146, 9, radial("#ffffff", (0.3, "#9fdcffc0"), "#58b8ff00")) + sparkle(34, "#bfe8ff")
+    blade = play.track(effect.piece(streak, (300, 76), additive=True))
+    blade.key(0, x=guard + 14, y=y, alpha=0, sx=0.3, ease="in").key(5, x=guard + 40, alpha=1, sx=1)
+    blade.key(15, x=tip - 8, ease="out").key(21, x=tip, alpha=0, sx=0.2)
+    point = play.track().key(0, x=tip, y=y)
+    twinkle(effect, play, 14, 20, 0, 0, 58, "#bfe8ff", point)
+    burst(effect, play, 15, 20, 72, "#bfe8ff", 9, point)
     return effect
 
 
 CATALOGUE = [
-    picture("RES_LOGIN_LOGO", (620, 190), logo),
+    picture("RES_LOGIN_LOGO", LOGO, logo),
     animation("RES_LOGIN_BG_DAOGUANG", sword_light),
 ]

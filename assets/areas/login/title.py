@@ -1,6 +1,9 @@
 """The title backdrop: the palace of heaven at sunrise. It plays "enter" once and then "idle" for ever.
 
-Places are given on the 854 by 480 canvas, from its top left. The logo and the buttons take the middle third.
+The canvas is 854 by 640, as wide as a 16:9 window shows it and as tall as a 4:3 one does. Everything that must be
+seen stands in its middle band of 854 by 480, which every window between the two shows whole; the rows above and
+below are more sky and more cloud. Places are given from the band's top left. The logo and the buttons take the
+middle third.
 """
 
 import math
@@ -16,17 +19,22 @@ from parts.light import glow, rays
 from parts.scenery import cloud, crane, hall, island, mist, peaks, pine, tree, waterfall
 from parts.svg import at, blurred, circle, ellipse, faded, haloed, hazed, linear, mirrored, mix, path, radial, rect, stroke
 
-WIDTH, HEIGHT = 854, 480
+WIDTH, BAND = 854, 480
+# The rows of sky above the band and of cloud below it.
+BEYOND = 80
+HEIGHT = BAND + 2 * BEYOND
 ENTER, IDLE = 42, 360
 SUN = (427, 262)
 HAZE = "#ffc9a0"
 WUKONG = 166
+# The name of the heroes' tracks.
+RIDER = "rider"
 
 
 def _sky():
     chance = random.Random(4)
     stops = ("#141650", (0.2, "#3a2c84"), (0.42, "#a2488e"), (0.58, "#f58a6a"), (0.72, "#ffd08a"), "#f7b48e")
-    sky = rect(0, 0, WIDTH, HEIGHT, linear(*stops))
+    sky = rect(0, 0, WIDTH, BAND, linear(*stops))
     for _ in range(110):
         y = chance.uniform(0, 150)
         sky += circle(chance.uniform(0, WIDTH), y, chance.uniform(0.4, 1.1), "#fff", opacity=chance.random() * (1 - y / 160))
@@ -37,7 +45,18 @@ def _sky():
         sky += at(x, y, faded(blurred(wisp, 2), chance.uniform(0.15, 0.45)))
     sky += peaks(WIDTH, 372, 130, "#c0709a", HAZE, 7)
     sky += "".join(at(x, 0, peaks(230, 430, 250, "#6a4490", "#f0a89c", seed)) for x, seed in ((-30, 3), (660, 12)))
-    return sky + rect(0, 350, WIDTH, 130, linear("#ffd8b000", (0.4, "#f7bca4"), "#b878a8"))
+    ground = linear("#ffd8b000", (0.25, "#f7bca4"), (0.62, "#b878a8"), "#6e4890")
+    return _zenith() + at(0, BEYOND, sky + rect(0, 350, WIDTH, 130 + BEYOND, ground))
+
+
+def _zenith():
+    """The night that the sunrise has not reached yet, above the band, down to the band's first colour."""
+    chance = random.Random(14)
+    sky = rect(0, 0, WIDTH, BEYOND + 1, linear("#0a0b36", "#141650"))
+    for _ in range(40):
+        x, y, radius = chance.uniform(0, WIDTH), chance.uniform(0, BEYOND), chance.uniform(0.4, 1.2)
+        sky += circle(x, y, radius, "#fff", opacity=chance.uniform(0.3, 1))
+    return sky
 
 
 def _palace():
@@ -74,18 +93,18 @@ class _Stage:
         halved = pivot and (pivot[0] / 2, pivot[1] / 2)
         return self.animation.piece(at(0, 0, drawing, 0.5), (size[0] / 2, size[1] / 2), halved, additive)
 
-    def layer(self, piece, place, scale=1, sway=(0, 0), beats=2, lag=0, arrive=(0, 0), start=None, spin=0):
+    def layer(self, piece, place, scale=1, sway=(0, 0), beats=2, lag=0, arrive=(0, 0), start=None, spin=0, name=None):
         """Sways `beats` times a loop. With a `start` frame it fades in, coming from `arrive` away."""
 
         def swayed(frame):
             swing = math.sin(2 * math.pi * (beats * frame / IDLE + lag))
-            return {"x": place[0] - WIDTH / 2 + sway[0] * swing, "y": HEIGHT / 2 - place[1] + sway[1] * swing}
+            return {"x": place[0] - WIDTH / 2 + sway[0] * swing, "y": BAND / 2 - place[1] + sway[1] * swing}
 
         rest = swayed(0)
         away = {"x": rest["x"] + arrive[0], "y": rest["y"] - arrive[1], "alpha": 1 if start is None else 0}
-        entrance = self.enter.track(piece).key(start or 0, scale, **away, ease="out")
+        entrance = self.enter.track(piece, name=name).key(start or 0, scale, **away, ease="out")
         entrance.key(ENTER if start is None else min(start + 22, ENTER), **rest, alpha=1)
-        loop = self.idle.track(piece)
+        loop = self.idle.track(piece, name=name)
         for frame in range(0, IDLE + 1, 6 if any(sway) else IDLE):
             loop.key(frame, scale, **swayed(frame), turn=spin * frame / IDLE)
 
@@ -94,7 +113,7 @@ class _Stage:
         track = self.idle.track(piece)
         for share, alpha in ((0, 0), (0.12, 1), (0.85, 1), (1, 0)):
             x, y = (a + (b - a) * share for a, b in zip(origin, goal))
-            track.key(start + length * share, scale, x=x - WIDTH / 2, y=HEIGHT / 2 - y, alpha=alpha, turn=spin * share)
+            track.key(start + length * share, scale, x=x - WIDTH / 2, y=BAND / 2 - y, alpha=alpha, turn=spin * share)
         return track
 
 
@@ -142,7 +161,7 @@ def _petals(stage):
 def title():
     stage = _Stage()
     piece = stage.animation.piece
-    stage.layer(stage.soft(_sky(), (WIDTH, HEIGHT), (0, 0)), (-3, -2), 2.016)
+    stage.layer(stage.soft(_sky(), (WIDTH, HEIGHT), (0, 0)), (-3, -2 - BEYOND), 2.016)
     beams = stage.soft(faded(blurred(rays(130, 12, "#ffb060"), 1.2, 0), 0.42), (264, 264), additive=True)
     stage.layer(beams, SUN, 8, start=0, spin=30)
 
@@ -155,8 +174,10 @@ def title():
     _cranes(stage)
     stage.layer(piece(_palace(), (390, 290), (195, 150)), (427, 352), 1, (0, 3), 2, 0, (0, 36))
     _clouds(stage, 462, 0.95, ("#ffd2b8", "#8a58a4"), 5, 2)
-    dusk = stage.soft(rect(0, 0, WIDTH + 8, 100, linear("#2a145000", "#2a1450b0")), (WIDTH + 8, 100), (0, 0))
-    stage.layer(dusk, (-4, HEIGHT - 98), 2)
+    _clouds(stage, 548, 1.1, ("#e8aab8", "#5e3c8c"), 5, 3)
+    depth = 100 + BEYOND
+    shade = linear("#2a145000", (100 / depth, "#2a1450b0"), "#1c0c3ce0")
+    stage.layer(stage.soft(rect(0, 0, WIDTH + 8, depth, shade), (WIDTH + 8, depth), (0, 0)), (-4, BAND - 98), 2)
 
     heroes = (
         (look_of(WUKONG), poses.SOARING.but(y=0), 0.95, 1, (128, 158)),
@@ -167,7 +188,7 @@ def title():
     )
     for i, (look, pose, zoom, facing, place) in enumerate(heroes):
         rider = piece(_rider(look, pose, zoom, facing), (170 * zoom, 190 * zoom), (85 * zoom, 158 * zoom))
-        stage.layer(rider, place, 1, (0, 4), 3, i * 0.3, (-150 * facing, 30), start=8 + i * 3)
+        stage.layer(rider, place, 1, (0, 4), 3, i * 0.3, (-150 * facing, 30), start=8 + i * 3, name=RIDER)
     _petals(stage)
     return stage.animation
 

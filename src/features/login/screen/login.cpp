@@ -15,14 +15,15 @@
 #include "shell/sdk_bridge.h"
 #include "ui/armature.h"
 #include "ui/audio_manager.h"
+#include "ui/background.h"
 #include "ui/buttons.h"
 #include "ui/image.h"
 
 namespace velmoran {
 namespace {
 
-/// The title's design size, which the backdrop covers the screen from.
-constexpr Size kTitleSize{854, 480};
+/// The title backdrop's canvas: as wide as a 16:9 window shows it and as tall as a 4:3 one does.
+constexpr Size kTitleSize{854, 640};
 constexpr Seconds SWITCH_TIME = 0.4;
 constexpr float kSlideRate = 0.4f;
 constexpr Seconds kButtonsSlide = 1;
@@ -62,7 +63,9 @@ Login::Login() {
     publishAs(inst);
     if (sdkBridge().isLogout) flow.enterType = ENTER_TYPE_START_GAME;
     buildBackground();
-    add<QImage>(Resource::RES_LOGIN_LOGO).z(2).at(sw() / 2, sh() - kLogoRise);
+    auto& logo = add<QImage>(Resource::RES_LOGIN_LOGO).z(2).at(sw() / 2, sh() - kLogoRise);
+    // The light runs along the logo's blade, in the logo's own space.
+    knifeLight_ = logo.add<QArmature>(Resource::RES_LOGIN_BG_DAOGUANG).hidden().centered();
     buildButtons();
     add<QLabel>(strings::logo_version(metaInfo().VERSION), plain(16, CLR_ITEM_WHITE).outlined())
         .z(3)
@@ -106,14 +109,16 @@ void Login::onEnter() {
     AudioManager::playBgMusic(Resource::RES_MUSIC_BG_FACE);
 }
 
+float Login::backdropScale() {
+    return QBackground::getBackgroundScale(kTitleSize);
+}
+
 void Login::buildBackground() {
-    const float cover = std::max(sw() / kTitleSize.width, sh() / kTitleSize.height);
-    bg_ = add<QArmature>(Resource::RES_LOGIN_BG_ARM).scale(cover).at(screenCenter());
+    bg_ = add<QArmature>(Resource::RES_LOGIN_BG_ARM).scale(backdropScale()).at(screenCenter());
     bg_->onMovementEvent = [this](MovementEvent event) {
         if (event != MovementEvent::Start) onBackgroundDone();
     };
     bg_->play();
-    knifeLight_ = add<QArmature>(Resource::RES_LOGIN_BG_DAOGUANG).z(1).scale(cover).hidden().at(screenCenter());
 }
 
 void Login::onBackgroundDone() {

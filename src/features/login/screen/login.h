@@ -25,6 +25,9 @@ public:
     /// The scene waits behind the loading screen until the connection is up.
     bool isPrepared() override;
 
+    /// The scale at which the title backdrop covers the window. Its figures stay whole from 16:9 to 4:3.
+    static float backdropScale();
+
     LoginFlow flow;
     /// The update screen that still covers this one, which goes once both have played their entry.
     Handle<UpdateUI> UPDATE;

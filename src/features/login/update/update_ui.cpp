@@ -15,7 +15,6 @@
 #include "shell/sdk_bridge.h"
 #include "shell/shell.h"
 #include "ui/armature.h"
-#include "ui/background.h"
 #include "ui/dialog.h"
 #include "ui/image.h"
 #include "ui/label.h"
@@ -24,7 +23,6 @@
 namespace velmoran {
 namespace {
 
-constexpr Size kBackdropDesign{854, 480};
 constexpr Seconds kPoll = 0.025;
 constexpr Seconds kLogoDelay = 0.5;
 constexpr Seconds kLogoFlight = 1.5;
@@ -47,9 +45,7 @@ int percentOf(int done, int total) {
 
 UpdateUI::UpdateUI() {
     publishAs(inst);
-    bg_ = add<QArmature>(Resource::RES_LOGIN_BG_ARM)
-              .scale(QBackground::getBackgroundScale(kBackdropDesign))
-              .at(screenCenter());
+    bg_ = add<QArmature>(Resource::RES_LOGIN_BG_ARM).scale(Login::backdropScale()).at(screenCenter());
     buildLogo();
 
     bar_ = add<QProgressBar>(Resource::RES_HOME_EXP_FILL, Resource::RES_HOME_EXP_BG, sw() - kBarMargin, 1, 0.01)
