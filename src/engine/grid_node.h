@@ -16,6 +16,8 @@ public:
 
     void setWarp(int columns, int rows, Warp warp);
     void clearWarp() { warp_ = nullptr; }
+    /// The size of a cell of the last warp, in this node's space.
+    Size cellSize() const { return {w() / columns_, h() / rows_}; }
 
 protected:
     void drawTree(Canvas& canvas, const Brush& brush) override;

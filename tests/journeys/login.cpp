@@ -2,6 +2,7 @@
 
 #include "features/login/create_role/create_role.h"
 #include "features/login/create_role/dice_button.h"
+#include "features/login/screen/welcome_banner.h"
 #include "features/login/sequence/login_sequence.h"
 #include "features/login/servers/server_list_window.h"
 #include "features/social/chat/chat.h"
@@ -103,6 +104,9 @@ TEST_F(LoginJourney, ANewPlayerGoesFromTheFirstTapToTheLivingHubAndComesBackWith
     robot.tap(strings::logo_click_to_register);
     waitForButtons();
     robot.screenshot("notice");
+    // The welcome breaks in by small cells, so that no piece of it stands out bigger than the rest.
+    EXPECT_LE(robot.find<WelcomeBanner>().cellSize().width, 16);
+    EXPECT_LE(robot.find<WelcomeBanner>().cellSize().height, 16);
     closeNotice();
     // The welcome builds up from its tiles for a few seconds: shown once it stands whole.
     robot.wait(1.5).screenshot("buttons");

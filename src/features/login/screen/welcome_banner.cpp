@@ -8,7 +8,8 @@
 namespace velmoran {
 namespace {
 
-constexpr float kTile = 80;
+/// Cells along each side of the window's grid, which the banner breaks in and away by.
+constexpr int kGridCells = 80;
 constexpr Seconds kBreak = 3;
 constexpr Seconds kHold = 1;
 constexpr float kDrop = 40;
@@ -30,10 +31,8 @@ WelcomeBanner::WelcomeBanner(std::string_view name) {
     line.setSize(width, 0);
     line.setPos(band.w() / 2, band.h() / 2);
 
-    const int columns = static_cast<int>(std::ceil(sw() / kTile));
-    const int rows = static_cast<int>(std::ceil(sh() / kTile));
-    runAction(act::sequence({act::fadeOutTiles(kBreak, columns, rows, act::Run::Backwards), act::delay(kHold),
-                             act::fadeOutTiles(kBreak, columns, rows), act::hide()}));
+    runAction(act::sequence({act::fadeOutTiles(kBreak, kGridCells, kGridCells, act::Run::Backwards), act::delay(kHold),
+                             act::fadeOutTiles(kBreak, kGridCells, kGridCells), act::hide()}));
 }
 
 }  // namespace velmoran
