@@ -5,6 +5,7 @@
 #include "server/fates/fate_palace.h"
 #include "shell/widgets/home_icon.h"
 #include "support/journey.h"
+#include "support/pixels.h"
 #include "ui/buttons.h"
 #include "ui/check_box.h"
 #include "ui/dialog.h"
@@ -69,6 +70,37 @@ TEST_F(FatesJourney, ADrawChargesTheVeilAndItsFateIsCollectedIntoTheBag) {
     EXPECT_EQ(server.requests<HUNTFATE_SellAllRequest>().size(), 1U);
     robot.waitUntil([this] { return !palace().touchMask; });
     robot.screenshot("collected");
+}
+
+TEST_F(FatesJourney, AGreyFatesNameStandsOutPaleOnTheReveal) {
+    enterHub(veteran());
+    setVeil(0);
+    openPalace();
+    // The lowest veils yield grey fates more often than not.
+    for (int draw = 0; draw < 12; ++draw) {
+        robot.tap(palace().belle);
+        robot.waitUntil([this] { return bool(palace().btnBubble); }).wait(0.3);
+        if (fateData().fateCount.back()->quality == 0) break;
+        robot.tapAt({100, 400});
+        robot.waitUntil([this] { return !palace().btnBubble; }).wait(0.5);
+    }
+    const Fate& fate = *fateData().fateCount.back();
+    ASSERT_EQ(fate.quality, 0);
+    robot.screenshot("grey_reveal");
+
+    // Grey letters alone are lost on the dark band: a pale rim must draw them out.
+    const Rect name = robot.find(Target(fate.name)).worldBounds();
+    const Bitmap screen = engine().screenshot();
+    int pale = 0;
+    int all = 0;
+    for (float y = name.bottom(); y < name.top(); ++y) {
+        for (float x = name.left(); x < name.right(); ++x) {
+            const Color color = pixelAt({x, y}, screen);
+            pale += std::min({color.r, color.g, color.b}) >= 200;
+            ++all;
+        }
+    }
+    EXPECT_GE(pale * 10, all) << pale << " of " << all;
 }
 
 TEST_F(FatesJourney, ABatchFillsTheGridAndTheSummonTurnsTheVeilGolden) {

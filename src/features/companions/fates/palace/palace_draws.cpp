@@ -24,6 +24,7 @@ constexpr Seconds kBatchFlight = 0.1;
 constexpr int kBubbleZ = 9999;
 constexpr float kAwardShift = 100;  // right of the grid's middle
 constexpr Color kBrown{158, 103, 53};
+constexpr Color kPaleRim{236, 228, 208};
 constexpr int kGoldenResult = 3;  // golden veils of quality 3 and 4 have results of their own, from 6
 
 struct Result {
@@ -63,6 +64,12 @@ Color nameColor(int quality) {
     if (quality <= 0) return CLR_ITEM_GRAY;
     if (quality == 1) return COLOR_WHITE;
     return Util::getCompNameQualityColor(quality - 1);
+}
+
+/// Grey is too dark for the band under the name, so its letters get a pale rim; the brighter colours a dark one.
+LabelStyle nameStyle(int quality) {
+    const LabelStyle style = heading(22, nameColor(quality));
+    return quality <= 0 ? style.outlined(kPaleRim) : style.outlined();
 }
 
 bool batchOpen(const std::optional<VIPLevelInfo>& privilege) {
@@ -129,7 +136,7 @@ void BeautyPalace::showResult() {
     const Point wellMiddle = toLocal(bagGrid->pageview->toWorld(bagGrid->pageview->middle()));
     auto& award = btnBubble->add<QImage>(Resource::RES_BEAUTY_AWARD).at(wellMiddle + Point{kAwardShift, 0});
     icon1 = award.add(fateImage(fate)).at(award.w() / 2, award.h() / 2 + 20);
-    award.add<QLabel>(fate.name, heading(22, nameColor(fate.quality)).outlined()).at(award.w() / 2, 42);
+    award.add<QLabel>(fate.name, nameStyle(fate.quality)).at(award.w() / 2, 42);
     award.add<QLabel>(strings::sys_level(fate.level), plain(18).outlined()).at(award.w() / 2, 18);
     AudioManager::playEffect(resultSound(fate.quality));
     btnBubble->onClicked = [this] { flyResult(); };
