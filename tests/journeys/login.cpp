@@ -2,6 +2,7 @@
 
 #include "features/login/create_role/create_role.h"
 #include "features/login/create_role/dice_button.h"
+#include "features/login/create_role/job_figure.h"
 #include "features/login/screen/welcome_banner.h"
 #include "features/login/sequence/login_sequence.h"
 #include "features/login/servers/server_list_window.h"
@@ -177,6 +178,32 @@ TEST_F(LoginJourney, FromWideToSquareWindowsTheTitleShowsItsHeroesWholeAndItsLig
         EXPECT_LE(band.top(), window.height + 0.5f);
         EXPECT_EQ(robot.find(Resource::RES_LOGIN_BG_DAOGUANG).worldBounds(),
                   robot.find(Resource::RES_LOGIN_LOGO).worldBounds());
+    }
+}
+
+TEST_F(LoginJourney, FromWideToSquareWindowsTheRolesStandOnTheAltarsDaises) {
+    // Where the platform of the figures lies in the altar's backdrop, from its bottom, in its own units.
+    constexpr float kBackdropWidth = 1136;
+    constexpr Rect kPlatform{{-450, 70}, {900, 420}};
+    haveAccount("daxian", "good-pass", false);
+    for (const Size window : {Size{1136, 640}, Size{960, 640}, Size{960, 720}}) {
+        SCOPED_TRACE(fmt::format("{}x{}", window.width, window.height));
+        options.window.size = window;
+        reachButtons();
+        robot.tap(kEnter).waitFor("创建角色");
+        const Rect backdrop = robot.find(Resource::RES_CR_BG).worldBounds();
+        EXPECT_LE(backdrop.left(), 0);
+        EXPECT_GE(backdrop.right(), window.width);
+        EXPECT_LE(backdrop.bottom(), 0);
+        EXPECT_GE(backdrop.top(), window.height);
+        const float scale = backdrop.size.width / kBackdropWidth;
+        const Rect drawn{
+            {backdrop.center().x + kPlatform.left() * scale, backdrop.bottom() + kPlatform.bottom() * scale},
+            kPlatform.size * scale};
+        const Rect platform = robot.find<JobFigure>().parent()->worldBounds();
+        EXPECT_NEAR(drawn.left(), platform.left(), 1);
+        EXPECT_NEAR(drawn.bottom(), platform.bottom(), 1);
+        EXPECT_NEAR(drawn.size.width, platform.size.width, 1);
     }
 }
 

@@ -35,8 +35,10 @@ from parts.svg import (
 PLATFORM = (900, 420)
 # The carousel's slots, from the platform's top left, and the radius of the dais under each.
 DAISES = ((150, 202, 112), (727, 213, 112), (450, 297, 176))
-# How far the platform's top lies below the backdrop's.
+# How far the platform's top lies below the band of 640 rows that a 16:9 window shows.
 PLATFORM_TOP = 150
+# The rows of night above that band, which a 4:3 window shows too. The screen holds the backdrop by its bottom.
+ABOVE = 80
 AIR = "#4a6cb0"
 JOBS = (
     ("WUSHENG", "WUSHEN", "武神", "lacquer", ("力拔山河，勇冠三军", "身披重甲，冲锋在前"), (4, 5, 2)),
@@ -116,8 +118,17 @@ def _night(width, height):
     return sky + "".join(banks)
 
 
-def altar(width, height):
-    middle = width / 2
+def _zenith(width):
+    chance = random.Random(16)
+    sky = rect(0, 0, width, ABOVE + 1, linear("#04071c", "#090e30"))
+    for _ in range(50):
+        x, y = chance.uniform(0, width), chance.uniform(0, ABOVE)
+        sky += circle(x, y, chance.uniform(0.5, 1.4), "#fff", opacity=chance.uniform(0.2, 1))
+    return sky
+
+
+def altar(width, full_height):
+    height, middle = full_height - ABOVE, width / 2
     floor = _drum(500, 30, linear("#46589c", "#1c2658"), finish("night"))
     inlay = "".join(circle(0, 0, radius, None, alpha(GOLD, 0.4), 3) for radius in (300, 450, 470))
     floor += at(0, 0, inlay + around(32, stroke("M0-300V-450", "#0d143060", 3)), (1, 0.23))
@@ -127,7 +138,7 @@ def altar(width, height):
     curls = mirrored(at(70, 500, haloed(cloud("#dfe6ff", "#7484c8"), "#0a0e28", 5, 0.5), 1.3), middle)
     scene = _night(width, height) + at(middle, 410, floor) + columns + "".join(front) + curls + dusk
     daises = at(middle - PLATFORM[0] / 2, PLATFORM_TOP, platform(*PLATFORM))
-    return scene + daises + at(middle - 260, 150, sparkles(520, 300, 22, "#bfe8ff", 7))
+    return _zenith(width) + at(0, ABOVE, scene + daises + at(middle - 260, 150, sparkles(520, 300, 22, "#bfe8ff", 7)))
 
 
 def description(width, height, lines, ratings):
@@ -170,7 +181,7 @@ def die(width, height, faces, turn):
 
 
 CATALOGUE = [
-    backdrop("RES_CR_BG", (1136, 640), altar, density=2),
+    backdrop("RES_CR_BG", (1136, 640 + ABOVE), altar, density=2),
     picture("RES_CR_PLAT", PLATFORM, platform, density=1),
     [picture(f"RES_CR_{key}_DESC", (286, 144), description, lines, ratings) for key, _, _, _, lines, ratings in JOBS],
     [picture(f"RES_CR_JOB_{key}", (58, 106), job_name, name, colour) for _, key, name, colour, _, _ in JOBS],

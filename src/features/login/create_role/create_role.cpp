@@ -84,7 +84,10 @@ CreateRole::CreateRole(std::string startingName)
     : defaultName_(startingName.empty() ? LoginSettings::playerName.get() : std::move(startingName)), sex_(SEX_MALE) {
     publishAs(inst);
     switchSexName().push_back(defaultName_);
-    add<QBackground>(Resource::RES_CR_BG);
+    // Held by its bottom at the platform's scale, so that its daises stay under the figures; a narrow window shows
+    // less of its sides, and a tall one more of its sky.
+    auto& backdrop = add<QImage>(Resource::RES_CR_BG).at(sw() / 2, 0, ANCHOR_BOTTOMCENTER);
+    backdrop.setScale(std::max(1.0f, QBackground::getBackgroundScale(backdrop.size())));
     add<QFunctionTitle>("创建角色").z(5).at(sw() / 2, sh() - 34);
     buildFigures();
     buildControls();
