@@ -284,7 +284,7 @@ TEST_F(BattleJourney, SkipNeedsItsPrivilegeAndWaitsOutItsCountdown) {
     enter(veteran().withVip(2));
     replay(simulated(team, team, 9), {.requestBattleType = BattleRequestType::TYPE_AREA});
     robot.wait(1.2);
-    EXPECT_TRUE(robot.sees("14s秒"));
+    EXPECT_TRUE(robot.sees("14s")) << "the countdown keeps the one unit that it starts with";
     robot.tap(Resource::RES_BATTLE_SKIP);
     EXPECT_FALSE(Battle::inst->isFinishedBattle) << "the countdown runs";
     // A skip in the short wait after the last film opens the one result.

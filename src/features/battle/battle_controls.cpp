@@ -25,6 +25,11 @@ constexpr int kHighestVip = 20;
 constexpr Seconds kTurnTime = 0.4;
 constexpr auto kBoardButton = "调整技能";
 
+/// The seconds until the skip opens, in one unit from the first second to the last.
+std::string skipCountdown(int seconds) {
+    return std::to_string(seconds) + "s";
+}
+
 bool holdsSkip() {
     for (int v = 0; v <= player().vipLevel; ++v) {
         const VIPLevelInfo* info = vipTables().findVipLevelInfo(VIP_ID_BATTKE_SKIP, v);
@@ -68,9 +73,8 @@ void BattleControls::buildSkip() {
                  .at(skip.right() - 10, skip.y(), ANCHOR_RIGHTCENTER);
     // A battlefield's sky can be as light as the words, so they stand on a dark band.
     vipTip->add<QPanel>(Resource::RES_TEXT_BG, vipTip->w() + 16, vipTip->h() + 8).z(-1).centered();
-    skipTip = skip.add<QLabel>(std::to_string(times) + "s", plain(20).shadowed())
-                  .hidden()
-                  .at(skip.w() / 2, 0, ANCHOR_TOPCENTER);
+    skipTip =
+        skip.add<QLabel>(skipCountdown(times), plain(20).shadowed()).hidden().at(skip.w() / 2, 0, ANCHOR_TOPCENTER);
 
     BattleContext& context = battleContext();
     using enum BattleRequestType;
@@ -89,7 +93,7 @@ void BattleControls::buildSkip() {
 
 void BattleControls::openSkipButton() {
     --times;
-    if (times > 0) return skipTip->setString(std::to_string(times) + "s秒");
+    if (times > 0) return skipTip->setString(skipCountdown(times));
     if (battle_.isFinishedBattle || !skipBattle) return;
     skipBattle->setImageButtonNormal();
     skipBattle->setEnabled(true);
