@@ -1,5 +1,6 @@
 #include "ui/buttons.h"
 
+#include "ui/gives_way.h"
 #include "ui/toolkit.h"
 
 namespace velmoran {
@@ -46,6 +47,7 @@ QButtonBackToSky::QButtonBackToSky()
     Placing(*title).at(w() / 2, 0, ANCHOR_BOTTOMCENTER);
     setPos(sw() - w(), sh() - h());
     onClicked = [] { toolkit().backToHub(); };
+    add<GivesWayToWindows>();
 }
 
 QButtonBackArrow::QButtonBackArrow(std::string_view caption)

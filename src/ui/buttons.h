@@ -36,7 +36,8 @@ public:
     QButtonClose();
 };
 
-/// Leads back to the hub. It places itself at the screen's top right.
+/// Leads back to the hub. It places itself at the screen's top right, and steps aside while a window stands over the
+/// screen, whose close button would stand on it.
 class QButtonBackToSky : public QButton {
 public:
     QButtonBackToSky();

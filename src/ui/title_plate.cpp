@@ -1,7 +1,6 @@
 #include "ui/title_plate.h"
 
-#include <algorithm>
-
+#include "ui/gives_way.h"
 #include "ui/image.h"
 
 namespace velmoran {
@@ -35,22 +34,7 @@ QFunctionTitle::QFunctionTitle(std::string_view text)
     title->moveBy({0, -2});
     setAnchor(ANCHOR_TOPCENTER);
     setPos(sw() / 2, sh() - 2);
-}
-
-void QFunctionTitle::windowsOver(int change) {
-    windowsOver_ = std::max(windowsOver_ + change, 0);
-    for (QFunctionTitle* plate : shown_) plate->setVisible(windowsOver_ == 0);
-}
-
-void QFunctionTitle::onEnter() {
-    TitlePlate::onEnter();
-    shown_.push_back(this);
-    setVisible(windowsOver_ == 0);
-}
-
-void QFunctionTitle::onExit() {
-    std::erase(shown_, this);
-    TitlePlate::onExit();
+    add<GivesWayToWindows>();
 }
 
 }  // namespace velmoran

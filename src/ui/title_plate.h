@@ -1,7 +1,5 @@
 #pragma once
 
-#include <vector>
-
 #include "ui/label.h"
 
 namespace velmoran {
@@ -31,17 +29,6 @@ public:
 class QFunctionTitle : public TitlePlate {
 public:
     explicit QFunctionTitle(std::string_view text);
-
-    /// A window came over the screen (+1) or left it (-1).
-    static void windowsOver(int change);
-
-protected:
-    void onEnter() override;
-    void onExit() override;
-
-private:
-    static inline int windowsOver_ = 0;
-    static inline std::vector<QFunctionTitle*> shown_;
 };
 
 }  // namespace velmoran

@@ -1,6 +1,6 @@
 #include "ui/window.h"
 
-#include <utility>
+#include "ui/gives_way.h"
 
 namespace velmoran {
 namespace {
@@ -38,16 +38,7 @@ QWindow::QWindow(std::string_view text, Size size) : QWidget(size) {
     const bool spans = w() == sw() || h() == sh();
     QWidget& backdrop = spans ? *this : static_cast<QWidget&>(add<QLayer>().z(kWindowBackdropZ).at(-bottomLeft()));
     backdrop.setEnableTouch(true, true);
-}
-
-void QWindow::onEnter() {
-    QWidget::onEnter();
-    if (!std::exchange(standsOver_, true)) QFunctionTitle::windowsOver(+1);
-}
-
-void QWindow::onExit() {
-    if (std::exchange(standsOver_, false)) QFunctionTitle::windowsOver(-1);
-    QWidget::onExit();
+    add<StandsOverScreen>();
 }
 
 QDialog::QDialog(std::string_view text, Size size, Color backdrop) : QWidget(size) {

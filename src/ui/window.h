@@ -20,13 +20,6 @@ public:
 
     Handle<QLabel> title;
     Handle<QButtonClose> backButton;
-
-protected:
-    void onEnter() override;
-    void onExit() override;
-
-private:
-    bool standsOver_ = false;
 };
 
 /// The smaller modal frame of a choice or a result. It places itself a little below the screen's centre.

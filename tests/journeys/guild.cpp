@@ -16,6 +16,7 @@
 #include "shell/tips/item_tips.h"
 #include "shell/widgets/home_icon.h"
 #include "support/journey.h"
+#include "ui/buttons.h"
 #include "ui/dialog.h"
 #include "ui/edit_box.h"
 #include "ui/list_item.h"
@@ -362,6 +363,22 @@ TEST_F(GuildJourney, AWindowOverTheMapHidesTheMapsTitleUntilItCloses) {
     EXPECT_FALSE(robot.sees(mapTitle)) << "on a tall screen it would stand above the window's own title";
     robot.tap(Target::of<QButtonClose>().in(Target::of<WareHouse>())).waitUntilGone(Target::of<WareHouse>());
     EXPECT_TRUE(robot.sees(mapTitle));
+}
+
+TEST_F(GuildJourney, OnATallScreenTheWayBackStepsAsideForTheHallsCloseButton) {
+    options.window.size = {960, 720};
+    enterHub(veteran().withLevel(40).withCopper(1'100'000));
+    found("藏宝阁");
+    const Target way = Target::of<QButtonBackToSky>().in(Target::of<Guild>());
+    EXPECT_TRUE(robot.sees(way));
+    const Rect wayBounds = robot.find(way).worldBounds();
+    const Qunying& hall = openHall();
+    ASSERT_TRUE(hall.backButton->worldBounds().intersects(wayBounds)) << "the two would stand on each other";
+    EXPECT_FALSE(robot.sees(way));
+    robot.tap(Target::of<QButtonClose>().in(Target::of<Qunying>())).waitUntilGone(Target::of<Qunying>());
+    EXPECT_TRUE(robot.sees(way));
+    robot.tap(way);
+    waitForScene(SCENE_ID_HOME);
 }
 
 TEST_F(GuildJourney, TheWarehouseOpensBagCellsFromTheOpenOnes) {

@@ -10,6 +10,7 @@
 #include "ui/buttons.h"
 #include "ui/dialog.h"
 #include "ui/list.h"
+#include "ui/title_plate.h"
 
 namespace velmoran {
 namespace {
@@ -135,6 +136,25 @@ TEST_F(PeachGardenJourney, OnANarrowScreenTheSeedDialogsCloseButtonKeepsClearOfT
     EXPECT_LT(close.right(), way.worldBounds().left());
     EXPECT_LT(close.right(), way.title->worldBounds().left()) << "the caption hangs below the button";
     EXPECT_GT(PanTaoPlant::inst->worldBounds().left(), 0) << "the dialog stays on the screen";
+}
+
+TEST_F(PeachGardenJourney, OnANarrowScreenTheGardensTitleAndWayBackGiveWayToItsTallDialogs) {
+    options.window.size = {960, 640};
+    enterHub(veteran());
+    openGarden();
+    const Target gardenTitle = Target::of<QFunctionTitle>().in(Target::of<Pantao>());
+    const Target way = Target::of<QButtonBackToSky>().in(Target::of<Pantao>());
+    const Rect titleBounds = robot.find(gardenTitle).worldBounds();
+    robot.tap(block(1)).waitFor(Target::of<PanTaoSelectPlant>()).wait(0.5);
+    EXPECT_FALSE(robot.sees(gardenTitle));
+    robot.tap(PanTaoSelectPlant::inst->expTree).waitFor(Target::of<PanTaoExpTree>()).wait(0.5);
+    const Rect pickerTitle = robot.find(Target::of<QDialogTitle>().in(Target::of<PanTaoExpTree>())).worldBounds();
+    ASSERT_TRUE(pickerTitle.intersects(titleBounds)) << "the two titles would stand on each other";
+    EXPECT_FALSE(robot.sees(gardenTitle));
+    EXPECT_FALSE(robot.sees(way));
+    robot.tap(*PanTaoExpTree::inst->backButton).waitUntilGone(Target::of<PanTaoExpTree>());
+    EXPECT_TRUE(robot.sees(gardenTitle));
+    EXPECT_TRUE(robot.sees(way));
 }
 
 TEST_F(PeachGardenJourney, AFieldForSaleIsBoughtAtItsVipPrice) {

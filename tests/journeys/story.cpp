@@ -32,6 +32,7 @@
 #include "shell/widgets/home_icon.h"
 #include "support/journey.h"
 #include "ui/bag/bag_cell.h"
+#include "ui/buttons.h"
 #include "ui/guide_highlight.h"
 #include "ui/line.h"
 #include "ui/list.h"
@@ -405,10 +406,12 @@ TEST_F(StoryJourney, AQuestLeadsToItsStageAndIsHandedInAfterTheWin) {
     EXPECT_FALSE(robot.sees(Target::of<WaitingDialog>()));
     // The celebrations of the hand-in and of the levels that it brought go first.
     robot.waitFor("讨伐瑶池").waitUntil([] { return !notifyCenter().hasNotify(); }, 20).wait(0.5);
-    // No finished quest is left to announce on the map, but a new one is.
+    // No finished quest is left to announce on the map, but a new one is: the button shows it once the window goes.
+    robot.tap(*TaskUI::inst->backButton).waitUntilGone(Target::of<TaskUI>());
     const Target taskButton = Target::of<QHomeIcon>().in(Target::of<StageUI>());
     EXPECT_FALSE(robot.sees(Target(Resource::RES_TASK_TARGET_FINISH).in(taskButton)));
     EXPECT_TRUE(robot.sees(Target(Resource::RES_TASK_NEW).in(taskButton)));
+    robot.tap(taskButton).waitFor("讨伐瑶池").wait(0.5);
     robot.tap(strings::task_leaveFor);
     waitForScene(SCENE_ID_STAGE);
     robot.screenshot("next_quest");
@@ -436,6 +439,23 @@ TEST_F(StoryJourney, AGuideLeadsThroughTheQuestWindowsGoButtonToTheQuestsStage) 
     robot.tapAt(middleOf(*TaskUI::inst->panel().button));
     robot.waitUntil([] { return StageUI::inst && !TaskUI::inst; });
     EXPECT_EQ(StageUI::inst->openStage(), stage);
+}
+
+TEST_F(StoryJourney, OnANarrowScreenTheMapsCornerButtonsStepAsideForTheQuestWindow) {
+    options.window.size = {960, 640};
+    enter(veteran());
+    openMap();
+    const Target quests = Target(Resource::RES_HOME_TASK).in(Target::of<StageUI>());
+    const Target way = Target::of<QButtonBackToSky>().in(Target::of<StageUI>());
+    const Rect questsBounds = robot.find(quests).worldBounds();
+    robot.tap(quests).waitFor(Target::of<TaskUI>()).wait(0.5);
+    ASSERT_TRUE(TaskUI::inst->worldBounds().intersects(questsBounds)) << "the window's frame would cut the button";
+    EXPECT_FALSE(robot.sees(quests));
+    EXPECT_FALSE(robot.sees(Target(Resource::RES_HOME_MESSAGE).in(Target::of<StageUI>())));
+    EXPECT_FALSE(robot.sees(way));
+    robot.tap(*TaskUI::inst->backButton).waitUntilGone(Target::of<TaskUI>());
+    EXPECT_TRUE(robot.sees(quests));
+    EXPECT_TRUE(robot.sees(way));
 }
 
 TEST_F(StoryJourney, AQuestLeadsToTheRoleAndTheWorkshopAlsoFromTheMap) {

@@ -3,6 +3,7 @@
 #include "features/modes/peach_garden/farm_field.h"
 #include "model/player.h"
 #include "shell/requests.h"
+#include "ui/gives_way.h"
 #include "ui/list.h"
 #include "ui/screen_stack.h"
 #include "ui/widgets.h"
@@ -21,6 +22,8 @@ void PanTaoExpTree::open(int8_t fieldId) {
 
 PanTaoExpTree::PanTaoExpTree(int8_t fieldId) : QDialog(strings::pantao_selectRole, kDialog), fieldId_(fieldId) {
     publishAs(inst);
+    // As tall as a window: the garden's title and way back give way to it.
+    add<StandsOverScreen>();
     auto& list = add<QList>(contentWidth(), contentHeight()).at(inner(ANCHOR_BOTTOMLEFT), ANCHOR_BOTTOMLEFT);
     list.setMargin(6);
     list_ = list;

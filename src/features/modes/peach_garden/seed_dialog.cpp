@@ -9,6 +9,7 @@
 #include "shell/requests.h"
 #include "shell/widgets/shortage.h"
 #include "ui/audio_manager.h"
+#include "ui/gives_way.h"
 #include "ui/hand_tip.h"
 #include "ui/layer.h"
 #include "ui/widgets.h"
@@ -76,6 +77,8 @@ PanTaoPlant::PanTaoPlant(PlantType type, int grade, std::vector<int32_t> yields)
       qualitySeed_(std::clamp(grade, 1, kSeedGrades)),
       values_(std::move(yields)) {
     publishAs(inst);
+    // As tall as a window: the garden's title and way back give way to it.
+    add<StandsOverScreen>();
     values_.resize(kSeedGrades);
     buildCards();
     buildLowerPanel();

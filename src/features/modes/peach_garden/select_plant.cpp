@@ -5,6 +5,7 @@
 #include "model/player.h"
 #include "model/vip_tables.h"
 #include "shell/requests.h"
+#include "ui/gives_way.h"
 #include "ui/widgets.h"
 
 namespace velmoran {
@@ -17,6 +18,8 @@ constexpr float kGap = 16;
 
 PanTaoSelectPlant::PanTaoSelectPlant(int8_t fieldId) : QDialog(strings::pantao_select, kDialog), fieldId_(fieldId) {
     publishAs(inst);
+    // As tall as a window: the garden's title and way back give way to it.
+    add<StandsOverScreen>();
     peachGarden().fieldId = fieldId;
     const float half = (contentWidth() - kGap) / 2;
     const float left = inner(ANCHOR_BOTTOMLEFT).x;

@@ -21,6 +21,7 @@
 #include "ui/background.h"
 #include "ui/cloud.h"
 #include "ui/dialog.h"
+#include "ui/gives_way.h"
 #include "ui/guide_highlight.h"
 #include "ui/progress_bar.h"
 #include "ui/screen_stack.h"
@@ -259,17 +260,21 @@ void StageUI::drawButton() {
                               })
                    .z(kControlsZ)
                    .at(10, sh() - 10, ANCHOR_TOPLEFT);
+    // The corner's buttons step aside for the windows that they open, whose frames would cut them.
+    taskBtn_->add<GivesWayToWindows>();
     refreshTaskBadge();
     listen(signals().badges, [this] { refreshTaskBadge(); });
     auto& message = add<QButton>(Resource::RES_HOME_MESSAGE)
                         .z(kControlsZ)
                         .at(taskBtn_->right() + 20, taskBtn_->top(), ANCHOR_TOPLEFT);
     message.onClicked = [] { open(route::Messages{}); };
+    message.add<GivesWayToWindows>();
     if (route::SkillBoard::show) {
-        add<QButtonGreen>(kBoardButton)
-            .z(kControlsZ)
-            .at(message.right() + kBoardGap, (message.top() + message.bottom()) / 2, ANCHOR_LEFTCENTER)
-            .onClicked = [] { open(route::SkillBoard{}); };
+        auto& board = add<QButtonGreen>(kBoardButton)
+                          .z(kControlsZ)
+                          .at(message.right() + kBoardGap, (message.top() + message.bottom()) / 2, ANCHOR_LEFTCENTER);
+        board.onClicked = [] { open(route::SkillBoard{}); };
+        board.add<GivesWayToWindows>();
     }
     add<Cloud>(60, 50).at(0, 0);
 }

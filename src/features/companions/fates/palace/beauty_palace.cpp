@@ -15,6 +15,7 @@
 #include "ui/audio_manager.h"
 #include "ui/buttons.h"
 #include "ui/dialog.h"
+#include "ui/gives_way.h"
 #include "ui/notice_ui.h"
 #include "ui/stars.h"
 #include "ui/title_plate.h"
@@ -117,6 +118,8 @@ void BeautyPalace::init() {
         Dialog::openWitingForFunc(strings::sys_pleaseWaiting,
                                   [this] { add<NoticeUI>("选秀宫说明", kHelp).z(kBubbleZ).centered(); });
     };
+    // Beside the way back, they step aside with it for the bag and the shop, whose frames would cut them.
+    for (QButton* corner : {&lazy, &help}) corner->add<GivesWayToWindows>();
 
     emperor = add<QImage>(Resource::RES_EMPEROR).at(10, 0, ANCHOR_BOTTOMLEFT);
     btnChat = add<QButton>(Resource::RES_HOME_CHAT).at(70, emperor->top() + 40);
