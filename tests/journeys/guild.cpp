@@ -365,10 +365,15 @@ TEST_F(GuildJourney, AWindowOverTheMapHidesTheMapsTitleUntilItCloses) {
     EXPECT_TRUE(robot.sees(mapTitle));
 }
 
-TEST_F(GuildJourney, OnATallScreenTheWayBackStepsAsideForTheHallsCloseButton) {
+TEST_F(GuildJourney, OnATallScreenTheMapKeepsItsBuildingsWholeAndTheWayBackStepsAsideForTheHall) {
     options.window.size = {960, 720};
     enterHub(veteran().withLevel(40).withCopper(1'100'000));
     found("藏宝阁");
+    for (const std::string_view building : {Resource::RES_GUILD_BOOK, Resource::RES_GUILD_QUNYINGDIAN,
+                                            Resource::RES_GUILD_WAR, Resource::RES_GUILD_STORAGE}) {
+        const Rect bounds = robot.find(Target(building).in(Target::of<Guild>())).worldBounds();
+        EXPECT_TRUE(bounds.left() >= 0 && bounds.right() <= 960) << building << " is cut by the screen's edge";
+    }
     const Target way = Target::of<QButtonBackToSky>().in(Target::of<Guild>());
     EXPECT_TRUE(robot.sees(way));
     const Rect wayBounds = robot.find(way).worldBounds();

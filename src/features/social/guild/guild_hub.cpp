@@ -1,5 +1,7 @@
 #include "features/social/guild/guild_hub.h"
 
+#include <algorithm>
+
 #include "content/util.h"
 #include "features/social/guild/guild_data.h"
 #include "features/social/guild/guild_list.h"
@@ -108,6 +110,10 @@ QButton& Guild::addBuilding(Building id, std::string_view picture, Point at, std
     const Point fromMiddle = at - Point{map.w() / 2, map.h() / 2};
     const Point onScreen = Point{sw() / 2, sh() / 2} + Point{fromMiddle.x * map.scaleX(), fromMiddle.y * map.scaleY()};
     auto& building = add<QButton>(picture).scale(map.scaleX()).at(onScreen);
+    // A screen taller than the map's shape cuts the map at its sides, but no building: one that would reach past an
+    // edge steps in.
+    const Rect bounds = building.worldBounds();
+    building.moveBy({std::max(-bounds.left(), 0.0f) + std::min(sw() - bounds.right(), 0.0f), 0});
     building.setClickedEffect(ClickEffect::None);
     building.onClicked = [this, id] { press(id); };
     if (!caption.empty()) {
