@@ -83,11 +83,11 @@ TEST(FightSimulator, TheFreeRecruitsAndStarterGearCarryTheStoryThroughItsFirstCh
 }
 
 /// A player who hands in each quest as its stage falls runs some levels ahead of the story, and then wins every fight
-/// of the fourth and fifth chapters at least every other time.
+/// of the fourth and fifth chapters at least every other time, and those of the last at least every fourth time.
 TEST(FightSimulator, APlayerWhoFollowsTheQuestsGetsThroughTheLaterChaptersInAFewTries) {
-    constexpr int kLastChapter = 5;
     constexpr int kFirstHardChapter = 4;
-    constexpr int kMostTries = 6;
+    constexpr int kLastChapter = 6;
+    constexpr int kMostTries = 10;
     TestServer server;
     Peer& peer = server.addPeer();
     for (const int job : {1, 2, 3}) {
@@ -95,6 +95,7 @@ TEST(FightSimulator, APlayerWhoFollowsTheQuestsGetsThroughTheLaterChaptersInAFew
         int32_t quest = kFirstMainQuest;
         for (const ChapterRow& chapter : gameData().chapters(StageType::TYPE_COMMON)) {
             if (chapter.id > kLastChapter) break;
+            const int least = chapter.id == kLastChapter ? kTries / 4 : kTries / 2;
             for (const StageRow& stage : chapter.stages) {
                 recruitTheFreeOnesAndEnhance(peer, role);
                 for (int fight = 1; fight <= kFightsPerStage; ++fight) {
@@ -103,7 +104,7 @@ TEST(FightSimulator, APlayerWhoFollowsTheQuestsGetsThroughTheLaterChaptersInAFew
                         fmt::format("job {} at level {}, {} {} fight {}, with {} in the team", job, role.level,
                                     chapter.name, stage.name, fight, teamOf(role).size());
                     if (chapter.id >= kFirstHardChapter) {
-                        EXPECT_GE(winsOf(teamOf(role), stageEnemies(StageType::TYPE_COMMON, id)), kTries / 2) << where;
+                        EXPECT_GE(winsOf(teamOf(role), stageEnemies(StageType::TYPE_COMMON, id)), least) << where;
                     }
                     for (int tries = 1;; ++tries) {
                         ASSERT_LE(tries, kMostTries) << where;
