@@ -29,6 +29,7 @@
 #include "server/role/gains.h"
 #include "server/social/guilds.h"
 #include "server/story/dragon_ball.h"
+#include "server/world/game_data.h"
 #include "shell/requests.h"
 #include "shell/shell.h"
 #include "shell/tips/item_tips.h"
@@ -335,6 +336,21 @@ TEST_F(GuidesJourney, TheFatePalaceOpensWithAGuideToAFirstDraw) {
 /// Each control that a guide can name, on the screen where it stands, reached by taps from the hub.
 class WidgetIdJourney : public GuidesJourney {
 protected:
+    /// Of the server's guides, only the controls that their steps press.
+    struct PressingStep {
+        std::string press;
+        SAVED_FIELDS(press)
+    };
+    struct ServersGuide {
+        int32_t id = 0;
+        std::vector<PressingStep> steps;
+        SAVED_FIELDS(id, steps)
+    };
+    struct ServersGuides {
+        std::vector<ServersGuide> guides;
+        SAVED_FIELDS(guides)
+    };
+
     struct Stop {
         std::string_view screen;
         std::function<void()> reach;
@@ -532,6 +548,13 @@ TEST_F(WidgetIdJourney, EveryControlThatAGuideCanNameIsFoundOnItsScreen) {
         robot.screenshot(fmt::format("ids_{}", stop.screen));
     }
     EXPECT_EQ(sighted.size(), 58U) << "one text is named twice";
+    // The server's guides press only controls that were found above.
+    for (const ServersGuide& guide : server::loadData<ServersGuides>("guides").guides) {
+        for (const PressingStep& step : guide.steps) {
+            if (step.press.empty()) continue;  // a line that someone says
+            EXPECT_TRUE(sighted.contains(step.press)) << "guide " << guide.id << ": " << step.press;
+        }
+    }
 }
 
 }  // namespace
