@@ -172,9 +172,6 @@ void addAnchors(Anchors& anchors) {
 void addCharacter(Shell& shell) {
     addAnchors(shell.anchors);
     addRoutes(shell.routes);
-    // Until the chat, the friends and the boards lead here, a player may look at himself as others see him.
-    shell.startup.addEntrance("other_player", Startup::Needs::Login,
-                              [] { open(route::OtherPlayer{.playerId = player().id, .vipLevel = player().vipLevel}); });
     addEquipmentReplies(shell.replies);
     addBagReplies(shell.replies);
     addTeamReplies(shell.replies);
