@@ -4,6 +4,7 @@
 #include "model/player.h"
 #include "protocol/fate.h"
 #include "support/journey.h"
+#include "ui/buttons.h"
 #include "ui/dialog.h"
 
 namespace velmoran {
@@ -48,6 +49,24 @@ protected:
         return kinds;
     }
 };
+
+TEST_F(FateBagJourney, OnATallScreenThePalacesCornerButtonsStepAsideForTheBag) {
+    options.window.size = {960, 720};
+    enterHub(veteran());
+    robot.tap(Resource::RES_HOME_SELECT_ELITE_PALACE);
+    waitForScene(SCENE_ID_HUNT);
+    robot.waitUntil([] { return BeautyPalace::inst && BeautyPalace::inst->xianqi; }).wait(0.5);
+    const Target help = Target("说明").in(Target::of<BeautyPalace>());
+    const Rect helpBounds = robot.find(help).worldBounds();
+    robot.tap(BeautyPalace::inst->xianqi).waitUntil([] { return bool(FateBag::inst); }).wait(0.5);
+    ASSERT_TRUE(bag().worldBounds().intersects(helpBounds)) << "the bag's frame would cut it";
+    EXPECT_FALSE(robot.sees(help));
+    EXPECT_FALSE(robot.sees(Target(strings::beauty_LAZY).in(Target::of<BeautyPalace>())));
+    EXPECT_FALSE(robot.sees(Target::of<QButtonBackToSky>()));
+    robot.tap(*bag().backButton).waitUntil([] { return !FateBag::inst; });
+    EXPECT_TRUE(robot.sees(help));
+    EXPECT_TRUE(robot.sees(Target::of<QButtonBackToSky>()));
+}
 
 TEST_F(FateBagJourney, PuttingOnFillsASlotAndRaisesTheFatePower) {
     enterHub(veteran());
