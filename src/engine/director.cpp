@@ -62,6 +62,7 @@ void Director::applyChange() {
     if (change != Change::Push) {
         runningScene().cleanUp();
         stack_.pop_back();
+        ended_ = true;
         // A hook may have asked to pop what is now the last scene.
         if (change_ == Change::Pop && stack_.size() == 1 && !next) change_ = Change::None;
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <utility>
 #include <vector>
 
 #include "engine/scene.h"
@@ -25,6 +26,8 @@ public:
     /// Ends every scene.
     void clear();
     bool isEmpty() const { return stack_.empty() && !next_; }
+    /// Whether a scene has ended since the last call.
+    bool takeEnded() { return std::exchange(ended_, false); }
 
 private:
     enum class Change { None, Replace, Push, Pop };
@@ -36,6 +39,7 @@ private:
     Owned<Scene> next_;
     Change change_ = Change::None;
     Seconds fade_ = 0;
+    bool ended_ = false;
     /// 0 to 1.
     double darkness_ = 0;
 };

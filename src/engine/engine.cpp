@@ -74,6 +74,9 @@ void Engine::step() {
     actions.step(kStep);
     director.step(kStep);
     destroyRetired();
+    // What a scene leaves behind is scattered through the heap; its pages go back to the system rather than wait
+    // for a scene that fits them.
+    if (director.takeEnded()) malloc_trim(0);
 }
 
 void Engine::draw() {

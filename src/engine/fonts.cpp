@@ -12,9 +12,13 @@ namespace velmoran {
 namespace {
 
 constexpr int kPageSide = 1024;
+/// Pages after the first are as wide and a quarter as high, so that the characters met late take little memory.
+constexpr int kLaterPageHeight = kPageSide / 4;
 /// Widths are taken at this size, where rounding to pixels no longer matters.
 constexpr int kMeasuringSize = 200;
 constexpr int kLargestGlyph = 400;
+/// A character may go on a shelf taller than itself by this part of its height.
+constexpr float kShelfSlack = 0.25F;
 
 using Font = std::unique_ptr<TTF_Font, ReleaseWith<TTF_CloseFont>>;
 
@@ -160,18 +164,30 @@ Glyph Fonts::rasterise(Face& face, char32_t character, int pixels, int outline) 
 }
 
 Point Fonts::reserve(int width, int height) {
-    if (shelfX_ + width > kPageSide) {
-        shelfX_ = 0;
-        shelfY_ += std::exchange(shelfHeight_, 0);
+    // Each character goes on the lowest shelf with room for it, so that text of one size fills rows of its own height.
+    // While the page has room, a new shelf starts rather than waste much of a taller one.
+    auto best = shelves_.end();
+    for (auto shelf = shelves_.begin(); shelf != shelves_.end(); ++shelf) {
+        const bool fits = shelf->height >= height && shelf->filled + width <= kPageSide;
+        if (fits && (best == shelves_.end() || shelf->height < best->height)) best = shelf;
     }
-    if (pages_.empty() || shelfY_ + height > kPageSide) {
-        pages_.push_back(std::make_unique<Texture>(renderer_, kPageSide, kPageSide, 1, Texture::Use::Picture));
+    const bool roomForShelf = !pages_.empty() && shelvesHeight_ + height <= pageHeight_;
+    if (roomForShelf && (best == shelves_.end() || float(best->height) > float(height) * (1 + kShelfSlack))) {
+        best = shelves_.insert(shelves_.end(), {shelvesHeight_, height, 0});
+        shelvesHeight_ += height;
+    }
+    if (best == shelves_.end()) {
+        // The first page takes the characters of most screens; a later one, the few that come after.
+        pageHeight_ = pages_.empty() ? kPageSide : std::max(kLaterPageHeight, height);
+        pages_.push_back(std::make_unique<Texture>(renderer_, kPageSide, pageHeight_, 1, Texture::Use::Picture));
         // Filtering reads a little beyond a glyph, where a new texture may hold anything.
-        pages_.back()->write({kPageSide, kPageSide, std::vector<Color>(size_t(kPageSide) * kPageSide, kTransparent)});
-        shelfX_ = shelfY_ = shelfHeight_ = 0;
+        pages_.back()->write(
+            {kPageSide, pageHeight_, std::vector<Color>(size_t(kPageSide) * pageHeight_, kTransparent)});
+        shelves_ = {{0, height, 0}};
+        shelvesHeight_ = height;
+        best = shelves_.begin();
     }
-    shelfHeight_ = std::max(shelfHeight_, height);
-    return {std::exchange(shelfX_, shelfX_ + width), shelfY_};
+    return {std::exchange(best->filled, best->filled + width), best->y};
 }
 
 }  // namespace velmoran

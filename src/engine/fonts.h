@@ -42,15 +42,23 @@ private:
     /// The face that draws a character: the one asked for, or the default one when only that has it.
     Face& provider(Face& face, char32_t character);
     Glyph rasterise(Face& face, char32_t character, int pixels, int outline);
-    /// Finds room in the pages, starting a new one when the last is full.
+    /// Finds room in the last page, starting a new one when it is full.
     Point reserve(int width, int height);
+
+    /// A row of the last page, filled from the left with characters no taller than it.
+    struct Shelf {
+        int y = 0;
+        int height = 0;
+        int filled = 0;
+    };
 
     SDL_Renderer* renderer_;
     std::map<std::string, std::unique_ptr<Face>, std::less<>> faces_;
     std::vector<std::unique_ptr<Texture>> pages_;
-    int shelfX_ = 0;
-    int shelfY_ = 0;
-    int shelfHeight_ = 0;
+    std::vector<Shelf> shelves_;
+    /// How much of the last page's height its shelves take.
+    int shelvesHeight_ = 0;
+    int pageHeight_ = 0;
 };
 
 }  // namespace velmoran
