@@ -65,6 +65,8 @@ TEST_F(AdventureJourney, TheStageDialogKeepsThePlayerAFightLeavesABoxAndTheReset
     tapDesk(1);
     robot.wait(0.5).screenshot("prize");
     EXPECT_FALSE(robot.sees(Resource::RES_ADVENTURE_BOX));
+    // The reveal names the prize: the gain's rising text keeps off it.
+    EXPECT_FALSE(robot.sees(Target::of<FlyString>()));
     robot.tapAt({20, 20}).wait(0.5);
 
     const int64_t premium = player().currency;

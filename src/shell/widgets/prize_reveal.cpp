@@ -7,7 +7,9 @@
 #include "core/format.h"
 #include "engine/actions.h"
 #include "model/model.h"
+#include "shell/shell.h"
 #include "shell/widgets/prize_cell.h"
+#include "ui/dialog.h"
 #include "ui/image.h"
 #include "ui/label.h"
 #include "ui/layer.h"
@@ -37,7 +39,9 @@ std::string captionOf(const Prize& prize) {
 /// One prize on its stand. It removes itself.
 class PrizeReveal : public QLayer {
 public:
-    explicit PrizeReveal(const Prize& prize) : QLayer(kBackdrop) {
+    explicit PrizeReveal(const Prize& prize) : QLayer(kBackdrop), quietGains_(shell().holds.take(Hold::GainNotices)) {
+        // The stand names the prize, so the gain's own rising text, queued by the push before it, would only hide it.
+        Dialog::resetFlyString();
         setEnableTouch(true, true);
         onClicked = [this] { removeFromParent(); };
 
@@ -62,6 +66,8 @@ private:
             .at(middle() + Point{kAxis, -kCaptionDrop});
         runCallFunc([this] { removeFromParent(); }, kHoldTime);
     }
+
+    Subscription quietGains_;
 };
 
 /// Shows one prize at a time, and moves on however its reveal leaves the stage.
