@@ -29,6 +29,11 @@ void showGainNotice(const GainNotice& notice) {
     Dialog::showFlyString({notice.text, notice.color, notice.icon, notice.count.value_or(0), notice.quality});
 }
 
+Subscription quietGains() {
+    Dialog::resetFlyString();
+    return shell().holds.take(Hold::GainNotices);
+}
+
 void presentGains(const GainReport& report) {
     for (const auto& event : report.events) {
         const auto* notice = std::get_if<GainNotice>(&event);

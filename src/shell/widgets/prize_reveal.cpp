@@ -7,9 +7,8 @@
 #include "core/format.h"
 #include "engine/actions.h"
 #include "model/model.h"
-#include "shell/shell.h"
+#include "shell/gains.h"
 #include "shell/widgets/prize_cell.h"
-#include "ui/dialog.h"
 #include "ui/image.h"
 #include "ui/label.h"
 #include "ui/layer.h"
@@ -39,9 +38,8 @@ std::string captionOf(const Prize& prize) {
 /// One prize on its stand. It removes itself.
 class PrizeReveal : public QLayer {
 public:
-    explicit PrizeReveal(const Prize& prize) : QLayer(kBackdrop), quietGains_(shell().holds.take(Hold::GainNotices)) {
-        // The stand names the prize, so the gain's own rising text, queued by the push before it, would only hide it.
-        Dialog::resetFlyString();
+    // The stand names the prize, so the gain's own rising text would only hide it.
+    explicit PrizeReveal(const Prize& prize) : QLayer(kBackdrop), quietGains_(quietGains()) {
         setEnableTouch(true, true);
         onClicked = [this] { removeFromParent(); };
 

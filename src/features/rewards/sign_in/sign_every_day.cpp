@@ -3,6 +3,7 @@
 #include "features/rewards/sign_in/sign_every_day_data.h"
 #include "model/player.h"
 #include "model/vip_tables.h"
+#include "shell/gains.h"
 #include "shell/requests.h"
 #include "shell/widgets/shortage.h"
 #include "ui/progress_bar.h"
@@ -226,7 +227,8 @@ void SignEveryDay::refreshSign(bool ok, const std::string& message) {
 }
 
 void SignEveryDay::openSignDialog(const DailyPrizeShown& prize) {
-    createDialog(strings::sign_tips2, prize, strings::sys_ok, {});
+    // The dialog names the day's prize, over which its rising text would stand.
+    createDialog(strings::sign_tips2, prize, strings::sys_ok, {}).keep(quietGains());
 }
 
 void SignEveryDay::openPrizeDialog(int box, bool claimable) {
@@ -238,7 +240,10 @@ void SignEveryDay::openPrizeDialog(int box, bool claimable) {
     const std::string_view tip =
         claimable ? strings::sign_getTip3
                   : (state == 2 ? strings::sign_tips1 : (state == 1 ? strings::sign_getTip3 : strings::sign_tips));
-    if (!claimable) return createDialog(tip, shownOf(record), "关闭", {});
+    if (!claimable) {
+        createDialog(tip, shownOf(record), "关闭", {});
+        return;
+    }
     createDialog(tip, shownOf(record), strings::sign_get, [this, box, record] {
         const int threshold = signEveryDayData().threshold(box);
         const std::string detail = "第" + std::to_string(threshold) + "天";
@@ -252,8 +257,8 @@ void SignEveryDay::openPrizeDialog(int box, bool claimable) {
     });
 }
 
-void SignEveryDay::createDialog(std::string_view tip, const DailyPrizeShown& prize, std::string_view button,
-                                Callback<> onButton) {
+QDialog& SignEveryDay::createDialog(std::string_view tip, const DailyPrizeShown& prize, std::string_view button,
+                                    Callback<> onButton) {
     auto& dialog = add<QDialog>(strings::sign_getpreze, kPrizeDialog, Color{0, 0, 0, 120}).z(1000).get();
     dialog.setPos(middle());
     dialog.add<QLabel>(tip, plain(18, COLOR_YELLOW).wrapped(dialog.contentWidth() - 20))
@@ -266,6 +271,7 @@ void SignEveryDay::createDialog(std::string_view tip, const DailyPrizeShown& pri
         if (onButton) onButton();
         if (kept) kept->popClose();
     };
+    return dialog;
 }
 
 void SignEveryDay::refreshBox() {

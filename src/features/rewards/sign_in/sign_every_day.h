@@ -67,7 +67,8 @@ private:
     void pressSign();
     void pressMakeUp();
     void openPrizeDialog(int box, bool claimable);
-    void createDialog(std::string_view tip, const DailyPrizeShown& prize, std::string_view button, Callback<> onButton);
+    QDialog& createDialog(std::string_view tip, const DailyPrizeShown& prize, std::string_view button,
+                          Callback<> onButton);
 
     std::vector<Handle<OneDay>> everyDay;
     std::array<Box, 5> everyBox;
