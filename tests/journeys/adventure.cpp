@@ -62,7 +62,9 @@ TEST_F(AdventureJourney, TheStageDialogKeepsThePlayerAFightLeavesABoxAndTheReset
 
     robot.tap("重新开始").waitFor(kUnopened).waitUntilGone(kUnopened);
     EXPECT_TRUE(server.requests<passworldGate_RestartRequest>().empty());
-    tapDesk(1);
+    // The box stands above its stone, and a tap near its lid opens it.
+    const Rect box = robot.find(Resource::RES_ADVENTURE_BOX).worldBounds();
+    robot.tapAt({box.center().x, box.top() - 6});
     robot.wait(0.5).screenshot("prize");
     EXPECT_FALSE(robot.sees(Resource::RES_ADVENTURE_BOX));
     // The reveal names the prize: the gain's rising text keeps off it.

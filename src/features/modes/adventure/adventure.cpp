@@ -46,6 +46,13 @@ Size deskSize() {
     return pictureSize(Resource::RES_ADVENTURE_DESK);
 }
 
+/// A desk answers for what stands on it as well: its box or its guardian rises above the stone.
+bool isOnDesk(const Node& desk, Point world) {
+    const auto covers = [world](const Node& piece) { return piece.isVisible() && piece.containsWorldPoint(world); };
+    return covers(desk) ||
+           std::ranges::any_of(desk.children(), [&](const Owned<Node>& piece) { return covers(*piece); });
+}
+
 }  // namespace
 
 Adventure::Adventure() : QLayer(kBackdrop) {
@@ -235,7 +242,7 @@ void Adventure::onTouchEnded(const Touch& touch) {
     const Point travel = touch.point - touch.start;
     if (std::abs(travel.x) >= kClickSlop || std::abs(travel.y) >= kClickSlop) return;
     for (const auto& [desk, state] : desks_) {
-        if (desk && desk->isTouchInNode(touch)) return tapDesk(state);
+        if (desk && isOnDesk(*desk, touch.point)) return tapDesk(state);
     }
 }
 
