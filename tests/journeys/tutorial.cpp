@@ -360,7 +360,7 @@ TEST_F(TutorialJourney, AStageRewardAndAFinishedQuestCelebrate) {
     enterHub(veteran());
     // A pointer of the screen's own, as the chapter map's at its next stage, is no business of the tutorial's.
     const Handle<QGuide> pointer =
-        QGuide::show(controlOf(FUNCTION_XIAJIE), GuideContent::ARROW_DIR_DOWN, "下界", QGuide::Mask::Off);
+        QGuide::show(controlOf(FUNCTION_LIANXUDENGLU), GuideContent::ARROW_DIR_UP, "点击七日", QGuide::Mask::Off);
     pointer->setZ(100);
     onServer([](server::Call& call) {
         call.reply(BATTLE_GetPassedInstenceRewardResponse{.exp = 0, .copper = 120, .yueli = 0, .prestige = 5});
