@@ -34,12 +34,24 @@ BATTLE_Init startMessage(const Outcome& outcome, const Staging& staging) {
     return {.formation = formationOf(outcome, staging), .films = outcome.films};
 }
 
+Talk closingTalk(const Outcome& outcome, const Staging& staging) {
+    // A talk shows everyone standing: those who fell in the fight are not in the scene after it.
+    const auto standing = [](std::vector<FormationUnit> units) {
+        std::erase_if(units, [](const FormationUnit& unit) { return unit.hp <= 0; });
+        return FormationSide::of(units);
+    };
+    FormationBlock scene = formationOf(outcome, staging);
+    scene.left = standing(outcome.after[SIDE_LEFT]);
+    scene.right = standing(outcome.after[SIDE_RIGHT]);
+    return talkOf(Talk::STEP_END, std::move(scene), staging.closing);
+}
+
 void sendBattle(Call& call, const Outcome& outcome, const Staging& staging) {
     const BATTLE_Init start = startMessage(outcome, staging);
     if (!staging.opening.empty()) call.reply(talkOf(Talk::STEP_START, start.formation, staging.opening));
     call.reply(start);
     if (!outcome.won) return;
-    if (!staging.closing.empty()) call.reply(talkOf(Talk::STEP_END, start.formation, staging.closing));
+    if (!staging.closing.empty()) call.reply(closingTalk(outcome, staging));
     if (staging.prize) call.reply(shown(*staging.prize));
 }
 

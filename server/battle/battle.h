@@ -28,6 +28,8 @@ struct Staging {
 };
 
 BATTLE_Init startMessage(const Outcome& outcome, const Staging& staging = {});
+/// The talk after a won fight, over the scene that the fight has left.
+BATTLE_SendBattleTalkResponse closingTalk(const Outcome& outcome, const Staging& staging);
 void sendBattle(Call& call, const Outcome& outcome, const Staging& staging = {});
 
 }  // namespace velmoran::server

@@ -4,6 +4,7 @@
 #include "protocol/battle.h"
 #include "protocol/companion.h"
 #include "protocol/quest.h"
+#include "server/battle/battle.h"
 #include "server/battle/stage_fight.h"
 #include "server/role/roster.h"
 #include "support/roles.h"
@@ -148,6 +149,41 @@ TEST(StageFight, AWinIsChargedPaidAndCountedOnce) {
 
     logIn(server, peer.connection(), newRole().named("倦客").withStamina(4));
     EXPECT_EQ(peer.send(first).refusal(), "体力不足");
+}
+
+TEST(StageFight, TheTalkAfterAWinShowsOnlyThoseStillStanding) {
+    const Team party = teamOf(newRole().withLevel(8).withCompanions({169, 324}).build());
+    const Team boss = stageEnemies(StageType::TYPE_COMMON, packProgress(1, 8, 3));
+    const Staging staging{.type = BattleType::TYPE_MONSTER, .closing = {{.content = "妖气未散。"}}};
+    const auto names = [](const FormationSide& side) {
+        std::vector<std::string> found;
+        for (const FormationUnit& unit : side.units()) found.push_back(unit.name);
+        return found;
+    };
+    Random random(5);
+    int wins = 0;
+    int winsWithAFallenFriend = 0;
+    for (int fight = 0; fight < kTries; ++fight) {
+        const Outcome outcome = simulate(party, boss, random);
+        if (!outcome.won) continue;
+        ++wins;
+        const BATTLE_SendBattleTalkResponse talk = closingTalk(outcome, staging);
+        EXPECT_EQ(talk.step, BATTLE_SendBattleTalkResponse::STEP_END);
+        EXPECT_EQ(talk.formation.battleResult, Verdict::AsBefore);
+        EXPECT_EQ(talk.lines.size(), 1);
+        // Every enemy fell, while the fight began with them all.
+        EXPECT_FALSE(startMessage(outcome, staging).formation.right.units().empty());
+        EXPECT_TRUE(talk.formation.right.units().empty());
+        std::vector<std::string> standing;
+        for (const FormationUnit& unit : outcome.after[SIDE_LEFT]) {
+            if (unit.hp > 0) standing.push_back(unit.name);
+        }
+        EXPECT_EQ(names(talk.formation.left), standing);
+        if (standing.size() < outcome.before[SIDE_LEFT].size()) ++winsWithAFallenFriend;
+        for (const FormationUnit& unit : talk.formation.left.units()) EXPECT_GT(unit.hp, 0) << unit.name;
+    }
+    EXPECT_GT(wins, 0);
+    EXPECT_GT(winsWithAFallenFriend, 0);
 }
 
 }  // namespace
