@@ -32,10 +32,6 @@ PropertyData recordOf(const SpiritLine& line) {
             .quality = line.quality};
 }
 
-bool isBot(const Role& role) {
-    return std::ranges::any_of(bots(), [&](const Role& bot) { return bot.id == role.id; });
-}
-
 SpiritUnit botNodes(const Role& bot, const Unit& unit) {
     Random random(static_cast<uint64_t>(bot.id) * 131 + static_cast<uint64_t>(unit.id + 2));
     SpiritUnit nodes;
@@ -96,7 +92,7 @@ RefiningData recordOf(const SpiritNode& node, int number) {
 RecruitRefingData refiningRecord(Server& server, const Role& role, const Unit& unit) {
     RecruitRefingData record{.ownerId = unit.id};
     const SpiritUnit nodes =
-        isBot(role) ? botNodes(role, unit) : server.store.role<SpiritNodes>(role.id).units[unit.id];
+        isBot(role.id) ? botNodes(role, unit) : server.store.role<SpiritNodes>(role.id).units[unit.id];
     for (int n = 0; n < kSpiritNodes; ++n)
         record.everyRefiningData.push_back(recordOf(nodes[static_cast<size_t>(n)], n + 1));
     return record;

@@ -82,4 +82,12 @@ const std::vector<Role>& bots() {
     return all;
 }
 
+bool isBot(int32_t roleId) {
+    return findBy(bots(), roleId, &Role::id) != nullptr;
+}
+
+bool isOnline(const Server& server, int32_t roleId) {
+    return isBot(roleId) || server.findRole(roleId) != nullptr;
+}
+
 }  // namespace velmoran::server

@@ -40,5 +40,8 @@ std::optional<std::string> forbiddenInName(std::string_view name);
 
 /// The strongest first. They never change.
 const std::vector<Role>& bots();
+bool isBot(int32_t roleId);
+/// A bot is always about; a player while connected.
+bool isOnline(const Server& server, int32_t roleId);
 
 }  // namespace velmoran::server

@@ -123,10 +123,6 @@ struct ChatTimers {
     Subscription chatter;
 };
 
-bool isBot(int32_t roleId) {
-    return std::ranges::any_of(bots(), [roleId](const Role& bot) { return bot.id == roleId; });
-}
-
 void say(Call& call, const CHANNEL_ChatMessage& message) {
     const Role& role = roleOf(call);
     if (message.text.empty()) return;
@@ -142,7 +138,7 @@ void say(Call& call, const CHANNEL_ChatMessage& message) {
     const Role* other = findRoleNamed(call.server, message.dstName);
     if (!other) return call.refuse("对方不存在或不在线");
     if (other->id == role.id) return call.refuse("不能和自己私聊");
-    if (!isBot(other->id) && !call.server.findRole(other->id)) return call.refuse("对方不存在或不在线");
+    if (!isOnline(call.server, other->id)) return call.refuse("对方不存在或不在线");
     whisper(call, role, *other, text);
     if (!isBot(other->id)) return;
     const int32_t botId = other->id;

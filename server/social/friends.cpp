@@ -42,10 +42,6 @@ void drop(std::vector<int32_t>& list, int32_t id) {
     std::erase(list, id);
 }
 
-bool isBot(int32_t id) {
-    return std::ranges::any_of(bots(), [id](const Role& bot) { return bot.id == id; });
-}
-
 /// A newcomer to the lists has one friend among the other players, and two who ask to be.
 FriendBook& bookOf(Server& server, int32_t roleId) {
     FriendBook& book = server.store.role<FriendBook>(roleId);
@@ -76,7 +72,7 @@ Friend recordOf(Call& call, int32_t id, FriendList list) {
     if (!other) return {.id = id};
     FriendBook& book = bookOf(call);
     const auto rank = std::ranges::find(bots(), id, &Role::id);
-    const bool online = isBot(id) || call.server.findRole(id);
+    const bool online = isOnline(call.server, id);
     const auto used = book.duels.find(id);
     return {.id = id,
             .vipLevel = other->vipLevel(),

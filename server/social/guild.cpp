@@ -84,14 +84,6 @@ std::string today(const Clock& clock) {
     return fmt::format("{:02}-{:02}", local.tm_mon + 1, local.tm_mday);
 }
 
-bool isBot(int32_t id) {
-    return findBy(bots(), id, &Role::id) != nullptr;
-}
-
-bool isOnline(Server& server, int32_t id) {
-    return isBot(id) || server.findRole(id) != nullptr;
-}
-
 void seed(Guilds& world) {
     if (world.seeded) return;
     world.seeded = true;

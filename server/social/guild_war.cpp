@@ -475,7 +475,7 @@ void handOut(Call& call, const guildBattle_GuildWarSendPrizeResponse& request) {
         prize.receiver = request.playerId;
         if (request.playerId == call.roleId()) return grant(call, {.items = {{prize.itemId, 1}}});
         // Another player finds it on the next change that makes room; a bot has no use for it.
-        if (findBy(bots(), request.playerId, &Role::id)) return;
+        if (isBot(request.playerId)) return;
         call.server.store.role<Role>(request.playerId).waitingItems.push_back({prize.itemId, 1});
         return;
     }
