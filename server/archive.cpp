@@ -1,9 +1,9 @@
 #include "server/archive.h"
 
-#include <charconv>
-
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
+
+#include "core/numbers.h"
 
 namespace velmoran::server {
 namespace {
@@ -83,10 +83,9 @@ Archive Archive::element(size_t index) {
 }
 
 int64_t Archive::numberInKey(const std::string& key) const {
-    int64_t number = 0;
-    const auto [end, error] = std::from_chars(key.data(), key.data() + key.size(), number);
-    if (error != std::errc{} || *end != '\0') fail("keyed by numbers");
-    return number;
+    const auto number = numberIn<int64_t>(key);
+    if (!number) fail("keyed by numbers");
+    return *number;
 }
 
 void Archive::fail(std::string_view expected) const {

@@ -1,4 +1,3 @@
-#include <charconv>
 #include <cstdio>
 #include <cstdlib>
 
@@ -7,6 +6,7 @@
 
 #include "app/client.h"
 #include "core/fault.h"
+#include "core/numbers.h"
 #include "engine/main_loop.h"
 #include "shell/shell.h"
 
@@ -21,9 +21,8 @@ struct Flags {
 
 /// A whole number from 1 to `most`, or 0.
 int parseCount(std::string_view text, int most) {
-    int number = 0;
-    const bool whole = std::from_chars(text.begin(), text.end(), number).ptr == text.end();
-    return whole && number > 0 && number <= most ? number : 0;
+    const int number = numberIn<int>(text).value_or(0);
+    return number > 0 && number <= most ? number : 0;
 }
 
 ServerAddress parseServer(const std::string& text) {

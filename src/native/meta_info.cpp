@@ -1,10 +1,10 @@
 #include "native/meta_info.h"
 
 #include <array>
-#include <charconv>
 #include <sstream>
 
 #include "core/log.h"
+#include "core/numbers.h"
 #include "core/runtime.h"
 #include "native/base_layer.h"
 #include "native/handset.h"
@@ -22,8 +22,7 @@ int32_t parseId(std::string_view text) {
     constexpr std::string_view kBlanks = " \t";
     text.remove_prefix(std::min(text.find_first_not_of(kBlanks), text.size()));
     text = text.substr(0, text.find_last_not_of(kBlanks) + 1);
-    int32_t id = 0;
-    return std::from_chars(text.begin(), text.end(), id).ptr == text.end() ? id : 0;
+    return numberIn<int32_t>(text).value_or(0);
 }
 
 void readLine(MetaInfo& info, std::string_view line) {

@@ -1,6 +1,6 @@
 #include "protocol/film.h"
 
-#include <charconv>
+#include "core/numbers.h"
 
 namespace velmoran {
 namespace {
@@ -13,17 +13,11 @@ std::string_view takePart(std::string_view& text) {
     return part;
 }
 
-std::optional<int32_t> numberIn(std::string_view part) {
-    int32_t number = 0;
-    const auto [end, error] = std::from_chars(part.begin(), part.end(), number);
-    return error == std::errc{} && end == part.end() ? std::optional(number) : std::nullopt;
-}
-
 }  // namespace
 
 SkillText SkillText::parse(std::string_view text) {
-    SkillText skill{.skillName = std::string(takePart(text)), .skillId = numberIn(takePart(text))};
-    if (const auto bound = numberIn(takePart(text))) skill.skillBound = static_cast<AttackBound>(*bound);
+    SkillText skill{.skillName = std::string(takePart(text)), .skillId = numberIn<int32_t>(takePart(text))};
+    if (const auto bound = numberIn<int32_t>(takePart(text))) skill.skillBound = static_cast<AttackBound>(*bound);
     return skill;
 }
 

@@ -1,8 +1,8 @@
 #include "shell/jump_interface.h"
 
 #include <algorithm>
-#include <charconv>
 
+#include "core/numbers.h"
 #include "model/player.h"
 #include "model/screen_flags.h"
 #include "shell/hub_functions.h"
@@ -76,9 +76,7 @@ void getFunc(int linkId) {
 }
 
 void getFunc(std::string_view linkId) {
-    int number = -1;
-    const bool whole = std::from_chars(linkId.begin(), linkId.end(), number).ptr == linkId.end();
-    getFunc(whole ? number : -1);
+    getFunc(numberIn<int>(linkId).value_or(-1));
 }
 
 }  // namespace velmoran::JumpInterface

@@ -1,10 +1,10 @@
 #include "ui/markup.h"
 
 #include <algorithm>
-#include <charconv>
 
 #include "content/res_names.h"
 #include "content/util.h"
+#include "core/numbers.h"
 
 namespace velmoran {
 namespace {
@@ -57,12 +57,10 @@ bool isWellFormed(const Tag& tag) {
     return !tag.body.empty() && tag.head.find_first_not_of(kHeadCharacters) == npos;
 }
 
+/// A markup's numbers are unsigned, even where they are kept in a signed type.
 template <class T>
-std::optional<T> numberIn(std::string_view digits, int base = 10) {
-    T value{};
-    const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), value, base);
-    const bool whole = error == std::errc{} && end == digits.data() + digits.size() && !digits.starts_with('-');
-    return whole ? std::optional(value) : std::nullopt;
+std::optional<T> digitsIn(std::string_view digits, int base = 10) {
+    return digits.starts_with('-') ? std::nullopt : numberIn<T>(digits, base);
 }
 
 /// The numbers of "1:2:3"; none unless there are exactly `count`.
@@ -70,7 +68,7 @@ std::vector<int64_t> numbersIn(std::string_view fields, int count) {
     if (std::ranges::count(fields, ':') != count - 1) return {};
     std::vector<int64_t> numbers;
     for (const std::string& field : splitString(fields, ":")) {
-        if (const auto number = numberIn<int64_t>(field)) numbers.push_back(*number);
+        if (const auto number = digitsIn<int64_t>(field)) numbers.push_back(*number);
     }
     return std::ssize(numbers) == count ? numbers : std::vector<int64_t>{};
 }
@@ -105,7 +103,7 @@ private:
         if (letter == 'i') addThing(numbersIn(fields, 4), tag.body, TextLink::Kind::Item);
         if (letter == 'f') addThing(numbersIn(fields, 4), tag.body, TextLink::Kind::Fate);
         if (letter == 's') addThing(numbersIn(fields, 3), tag.body, std::nullopt);
-        if (const auto face = numberIn<int>(tag.body); face && letter == 'b' && fields.empty()) {
+        if (const auto face = digitsIn<int>(tag.body); face && letter == 'b' && fields.empty()) {
             runs.push_back({TextRun::Kind::Emoticon, getFaceResName(*face)});
         }
     }
@@ -124,7 +122,7 @@ private:
 
     Color colorOf(std::string_view digits) const {
         if (convertBlue_ && std::ranges::equal(digits, std::string_view("ffff"), {}, lower)) return COLOR_YELLOW;
-        return Color::fromArgb(numberIn<uint32_t>(digits, 16).value_or(0xffffff)).withAlpha(255);
+        return Color::fromArgb(digitsIn<uint32_t>(digits, 16).value_or(0xffffff)).withAlpha(255);
     }
 
     bool convertBlue_;

@@ -1,8 +1,6 @@
 #include "features/battle/battle_timing.h"
 
-#include <charconv>
-#include <cmath>
-
+#include "core/numbers.h"
 #include "core/runtime.h"
 #include "engine/ctn_node.h"
 #include "model/model.h"
@@ -37,14 +35,6 @@ std::span<const TimingSetting> timingSettings() {
     return kSettings;
 }
 
-std::optional<double> decimalIn(std::string_view text) {
-    double number = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
-    const bool whole = error == std::errc{} && end == text.data() + text.size();
-    // "nan" and "inf" read as doubles, but no duration or scale can use them.
-    return whole && std::isfinite(number) ? std::optional(number) : std::nullopt;
-}
-
 BattleTiming& battleTiming() {
     return runState<BattleTiming>();
 }
@@ -66,7 +56,7 @@ void BattleTiming::loadSettings() {
     const Settings& stored = runtime().settings;
     for (const auto& [key, value] : kSettings) {
         // The board writes numbers; a text is read as one, and anything else gives the default.
-        this->*value = stored.getNumber(key, decimalIn(stored.getString(key)).value_or(defaults.*value));
+        this->*value = stored.getNumber(key, numberIn<double>(stored.getString(key)).value_or(defaults.*value));
     }
 }
 

@@ -50,9 +50,6 @@ struct TimingSetting {
 /// The fourteen tunable values, in the order of the skill board.
 std::span<const TimingSetting> timingSettings();
 
-/// A whole decimal number, and nothing else.
-std::optional<double> decimalIn(std::string_view text);
-
 BattleTiming& battleTiming();
 
 }  // namespace velmoran

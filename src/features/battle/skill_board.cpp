@@ -6,6 +6,7 @@
 
 #include "content/colors.h"
 #include "core/lookup.h"
+#include "core/numbers.h"
 #include "core/runtime.h"
 #include "features/battle/battle_timing.h"
 #include "ui/label.h"
@@ -109,7 +110,7 @@ void SkillBoard::saveSettings() {
     for (const auto& [key, value] : timingSettings()) {
         const Handle<QEditBox>* box = findIn(edits, key);
         if (!box || !*box) continue;
-        timing.*value = decimalIn((*box)->getText()).value_or(defaults.*value);
+        timing.*value = numberIn<double>((*box)->getText()).value_or(defaults.*value);
         stored.setNumber(key, timing.*value);
     }
 }

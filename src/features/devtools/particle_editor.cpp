@@ -1,7 +1,6 @@
 #include "features/devtools/particle_editor.h"
 
 #include <array>
-#include <charconv>
 #include <cmath>
 #include <ranges>
 
@@ -9,6 +8,7 @@
 
 #include "content/resource.h"
 #include "core/log.h"
+#include "core/numbers.h"
 #include "core/runtime.h"
 #include "engine/director.h"
 #include "ui/dialog.h"
@@ -71,10 +71,7 @@ Reach channel(Config::VariedColor Config::*member, size_t index, bool isVariance
 std::optional<float> parseNumber(std::string_view text) {
     while (text.starts_with(' ')) text.remove_prefix(1);
     while (text.ends_with(' ')) text.remove_suffix(1);
-    float number = 0;
-    const auto [end, error] = std::from_chars(text.begin(), text.end(), number);
-    if (error != std::errc{} || end != text.end() || !std::isfinite(number)) return std::nullopt;
-    return number;
+    return numberIn<float>(text);
 }
 
 std::optional<bool> parseFlag(std::string_view text) {

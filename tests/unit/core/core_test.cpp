@@ -2,6 +2,7 @@
 
 #include "core/fault.h"
 #include "core/format.h"
+#include "core/numbers.h"
 #include "core/random.h"
 #include "core/settings.h"
 #include "core/signal.h"
@@ -27,6 +28,20 @@ TEST(Format, TakesNumbersAndTextsForEitherPlaceholder) {
     EXPECT_EQ(format("%02d:%02d %d%%", 3, 41, 9.9), "03:41 9%");
     EXPECT_EQ(format("%s|%s", "%s%n"), "%s%n|%s");
     EXPECT_EQ(format("100%"), "100%");
+}
+
+TEST(Numbers, AreReadOnlyFromTheWholeText) {
+    EXPECT_EQ(numberIn<int32_t>("-42"), -42);
+    EXPECT_EQ(numberIn<uint8_t>("ff", 16), 255);
+    for (const std::string_view text : {"", " 1", "1 ", "1x", "+1", "2147483648"}) {
+        EXPECT_EQ(numberIn<int32_t>(text), std::nullopt) << text;
+    }
+    EXPECT_EQ(numberIn<uint8_t>("100", 16), std::nullopt);
+    EXPECT_EQ(numberIn<uint32_t>("-1"), std::nullopt);
+    EXPECT_EQ(numberIn<double>("0.25"), 0.25);
+    for (const std::string_view text : {"nan", "inf", "1e999", "0.5s", ""}) {
+        EXPECT_EQ(numberIn<double>(text), std::nullopt) << text;
+    }
 }
 
 TEST(Utf8, ReplacesWhatIsInvalid) {

@@ -1,19 +1,12 @@
 #include "features/modes/fortune/fortune_history.h"
 
-#include <charconv>
+#include "core/numbers.h"
 
 namespace velmoran {
 namespace {
 
 /// "<" and a letter before the six digits, ">" after them.
 constexpr size_t kTagLength = 9;
-
-std::optional<uint8_t> component(std::string_view digits) {
-    unsigned value = 0;
-    const auto [end, error] = std::from_chars(digits.data(), digits.data() + 2, value, 16);
-    if (error != std::errc{} || end != digits.data() + 2) return std::nullopt;
-    return static_cast<uint8_t>(value);
-}
 
 /// Reads the colour tag at which `text` stands, and moves past it.
 std::optional<Color> takeTag(std::string_view& text) {
@@ -69,9 +62,9 @@ std::optional<std::pair<std::string_view, Color>> getExplainColor(std::string_vi
     if (open == std::string_view::npos) return std::nullopt;
     text.remove_prefix(open);
     if (text.size() < kTagLength || text[8] != '>') return std::nullopt;
-    const auto red = component(text.substr(2, 2));
-    const auto green = component(text.substr(4, 2));
-    const auto blue = component(text.substr(6, 2));
+    const auto red = numberIn<uint8_t>(text.substr(2, 2), 16);
+    const auto green = numberIn<uint8_t>(text.substr(4, 2), 16);
+    const auto blue = numberIn<uint8_t>(text.substr(6, 2), 16);
     if (!red || !green || !blue) return std::nullopt;
     return std::pair{text.substr(kTagLength), Color{*red, *green, *blue}};
 }

@@ -1,10 +1,10 @@
 #include "features/social/chat/chat_markup.h"
 
 #include <algorithm>
-#include <charconv>
 #include <numeric>
 #include <optional>
 
+#include "core/numbers.h"
 #include "core/utf8.h"
 
 namespace velmoran {
@@ -12,19 +12,12 @@ namespace {
 
 constexpr size_t npos = std::string_view::npos;
 
-std::optional<int32_t> numberIn(std::string_view digits) {
-    int32_t value = 0;
-    const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
-    if (error != std::errc{} || end != digits.data() + digits.size() || digits.empty()) return std::nullopt;
-    return value;
-}
-
 /// The numbers of "1:2:3"; none unless there are exactly `count`.
 std::optional<std::vector<int32_t>> numbersIn(std::string_view fields, size_t count) {
     std::vector<int32_t> numbers;
     for (size_t colon = 0; colon != npos && numbers.size() <= count;) {
         colon = fields.find(':');
-        const auto number = numberIn(fields.substr(0, colon));
+        const auto number = numberIn<int32_t>(fields.substr(0, colon));
         if (!number) return std::nullopt;
         numbers.push_back(*number);
         fields.remove_prefix(colon == npos ? fields.size() : colon + 1);
@@ -96,7 +89,7 @@ private:
     bool readEmoticon() {
         const auto tag = takeTag('b');
         if (!tag || !tag->first.empty()) return false;
-        const auto face = numberIn(tag->second);
+        const auto face = numberIn<int32_t>(tag->second);
         if (!face || *face < 1 || *face > kEmoticons) return false;
         segments_.push_back({.kind = ChatSegment::Kind::Emoticon, .face = *face});
         return true;
