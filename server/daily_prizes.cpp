@@ -54,9 +54,7 @@ struct Today {
 };
 
 Today today(const Clock& clock) {
-    const std::time_t now = clock.now();
-    std::tm local{};
-    localtime_r(&now, &local);
+    const std::tm local = localTime(clock);
     std::tm next = local;
     next.tm_mon += 1;
     next.tm_mday = 0;  // the last day of this month

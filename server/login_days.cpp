@@ -1,7 +1,5 @@
 #include "server/login_days.h"
 
-#include <ctime>
-
 #include "server/calendar.h"
 #include "server/role/player_login.h"
 #include "server/server.h"
@@ -15,11 +13,7 @@ struct MidnightTimer {
 };
 
 Seconds untilMidnight(const Clock& clock) {
-    const std::time_t now = clock.now();
-    std::tm local{};
-    localtime_r(&now, &local);
-    const int64_t seconds = local.tm_hour * 3600 + local.tm_min * 60 + local.tm_sec;
-    return Seconds(24 * 3600 - seconds);
+    return Seconds(kSecondsPerDay - localSeconds(clock) % kSecondsPerDay);
 }
 
 void waitForMidnight(Call& call) {

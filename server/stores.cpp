@@ -1,5 +1,4 @@
 #include <algorithm>
-#include <ctime>
 
 #include <fmt/format.h>
 
@@ -82,15 +81,6 @@ struct StoreRecord {
     SAVED_FIELDS(score, stores)
 };
 
-constexpr int64_t kSecondsPerHour = 60 * 60;
-
-int64_t localSeconds(const Clock& clock) {
-    const std::time_t now = clock.now();
-    std::tm local{};
-    localtime_r(&now, &local);
-    return now + local.tm_gmtoff;
-}
-
 /// The mystery store's drawings follow each other every few hours; the others' stock lasts the day.
 int32_t periodOf(Call& call, const StoreRow& store) {
     if (store.type != StoreEntry::MYSTERY_SHOP) return dayNumber(call.server.clock);
@@ -154,7 +144,7 @@ void sendGoods(Call& call, const StoreRow& store) {
         const int64_t local = localSeconds(call.server.clock);
         const int64_t next = (local / length + 1) * length;
         reply.restTime = (next - local) * 1000 - call.server.clock.nowMs() % 1000;
-        reply.nextTime = fmt::format("{:02}:00", next % (24 * kSecondsPerHour) / kSecondsPerHour);
+        reply.nextTime = fmt::format("{:02}:00", next % kSecondsPerDay / kSecondsPerHour);
         reply.nextCost = table().refreshPrice;
     }
     call.reply(reply);

@@ -1,11 +1,11 @@
 #include "server/modes/arena.h"
 
 #include <algorithm>
-#include <ctime>
 
 #include "protocol/arena.h"
 #include "protocol/gain.h"
 #include "server/battle/battle.h"
+#include "server/calendar.h"
 #include "server/daily_tasks.h"
 #include "server/role/gains.h"
 #include "server/role/player_login.h"
@@ -110,14 +110,10 @@ int32_t usesLeft(const Role& role) {
 
 /// The daily rewards are handed out at nine in the evening, local time; the hours begun until then.
 int32_t hoursToReward(Call& call) {
-    constexpr int64_t kDay = 24 * 60 * 60;
-    constexpr int64_t kRewardAt = 21 * 60 * 60;
-    const std::time_t now = call.server.clock.now();
-    std::tm local{};
-    localtime_r(&now, &local);
-    const int64_t ofDay = (int64_t(now) + local.tm_gmtoff) % kDay;
-    const int64_t left = (kRewardAt - ofDay + kDay) % kDay;
-    return int32_t(left / 3600 + 1);
+    constexpr int64_t kRewardAt = 21 * kSecondsPerHour;
+    const int64_t ofDay = localSeconds(call.server.clock) % kSecondsPerDay;
+    const int64_t left = (kRewardAt - ofDay + kSecondsPerDay) % kSecondsPerDay;
+    return int32_t(left / kSecondsPerHour + 1);
 }
 
 void sendArena(Call& call) {

@@ -78,9 +78,7 @@ const Tier* findTier(int32_t level) {
 }
 
 std::string today(const Clock& clock) {
-    const std::time_t now = clock.now();
-    std::tm local{};
-    localtime_r(&now, &local);
+    const std::tm local = localTime(clock);
     return fmt::format("{:02}-{:02}", local.tm_mon + 1, local.tm_mday);
 }
 

@@ -87,13 +87,6 @@ struct MyBets {
     SAVED_FIELDS(week, bets)
 };
 
-std::tm localTime(const Clock& clock) {
-    const std::time_t now = clock.now();
-    std::tm local{};
-    localtime_r(&now, &local);
-    return local;
-}
-
 /// Weeks start on Monday; day 0 was a Thursday.
 int32_t weekNumber(const Clock& clock) {
     return (dayNumber(clock) + 3) / 7;

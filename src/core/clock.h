@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <cstdint>
+#include <ctime>
 #include <optional>
 
 namespace velmoran {
@@ -29,5 +30,13 @@ public:
 private:
     std::optional<std::chrono::nanoseconds> setTime_;
 };
+
+/// The date and the time of day that this machine's wall clock shows at a moment.
+inline std::tm localTime(int64_t secondsSince1970) {
+    const std::time_t time = secondsSince1970;
+    std::tm local{};
+    localtime_r(&time, &local);
+    return local;
+}
 
 }  // namespace velmoran

@@ -21,10 +21,7 @@ int64_t CommonData::serverNowMs() const {
 }
 
 GuildWarPhase CommonData::getNowGuildWarState() const {
-    const std::time_t now = serverNowMs() / 1000;
-    std::tm local{};
-    localtime_r(&now, &local);
-    return guildWarPhaseAt(local);
+    return guildWarPhaseAt(localTime(serverNowMs() / 1000));
 }
 
 void CommonData::initServerListRequest() const {

@@ -26,9 +26,7 @@ constexpr auto CHAT_FULL_CHANNELS = std::to_array<std::string_view>({"系统", "
 constexpr std::array<int, 9> CHAT_CHANNEL_FULLIDX{2, 3, 4, 5, 5, 1, 1, 3, 1};
 
 std::string timeOfDay() {
-    const std::time_t now = runtime().clock.now();
-    std::tm local{};
-    localtime_r(&now, &local);
+    const std::tm local = localTime(runtime().clock.now());
     return fmt::format("{:02}:{:02}:{:02}", local.tm_hour, local.tm_min, local.tm_sec);
 }
 

@@ -59,9 +59,7 @@ std::string_view roleImage(MatchRole role) {
 
 ServerTimeOfDay estimatedNow() {
     const int64_t deviceMs = runtime().clock.nowMs();
-    const std::time_t now = deviceMs / 1000;
-    std::tm local{};
-    localtime_r(&now, &local);
+    const std::tm local = localTime(deviceMs / 1000);
     return estimateServerTime(guildWarData().servertime, deviceMs, local.tm_hour, local.tm_min);
 }
 

@@ -35,9 +35,7 @@ QList& addTable(QPanelT1& panel, std::initializer_list<std::string_view> heading
 
 std::string timeOfDay(int64_t stampMs) {
     const int64_t deviceMs = runtime().clock.nowMs();
-    const std::time_t now = deviceMs / 1000;
-    std::tm local{};
-    localtime_r(&now, &local);
+    const std::tm local = localTime(deviceMs / 1000);
     const ServerTimeOfDay time = estimateServerTime(stampMs, deviceMs, local.tm_hour, local.tm_min);
     return fmt::format("{}:{}", time.hour, time.minute);
 }
