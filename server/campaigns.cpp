@@ -245,7 +245,7 @@ void award(Call& call, const Campaign_AwardRequest& request) {
     const PrizeState state = tierState(call, *row, *tier);
     if (state == PrizeState::Claimed) return call.reply(Campaign_AwardResponse{.result = 1, .state = state});
     if (state == PrizeState::NotEarned) return call.refuse("尚未达到领取条件");
-    if (!hasRoomFor(roleOf(call), tier->prize)) return call.refuse("背包已满，请先整理背包");
+    if (!roomOrRefuse(call, tier->prize)) return;
     const int32_t times = ++claimedTimes(call, row->id, tier->key);
     grant(call, tier->prize);
     call.reply(Campaign_AwardResponse{.result = 0, .times = times, .state = tierState(call, *row, *tier)});
@@ -262,7 +262,7 @@ void exchange(Call& call, const Campaign_ExchangeRequest& request) {
         return call.reply(Campaign_ExchangeResponse{.result = 1});
     }
     const Prize reward{.items = {rule.reward}};
-    if (!hasRoomFor(roleOf(call), reward)) return call.refuse("背包已满，请先整理背包");
+    if (!roomOrRefuse(call, reward)) return;
     if (!payOrRefuse(call, {.items = rule.costs}, reward)) return;
     ++claimedTimes(call, row->id, request.index);
     call.reply(Campaign_ExchangeResponse{.result = 0});
@@ -310,7 +310,7 @@ void spin(Call& call, const SLOT_StartRequest& request) {
     size_t cell = 0;
     while (roll > row->prizes[cell].weight) roll -= row->prizes[cell++].weight;
     const Prize prize{.items = {row->prizes[cell].item}};
-    if (!hasRoomFor(roleOf(call), prize)) return call.refuse("背包已满，请先整理背包");
+    if (!roomOrRefuse(call, prize)) return;
     if (!pay(call, {.premium = row->price}, prize)) return call.reply(SLOT_StopResponse{.code = -1});
     call.reply(SLOT_StopResponse{.code = 0, .cell = int32_t(cell + 1)});
 }

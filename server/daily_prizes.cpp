@@ -159,7 +159,7 @@ void sign(Call& call, const USER_PrizeSigninRequest& /*request*/) {
         return call.reply(USER_PrizeSigninResponse{.code = 1, .message = "今天已经签到过了"});
     }
     if (!hasRoomFor(roleOf(call), table().signIn.days[size_t(day - 1) % table().signIn.days.size()])) {
-        return call.reply(USER_PrizeSigninResponse{.code = 1, .message = "背包已满，请先整理背包"});
+        return call.reply(USER_PrizeSigninResponse{.code = 1, .message = kBagFull});
     }
     signDay(call, day, "签到成功");
 }
@@ -195,7 +195,7 @@ void claimBox(Call& call, const USER_GetSigninPrizeRequest& request) {
     }
     const Prize& prize = boxes[size_t(box - 1)];
     if (!hasRoomFor(roleOf(call), prize)) {
-        return call.reply(USER_GetSigninPrizeResponse{.code = 1, .message = "背包已满，请先整理背包"});
+        return call.reply(USER_GetSigninPrizeResponse{.code = 1, .message = kBagFull});
     }
     month(call).boxes.insert(box);
     grant(call, prize);
@@ -258,7 +258,7 @@ void claimGift(Call& call, const USER_PrizeEverydayGetRequest& /*request*/) {
     if (state.next >= std::ssize(table().online)) return call.refuse("今天的在线奖励已经领完了");
     if (call.server.clock.now() < state.dueAt) return call.refuse("还没到领取的时间");
     const Prize& prize = table().online[size_t(state.next)].prize;
-    if (!hasRoomFor(roleOf(call), prize)) return call.refuse("背包已满，请先整理背包");
+    if (!roomOrRefuse(call, prize)) return;
     grant(call, prize);
     ++state.next;
     state.dueAt = 0;

@@ -140,7 +140,7 @@ void claimBox(Call& call, const DAILY_TODO_ReceiveRewardRequest& request) {
     const auto box = size_t(request.progressId - 1);
     if (request.progressId < 1 || box >= table().boxes.size()) return call.refuse("没有这个宝箱");
     if (stateOf(call, box) != DailyBox::State::Claimable) return call.refuse("活跃度不足，还不能领取");
-    if (!hasRoomFor(roleOf(call), table().boxes[box].prize)) return call.refuse("背包已满，请先整理背包");
+    if (!roomOrRefuse(call, table().boxes[box].prize)) return;
     today(call).boxes.insert(request.progressId);
     grant(call, table().boxes[box].prize);
     call.reply(DAILY_TODO_ReceiveRewardResponse{.progressId = request.progressId, .result = 0});

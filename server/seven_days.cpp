@@ -50,7 +50,7 @@ void claim(Call& call, const Campaign_sevenLoginRequest& request) {
     if (day < 1 || day > std::ssize(table().days)) return call.refuse("没有这一天的奖励");
     if (stateOf(call, day) != SevenLoginDay::Claimable) return call.reply(Campaign_sevenLoginResponse{.code = 1});
     const Prize& prize = table().days[size_t(day - 1)];
-    if (!hasRoomFor(roleOf(call), prize)) return call.refuse("背包已满，请先整理背包");
+    if (!roomOrRefuse(call, prize)) return;
     call.state<SevenDaysClaimed>().days.insert(day);
     grant(call, prize);
     call.reply(Campaign_sevenLoginResponse{.code = 0});

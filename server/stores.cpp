@@ -199,7 +199,7 @@ void buy(Call& call, const STORE_BuyRequest& request) {
     if (leftOf(stock, *goods) <= 0) return call.refuse("该商品已售罄");
     if (goods->vip != StoreGoods::kNoVip && roleOf(call).vipLevel() < goods->vip) return call.refuse("VIP等级不足");
     const Prize prize = goods->prize();
-    if (!hasRoomFor(roleOf(call), prize)) return call.refuse("背包已满，请先整理背包");
+    if (!roomOrRefuse(call, prize)) return;
     int32_t& score = call.state<StoreRecord>().score;
     if (store->type == StoreEntry::SCORE_SHOP) {
         if (score < goods->price) return call.refuse("积分不足");

@@ -107,7 +107,7 @@ void buyPack(Call& call, const IOS_VIP_BuyPackRequest& request) {
     if (state == kLocked) return call.refuse("VIP等级不足");
     if (state == kBought) return call.refuse("该礼包已经购买过了");
     const Prize goods = pack->whole();
-    if (!hasRoomFor(roleOf(call), goods)) return call.refuse("背包已满，请先整理背包");
+    if (!roomOrRefuse(call, goods)) return;
     if (!payOrRefuse(call, {.premium = pack->price}, goods)) return;
     call.state<VipGifts>().bought.insert(pack->level);
     call.reply(IOS_VIP_BuyPackResponse{.level = request.level});
@@ -124,7 +124,7 @@ void openFirstCharge(Call& call, const IOS_CHARGE_FirstChargeOpenRequest&) {
 void claimFirstCharge(Call& call, const IOS_CHARGE_GetFirstChargeAwardRequest&) {
     if (!firstChargeClaimable(call)) return call.reply(IOS_CHARGE_GetFirstChargeAwardResponse{.state = 0});
     const Prize gifts = PackRow{.goods = table().firstCharge.gifts}.whole();
-    if (!hasRoomFor(roleOf(call), gifts)) return call.refuse("背包已满，请先整理背包");
+    if (!roomOrRefuse(call, gifts)) return;
     call.state<VipGifts>().firstClaimed = true;
     grant(call, gifts);
     call.reply(IOS_CHARGE_GetFirstChargeAwardResponse{.state = IOS_CHARGE_GetFirstChargeAwardResponse::kGranted});

@@ -16,11 +16,7 @@ const Item* usable(Call& call, int32_t instanceId, ItemType type) {
 /// Spends one of the item for its contents.
 bool open(Call& call, const Item& item) {
     const Prize& contents = item.row().contents;
-    if (!hasRoomFor(roleOf(call), contents)) {
-        call.refuse("背包已满，请先整理背包");
-        return false;
-    }
-    return payOrRefuse(call, {.items = {{item.itemId, 1}}}, contents);
+    return roomOrRefuse(call, contents) && payOrRefuse(call, {.items = {{item.itemId, 1}}}, contents);
 }
 
 void showBox(Call& call, const GAMEITEM_UseAwardInfoRequest& request) {

@@ -49,7 +49,7 @@ void buy(Call& call, const SHOP_BuyRequest& request) {
     }
     const Goods& good = goods()[static_cast<size_t>(request.position)];
     const Prize bought{.items = {{good.id, good.count * request.count}}};
-    if (!hasRoomFor(roleOf(call), bought)) return call.refuse("背包已满，请先整理背包");
+    if (!roomOrRefuse(call, bought)) return;
     if (!payOrRefuse(call, {.copper = int64_t{good.price} * request.count}, bought)) return;
     call.reply(SHOP_BuyResponse{.message = "购买成功"});
 }

@@ -36,7 +36,7 @@ void takeOff(Call& call, const EQUIPMENT_UnloadRequest& request) {
     if (!unit || request.part < 0 || request.part >= kEquipSlots) return call.refuse("没有这件装备");
     std::optional<Item>& slot = unit->equipment.at(static_cast<size_t>(request.part));
     if (!slot) return call.refuse("没有这件装备");
-    if (!bagHasRoom(role)) return call.refuse("背包已满，请先整理背包");
+    if (!bagHasRoom(role)) return call.refuse(kBagFull);
     role.bag.push_back(*std::exchange(slot, std::nullopt));
     pushAttributes(call, *unit);
     call.reply(EQUIPMENT_UnloadResponse{.role = request.role, .part = request.part});

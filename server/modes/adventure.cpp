@@ -174,7 +174,7 @@ void openBox(Call& call, const passworldGate_BoxRequest& request) {
     Gates& gates = gatesOf(call);
     const GateRow* gate = gateAt(request.stage);
     if (!gate || gates.desks[size_t(request.stage - 1)] != Value::Box) return call.refuse("这个宝箱已经打开过了");
-    if (!hasRoomFor(roleOf(call), gate->box)) return call.refuse("背包已满，请先整理背包");
+    if (!roomOrRefuse(call, gate->box)) return;
     gates.desks[size_t(request.stage - 1)] = Value::Done;
     grant(call, gate->box);
     AdventureState state = wholeState(call);

@@ -97,6 +97,12 @@ void grant(Call& call, const Prize& prize) {
     changeRole(call, [&](Role& role) { receive(role, prize); });
 }
 
+bool roomOrRefuse(Call& call, const Prize& prize) {
+    if (hasRoomFor(roleOf(call), prize)) return true;
+    call.refuse(kBagFull);
+    return false;
+}
+
 void changeRole(Call& call, const std::function<void(Role&)>& change) {
     Role& role = roleOf(call);
     const Role before = role;

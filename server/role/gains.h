@@ -22,6 +22,8 @@ Role& roleOf(Call& call);
 /// As `pay`, but it answers a cost that cannot be paid with a refusal that names what is lacking.
 [[nodiscard]] bool payOrRefuse(Call& call, const Cost& cost, const Prize& prize = {});
 void grant(Call& call, const Prize& prize);
+/// Whether all of a prize would go into the bags at once; when not, it refuses the request with the words for that.
+[[nodiscard]] bool roomOrRefuse(Call& call, const Prize& prize);
 
 /// Makes any change, and pushes the difference: currencies, level, VIP level and counters, the bags and the bank, new
 /// companions, attributes, gem socket states and opened functions.

@@ -14,6 +14,8 @@ std::optional<std::string> shortfall(const Role& role, const Cost& cost);
 /// Takes a cost for which there is no shortfall.
 void spend(Role& role, const Cost& cost);
 
+constexpr char kBagFull[] = "背包已满，请先整理背包";
+
 /// Whether all of a prize would go into the bags at once.
 bool hasRoomFor(const Role& role, const Prize& prize);
 /// Adds a prize, with the levels that its experience brings. What finds no room waits for some.
