@@ -71,8 +71,21 @@ GuildWar::GuildWar() {
     add<QBackground>(Resource::RES_GUILD_WAR_BG);
     setEnableTouch(true, true);
     frame_ = add<QWidget>(STD_DESIGN_SIZE).at(sw() / 2, sh() / 2, ANCHOR_CENTER);
-    QWidget& frame = *frame_;
     add<QFunctionTitle>(strings::guild_title);
+    buildBackArrow();
+    champion_ = frame_->add<QImage>(Resource::RES_GUILD_CHAMPION).z(5).at(kTrophy);
+    buildRecordsAndRules();
+    buildSchedule();
+    const GuildWarData& war = guildWarData();
+    buildSlots();
+    fillSlots(war);
+    buildLines();
+    buildMatchButtons(war);
+    refresh();
+}
+
+void GuildWar::buildBackArrow() {
+    const QWidget& frame = *frame_;
     auto& back = add<QButtonBackArrow>().z(30).get();
     back.setScale(1.2f);
     back.setTitle("返回");
@@ -83,8 +96,10 @@ GuildWar::GuildWar() {
     // Where the bracket's right column reaches into the corner, the arrow stands by the title, opposite the rules.
     const Point frameOrigin = frame.pos() - Point{frame.w() / 2, frame.h() / 2};
     if (back.left() < frameOrigin.x + frame.w() - kSlotX + kSlotHalf) back.setPos(frameOrigin + kNarrowBack);
-    champion_ = frame.add<QImage>(Resource::RES_GUILD_CHAMPION).z(5).at(kTrophy);
+}
 
+void GuildWar::buildRecordsAndRules() {
+    QWidget& frame = *frame_;
     auto& records = frame.add<QButton>(Resource::RES_GUILD_WAR_GAMBLE, "投注记录").z(20).at(100, 604);
     records.onClicked = [this] {
         sendAndWait(guildBattle_BetRecordRequest{});
@@ -98,10 +113,10 @@ GuildWar::GuildWar() {
                       .at(250, 596);
     rules.putTitleOnRim();
     rules.onClicked = [this] { showRules(); };
+}
 
-    buildSchedule();
-
-    const GuildWarData& war = guildWarData();
+void GuildWar::buildSlots() {
+    QWidget& frame = *frame_;
     for (int number = 1; number <= GuildWarData::kSlots; ++number) {
         const bool left = number % 2 == 1;
         auto& button = frame.add<QButton>(Resource::RES_GUILD_TEXT_PANEL)
@@ -122,6 +137,9 @@ GuildWar::GuildWar() {
             if (tapped.id != -1) askDetail(tapped.id, tapped.shenjia);
         };
     }
+}
+
+void GuildWar::fillSlots(const GuildWarData& war) {
     for (const GuildWarEntry& entry : war.guildList) {
         if (entry.guildPosIndex < 0 || entry.guildPosIndex >= GuildWarData::kSlots) continue;
         Slot& slot = guildList_[entry.guildPosIndex];
@@ -134,7 +152,10 @@ GuildWar::GuildWar() {
             worth->setVisible(true);
         }
     }
-    buildLines();
+}
+
+void GuildWar::buildMatchButtons(const GuildWarData& war) {
+    QWidget& frame = *frame_;
     for (const MatchButton& match : matchButtons(war)) {
         const Point at = match.id == kFinalLine ? lineList_[kFinalLine - 1].end() : lineList_[match.id - 1].end();
         auto& button = frame.add<QButton>(Resource::RES_GUILD_WAR_GAMUP).z(50).scale(kMatchScale).at(at);
@@ -143,7 +164,6 @@ GuildWar::GuildWar() {
         button.onClicked = [this, index] { pressMatch(fightTeamBtn[index].first); };
         fightTeamBtn.emplace_back(match, button);
     }
-    refresh();
 }
 
 void GuildWar::buildLines() {

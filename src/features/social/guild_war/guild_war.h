@@ -5,11 +5,13 @@
 
 #include "features/social/guild_war/bracket.h"
 #include "ui/layer.h"
+#include "ui/panel.h"
 
 namespace velmoran {
 
 class QButton;
 class QCheckBox;
+class QDialog;
 class QImage;
 class QLabel;
 
@@ -60,11 +62,18 @@ private:
         Point end() const { return start + Point{isLeft * w, isUp ? h : -h}; }
     };
 
-    void buildLines();
+    void buildBackArrow();
+    void buildRecordsAndRules();
     void buildSchedule();
+    void buildSlots();
+    void fillSlots(const GuildWarData& war);
+    void buildLines();
+    void buildMatchButtons(const GuildWarData& war);
     void refresh();
     void pressMatch(const MatchButton& button);
     void askDetail(int32_t guildId, int64_t worth);
+    /// The left (0) or the right half of the bet dialog: the guild's name, its worth and the way to its details.
+    QPanelT1& addBetSide(QDialog& dialog, QPanelT1& panel, float width, int index, const GuildWarEntry& guild);
     void showRules();
     void showChampion();
 

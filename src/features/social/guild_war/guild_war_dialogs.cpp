@@ -33,6 +33,23 @@ QList& addTable(QPanelT1& panel, std::initializer_list<std::string_view> heading
     return panel.add<QList>(panel.w() - 30, top - 34).at(panel.w() / 2, 15, ANCHOR_BOTTOMCENTER);
 }
 
+/// A side's members under their bet, the strongest first.
+void addBetMembers(QList& list, const std::vector<GuildWarSideMember>& members) {
+    int place = 0;
+    for (const GuildWarSideMember& member : members) {
+        auto& row = list.add<QListItemLine>(list.w(), 52);
+        if (++place == 1) {
+            row.add<QImage>(Resource::RES_GUILD_WAR_FIRST_NUM).at(18, row.h() / 2);
+        } else {
+            row.add<QLabel>(std::to_string(place), heading(20).outlined()).at(18, row.h() / 2);
+        }
+        row.add<QLabel>(member.name, plain(17, COLOR_WHITE)).at(40, row.h() - 16, ANCHOR_LEFTCENTER);
+        row.add<QLabel>(fmt::format("vip{}", member.vipLevel), plain(15, COLOR_YELLOW))
+            .at(row.w() - 8, row.h() - 16, ANCHOR_RIGHTCENTER);
+        row.add<QLabel>(fmt::format("战力: {}", member.power), plain(15, COLOR_GRAY)).at(40, 14, ANCHOR_LEFTCENTER);
+    }
+}
+
 std::string timeOfDay(int64_t stampMs) {
     const int64_t deviceMs = runtime().clock.nowMs();
     const std::tm local = localTime(deviceMs / 1000);
@@ -93,34 +110,9 @@ void GuildWar::createGamble(const Guild_InfoResponse& bet) {
                         .at(middle.w() / 2, middle.h() - 170);
     for (int index = 0; index < 2; ++index) {
         Side& side = (*sides)[index];
-        auto& half = panel.add<QPanelT1>(sideWidth, panel.h() - 30)
-                         .at(index == 0 ? 15 : panel.w() - 15, panel.h() / 2,
-                             index == 0 ? ANCHOR_LEFTCENTER : ANCHOR_RIGHTCENTER);
-        half.add<QLabel>(side.guild.guildName, heading(22, COLOR_TITLE).outlined()).at(half.w() / 2, half.h() - 30);
-        half.add<QLabel>(fmt::format("身价:{}", side.guild.guildValue), plain(16, COLOR_YELLOW))
-            .at(half.w() / 2, half.h() - 58);
-        auto& detail =
-            half.add<QButton>(Resource::RES_GUILD_WAR_DETAIL, "详情").scale(0.7f).at(half.w() - 30, half.h() - 30);
-        detail.setPushDownImage(Resource::RES_GUILD_WAR_DETAIL_DOWN);
-        detail.putTitleOnRim();
-        detail.onClicked = [this, &dialog, guild = side.guild] {
-            dialog.popClose();
-            askDetail(guild.guildId, guild.guildValue);
-        };
-        auto& members = half.add<QList>(half.w() - 20, half.h() - 150).at(half.w() / 2, 74, ANCHOR_BOTTOMCENTER);
-        int place = 0;
-        for (const GuildWarSideMember& member : *side.members) {
-            auto& row = members.add<QListItemLine>(members.w(), 52);
-            if (++place == 1) {
-                row.add<QImage>(Resource::RES_GUILD_WAR_FIRST_NUM).at(18, row.h() / 2);
-            } else {
-                row.add<QLabel>(std::to_string(place), heading(20).outlined()).at(18, row.h() / 2);
-            }
-            row.add<QLabel>(member.name, plain(17, COLOR_WHITE)).at(40, row.h() - 16, ANCHOR_LEFTCENTER);
-            row.add<QLabel>(fmt::format("vip{}", member.vipLevel), plain(15, COLOR_YELLOW))
-                .at(row.w() - 8, row.h() - 16, ANCHOR_RIGHTCENTER);
-            row.add<QLabel>(fmt::format("战力: {}", member.power), plain(15, COLOR_GRAY)).at(40, 14, ANCHOR_LEFTCENTER);
-        }
+        QPanelT1& half = addBetSide(dialog, panel, sideWidth, index, side.guild);
+        addBetMembers(half.add<QList>(half.w() - 20, half.h() - 150).at(half.w() / 2, 74, ANCHOR_BOTTOMCENTER),
+                      *side.members);
         half.add<QImage>(Resource::RES_GUILD_WAR_HOLDON).at(half.w() / 2 - 26, 40);
         auto& box = half.add<QButton>(Resource::RES_CHECKBOX_BG).at(half.w() / 2 + 50, 40);
         box.setClickedEffect(ClickEffect::None);
@@ -148,6 +140,23 @@ void GuildWar::createGamble(const Guild_InfoResponse& bet) {
         isOverGamble = true;
         grey(place);
     };
+}
+
+QPanelT1& GuildWar::addBetSide(QDialog& dialog, QPanelT1& panel, float width, int index, const GuildWarEntry& guild) {
+    auto& half =
+        panel.add<QPanelT1>(width, panel.h() - 30)
+            .at(index == 0 ? 15 : panel.w() - 15, panel.h() / 2, index == 0 ? ANCHOR_LEFTCENTER : ANCHOR_RIGHTCENTER);
+    half.add<QLabel>(guild.guildName, heading(22, COLOR_TITLE).outlined()).at(half.w() / 2, half.h() - 30);
+    half.add<QLabel>(fmt::format("身价:{}", guild.guildValue), plain(16, COLOR_YELLOW)).at(half.w() / 2, half.h() - 58);
+    auto& detail =
+        half.add<QButton>(Resource::RES_GUILD_WAR_DETAIL, "详情").scale(0.7f).at(half.w() - 30, half.h() - 30);
+    detail.setPushDownImage(Resource::RES_GUILD_WAR_DETAIL_DOWN);
+    detail.putTitleOnRim();
+    detail.onClicked = [this, &dialog, guild] {
+        dialog.popClose();
+        askDetail(guild.guildId, guild.guildValue);
+    };
+    return half;
 }
 
 void GuildWar::createFightFlmList() {
