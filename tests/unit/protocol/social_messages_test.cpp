@@ -3,26 +3,15 @@
 #include "protocol/chat.h"
 #include "protocol/friends.h"
 #include "protocol/mail.h"
-#include "protocol/message.h"
-#include "support/hex.h"
-#include "support/log_watch.h"
+#include "support/message_bytes.h"
 
 namespace velmoran {
 namespace {
 
 using testing::FieldsAre;
 
-/// Also checks that the message is written back to the same bytes.
-template <class M>
-M read(std::string_view text) {
-    const LogWatch logWatch;
-    M message = decode<M>(hex(text), "message").value();
-    EXPECT_EQ(encode(message), hex(text));
-    return message;
-}
-
 TEST(SocialMessages, AChatLineCarriesItsSeventeenFieldsInOrder) {
-    const auto line = read<CHANNEL_Chat>(
+    const auto line = readBack<CHANNEL_Chat>(
         "00000007 00000002'ab' ffffffff 00000000 00000008'<b>1</b>' 00000007 0000003c 01 05 01 04 00000000 00000000 "
         "00 00 01 00");
     EXPECT_THAT(std::make_tuple(line.srcId, line.srcName, line.channel, line.text, line.level, line.jobId,
@@ -36,7 +25,7 @@ TEST(SocialMessages, ABlockAsksWithAnIntFlagAndIsConfirmedWithAByte) {
 }
 
 TEST(SocialMessages, AFriendListHoldsEachPlayerInABlobOfItsOwn) {
-    const auto reply = read<friends_showFriendsResponse>(
+    const auto reply = readBack<friends_showFriendsResponse>(
         "01 0001 00000028 00000009 00000002 0002'ab' 0000000a 00000003 0000 00 00 01 00 00000002 00000003 0000 03 02 "
         "00 01");
     EXPECT_EQ(reply.list, FriendList::Requests);
@@ -48,7 +37,7 @@ TEST(SocialMessages, AFriendListHoldsEachPlayerInABlobOfItsOwn) {
 }
 
 TEST(SocialMessages, APrizeSyncCountsItsMailsInAByteAndEachCarriesWhatItsTypeNeeds) {
-    const auto sync = read<USER_SyncPlayerPrize>(
+    const auto sync = readBack<USER_SyncPlayerPrize>(
         "00000029 02 00000006 0001'T' 0001'D' 000001f4 00000000 00000014 00000000 00000000 00000004 0001'I' 0000 00");
     ASSERT_EQ(sync.prizes.size(), 2u);
     EXPECT_EQ(sync.prizes[0].resources, (std::array<int32_t, 5>{500, 0, 20, 0, 0}));

@@ -2,9 +2,7 @@
 
 #include "protocol/equipment.h"
 #include "protocol/gem.h"
-#include "protocol/message.h"
-#include "support/hex.h"
-#include "support/log_watch.h"
+#include "support/message_bytes.h"
 
 namespace velmoran {
 namespace {
@@ -12,33 +10,24 @@ namespace {
 using testing::ElementsAre;
 using testing::FieldsAre;
 
-/// Also checks that the message is written back to the same bytes.
-template <class M>
-M read(std::string_view text) {
-    const LogWatch logWatch;
-    M message = decode<M>(hex(text), "message").value();
-    EXPECT_EQ(encode(message), hex(text));
-    return message;
-}
-
 TEST(WorkshopMessages, AnEnhancementSendsThePieceOnlyWhenItSucceeds) {
-    const auto done =
-        read<EQUIPMENT_UpgradeResponse>("00000000 00000000 01 000c 0000001e 00000004'keen' 00000006 01 05 00000030");
+    const auto done = readBack<EQUIPMENT_UpgradeResponse>(
+        "00000000 00000000 01 000c 0000001e 00000004'keen' 00000006 01 05 00000030");
     EXPECT_THAT(std::tie(done.result, done.level, done.reqLevel, done.prefix),
                 FieldsAre(EQUIPMENT_UpgradeResponse::Succeeded, 12, 30, "keen"));
     EXPECT_THAT(done.attributes, ElementsAre(FieldsAre(ATTR_POWERATK, 48)));
 
-    const auto failed = read<EQUIPMENT_UpgradeResponse>("00000000 00000000 02 00000004'wait'");
+    const auto failed = readBack<EQUIPMENT_UpgradeResponse>("00000000 00000000 02 00000004'wait'");
     EXPECT_THAT(std::tie(failed.result, failed.message), FieldsAre(EQUIPMENT_UpgradeResponse::FailedQuietly, "wait"));
 }
 
 TEST(WorkshopMessages, AGemSynthesisCarriesAPieceFieldOnlyWithResultZero) {
-    EXPECT_FALSE(read<GEM_SyntheticGemstonesResponse>("00 00000000").piece);
-    EXPECT_EQ(read<GEM_SyntheticGemstonesResponse>("01").result, 1);
+    EXPECT_FALSE(readBack<GEM_SyntheticGemstonesResponse>("00 00000000").piece);
+    EXPECT_EQ(readBack<GEM_SyntheticGemstonesResponse>("01").result, 1);
 }
 
 TEST(WorkshopMessages, ADesignLookupNamesItsStageAsTextAndMayCarryNoDesign) {
-    const auto none = read<EQUIPMENT_DesignInfoResponse>("00000000 00000002'-1' 00000000");
+    const auto none = readBack<EQUIPMENT_DesignInfoResponse>("00000000 00000002'-1' 00000000");
     EXPECT_EQ(none.globalId, "-1");
     EXPECT_FALSE(none.design);
 }
