@@ -195,19 +195,7 @@ void LoginSequence::showNotice(const std::string& text) {
 
 void LoginSequence::onLoginUserOk() {
     Login* screen = Login::inst.get();
-    if (!screen) {
-        const auto& servers = commonData().servers;
-        const std::string saved = LoginSettings::serverName.get();
-        const auto found = std::ranges::find(servers, saved, &GameServer::serverName);
-        if (found == servers.end()) return;
-        const auto& [id, name, load, maintain, message] = *found;
-        return sendConnectToServer({.name = name,
-                                    .load = load,
-                                    .id = id,
-                                    .isMaintain = maintain,
-                                    .maintainMsg = message,
-                                    .index = static_cast<int>(found - servers.begin()) + 1});
-    }
+    if (!screen) return joinSavedServer();
 
     // A channel's account has no name of the game's own: it goes by the channel's.
     const std::string accountName =
@@ -218,37 +206,54 @@ void LoginSequence::onLoginUserOk() {
     ServerListWindow& list = screen->serverList();
     list.sort();
     list.refresh();
+    showServerChoice(*screen, list);
+}
 
-    switch (screen->flow.enterType) {
+void LoginSequence::joinSavedServer() {
+    const auto& servers = commonData().servers;
+    const std::string saved = LoginSettings::serverName.get();
+    const auto found = std::ranges::find(servers, saved, &GameServer::serverName);
+    if (found == servers.end()) return;
+    const auto& [id, name, load, maintain, message] = *found;
+    sendConnectToServer({.name = name,
+                         .load = load,
+                         .id = id,
+                         .isMaintain = maintain,
+                         .maintainMsg = message,
+                         .index = static_cast<int>(found - servers.begin()) + 1});
+}
+
+void LoginSequence::showServerChoice(Login& screen, ServerListWindow& list) {
+    switch (screen.flow.enterType) {
         case ENTER_TYPE_LAST_SERVER:
             if (const ServerListItem* cell = list.item(list.getFocusIndex())) sendConnectToServer(cell->serverinfo);
             break;
         case ENTER_TYPE_LAST_ACC:
-            screen->showCorner(false);
-            screen->showList();
-            screen->setBadge(Login::Badge::None);
+            screen.showCorner(false);
+            screen.showList();
+            screen.setBadge(Login::Badge::None);
             break;
         case ENTER_TYPE_INPUT_ACC:
             if (!list.recents().empty()) LoginSettings::serverName.set(list.recents().front().name);
             // The enter button joins the focused cell, so it must be the one on the label.
             if (const std::string shown = list.focusNamed(LoginSettings::serverName.get()); !shown.empty()) {
-                screen->setServerLabel(shown);
+                screen.setServerLabel(shown);
             }
-            screen->showBtnsFromInput();
-            screen->setBadge(Login::Badge::LastLogin);
+            screen.showBtnsFromInput();
+            screen.setBadge(Login::Badge::LastLogin);
             break;
         case ENTER_TYPE_REGISTER_ACC:
             if (!list.recommends().empty()) {
                 LoginSettings::serverName.set(list.recommends().front().name);
-                screen->setServerLabel(list.recommends().front().name);
+                screen.setServerLabel(list.recommends().front().name);
                 list.focusNamed(list.recommends().front().name);
             }
-            screen->showBtnsFromInput();
-            screen->setBadge(Login::Badge::Recommended);
+            screen.showBtnsFromInput();
+            screen.setBadge(Login::Badge::Recommended);
             break;
         case ENTER_TYPE_START_GAME:
             if (const ServerListItem* cell = list.item(list.getFocusIndex())) setDefaultDest(cell->serverinfo.id);
-            screen->showBtns();
+            screen.showBtns();
             break;
     }
 }

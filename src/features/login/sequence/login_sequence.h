@@ -10,7 +10,9 @@
 
 namespace velmoran {
 
+class Login;
 class Replies;
+class ServerListWindow;
 
 /// Takes the client from the login screen to a player on a game server: the announce, the account login or
 /// registration, the server list and the notice, the game-server login, and the hand-over to role creation. The same
@@ -64,6 +66,10 @@ private:
     void addReplies(Replies& replies);
     void answerLogin();
     void waitForList();
+    /// After a silent re-login, with no login screen: straight back to the server that was played on.
+    void joinSavedServer();
+    /// What the login screen offers next, by the way the player came to it.
+    void showServerChoice(Login& screen, ServerListWindow& list);
     /// Makes the account saved before the latest request the saved one again.
     static void restorePrevious();
     static void keepPrevious();
