@@ -127,12 +127,6 @@ Action scaleTo(Seconds duration, float scaleX, float scaleY) {
     });
 }
 
-Action scaleBy(Seconds duration, float factor) {
-    return {duration, [=](ActionRun& run) {
-                return scaleTo(duration, run.node.scaleX() * factor, run.node.scaleY() * factor).begin(run);
-            }};
-}
-
 Action rotateBy(Seconds duration, float degrees) {
     return overTime(duration, [=](Node& node) {
         return [=, &node, from = node.rotation()](float t) { node.setRotation(from + degrees * t); };

@@ -22,7 +22,6 @@ Action bezierTo(Seconds duration, Point control1, Point control2, Point end);
 
 Action scaleTo(Seconds duration, float scale);
 Action scaleTo(Seconds duration, float scaleX, float scaleY);
-Action scaleBy(Seconds duration, float factor);
 /// Clockwise.
 Action rotateBy(Seconds duration, float degrees);
 /// By the shorter way round.

@@ -16,17 +16,9 @@ float sineInOut(float t) {
     return (1 - std::cos(t * kPi)) / 2;
 }
 
-float elasticIn(float t) {
-    return 1 - elasticOut(1 - t);
-}
-
 float elasticOut(float t) {
     constexpr float kPeriod = 0.3f;
     return 1 - std::exp2(-10 * t) * std::cos(t * 2 * kPi / kPeriod);
-}
-
-float bounceIn(float t) {
-    return 1 - bounceOut(1 - t);
 }
 
 float bounceOut(float t) {
@@ -46,10 +38,6 @@ Curve in(float rate) {
 
 Curve out(float rate) {
     return in(1 / rate);
-}
-
-Curve inOut(float rate) {
-    return [rate](float t) { return t < 0.5f ? std::pow(2 * t, rate) / 2 : 1 - std::pow(2 - 2 * t, rate) / 2; };
 }
 
 }  // namespace velmoran::ease

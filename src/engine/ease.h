@@ -10,15 +10,12 @@ using Curve = std::function<float(float)>;
 float sineIn(float t);
 float sineOut(float t);
 float sineInOut(float t);
-float elasticIn(float t);
 float elasticOut(float t);
-float bounceIn(float t);
 float bounceOut(float t);
 
 /// The time to the power of `rate`: a slow start.
 Curve in(float rate);
 /// The `rate`th root of the time: a slow end.
 Curve out(float rate);
-Curve inOut(float rate);
 
 }  // namespace velmoran::ease
