@@ -354,6 +354,35 @@ void setOut(Call& call, const CHARGEDART_StartRequest& request) {
     call.connection.scratch<Subscription>() = call.after(Seconds(table().crossing), settle);
 }
 
+/// The robber's fight with the run's guard, or its owner when it has none: its share, the reply and the news.
+void fightForRun(Call& call, Run& run, const Role& defender, const Role& owner) {
+    const Role& role = roleOf(call);
+    escortOf(call).coolUntil = now(call) + table().coolDown;
+    const Outcome outcome = simulate(teamOf(role), teamOf(defender), call.server.random);
+    const int32_t copper = outcome.won ? run.reward * table().robShare / 100 : 0;
+    const int32_t credit = outcome.won ? table().robCredit : 0;
+    const Prize prize{.copper = copper, .prestige = credit};
+    if (outcome.won) {
+        run.robbedBy.push_back(role.id);
+        run.robbedOf += copper;
+        grant(call, prize);
+    }
+    const std::string treasure = qualityName(run.quality) + "宝";
+    call.reply(CHARGEDART_LootResponse{
+        .result = int8_t(outcome.won ? 1 : 0),
+        .copper = copper,
+        .credit = credit,
+        .robbedCount = int32_t(run.robbedBy.size()),
+        .message = outcome.won ? fmt::format("成功劫走{}的{}，获得{}铜钱", owner.name, treasure, copper)
+                               : fmt::format("{}的{}守得滴水不漏，打劫失败", owner.name, treasure)});
+    // The board is left for the fight: the news waits for the next one.
+    addNews(highwayOf(call),
+            outcome.won ? fmt::format("<cffd200>{}</c>劫走了<cffd200>{}</c>的{}，抢得{}铜钱", role.name, owner.name,
+                                      treasure, copper)
+                        : fmt::format("<cffd200>{}</c>打劫<cffd200>{}</c>的{}失败了", role.name, owner.name, treasure));
+    sendBattle(call, outcome, {.type = BattleType::TYPE_ROB, .battlefield = kHighwayField, .prize = prize});
+}
+
 void rob(Call& call, const CHARGEDART_LootRequest& request) {
     const Role& role = roleOf(call);
     if (vipCounter(role, VIP_ID_TREASURE_LOOT).freeCount <= 0) return call.refuse("今日打劫次数已经用完啦！");
@@ -372,31 +401,7 @@ void rob(Call& call, const CHARGEDART_LootRequest& request) {
     const Role* owner = findAnyRole(call.server, run.owner);
     if (!defender || !owner) return call.refuse("这支运宝队伍已经走远了");
     if (!payOrRefuse(call, {.use = VIP_ID_TREASURE_LOOT})) return;
-
-    escortOf(call).coolUntil = now(call) + table().coolDown;
-    const Outcome outcome = simulate(teamOf(role), teamOf(*defender), call.server.random);
-    const int32_t copper = outcome.won ? run.reward * table().robShare / 100 : 0;
-    const int32_t credit = outcome.won ? table().robCredit : 0;
-    const Prize prize{.copper = copper, .prestige = credit};
-    if (outcome.won) {
-        run.robbedBy.push_back(role.id);
-        run.robbedOf += copper;
-        grant(call, prize);
-    }
-    const std::string treasure = qualityName(run.quality) + "宝";
-    call.reply(CHARGEDART_LootResponse{
-        .result = int8_t(outcome.won ? 1 : 0),
-        .copper = copper,
-        .credit = credit,
-        .robbedCount = int32_t(run.robbedBy.size()),
-        .message = outcome.won ? fmt::format("成功劫走{}的{}，获得{}铜钱", owner->name, treasure, copper)
-                               : fmt::format("{}的{}守得滴水不漏，打劫失败", owner->name, treasure)});
-    // The board is left for the fight: the news waits for the next one.
-    addNews(highwayOf(call), outcome.won ? fmt::format("<cffd200>{}</c>劫走了<cffd200>{}</c>的{}，抢得{}铜钱",
-                                                       role.name, owner->name, treasure, copper)
-                                         : fmt::format("<cffd200>{}</c>打劫<cffd200>{}</c>的{}失败了", role.name,
-                                                       owner->name, treasure));
-    sendBattle(call, outcome, {.type = BattleType::TYPE_ROB, .battlefield = kHighwayField, .prize = prize});
+    fightForRun(call, run, *defender, *owner);
 }
 
 }  // namespace
