@@ -20,6 +20,11 @@ int64_t CommonData::serverNowMs() const {
     return runtime().clock.nowMs() + serverClockOffset;
 }
 
+int CommonData::secondsUntil(int64_t serverMs) const {
+    const int64_t left = serverMs - serverNowMs();
+    return left > 0 ? int((left + 999) / 1000) : 0;
+}
+
 GuildWarPhase CommonData::getNowGuildWarState() const {
     return guildWarPhaseAt(localTime(serverNowMs() / 1000));
 }

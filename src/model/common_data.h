@@ -50,6 +50,8 @@ struct CommonData {
 
     /// Milliseconds since 1970 on the server's clock.
     int64_t serverNowMs() const;
+    /// Whole seconds until a moment of the server's clock, a started one counted whole; 0 once it has come.
+    int secondsUntil(int64_t serverMs) const;
     GuildWarPhase getNowGuildWarState() const;
 
     void initServerListRequest() const;

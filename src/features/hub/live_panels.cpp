@@ -1,5 +1,3 @@
-#include <cmath>
-
 #include "content/strings.h"
 #include "features/hub/home_layer.h"
 #include "model/badges.h"
@@ -20,8 +18,7 @@ constexpr float kCountdownSize = 20;
 std::optional<int> onlineGiftRemaining() {
     const std::optional<int64_t> due = badges().onlineGiftDueMs;
     if (!due) return std::nullopt;
-    const int64_t left = *due - commonData().serverNowMs();
-    return left > 0 ? int(std::ceil(double(left) / 1000)) : 0;
+    return commonData().secondsUntil(*due);
 }
 
 QHomeIcon* iconIn(const HomeLayer& hub, FunctionId id) {

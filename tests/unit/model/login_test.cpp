@@ -267,6 +267,19 @@ TEST_F(PlayerLogin, TheGuildWarFollowsTheServersClockAsItRunsOn) {
     }
 }
 
+TEST_F(PlayerLogin, AWaitOnTheServersClockCountsABegunSecondWhole) {
+    reply.serverTime = 5'000'000;
+    run.clock.set(1000);
+    logIn();
+    const int64_t due = commonData().serverNowMs() + 2'001;
+    EXPECT_EQ(commonData().secondsUntil(due), 3);
+    run.clock.advance(2);
+    EXPECT_EQ(commonData().secondsUntil(due), 1);
+    run.clock.advance(0.001);
+    EXPECT_EQ(commonData().secondsUntil(due), 0);
+    EXPECT_EQ(commonData().secondsUntil(due - 60'000), 0);
+}
+
 TEST_F(PlayerLogin, ServerListsOfUnequalLengthGoByTheirIds) {
     receive(IPD_SERVERLIST_RESPONSE{
         .serverName = {"a", "b", "c"}, .serverLoad = {5}, .serverNum = {1, 2}, .maintain = {true}});

@@ -26,9 +26,7 @@ void PrizeDataOnline::load(const USER_SyncPrizeEveryday& sync) {
 }
 
 int PrizeDataOnline::remaining() const {
-    if (noneLeft_) return -1;
-    const int64_t left = dueMs_ - commonData().serverNowMs();
-    return left > 0 ? int((left + 999) / 1000) : 0;
+    return noneLeft_ ? -1 : commonData().secondsUntil(dueMs_);
 }
 
 }  // namespace velmoran
