@@ -122,17 +122,13 @@ void compound(Call& call, const GAMEITEM_MakeRequest& request) {
     changeRole(call, [&](Role& role) {
         spend(role, cost);
         made = role.makeItem(makes);
-        if (wearer == kSpareBagRole) {
-            auto old = std::ranges::find(role.bag, pieceId, &Item::id);
-            made.level = old->level;
-            made.sockets = old->sockets;
-            *old = made;
-            return;
-        }
-        std::optional<Item>& slot = role.findUnit(wearer)->equipment.at(static_cast<size_t>(made.row().part));
-        made.level = slot->level;
-        made.sockets = slot->sockets;
-        slot = made;
+        // The new piece takes the old one's place, with its level and its gems.
+        Item& old = wearer == kSpareBagRole
+                        ? *std::ranges::find(role.bag, pieceId, &Item::id)
+                        : *role.findUnit(wearer)->equipment.at(static_cast<size_t>(made.row().part));
+        made.level = old.level;
+        made.sockets = old.sockets;
+        old = made;
     });
     if (wearer != kSpareBagRole) {
         call.reply(
