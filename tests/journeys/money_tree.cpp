@@ -106,6 +106,36 @@ TEST_F(MoneyTreeJourney, ARainThatEndsWithoutItsReplyShowsNoOldCopper) {
     robot.waitFor("立即收取").tap("立即收取").waitFor(kWon);
 }
 
+TEST_F(MoneyTreeJourney, AReplyAfterTheRainIsCollectedByTheTapThatBeganOnCollect) {
+    enter();
+    openTree();
+    robot.tap(MoneyTree::inst->addBtn);
+    robot.tap("批量摇").waitFor(Target::containing("现在狂摇1次吗？"));
+    server.withholdNext<USER_RockResponse>();
+    robot.tap(strings::sys_ok).wait(kRain);
+    server.release();
+    robot.waitFor("立即收取");
+
+    // The finger is down on collect while the rain's result runs out under it.
+    robot.press(middleOf(robot.find("立即收取"))).wait(3);
+    EXPECT_TRUE(robot.sees("立即收取")) << "a reply not yet collected keeps its face";
+    robot.release().step(3);
+    EXPECT_EQ(server.requests<USER_RockRequest>().size(), 1U) << "the tap collects, it does not shake again";
+    robot.waitFor(kWon);
+}
+
+TEST_F(MoneyTreeJourney, ATapActsOnTheFaceThatItBeganOn) {
+    enter(2);
+    openTree();
+    robot.tap("摇一摇").waitFor("立即收取").wait(0.5);
+    // The rain runs out while the finger is down on collect: the face turns to shake, and the tap is spent.
+    robot.press(middleOf(robot.find("立即收取"))).waitFor("摇一摇", kRain);
+    robot.release().step(3);
+    EXPECT_EQ(server.requests<USER_RockRequest>().size(), 1U);
+    robot.waitUntilGone(kWon, 3).tap("摇一摇").waitFor("立即收取");
+    EXPECT_EQ(server.requests<USER_RockRequest>().size(), 2U);
+}
+
 TEST_F(MoneyTreeJourney, TooLittlePremiumForAShakeSendsNothing) {
     enter(2, 1);
     openTree();

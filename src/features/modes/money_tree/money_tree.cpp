@@ -37,6 +37,20 @@ int& rainTicks() {
 
 class TreeGrid : public QWidget, public GridNode {};
 
+/// Tells when a press is taken, before its click, which may come after the face has changed.
+class ShakeButton : public QButton {
+public:
+    using QButton::QButton;
+
+    bool onTouchBegan(const Touch& touch) override {
+        if (!QButton::onTouchBegan(touch)) return false;
+        onPressed();
+        return true;
+    }
+
+    Callback<> onPressed;
+};
+
 /// The word on a shake's luck, in percent; none for 0.
 std::string_view commentFor(int luck) {
     if (luck == 0) return {};
@@ -83,11 +97,17 @@ void MoneyTree::buildTree() {
     imageView_ = grid.add<QImage>(Resource::RES_MONEYTREE_TREE)
                      .scale(kTreeScale)
                      .at(w() / 2, border().bottom + rootHeight * 0.7f, ANCHOR_BOTTOMCENTER);
-    auto& button = add<QButton>(Resource::RES_LOGIN_BTN, strings::moneytree_shake, ButtonOptions{.title = heading(28)})
-                       .scale(kButtonScale)
-                       .z(5)
-                       .at(w() / 2, kPickerY);
-    button.onClicked = [this] { press(); };
+    auto& button =
+        add<ShakeButton>(Resource::RES_LOGIN_BTN, strings::moneytree_shake, ButtonOptions{.title = heading(28)})
+            .scale(kButtonScale)
+            .z(5)
+            .at(w() / 2, kPickerY);
+    button.onPressed = [this] { pressedMode_ = mode_; };
+    button.onClicked = [this] {
+        // A tap does what the face said when the finger came down; one whose face has changed since does nothing.
+        const Mode seen = std::exchange(pressedMode_, std::nullopt).value_or(mode_);
+        if (seen == mode_) press();
+    };
     rockOneBtn = button;
 }
 
@@ -319,9 +339,10 @@ void MoneyTree::rockResult() {
 }
 
 void MoneyTree::clearResult() {
-    // Without a reply the shake stays locked until one turns the button to collect.
-    if (!showLayer_ && !money_) return;
-    if (showLayer_) showLayer_->removeFromParent();
+    // Without a result shown the shake stays locked: until a reply turns the button to collect, or, when one has, until
+    // the player collects it.
+    if (!showLayer_) return;
+    showLayer_->removeFromParent();
     unlock();
     refurbishWord();
 }

@@ -65,6 +65,8 @@ private:
     int32_t spareTime_ = 0;
     int temp_ = 5;
     Mode mode_ = Mode::Single;
+    /// The face that the press under way began on.
+    std::optional<Mode> pressedMode_;
     bool locked_ = false;
     std::optional<int32_t> money_;
     std::string gotMessage_;
