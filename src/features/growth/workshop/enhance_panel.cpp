@@ -6,6 +6,8 @@
 
 #include "content/amount.h"
 #include "content/strings.h"
+#include "engine/actions.h"
+#include "engine/ease.h"
 #include "features/growth/workshop/workshop_cells.h"
 #include "model/activity_marks.h"
 #include "model/attribute_names.h"
@@ -177,7 +179,8 @@ void EnhancePanel::setEnhanceInfo() {
     levels.name->setString(strings::enhance_enchantlvl);
     levels.beforeValue->setString(std::to_string(piece_->level));
     levels.afterValue->setString(std::to_string(piece_->level + 1));
-    const size_t shown = std::min<size_t>(piece_->attrAdd.size() > 1 ? 2 : 1, piece_->attrAdd.size());
+    // The information says how many figures change; the piece has the names and the figures now.
+    const size_t shown = std::min<size_t>(info.attrAdd.size() > 1 ? 2 : 1, piece_->attrAdd.size());
     for (size_t index = 0; index < 2; ++index) {
         const AttributeRow& row = enhanceAtrri_[index + 1];
         row.setVisible(index < shown);
@@ -289,7 +292,9 @@ void EnhancePanel::playEnhanceResult(int gain) {
     AudioManager::playEffect(result == workshop::EnhanceResult::Failure ? Resource::RES_SOUND_FAIL
                                                                         : Resource::RES_SOUND_ENHANCE3);
     auto& effect = window_.add<QArmature>(file).z(kEffectZ).at(window_.w() / 2, window_.h() / 2);
-    if (result != workshop::EnhanceResult::Success) effect.scaleTo(kGrowTime, kGrowTo);
+    if (result != workshop::EnhanceResult::Success) {
+        effect.runAction(act::sequence({act::eased(ease::sineOut, act::scaleTo(kGrowTime, kGrowTo)), act::hide()}));
+    }
     effect.playAndRemove([settings = &window_.settings] {
         if (std::exchange(settings->showEnding, false)) Dialog::close();
     });
