@@ -118,9 +118,9 @@ void CompoundPanel::buildButton() {
     if (fill) {
         add<QLabel>(strings::enhance_fillingMaterial, plain(16, COLOR_YELLOWY))
             .at(kWidth - 120, 12, ANCHOR_RIGHTCENTER);
-        add<QTianbiLabel>(fmt::format("{}", std::max(0, equipUpgradeData().makeFlag)))
-            .at(kWidth - 110, 12, ANCHOR_LEFTCENTER);
-    } else if (const VIPLevelInfo* next = vipTables().getNextVipInfo(VIP_ID_MAKEITEM)) {
+        add<QTianbiLabel>(fmt::format("{}", equipUpgradeData().makeFlag)).at(kWidth - 110, 12, ANCHOR_LEFTCENTER);
+    }
+    if (const VIPLevelInfo* next = vipTables().getNextVipInfo(VIP_ID_MAKEITEM)) {
         add<QLabel>(strings::enhance_VIP5Compound(next->vipLevel), plain(16, COLOR_ORANGE))
             .at(kWidth - kEdge, 12, ANCHOR_RIGHTCENTER);
     }
