@@ -1,3 +1,7 @@
+#include "content/resource.h"
+#include "content/strings.h"
+#include "engine/audio.h"
+#include "engine/engine.h"
 #include "features/growth/refining/yuanshen.h"
 #include "model/player.h"
 #include "model/vip_tables.h"
@@ -25,6 +29,9 @@ protected:
     const RefiningData& node(int number) { return player().refingData->everyRefiningData.at(number - 1); }
     const PropertyData& line(int number) { return node(1).everyPropertyData.at(number - 1); }
     Node& lineButton(int number) { return *Yuanshen::inst->linesPanel->attLines.at(number - 1).button; }
+    const AttributeLinesPanel::Row& row(int number) { return Yuanshen::inst->linesPanel->attLines.at(number - 1); }
+
+    static auto plays(std::string_view sound) { return std::ranges::count(engine().audio.recentEffects(), sound); }
 };
 
 TEST_F(RefiningJourney, ANodeGainsAStarAndARerollChangesOnlyTheLinesThatAreNotLocked) {
@@ -88,10 +95,33 @@ TEST_F(RefiningJourney, ARefusedOrLostRerollEndsItsSparksAndAReplyAfterTheWindow
     robot.tap(lineButton(1));
     robot.waitUntil([&] { return line(1).state != PropertyData::kInactive; });
 
+    ASSERT_GT(plays(Resource::RES_SOUND_REFRESH), 0);  // the sounds are heard
+    // A refused activation changes nothing and makes no sound.
+    const auto activations = plays(Resource::RES_SOUND_ENHANCE3);
+    const PropertyData second = line(2);
+    Yuanshen::requstObject = {.role = kPlayerRole, .node = 1, .line = 2};
+    server.push(Refining_ActivateResponse{.result = Refining_ActivateResponse::kRefused});
+    robot.wait(0.3);
+    EXPECT_EQ(plays(Resource::RES_SOUND_ENHANCE3), activations);
+    EXPECT_EQ(line(2).state, second.state);
+
+    // A refused reroll stops its sparks without the burst and the sound of a reroll done.
+    const auto rerolls = plays(Resource::RES_SOUND_REFINING);
     server.refuseNext<Refining_SmeltingRequest>("元神正在调息");
     robot.tap(*Yuanshen::inst->linesPanel->refine).waitFor("元神正在调息");
-    EXPECT_FALSE(Yuanshen::inst->linesPanel->attLines[0].rolling->isEmitting());
+    EXPECT_FALSE(row(1).rolling->isEmitting());
+    EXPECT_FALSE(row(1).finish->isEmitting());
+    EXPECT_EQ(plays(Resource::RES_SOUND_REFINING), rerolls);
     EXPECT_EQ(player().refiningFreeCount, 3);
+
+    // One that times out ends once, and its late reply still lands.
+    server.withholdNext<Refining_SmeltingResponse>();
+    robot.tap(*Yuanshen::inst->linesPanel->refine).wait(0.5);
+    robot.waitFor(strings::sys_waitingOutTime, 31).wait(0.5);
+    EXPECT_FALSE(row(1).rolling->isEmitting());
+    EXPECT_EQ(plays(Resource::RES_SOUND_REFINING), rerolls + 1);
+    server.release();
+    robot.waitUntil([] { return player().refiningFreeCount == 2; });
 
     server.withholdNext<Refining_SmeltingResponse>();
     robot.tap(*Yuanshen::inst->linesPanel->refine).wait(0.5);
@@ -103,7 +133,7 @@ TEST_F(RefiningJourney, ARefusedOrLostRerollEndsItsSparksAndAReplyAfterTheWindow
     EXPECT_FALSE(Yuanshen::inst);
     EXPECT_FALSE(Dialog::state().modal);
     server.release();
-    robot.waitUntil([] { return player().refiningFreeCount == 2; });
+    robot.waitUntil([] { return player().refiningFreeCount == 1; });
 }
 
 }  // namespace

@@ -228,10 +228,10 @@ void AttributeLinesPanel::startRolling() {
     for (Row& row : attLines) row.rolling->resetSystem();
 }
 
-void AttributeLinesPanel::stopRolling() {
+void AttributeLinesPanel::stopRolling(Ending ending) {
     for (Row& row : attLines) {
         row.rolling->stopSystem();
-        row.finish->resetSystem();
+        if (ending == Bursting) row.finish->resetSystem();
     }
 }
 

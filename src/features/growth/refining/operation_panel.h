@@ -53,9 +53,11 @@ public:
 
     /// Redraws the lines of a node, and gives how many are locked.
     int show(RefiningData& node);
-    /// The reroll's sparks start on every line, or stop and burst.
+    enum Ending { Bursting, Quietly };
+
+    /// The reroll's sparks start on every line, or stop, bursting when the reroll is done.
     void startRolling();
-    void stopRolling();
+    void stopRolling(Ending ending = Bursting);
 
     /// A line's activate button, with the line from 1 and its price.
     Callback<int, int32_t> onActivate;

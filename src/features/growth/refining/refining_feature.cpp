@@ -32,7 +32,8 @@ void addReplies(Replies& replies) {
         if (const auto sent = answered<Refining_ActivateRequest>()) sent->reportUses();
         const bool changed = apply(reply, Yuanshen::requstObject);
         Dialog::close();
-        if (changed && Yuanshen::inst) Yuanshen::inst->refreshOperationPanel(Yuanshen::requstObject.node);
+        if (!changed) return;
+        if (Yuanshen::inst) Yuanshen::inst->refreshOperationPanel(Yuanshen::requstObject.node);
         AudioManager::playEffect(Resource::RES_SOUND_ENHANCE3);
     });
     replies.on<Refining_SmeltingResponse>([](const Refining_SmeltingResponse& reply) {

@@ -53,7 +53,8 @@ void Yuanshen::init() {
     linesPanel->onActivate = [this](int line, int32_t price) { activate(line, price); };
     linesPanel->onLocked = [this] { refreshOperationPanel(curRefingID); };
     linesPanel->refine->onClicked = [this] { smelt(); };
-    whenUnanswered<Refining_SmeltingRequest>(*this, [this] { playSmeltingOver(); });
+    // A refused reroll stops its sparks quietly; one that times out ends as a reroll does, by the waiting dialog.
+    whenUnanswered<Refining_SmeltingRequest>(*this, [this] { linesPanel->stopRolling(AttributeLinesPanel::Quietly); });
     isInitFinished_ = true;
     refresh();
 }
@@ -126,8 +127,7 @@ void Yuanshen::sendSmelting() {
     if (!node) return;
     Refining_SmeltingRequest request{.role = roleId(), .node = curRefingID};
     for (size_t i = 0; i < request.lines.size() && i < node->everyPropertyData.size(); ++i) {
-        const bool locked = node->everyPropertyData[i].state != PropertyData::kInactive &&
-                            node->everyPropertyData[i].lock == PropertyData::kLocked;
+        const bool locked = node->everyPropertyData[i].lock == PropertyData::kLocked;
         request.lines[i].lock = locked ? PropertyData::kLocked : PropertyData::kUnlocked;
     }
     const Player& self = player();
@@ -137,12 +137,13 @@ void Yuanshen::sendSmelting() {
         const int32_t pills = entry < self.refingItemCost.size() ? self.refingItemCost[entry] : 0;
         const ItemPtr stack = self.getItemByKind(self.refingItemId);
         const bool paysInPills = stack && stack->count >= pills;
-        if (!paysInPills && self.currency < self.getRefiningCost(lockCount)) return Dialog::showTianbi();
-        uses.push_back(premiumUse("元神刷新", fmt::format("锁定{}个", lockCount), self.getRefiningCost(lockCount)));
+        if (!paysInPills) {
+            if (self.currency < self.getRefiningCost(lockCount)) return Dialog::showTianbi();
+            uses.push_back(premiumUse("元神刷新", fmt::format("锁定{}个", lockCount), self.getRefiningCost(lockCount)));
+        }
     }
     requstObject = {.role = roleId(), .node = curRefingID};
     sendAndWait(request, std::move(uses));
-    // A reroll that is never answered still ends its sparks, if the window is there to show them.
     Dialog::openWaiting(*this, strings::sys_pleaseWaiting, [] {
         if (inst) inst->playSmeltingOver();
     });
