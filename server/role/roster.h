@@ -34,8 +34,9 @@ Role* findRoleAt(Server& server, Seat seat);
 /// A player or a bot.
 const Role* findAnyRole(Server& server, int32_t roleId);
 const Role* findRoleNamed(Server& server, std::string_view name);
-/// Why a name cannot be a role's for what it holds: a blank, or one of the marks that the game's texts use as
-/// separators and markup. Nothing when it can. A new role and a rename go by the same rule.
+/// Why a name cannot be a role's for what it holds: a blank, a control character, one of the marks that the game's
+/// texts use as separators and markup, or nothing visible at all. Nothing when it can. A new role and a rename go by
+/// the same rule.
 std::optional<std::string> forbiddenInName(std::string_view name);
 
 /// The strongest first. They never change.

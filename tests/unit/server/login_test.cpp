@@ -61,6 +61,11 @@ TEST_F(LoginServer, ARoleIsMadeOnlyWithAFreeNameThatFits) {
         {{.name = "a b"}, "角色名不能含有空格或特殊符号"},
         {{.name = "李\u3000白"}, "角色名不能含有空格或特殊符号"},
         {{.name = "<c1>x"}, "角色名不能含有空格或特殊符号"},
+        {{.name = "\u200b\u200d\ufeff"}, "角色名不能含有空格或特殊符号"},  // drawn as nothing
+        {{.name = "\u3164\u2800"}, "角色名不能含有空格或特殊符号"},        // fillers that look blank
+        {{.name = "\x01\x7f"}, "角色名不能含有空格或特殊符号"},
+        {{.name = "甲\u202e乙"}, "角色名不能含有空格或特殊符号"},  // turns the text that follows around
+        {{.name = "\u200f"}, "角色名不能含有空格或特殊符号"},
         {{.name = "小白", .job = 3}, "请选择职业和性别"},
     };
     for (const auto& [request, text] : refusals) EXPECT_EQ(player.send(request, 5).refusal(), text) << text;
