@@ -1,11 +1,13 @@
 #include "protocol/transport.h"
 
+#include <algorithm>
 #include <deque>
 
 #include <asio/connect.hpp>
 #include <asio/executor_work_guard.hpp>
 #include <asio/io_context.hpp>
 #include <asio/ip/tcp.hpp>
+#include <asio/steady_timer.hpp>
 #include <asio/write.hpp>
 
 #include "core/log.h"
@@ -20,6 +22,9 @@ constexpr size_t kReadSize = size_t{64} << 10;
 // Reading pauses here, so that a flood holds up neither a frame nor much memory.
 constexpr size_t kMaxUnreceived = 2 * kMaxFrameSize;
 constexpr size_t kMaxUnsent = 16 * kMaxFrameSize;
+// After a failed accept, the wait before the next try doubles from the first to the longest.
+constexpr std::chrono::milliseconds kFirstAcceptDelay{10};
+constexpr std::chrono::milliseconds kLongestAcceptDelay{1000};
 
 }  // namespace
 
@@ -151,12 +156,23 @@ void Link::close() {
 
 struct Transport::Impl {
     void accept() {
-        isAccepting = true;
         acceptor.async_accept([this](asio::error_code error, tcp::socket socket) {
-            isAccepting = false;
-            if (error) return;
+            if (error == asio::error::operation_aborted) return;
+            if (error) return acceptLater(error);
+            acceptDelay = {};
             accepted.push_back(std::move(socket));
             accept();
+        });
+    }
+
+    /// An accept that fails, most often for want of file descriptors, fails again at once until one is freed; the
+    /// peers wait in the backlog meanwhile.
+    void acceptLater(asio::error_code error) {
+        if (acceptDelay == std::chrono::milliseconds{}) log::info("Cannot take a connection: {}", error.message());
+        acceptDelay = std::clamp(acceptDelay * 2, kFirstAcceptDelay, kLongestAcceptDelay);
+        acceptRetry.expires_after(acceptDelay);
+        acceptRetry.async_wait([this](asio::error_code waited) {
+            if (!waited) accept();
         });
     }
 
@@ -164,7 +180,8 @@ struct Transport::Impl {
     // Without it the context would stop whenever no link is open.
     asio::executor_work_guard<asio::io_context::executor_type> work{context.get_executor()};
     tcp::acceptor acceptor{context};
-    bool isAccepting = false;
+    asio::steady_timer acceptRetry{context};
+    std::chrono::milliseconds acceptDelay{};
     std::deque<tcp::socket> accepted;
 };
 
@@ -185,7 +202,6 @@ uint16_t Transport::listen(uint16_t port) {
 }
 
 std::unique_ptr<Link> Transport::accept() {
-    if (!impl_->isAccepting) impl_->accept();
     if (impl_->accepted.empty()) return nullptr;
     auto link = std::make_shared<Link::Impl>(std::move(impl_->accepted.front()));
     impl_->accepted.pop_front();

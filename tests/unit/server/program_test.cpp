@@ -1,50 +1,15 @@
-#include <csignal>
-#include <cstdio>
 
-#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include "native/base_layer.h"
 #include "protocol/error.h"
+#include "support/server_program.h"
 #include "support/temp_folder.h"
 
 namespace velmoran {
 namespace {
 
 using testing::HasSubstr;
-
-/// The real server program, on a free port.
-class ServerProgram {
-public:
-    explicit ServerProgram(const Path& folder)
-        : output_(popen(fmt::format("echo $$; exec '{}/velmoran-server' --port 0 --data-dir '{}' 2>&1",
-                                    programFolder().string(), folder.string())
-                            .c_str(),
-                        "r")),
-          process_(std::stoi(readLine())),
-          firstLine_(readLine()) {}
-    ~ServerProgram() { stop(); }
-
-    const std::string& firstLine() const { return firstLine_; }
-    uint16_t port() const { return std::stoi(firstLine_.substr(firstLine_.rfind(':') + 1)); }
-
-    /// Gives the wait status.
-    int stop() {
-        if (output_) kill(process_, SIGTERM);
-        return wait();
-    }
-    int wait() { return output_ ? pclose(std::exchange(output_, nullptr)) : -1; }
-
-private:
-    std::string readLine() {
-        std::array<char, 512> line{};
-        return std::fgets(line.data(), line.size(), output_) ? line.data() : "";
-    }
-
-    FILE* output_;
-    pid_t process_;
-    std::string firstLine_;
-};
 
 TEST(ServerProgram, AnswersOnThePortThatItPrintsAndKeepsItsFolderToItself) {
     const TempFolder folder;
