@@ -37,7 +37,10 @@ EditBox::EditBox(Size size, const TextStyle& style) {
         .swallows = true,
     });
     listen(engine().touches.touchBeginning, [this](const Touch& touch) {
-        if (!isHit(touch.point)) endEditing();
+        if (!editing_ || isHit(touch.point)) return;
+        endingByTouch_ = true;
+        endEditing();
+        endingByTouch_ = false;
     });
     whenExiting([this] { endEditing(); });
 }

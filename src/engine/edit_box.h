@@ -30,6 +30,8 @@ public:
     bool isEditing() const { return editing_; }
     void beginEditing();
     void endEditing();
+    /// While the editing ends: whether a touch elsewhere ends it, a touch that goes on to whatever it landed on.
+    bool endingByTouch() const { return endingByTouch_; }
 
     Callback<EditEvent> onEdit;
 
@@ -58,6 +60,7 @@ private:
     int limit_ = 0;
     bool password_ = false;
     bool editing_ = false;
+    bool endingByTouch_ = false;
 
     Handle<Node> window_;
     Handle<Label> label_;

@@ -2,6 +2,8 @@
 
 #include "content/strings.h"
 #include "content/util.h"
+#include "engine/engine.h"
+#include "engine/touch_dispatcher.h"
 #include "ui/dialog.h"
 
 namespace velmoran {
@@ -13,6 +15,9 @@ QEditBox::QEditBox(float width, float height, float fontSize, int maxLength)
         if (event == EditEvent::Began) setPlaceHolder({});
         if (event == EditEvent::Ended) cutToLimit();
     };
+    // Heard after the box's own listener, which ends the editing: a cut by this touch is told until the next one.
+    listen(engine().touches.touchBeginning,
+           [this](const Touch& /*touch*/) { cutByThisTouch_ = std::exchange(cutByTouch_, false); });
 }
 
 void QEditBox::setMaxLength(int maxLength) {
@@ -23,6 +28,7 @@ void QEditBox::setMaxLength(int maxLength) {
 void QEditBox::cutToLimit() {
     if (Util::getStringLength(getText()) <= maxLength_) return;
     setText(Util::getCutString(getText(), maxLength_));
+    cutByTouch_ = endingByTouch();
     if (isOnStage()) Dialog::openErrorMessage(strings::edit_box(maxLength_, maxLength_ / 2));
 }
 

@@ -16,6 +16,9 @@ public:
 
     /// In display width: a wide character counts twice.
     void setMaxLength(int maxLength);
+    /// Whether the touch under way ended the editing and cut the text: what it taps was aimed at the text uncut,
+    /// which the player has not yet seen.
+    bool cutByThisTouch() const { return cutByThisTouch_; }
 
 private:
     // The box's own listener starts the editing.
@@ -24,6 +27,8 @@ private:
     void cutToLimit();
 
     int maxLength_ = 0;
+    bool cutByTouch_ = false;
+    bool cutByThisTouch_ = false;
 };
 
 }  // namespace velmoran

@@ -11,6 +11,7 @@ constexpr float kHeadExcess = 6;
 constexpr float kHeadCropTop = 25;
 constexpr float kHeadCropHeight = 13;
 constexpr float kNameOverlap = 15;
+constexpr float kNameMargin = 4;
 
 constexpr float kLinesInRow = 3.5f;
 constexpr float kLineGap = 1;
@@ -21,10 +22,16 @@ QRoleTabItem::QRoleTabItem(const Figure& figure, std::string_view name, int qual
     // The name lies over the head, where a shadow alone would not set it off.
     const LabelStyle style = plain(FONT_SIZE_PLAIN, Util::getCompNameQualityColor(quality)).outlined(CLR_EDGE, 1);
     roleName = add<QLabel>(name, style.shadowed()).z(1).inside(ANCHOR_BOTTOMCENTER);
+    setName(name);
     roleHead = add<QImage>(figure.head()).at(roleName->x(), roleName->top() - kNameOverlap, ANCHOR_BOTTOMCENTER);
     roleHead->setScale((contentHeight() + kHeadExcess) / roleHead->h());
     roleHead->setTextureRect({{0, kHeadCropTop}, {roleHead->w(), roleHead->h() - kHeadCropHeight}});
     if (onBattle) add<QImage>(Resource::RES_OVER_ON_BATTLE).at(0, h(), ANCHOR_TOPLEFT);
+}
+
+void QRoleTabItem::setName(std::string_view name) {
+    roleName->setString(name);
+    roleName->setScale(std::min(1.0f, (contentWidth() - 2 * kNameMargin) / roleName->w()));
 }
 
 void QRoleTabItem::setFocus(bool focused) {

@@ -12,6 +12,8 @@ public:
     QRoleTabItem(const Figure& figure, std::string_view name, int quality, bool onBattle = false);
 
     void setFocus(bool focused) override;
+    /// Narrows a long name to the tab's width.
+    void setName(std::string_view name);
 
     Handle<QImage> roleHead;
     Handle<QLabel> roleName;

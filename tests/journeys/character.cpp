@@ -154,11 +154,12 @@ TEST_F(CharacterJourney, ARenameCardEndsInANewName) {
     robot.tap("使用").waitFor(Target::of<RenameDialog>());
     robot.type(*RenameDialog::inst->changeNameEdit, "x").pressReturn();
     robot.tap("确 定").waitFor("名字需为2到5个字");
-    robot.type(*RenameDialog::inst->changeNameEdit, "太乙真人").pressReturn().screenshot("rename");
-    robot.tap("确 定").waitFor(Target::containing("确定改名为“太乙真人”吗")).screenshot("rename_price");
+    robot.type(*RenameDialog::inst->changeNameEdit, "太乙救苦尊").pressReturn().screenshot("rename");
+    robot.tap("确 定").waitFor(Target::containing("确定改名为“太乙救苦尊”吗")).screenshot("rename_price");
     robot.tap(Target("确 定").in(Target::of<Confirm>())).waitFor("改名成功");
-    EXPECT_EQ(player().name, "太乙真人");
-    EXPECT_TRUE(robot.sees(Target("太乙真人").in(Target::of<RoleTabs>())));
+    EXPECT_EQ(player().name, "太乙救苦尊");
+    EXPECT_TRUE(robot.sees(Target("太乙救苦尊").in(Target::of<RoleTabs>())));
+    robot.wait(1).screenshot("renamed");
     EXPECT_FALSE(robot.sees(Target::of<RenameDialog>()));
     EXPECT_EQ(player().findAllItemCount(kRenameCard), 1);
 

@@ -431,6 +431,25 @@ TEST_F(LoginJourney, AnUnansweredDieFreesTheScreenAfterHalfAMinute) {
     EXPECT_FALSE(Login::inst->flow.isLoginUserOk);
 }
 
+TEST_F(LoginJourney, ANameCutByTheTapOnEnterIsShownBeforeTheRoleIsMade) {
+    haveAccount("xinren", "new-pass", false);
+    reachButtons();
+    robot.tap(kEnter).waitFor("创建角色").wait(0.5);
+    const std::string toast = strings::edit_box(kMaxRoleNameWidth, kMaxRoleNameWidth / 2);
+
+    // The editing ends by the tap on the enter button itself.
+    robot.type(Target::of<QEditBox>(), "八个汉字的长名字").tap(kEnter).wait(0.5);
+    EXPECT_TRUE(robot.sees(toast));
+    EXPECT_EQ(CreateRole::inst->getRoleName(), "八个汉字");
+    EXPECT_TRUE(server.requests<USER_CreateActorRequest>().empty()) << "the player has not yet seen the cut name";
+    robot.screenshot("name_cut");
+
+    robot.tap(kEnter);
+    waitForScene(SCENE_ID_HOME);
+    EXPECT_EQ(server.lastRequest<USER_CreateActorRequest>().name, "八个汉字");
+    EXPECT_EQ(player().name, "八个汉字");
+}
+
 TEST_F(LoginJourney, ADragTurnsTheCarouselOnceFromTenPixelsAndThreeTurnsComeRoundAgain) {
     haveAccount("xinren", "new-pass", false);
     reachButtons();

@@ -85,7 +85,7 @@ void RoleTabs::buildTabs() {
 void RoleTabs::renameTab(RoleId role) {
     const auto index = Player::getPetIndex(role, order_);
     QRoleTabItem* tab = index ? get<QRoleTabItem>(*index + 1) : nullptr;
-    if (tab) tab->roleName->setString(player().getSelectRole(*index, order_).name);
+    if (tab) tab->setName(player().getSelectRole(*index, order_).name);
 }
 
 void RoleTabs::refreshMarks() {

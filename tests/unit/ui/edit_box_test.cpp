@@ -26,6 +26,26 @@ TEST_F(QEditBoxTest, ATextThatIsTooWideIsCutWithAToastWhenTheEditingEnds) {
     EXPECT_FALSE(robot.sees("名字"));
 }
 
+TEST_F(QEditBoxTest, ACutIsToldToTheTouchThatMadeItAlone) {
+    QEditBox& box = scene().add<QEditBox>(300, QEditBox::STD_HEIGHT, 20, 8).at(300, 100);
+
+    robot.type(box, "一二三四五").press({900, 500});
+    EXPECT_EQ(box.getText(), "一二三四");
+    EXPECT_TRUE(box.cutByThisTouch());
+    robot.release().tapAt({900, 500});
+    EXPECT_FALSE(box.cutByThisTouch()) << "the next touch was aimed at the cut text";
+
+    robot.type(box, "一二三四五").pressReturn();
+    EXPECT_EQ(box.getText(), "一二三四");
+    robot.press({900, 500});
+    EXPECT_FALSE(box.cutByThisTouch()) << "the toast came before this touch";
+    robot.release();
+
+    robot.type(box, "一二三").press({900, 500});
+    EXPECT_FALSE(box.cutByThisTouch()) << "nothing was cut";
+    robot.release();
+}
+
 TEST_F(QEditBoxTest, WhatNoFontCanDrawIsNotTaken) {
     QEditBox& box = scene().add<QEditBox>(300, QEditBox::STD_HEIGHT, 20, 40).at(300, 100);
     robot.type(box, "龙🐉\t王😀ab").pressReturn().wait(0.5);

@@ -83,9 +83,9 @@ void RolePanel::buildSlots() {
 }
 
 void RolePanel::show(const AbstractUnit& role, int vipLevel) {
-    name_->setString(role.name);
     level_->setString(fmt::format("{}{}", role.level, strings::fengshen_series));
     vip_->changeLevel(vipLevel);
+    fitName(role.name);
     stars_->setCount(role.quality);
     guild_->setString(role.guild);
     guildJob_->setString(role.guildJob);
@@ -96,6 +96,15 @@ void RolePanel::show(const AbstractUnit& role, int vipLevel) {
     refreshEquip(role);
     refreshForce(role);
     showFigure(role);
+}
+
+void RolePanel::fitName(std::string_view name) {
+    constexpr float kGap = 6;
+    name_->setString(name);
+    // Centred between the team button, when it shows, and the VIP badge.
+    const float left = teamBtn->isVisible() ? teamBtn->right() : 0;
+    const float halfRoom = std::min(name_->x() - left, vip_->left() - name_->x()) - kGap;
+    name_->setScale(std::min(1.0f, 2 * halfRoom / name_->w()));
 }
 
 void RolePanel::showFigure(const AbstractUnit& role) {

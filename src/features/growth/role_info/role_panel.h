@@ -40,6 +40,7 @@ public:
 
 private:
     void buildSlots();
+    void fitName(std::string_view name);
     void showFigure(const AbstractUnit& role);
 
     Handle<QWidget> roleBg_;

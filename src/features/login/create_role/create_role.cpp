@@ -242,6 +242,8 @@ void CreateRole::onRandomName(const std::string& name) {
 }
 
 void CreateRole::requestCreateActor() {
+    // A name cut by this very tap is shown, with the toast, before a role is made with it.
+    if (nameEditor_->cutByThisTouch()) return;
     Dialog::openWaiting(*this, strings::createrole_requesting);
     sendRequest(USER_CreateActorRequest{.name = getRoleName(), .sex = sex_, .job = static_cast<int8_t>(currJob_)});
 }
