@@ -21,6 +21,7 @@
 #include "ui/edit_box.h"
 #include "ui/list_item.h"
 #include "ui/title_plate.h"
+#include "ui/vip_label.h"
 
 namespace velmoran {
 namespace {
@@ -184,6 +185,8 @@ TEST_F(GuildJourney, TheLeaderAdmitsPublishesKicksAndLeaves) {
     // Those who ask to join wait on the second tab.
     const server::Role& newcomer = server::bots().at(32);
     robot.tap(strings::guild_qunying_leftName3).wait(0.3).screenshot("hall_applicants");
+    EXPECT_EQ(robot.count(Target::of<QVipLabel>().in(kRow)), std::ssize(guildQunyingData().applicantsData))
+        << "each applicant shows a VIP badge, VIP 0 too";
     robot.tap(Target(newcomer.name).in(kRow)).waitFor(kTip).screenshot("hall_applicant_tip");
     robot.tap(strings::tips_agree);
     robot.waitUntil([] { return guildQunyingData().applicantsData.size() == 2; });

@@ -78,7 +78,7 @@ void GuildMemberTable::showApplicants(const std::vector<GuildApplicantsData>& ap
         const float y = row.h() / 2;
         row.add<QLabel>(std::to_string(applicant.level), plain(kTextSize, COLOR_WHITE)).at(w() * kColumns[0] - x0, y);
         row.add<QLabel>(applicant.name, plain(kTextSize, COLOR_YELLOW)).at(w() * kColumns[1] - x0, y);
-        if (applicant.vipLevel > 0) row.add<QVipLabel>(applicant.vipLevel).at(w() * kColumns[2] - x0, y);
+        row.add<QVipLabel>(applicant.vipLevel).at(w() * kColumns[2] - x0, y);
         row.add<QLabel>(applicant.guildApplicantsDate, plain(kTextSize, COLOR_WHITE)).at(w() * kColumns[3] - x0, y);
         row.onClicked = [this, &row, applicant, tapped] {
             list_->setFocusIndex(list_->positionOf(row));
