@@ -136,8 +136,12 @@ struct SkillBoard {
 
 /// The read-only view of another player.
 struct OtherPlayer {
+    /// What the wait for the player says: "reading the player" or the plain wait of any request.
+    enum class Waiting { ReadingPlayer, Plain };
+
     int32_t playerId = 0;
     int vipLevel = 0;
+    Waiting waiting = Waiting::ReadingPlayer;
 };
 /// Asks for the player's guild; with `screenFlags().isClickGuild` the reply opens its scene.
 struct OwnGuild {};

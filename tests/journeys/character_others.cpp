@@ -1,3 +1,4 @@
+#include "content/strings.h"
 #include "features/growth/other_player/other_player.h"
 #include "features/growth/role_info/role_info.h"
 #include "model/player.h"
@@ -33,8 +34,19 @@ protected:
 
 TEST_F(OthersJourney, AnotherPlayersTabsGearRefiningAndFatesAreShownReadOnly) {
     enter();
-    open(route::OtherPlayer{.playerId = kBot, .vipLevel = 7});
-    robot.waitFor(Target::of<NetPlayerInfo>()).wait(1);
+    // The wait says that the player is being read, but for the boards' places, which wait as any request does.
+    using Waiting = route::OtherPlayer::Waiting;
+    for (const auto& [waiting, text] :
+         {std::pair<Waiting, std::string_view>{Waiting::Plain, strings::sys_pleaseWaiting},
+          {Waiting::ReadingPlayer, strings::sys_readNetPlayerInfo}}) {
+        if (NetPlayerInfo::inst) robot.tap(*NetPlayerInfo::inst->backButton).waitUntilGone(Target::of<NetPlayerInfo>());
+        server.withholdNext<USER_LookPlayerInfoResponse>();
+        open(route::OtherPlayer{.playerId = kBot, .vipLevel = 7, .waiting = waiting});
+        robot.wait(0.2);
+        EXPECT_TRUE(robot.sees(text)) << text;
+        server.release();
+        robot.waitFor(Target::of<NetPlayerInfo>()).wait(1);
+    }
     EXPECT_EQ(NetPlayerInfo::inst->roleTab->count(), kTeam);
     EXPECT_TRUE(isUp<route::OtherPlayer>());
     EXPECT_TRUE(robot.sees("剑指苍穹"));
@@ -56,7 +68,7 @@ TEST_F(OthersJourney, AnotherPlayersTabsGearRefiningAndFatesAreShownReadOnly) {
     EXPECT_TRUE(robot.sees(companion.name));
     EXPECT_TRUE(robot.sees(Target(companion.name).in(Target::of<RolePanel>())));
     // Only what the reply brought is shown: nothing was asked of the server but the look.
-    EXPECT_EQ(server.requests<USER_LookPlayerInfoRequest>().size(), 1U);
+    EXPECT_EQ(server.requests<USER_LookPlayerInfoRequest>().size(), 2U);
 
     EXPECT_EQ(shell().anchors.resolve(WIDGET_ID_50).control, NetPlayerInfo::inst->backButton.get());
     robot.tap(*NetPlayerInfo::inst->backButton).waitUntilGone(Target::of<NetPlayerInfo>());

@@ -126,6 +126,17 @@ TEST_F(RankingsJourney, ABoardsEventIsClaimedFromItsBoardOnce) {
     EXPECT_FALSE(robot.sees(Target::of<QPanelText>().in(Target::of<SkyListLayer>()))) << "nor an empty strip";
     openTab("等级榜");
     EXPECT_TRUE(robot.sees(Target::containing("冲榜大礼"))) << "and its own board shows its event again";
+
+    // A state beyond the table: a claim's leaves the look as it was, a board's looks not yet earned; neither claims.
+    server.push(Campaign_AwardResponse{.state = static_cast<PrizeState>(7)});
+    robot.wait(0.3);
+    EXPECT_TRUE(robot.sees(Target(strings::fantastic_receive).in(Target::of<SkyListLayer>())));
+    robot.tap(Target(strings::fantastic_receive).in(Target::of<SkyListLayer>())).waitFor(strings::fantastic_DES2);
+    campaignData().fantasticActive.at(campaignData().activitySkyList.at(1)).activityBtn = 7;
+    openTab("战力榜");
+    openTab("等级榜");
+    robot.tap(Target(strings::fantastic_drawNo).in(Target::of<SkyListLayer>())).wait(0.3);
+    EXPECT_EQ(server.requests<Campaign_AwardRequest>().size(), 1);
 }
 
 TEST_F(RankingsJourney, ATabBeyondTheListOpensTheFirstAndABareReplyKeepsTheTabs) {

@@ -37,6 +37,8 @@ void addRoutes(Routes& routes) {
         if (std::exchange(lookedAtTeam().arrived, false)) return make<NetPlayerInfo>();
         lookedAtTeam().lookNetPlayerVipLevel = route.vipLevel;
         sendAndWait(USER_LookPlayerInfoRequest{.playerId = route.playerId});
+        if (route.waiting == route::OtherPlayer::Waiting::ReadingPlayer)
+            Dialog::openWaiting(strings::sys_readNetPlayerInfo);
         return nullptr;
     });
 }

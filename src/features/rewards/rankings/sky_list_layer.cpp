@@ -52,6 +52,8 @@ std::string valueText(int tab, const MyReadData& row) {
     return std::to_string(row.value);
 }
 
+constexpr int kNotEarned = -1;
+
 struct ClaimLook {
     std::string_view face;
     std::string_view title;
@@ -59,10 +61,15 @@ struct ClaimLook {
 
 /// The claim button's look in a state; none outside the table.
 std::optional<ClaimLook> claimLook(int state) {
-    if (state == -1) return ClaimLook{Resource::RES_BTN_GRAY, strings::fantastic_drawNo};
+    if (state == kNotEarned) return ClaimLook{Resource::RES_BTN_GRAY, strings::fantastic_drawNo};
     if (state == 0 || state == 1) return ClaimLook{Resource::RES_BTN_GREEN, strings::online_award};
     if (state == 2) return ClaimLook{Resource::RES_BTN_GRAY, strings::fantastic_receive};
     return std::nullopt;
+}
+
+void dress(QButton& button, const ClaimLook& look) {
+    button.setPushUpImage(look.face);
+    button.setTitle(look.title);
 }
 
 }  // namespace
@@ -202,7 +209,7 @@ void SkyListLayer::request1(int32_t boardId) {
 }
 
 void SkyListLayer::requestNetPlayerInfo(int32_t playerId, int vipLevel) {
-    open(route::OtherPlayer{.playerId = playerId, .vipLevel = vipLevel});
+    open(route::OtherPlayer{.playerId = playerId, .vipLevel = vipLevel, .waiting = route::OtherPlayer::Waiting::Plain});
 }
 
 void SkyListLayer::showCampaign(int tab) {
@@ -212,15 +219,16 @@ void SkyListLayer::showCampaign(int tab) {
     campaign->setVisible(tied != nullptr);
     // A board without a campaign shows no empty strip under its rows.
     if (Node* strip = campaign->parent()) strip->setVisible(tied != nullptr);
-    if (tied) refreshbtn(tied->activityBtn);
+    if (!tied) return;
+    campaignNum = tied->activityBtn;
+    // A state that the table lacks looks as a press treats it, not yet earned, rather than as the last board's claim.
+    dress(*campaign, claimLook(campaignNum).value_or(*claimLook(kNotEarned)));
 }
 
 void SkyListLayer::refreshbtn(int state) {
-    const std::optional<ClaimLook> look = claimLook(state);
-    if (!campaign || !look) return;
+    if (!campaign) return;
     campaignNum = state;
-    campaign->setPushUpImage(look->face);
-    campaign->setTitle(look->title);
+    if (const std::optional<ClaimLook> look = claimLook(state)) dress(*campaign, *look);
 }
 
 void SkyListLayer::pressClaim() {
