@@ -1,9 +1,11 @@
 #pragma once
 
+#include <chrono>
 #include <map>
 #include <memory>
 #include <typeindex>
 
+#include "core/clock.h"
 #include "protocol/message.h"
 #include "protocol/transport.h"
 
@@ -22,10 +24,22 @@ struct LoginState {
     bool operator==(const LoginState&) const = default;
 };
 
+/// How long a peer may go without sending a whole request, in seconds of the wall clock.
+struct QuietLimits {
+    /// Since the bytes of an unfinished one began to wait, whatever else.
+    Seconds unfinishedRequest = 30;
+    /// Before the account login, as on the login screen.
+    Seconds beforeLogin = 5 * 60;
+    /// The client renews its login by itself when it comes back.
+    Seconds afterLogin = 60 * 60;
+};
+
 /// One client, for as long as its socket is open.
 class Connection : public std::enable_shared_from_this<Connection> {
 public:
-    explicit Connection(std::unique_ptr<wire::Link> link) : link_(std::move(link)) {}
+    using Time = std::chrono::steady_clock::time_point;
+
+    Connection(std::unique_ptr<wire::Link> link, Time now) : link_(std::move(link)), lastRequest_(now) {}
 
     LoginState login;
 
@@ -49,8 +63,17 @@ public:
     wire::Link& link() { return *link_; }
     std::vector<Segment> takeOutbox() { return std::exchange(outbox_, {}); }
 
+    /// Notes a whole request that the server has just taken from the link.
+    void noteRequest(const Segment& request, Time now);
+    /// Whether the peer has sent nothing whole for longer than its limit.
+    bool isQuietPast(const QuietLimits& limits, Time now);
+
 private:
     std::unique_ptr<wire::Link> link_;
+    Time lastRequest_;
+    /// The bytes of the requests taken so far, with their frames.
+    uint64_t takenBytes_ = 0;
+    std::optional<Time> unfinishedSince_;
     std::vector<Segment> outbox_;
     std::map<std::type_index, std::shared_ptr<void>> scratch_;
 };

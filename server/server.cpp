@@ -10,6 +10,9 @@ namespace {
 
 // How late a timer may run.
 constexpr std::chrono::milliseconds kLongestSleep{50};
+// Enough for every client that a player may start, and few enough that peers which only hold connections open hold
+// little memory.
+constexpr size_t kMostConnections = 32;
 
 bool isServedAt(MainType module, int32_t destId) {
     if (const auto service = serviceOf(module)) return destId == service;
@@ -63,11 +66,17 @@ Connection* Server::findRole(int32_t roleId) const {
 
 void Server::poll() {
     transport_.poll();
-    while (auto link = transport_.accept()) connections_.push_back(std::make_shared<Connection>(std::move(link)));
+    while (auto link = transport_.accept()) admit(std::move(link));
 
+    const auto now = std::chrono::steady_clock::now();
     for (const auto& connection : connections_) {
         while (const auto request = connection->link().receive()) {
+            connection->noteRequest(*request, now);
             if (!admitsRequest || admitsRequest(*connection, *request)) answer(*connection, *request);
+        }
+        if (connection->isQuietPast(options.quietLimits, now)) {
+            log::info("Closing a connection that has sent nothing whole for too long");
+            connection->link().close();
         }
     }
     std::erase_if(connections_, [](const auto& each) { return each->link().state() == wire::Link::State::Closed; });
@@ -85,6 +94,17 @@ void Server::answer(Connection& connection, const Segment& request) {
     runOrRefuse(call, [&](Call&) { dispatch(call, request); });
     store.save();
     flush();
+}
+
+void Server::admit(std::unique_ptr<wire::Link> link) {
+    const bool isFull = connections_.size() >= kMostConnections;
+    if (isFull && !std::exchange(isTurningAway_, true)) {
+        log::info("Turning connections away while {} are open", connections_.size());
+    }
+    isTurningAway_ = isFull;
+    // A link that is turned away closes as it goes.
+    if (!isFull)
+        connections_.push_back(std::make_shared<Connection>(std::move(link), std::chrono::steady_clock::now()));
 }
 
 void Server::addHandler(MessageId id, Handler handler) {

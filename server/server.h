@@ -50,6 +50,7 @@ struct ServerOptions {
     bool veteran = false;
     /// Hashes passwords at the least cost, for tests.
     bool cheapHashes = false;
+    QuietLimits quietLimits;
 };
 
 /// The local stand-in for the account centre, the server list and the game servers. Features give it its handlers.
@@ -109,6 +110,8 @@ private:
         std::function<bool(Call&, const Segment&)> run;
     };
 
+    /// Takes a new connection, unless so many are open that another would crowd out those who play.
+    void admit(std::unique_ptr<wire::Link> link);
     void addHandler(MessageId id, Handler handler);
     void dispatch(Call& call, const Segment& request);
     void flush();
@@ -117,6 +120,7 @@ private:
     wire::Transport transport_;
     uint16_t port_;
     std::vector<std::shared_ptr<Connection>> connections_;
+    bool isTurningAway_ = false;
 };
 
 template <class T>

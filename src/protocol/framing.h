@@ -11,6 +11,10 @@ inline constexpr size_t kMaxFrameSize = size_t{1} << 20;
 
 /// The segment with its length in front. Throws `WireError` when it is too large.
 Bytes frameOf(const Segment& segment);
+/// The bytes of the segment's frame, its length in front included.
+inline size_t frameSizeOf(const Segment& segment) {
+    return sizeof(uint32_t) + HEAD_SIZE + segment.getPayload().size();
+}
 
 /// Gathers the bytes of a connection, however they were split, and cuts them into segments.
 class FrameReader {

@@ -76,10 +76,12 @@ TestServer::~TestServer() {
 }
 
 void TestServer::start() {
-    server_.emplace(
-        server::ServerOptions{
-            .dataFolder = dataFolder(), .port = port_, .veteran = options_.veteran, .cheapHashes = true},
-        clock);
+    server_.emplace(server::ServerOptions{.dataFolder = dataFolder(),
+                                          .port = port_,
+                                          .veteran = options_.veteran,
+                                          .cheapHashes = true,
+                                          .quietLimits = options_.quietLimits},
+                    clock);
     server_->admitsRequest = [this](auto& connection, auto& request) { return admitRequest(connection, request); };
     server_->admitsReply = [this](auto& connection, auto& reply) { return !withhold(connection, reply, false); };
     options_.features(*server_);

@@ -47,6 +47,7 @@ private:
 
 struct TestServerOptions {
     bool veteran = false;
+    server::QuietLimits quietLimits;
     std::function<void(server::Server&)> features = server::addFeatures;
 };
 

@@ -1,3 +1,4 @@
+#include <cstring>
 #include <list>
 
 #include <gtest/gtest.h>
@@ -21,6 +22,29 @@ Duration timeToAnswer(RawPeer& peer) {
     if (!peer.send(MODULE_ClientLoginRequest{}, kAccountCenterId)) return kPatience;
     if (!peer.receive<MODULE_ClientLoginResponse>(kPatience)) return kPatience;
     return std::chrono::steady_clock::now() - start;
+}
+
+/// The real program, as every player's `run.sh` starts it, with peers that do what no client of the game does.
+class ServerUnderHostilePeers : public testing::Test {
+protected:
+    TempFolder folder;
+    ServerProgram server{folder.path()};
+    RawPeer player{server.port()};
+};
+
+TEST_F(ServerUnderHostilePeers, PeersThatOnlyHoldConnectionsHoldLittleMemory) {
+    ASSERT_LT(timeToAnswer(player), 1s);
+    const size_t before = server.residentBytes();
+    // Each announces the largest frame and sends all of it but its last byte.
+    Bytes frameStart(kMaxFrameSize - 1, 0);
+    const uint32_t announced = kMaxFrameSize;
+    std::memcpy(frameStart.data(), &announced, sizeof announced);
+    std::list<RawPeer> crowd;
+    for (int each = 0; each < 200; ++each) crowd.emplace_back(server.port()).sendBytes(frameStart);
+
+    EXPECT_LT(timeToAnswer(player), 1s);
+    const double grown = static_cast<double>(server.residentBytes() - before) / double(1 << 20);
+    EXPECT_LT(grown, 60);
 }
 
 TEST(ServerOutOfDescriptors, WaitsQuietlyForOneAndAnswersThoseItHas) {

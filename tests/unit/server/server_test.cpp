@@ -1,7 +1,10 @@
+#include <thread>
+
 #include <gtest/gtest.h>
 
 #include "protocol/destinations.h"
 #include "protocol/error.h"
+#include "protocol/framing.h"
 #include "server/server.h"
 #include "support/hex.h"
 #include "support/log_watch.h"
@@ -62,16 +65,16 @@ void addWell(Server& server) {
     server.on<ListRequest>(Needs::Account, [](Call& call, ListRequest) { call.reply(WishResponse{}); });
 }
 
+int totalAfter(Peer& peer, int wishes) {
+    return peer.send(WishRequest{wishes}).received<WishResponse>().value().total;
+}
+
 class LocalServer : public testing::Test {
 protected:
     Peer& logIn(int32_t roleId) {
         Peer& peer = server.addPeer();
         peer.connection().login = {.accountId = 5, .sessionId = 6, .serverId = 2, .roleId = roleId};
         return peer;
-    }
-
-    static int totalAfter(Peer& peer, int wishes) {
-        return peer.send(WishRequest{wishes}).received<WishResponse>().value().total;
     }
 
     int savedTotal() { return Store(server.dataFolder() / "save.json").role<Wishes>(1).total; }
@@ -174,6 +177,41 @@ TEST_F(LocalServer, ATestCanRefuseOrWithholdOneMessage) {
     server.release();
     EXPECT_EQ(player.received<WishResponse>().value().total, 2);
     EXPECT_EQ(server.lastRequest<WishRequest>().count, 2);
+}
+
+TEST_F(LocalServer, TurnsNewConnectionsAwayOnlyWhileItsMostAreOpen) {
+    std::vector<Peer*> crowd;
+    while (server->connections().size() < 32) crowd.push_back(&server.addPeer());
+    EXPECT_EQ(server.addPeer().link().state(), wire::Link::State::Closed);
+
+    crowd.front()->link().close();
+    server.settle();
+    Peer& late = logIn(2);
+    EXPECT_EQ(totalAfter(late, 1), 1);
+    EXPECT_EQ(totalAfter(player, 2), 2);
+}
+
+TEST(LocalServerLimits, LetsGoOfAConnectionThatSendsNothingWholeForLongerThanItsLimit) {
+    TestServer server{
+        {.quietLimits = {.unfinishedRequest = 0.5, .beforeLogin = 2, .afterLogin = 60}, .features = addWell}};
+    Peer& player = server.addPeer();
+    player.connection().login = {.accountId = 5, .sessionId = 6, .serverId = 2, .roleId = 1};
+    Peer& stranger = server.addPeer();
+    Peer& stammerer = server.addPeer();
+    Bytes frame = frameOf(createSegment(WishRequest{1}));
+    frame.pop_back();
+    stammerer.link().sendBytes(frame);
+    server.settle();
+
+    const auto isOpenAfter = [&](std::chrono::milliseconds time, Peer& peer) {
+        std::this_thread::sleep_for(time);
+        server.settle();
+        return peer.link().state() == wire::Link::State::Open;
+    };
+    EXPECT_FALSE(isOpenAfter(std::chrono::milliseconds(1000), stammerer));
+    EXPECT_TRUE(stranger.link().state() == wire::Link::State::Open);
+    EXPECT_FALSE(isOpenAfter(std::chrono::milliseconds(1500), stranger));
+    EXPECT_EQ(totalAfter(player, 2), 2);
 }
 
 }  // namespace
