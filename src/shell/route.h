@@ -140,7 +140,8 @@ struct OtherPlayer {
     enum class Waiting { ReadingPlayer, Plain };
 
     int32_t playerId = 0;
-    int vipLevel = 0;
+    /// None where the one who opens it does not know the level: then none is shown.
+    std::optional<int> vipLevel;
     Waiting waiting = Waiting::ReadingPlayer;
 };
 /// Asks for the player's guild; with `screenFlags().isClickGuild` the reply opens its scene.

@@ -13,6 +13,7 @@
 #include "ui/flip_card.h"
 #include "ui/label.h"
 #include "ui/list_item.h"
+#include "ui/vip_label.h"
 #include "ui/window.h"
 
 namespace velmoran {
@@ -110,6 +111,15 @@ TEST_F(ArenaJourney, WithNoTriesLeftAChallengeSendsNothingButACardStillShowsItsP
 TEST_F(ArenaJourney, TheTopListTheRulesAndALookAtTheLeader) {
     enterHub(veteran());
     openArena();
+    const ArenaChampion& first = doushenData().firstPlayer;
+    const Target statue(arenaFigure(ArenaFigure::Gold, first.sex, first.jobId));
+    const Target badge = Target::of<QVipLabel>().in(Target::of<NetPlayerInfo>());
+    // Until the top list has told his level, none is shown rather than a wrong one.
+    robot.tap(statue).waitFor(Target::of<NetPlayerInfo>()).wait(1);
+    EXPECT_EQ(server.requests<USER_LookPlayerInfoRequest>().back().playerId, first.id);
+    EXPECT_FALSE(robot.sees(badge));
+    robot.tap(Target::of<QButtonClose>().in(Target::of<NetPlayerInfo>())).waitUntilGone(Target::of<NetPlayerInfo>());
+
     robot.tap(strings::doushen_List).waitFor(strings::skylist_doushen).wait(0.8).screenshot("top_list");
     EXPECT_EQ(robot.count(Target::of<QListItem>()), 6) << "six rows are in view";
     robot.tap(Target("剑指苍穹").in(Target::of<QList>())).waitFor(Target::of<NetPlayerInfo>()).wait(1);
@@ -117,6 +127,10 @@ TEST_F(ArenaJourney, TheTopListTheRulesAndALookAtTheLeader) {
     EXPECT_EQ(lookedAtTeam().lookNetPlayerVipLevel, 7);
     robot.tap(Target::of<QButtonClose>().in(Target::of<NetPlayerInfo>()));
     robot.tap(Target::of<QButtonClose>().in(Target::of<QDialog>())).waitUntilGone(Target::of<QDialog>());
+    // The statue's leader is the list's, at the list's level.
+    robot.tap(statue).waitFor(Target::of<NetPlayerInfo>()).wait(1).screenshot("leader");
+    EXPECT_TRUE(robot.sees(Target("VIP7").in(Target::of<NetPlayerInfo>())));
+    robot.tap(Target::of<QButtonClose>().in(Target::of<NetPlayerInfo>())).waitUntilGone(Target::of<NetPlayerInfo>());
 
     robot.tap(strings::doushen_rewardRules).waitFor("极为丰厚").wait(0.8).screenshot("rules");
     EXPECT_TRUE(robot.sees("第10万名以后"));

@@ -56,7 +56,7 @@ void NetPlayerInfo::onEnter() {
 
 void NetPlayerInfo::onExit() {
     QWindow::onExit();
-    lookedAtTeam().lookNetPlayerVipLevel = 0;
+    lookedAtTeam().lookNetPlayerVipLevel.reset();
     if (inst.get() == this) inst = {};
 }
 

@@ -15,7 +15,7 @@ namespace velmoran {
 /// The team of the player last looked at, himself first, and the VIP level to show.
 struct LookedAtTeam {
     std::vector<Pet> netPetList;
-    int lookNetPlayerVipLevel = 0;
+    std::optional<int> lookNetPlayerVipLevel;
     /// The reply has come, and the route is to show it.
     bool arrived = false;
 

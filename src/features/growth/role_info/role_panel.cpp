@@ -82,9 +82,10 @@ void RolePanel::buildSlots() {
     }
 }
 
-void RolePanel::show(const AbstractUnit& role, int vipLevel) {
+void RolePanel::show(const AbstractUnit& role, std::optional<int> vipLevel) {
     level_->setString(fmt::format("{}{}", role.level, strings::fengshen_series));
-    vip_->changeLevel(vipLevel);
+    vip_->changeLevel(vipLevel.value_or(0));
+    vip_->setVisible(vipLevel.has_value());
     fitName(role.name);
     stars_->setCount(role.quality);
     guild_->setString(role.guild);
@@ -103,7 +104,8 @@ void RolePanel::fitName(std::string_view name) {
     name_->setString(name);
     // Centred between the team button, when it shows, and the VIP badge.
     const float left = teamBtn->isVisible() ? teamBtn->right() : 0;
-    const float halfRoom = std::min(name_->x() - left, vip_->left() - name_->x()) - kGap;
+    const float right = vip_->isVisible() ? vip_->left() : kSize.width;
+    const float halfRoom = std::min(name_->x() - left, right - name_->x()) - kGap;
     name_->setScale(std::min(1.0f, 2 * halfRoom / name_->w()));
 }
 

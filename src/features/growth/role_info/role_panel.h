@@ -23,7 +23,8 @@ public:
     RolePanel();
 
     /// Redraws everything for the role. The VIP badge shows `vipLevel` whoever the role is.
-    void show(const AbstractUnit& role, int vipLevel);
+    /// Without a VIP level, no badge.
+    void show(const AbstractUnit& role, std::optional<int> vipLevel);
     /// Redraws only the slots; `putOnPart` plays the put-on effect there once.
     void refreshEquip(const AbstractUnit& role, std::optional<int> putOnPart = {});
     void refreshForce(const AbstractUnit& role);

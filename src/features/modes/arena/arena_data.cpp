@@ -36,6 +36,18 @@ void DoushenData::load(const BATTLE_RankListArenaResponse& reply) {
     firstPlayer = reply.firstPlayer;
 }
 
+void DoushenData::learnVipLevels(const BATTLE_RankListTopTenResponse& list) {
+    vipLevels.clear();
+    for (size_t i = 0; i < std::min(list.ids.size(), list.vipLevels.size()); ++i) {
+        vipLevels[list.ids[i]] = list.vipLevels[i];
+    }
+}
+
+std::optional<int> DoushenData::vipLevelOf(int32_t playerId) const {
+    const auto found = vipLevels.find(playerId);
+    return found == vipLevels.end() ? std::nullopt : std::optional(found->second);
+}
+
 std::string_view arenaFigure(ArenaFigure kind, int8_t sex, int32_t job) {
     using namespace Resource;
     // By kind, then female and male, then job.

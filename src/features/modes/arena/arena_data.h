@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -36,10 +37,14 @@ struct DoushenData {
     std::vector<int32_t> prizeCoin;
     std::vector<int32_t> prizeCredit;
     ArenaChampion firstPlayer;
+    /// The VIP levels that the last top list told, by player: the opponents' lists tell none.
+    std::map<int32_t, int> vipLevels;
 
     /// The opponents' lists are taken as far as the shortest of them reaches.
     void load(const BATTLE_RankListArenaResponse& reply);
     int playerNum() const { return static_cast<int>(opponents.size()); }
+    void learnVipLevels(const BATTLE_RankListTopTenResponse& list);
+    std::optional<int> vipLevelOf(int32_t playerId) const;
 };
 
 inline DoushenData& doushenData() {

@@ -52,6 +52,7 @@ void addArena(Shell& shell) {
     });
     shell.replies.on<BATTLE_ClearArenaCDResponse>(clearedCoolDown);
     shell.replies.on<BATTLE_RankListTopTenResponse>([](const BATTLE_RankListTopTenResponse& reply) {
+        doushenData().learnVipLevels(reply);
         if (DoushenTemple* arena = DoushenTemple::inst.get()) arena->showDoushenList(reply);
         Dialog::close();
     });

@@ -201,7 +201,9 @@ void DoushenTemple::buildThrone() {
     figure.play(0);
     figure.setEnableTouch(true, true);
     figure.setDefaultEffect();
-    figure.onClicked = [id = first.id] { open(route::OtherPlayer{.playerId = id}); };
+    figure.onClicked = [id = first.id] {
+        open(route::OtherPlayer{.playerId = id, .vipLevel = doushenData().vipLevelOf(id)});
+    };
     throne.add<QLabel>(first.name, heading(20, COLOR_GOLD).outlined()).at(foot.x, throne.h() - 14);
     throne.add<QLabel>("第一名", heading(20).outlined()).at(foot.x, 10);
 }
@@ -220,7 +222,7 @@ void DoushenTemple::tapCard(int index, int32_t playerId) {
     if (ArenaCard* last = frame(row.lastSelectedIndex)) last->setfocus(false);
     if (ArenaCard* card = frame(index)) card->setfocus(true);
     row.lastSelectedIndex = index;
-    open(route::OtherPlayer{.playerId = playerId});
+    open(route::OtherPlayer{.playerId = playerId, .vipLevel = doushenData().vipLevelOf(playerId)});
 }
 
 void DoushenTemple::challenge(int index, int32_t playerId) {
