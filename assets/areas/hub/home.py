@@ -6,12 +6,13 @@ whose recipe puts its base at the picture's foot stands on the lawn, which lies 
 
 import random
 
+from areas.common.currencies import COPPER
 from builder.catalogue import backdrop, picture
 from builder.tables import path_of
 from parts.icons import icon
 from parts.lettering import lettered
 from parts.light import glow, ground_shadow, rays, ring, sparkles
-from parts.objects import blossom, bun, coins, crystal, fitted, flame, gem, peach
+from parts.objects import blossom, bun, coins, fitted, flame, gem, ingot, peach
 from parts.ornament import bar_fill, bar_track, disc, gilded, medallion, panel, plaque, stud
 from parts.palette import CREAM, GILT, GOLD, INK, finish, tones
 from parts.scenery import (
@@ -243,7 +244,9 @@ def plus_button(width, height, pressed=False):
 
 
 def amount_icon(width, height, kind):
-    return fitted(width, height, {"bun": bun, "premium": crystal, "copper": coins}[kind])
+    """The currencies as every other screen draws them."""
+    drawing, *colour = {"bun": (bun,), "premium": (ingot,), "copper": (coins, COPPER)}[kind]
+    return fitted(width, height, drawing, *colour)
 
 
 # The bottom strip.
