@@ -41,11 +41,15 @@ EliteDay& eliteDay(Call& call) {
     return state;
 }
 
-std::vector<std::string> enemyNames(const StageRow& stage, PackedProgress fight) {
+/// Everyone whom the stage's fights bring, in the order met: the stage's picture on the map is its last fight's
+/// leader, whom the window names too from the first fight on.
+std::vector<std::string> enemyNames(const StageRow& stage) {
     std::vector<std::string> names;
-    for (const int32_t enemy : stage.fights.at(std::clamp(getProgressId(fight), 1, kFightsPerStage) - 1)) {
-        const std::string& name = gameData().enemy(enemy).name;
-        if (std::ranges::find(names, name) == names.end()) names.push_back(name);
+    for (const std::vector<int32_t>& fight : stage.fights) {
+        for (const int32_t enemy : fight) {
+            const std::string& name = gameData().enemy(enemy).name;
+            if (std::ranges::find(names, name) == names.end()) names.push_back(name);
+        }
     }
     return names;
 }
@@ -66,7 +70,7 @@ void openStage(Call& call, const BATTLE_OpenInstanceUIRequest& request) {
                                              .levelMin = int16_t(stage->level),
                                              .levelMax = int16_t(stage->level + kLevelSpread),
                                              .tip = stage->desc,
-                                             .enemys = enemyNames(*stage, request.fight),
+                                             .enemys = enemyNames(*stage),
                                              .autoBattleTimes = kMostSweeps,
                                              .BattleTimes = kMostSweeps});
 }
@@ -87,7 +91,7 @@ BATTLE_OpenEliteInstUIResponse eliteWindow(Call& call, PackedProgress fight, con
                                          .tip = stage.desc,
                                          .levelMin = int16_t(stage.level),
                                          .levelMax = int16_t(stage.level + kLevelSpread),
-                                         .enemys = enemyNames(stage, fight)};
+                                         .enemys = enemyNames(stage)};
     for (const Drop& drop : stage.drops) reply.items.push_back(showItems({.items = {{drop.id}}}).back());
     return reply;
 }

@@ -82,6 +82,7 @@ TEST_F(StoryJourney, AWonFightPassesOneMoreFightForFiveStamina) {
 
     robot.tap(Resource::RES_STAGE_ICON_PRE(55)).waitFor("副本信息").wait(0.5);
     EXPECT_TRUE(robot.sees("推荐等级3-5"));
+    EXPECT_TRUE(robot.sees("黄巾弓手")) << "the leader on the map is named before his own fight";
     robot.screenshot("stage_window");
     robot.tap("讨  伐");
     const PackedProgress fight = packProgress(1, 3, 1);
