@@ -219,7 +219,8 @@ struct IOS_CHARGE_GetFirstChargeAwardResponse {
 /// Whether the hub offers the first top-up's gift.
 struct IOS_Fir_Pay {
     static constexpr MessageId id = Protocol::IOS_Fir_Pay;
-    int8_t state = 1;
+    static constexpr int8_t kOffered = 1;  // the hub offers the first-recharge reward
+    int8_t state = kOffered;
 
     void fields(auto& io) { io(state); }
 };

@@ -175,6 +175,12 @@ protected:
 TEST_F(FirstRechargeJourney, TheRewardIsClaimedAndItsPanelAndIconGo) {
     enterHub(veteran());
     ASSERT_TRUE(badges().chargeStateForHome);
+    // The hub offers the reward only while the server's state is 1.
+    for (const auto& [state, offered] : {std::pair<int8_t, bool>{2, false}, {1, true}, {0, false}, {1, true}}) {
+        server.push(IOS_Fir_Pay{.state = state});
+        robot.wait(0.3);
+        EXPECT_EQ(robot.sees(Resource::RES_HOME_FIRSTCHONGZHI), offered) << int{state};
+    }
     openPanel();
     robot.screenshot("panel");
     EXPECT_EQ(robot.count(Target::of<PrizeCell>().in(Target::of<FirstFlush>())), FirstFlush::kSlots);

@@ -58,7 +58,7 @@ void FirstFlush::init(std::vector<Prize> gifts, bool claimable, std::string_view
     float right = claimAt.x;
     for (size_t place = 0; place < gifts.size() && place < kSlots; ++place) {
         const bool large = place == kSlots - 1;
-        auto& cell = back.add<PrizeCell>(gifts[place], PrizeCellOptions{.counted = false, .glowing = true})
+        auto& cell = back.add<PrizeCell>(gifts[place], PrizeCellOptions{.counted = false})
                          .scale(large ? kLargeSlot : 1)
                          .at(right, rowY, ANCHOR_RIGHTCENTER);
         right = cell.left() - kSlotGap;

@@ -33,7 +33,7 @@ void takeClaim(const IOS_CHARGE_GetFirstChargeAwardResponse& reply) {
 }
 
 void takeOffer(const IOS_Fir_Pay& push) {
-    badges().chargeStateForHome = push.state != 0;
+    badges().chargeStateForHome = push.state == IOS_Fir_Pay::kOffered;
     signals().badges.emit();
 }
 
