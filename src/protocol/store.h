@@ -31,7 +31,7 @@ struct StoreEntry {
 
     void fields(auto& io) {
         io(id, type, utf(storeIcon), utf(pic), utf(defaultPic), utf(action), utf(defaultAction), model, gapTime,
-           contentLength, fixed(contents, contentLength, utf), utf(hasNew), num, utf(name));
+           contentLength, fixed(contents, contentLength), utf(hasNew), num, utf(name));
     }
 };
 

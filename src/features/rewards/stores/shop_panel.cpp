@@ -99,8 +99,7 @@ void ShopPanel::buildVipProgress() {
                        .z(3)
                        .at(again.right() + 4, lower, ANCHOR_LEFTCENTER);
     auto& coin = add<QImage>(Resource::RES_TIANBI).z(3).at(amount.right() + 4, lower, ANCHOR_LEFTCENTER);
-    auto& reach = add<QLabel>("即可升至", plain(18).outlined()).z(3).at(coin.right() + 4, lower, ANCHOR_LEFTCENTER);
-    add<QVipLabel>(self.vipLevel + 1).z(3).at(reach.right() + 6, lower, ANCHOR_LEFTCENTER);
+    add<QVipLabel>(self.vipLevel + 1).z(3).at(coin.right() + 6, lower, ANCHOR_LEFTCENTER);
 }
 
 void ShopPanel::buildGoods(float top, float bottom) {
