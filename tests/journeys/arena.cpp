@@ -135,6 +135,8 @@ TEST_F(ArenaJourney, TheTopListTheRulesAndALookAtTheLeader) {
     robot.tap(strings::doushen_rewardRules).waitFor("极为丰厚").wait(0.8).screenshot("rules");
     EXPECT_TRUE(robot.sees("第10万名以后"));
     EXPECT_TRUE(robot.sees(strings::doushen_rulePrizeContent(1500, "15万")));
+    robot.tap(Target::of<QButtonClose>().in(Target::of<QDialog>())).waitUntilGone(Target::of<QDialog>());
+    robot.tap(Resource::RES_DOUSHEN_WENHAO).waitFor("极为丰厚");  // the question mark opens them too
 }
 
 TEST_F(ArenaJourney, ARefusedChallengeLeavesTheNextFightAStageFight) {

@@ -69,8 +69,11 @@ void DoushenTemple::init() {
     auto& back = add<QButtonBackToSky>().get();
     back.onClicked = [] { switchToSceneById(SCENE_ID_HOME); };
     auto& rules = add<QButtonNoBorder>(strings::doushen_rewardRules).at(110, sh() - 34);
-    rules.add<QImage>(Resource::RES_DOUSHEN_WENHAO).at(-6, rules.h() / 2, ANCHOR_RIGHTCENTER);
     rules.onClicked = [this] { createRule(); };
+    // The question mark belongs to the button, though it stands beside its face.
+    auto& mark = rules.add<QImage>(Resource::RES_DOUSHEN_WENHAO).at(-6, rules.h() / 2, ANCHOR_RIGHTCENTER);
+    mark.setEnableTouch(true);
+    mark.onClicked = [this] { createRule(); };
     auto& list = add<QButton>(Resource::RES_DOUSHEN_DOUSHENBANG, strings::doushen_List).at(270, sh() - 36);
     list.setDefaultEffect();
     list.onClicked = [] { sendAndWait(BATTLE_RankListTopTenRequest{}); };
