@@ -209,6 +209,7 @@ void SkyListLayer::request1(int32_t boardId) {
 }
 
 void SkyListLayer::requestNetPlayerInfo(int32_t playerId, int vipLevel) {
+    // The boards' window says of each of its requests that it waits as any does, this one included.
     open(route::OtherPlayer{.playerId = playerId, .vipLevel = vipLevel, .waiting = route::OtherPlayer::Waiting::Plain});
 }
 
