@@ -4,6 +4,7 @@
 #include "core/log.h"
 #include "protocol/destinations.h"
 #include "protocol/error.h"
+#include "protocol/framing.h"
 
 namespace velmoran::server {
 namespace {
@@ -13,6 +14,10 @@ constexpr std::chrono::milliseconds kLongestSleep{50};
 // Enough for every client that a player may start, and few enough that peers which only hold connections open hold
 // little memory.
 constexpr size_t kMostConnections = 32;
+// The requests of a connection that one poll answers, so that a peer which floods the server keeps no one waiting.
+constexpr int kRequestsPerPoll = 16;
+// A peer that leaves this much of its answers unread has no more requests read until it catches up.
+constexpr size_t kMostUnread = kMaxFrameSize;
 
 bool isServedAt(MainType module, int32_t destId) {
     if (const auto service = serviceOf(module)) return destId == service;
@@ -69,11 +74,9 @@ void Server::poll() {
     while (auto link = transport_.accept()) admit(std::move(link));
 
     const auto now = std::chrono::steady_clock::now();
+    hasBacklog_ = false;
     for (const auto& connection : connections_) {
-        while (const auto request = connection->link().receive()) {
-            connection->noteRequest(*request, now);
-            if (!admitsRequest || admitsRequest(*connection, *request)) answer(*connection, *request);
-        }
+        take(*connection, now);
         if (connection->isQuietPast(options.quietLimits, now)) {
             log::info("Closing a connection that has sent nothing whole for too long");
             connection->link().close();
@@ -86,7 +89,19 @@ void Server::poll() {
 }
 
 void Server::wait() {
-    transport_.wait(kLongestSleep);
+    transport_.wait(isBusy() ? std::chrono::milliseconds{} : kLongestSleep);
+}
+
+void Server::take(Connection& connection, Connection::Time now) {
+    for (int taken = 0; taken < kRequestsPerPoll; ++taken) {
+        // Its own pace holds back what it sends, and the memory that its answers take stays bounded.
+        if (connection.link().unsentSize() >= kMostUnread) return;
+        const auto request = connection.link().receive();
+        if (!request) return;
+        connection.noteRequest(*request, now);
+        if (!admitsRequest || admitsRequest(connection, *request)) answer(connection, *request);
+    }
+    hasBacklog_ = true;
 }
 
 void Server::answer(Connection& connection, const Segment& request) {

@@ -94,6 +94,8 @@ public:
     void poll();
     /// Sleeps until there may be something to poll for.
     void wait();
+    /// Whether requests that have arrived still wait to be answered, since each poll answers a few of a connection.
+    bool isBusy() const { return hasBacklog_; }
 
     /// Stand between the sockets and the handlers when set: a message passes only if they say so.
     using Gate = std::function<bool(Connection&, const Segment&)>;
@@ -112,6 +114,8 @@ private:
 
     /// Takes a new connection, unless so many are open that another would crowd out those who play.
     void admit(std::unique_ptr<wire::Link> link);
+    /// Answers what this poll allows of the connection's requests.
+    void take(Connection& connection, Connection::Time now);
     void addHandler(MessageId id, Handler handler);
     void dispatch(Call& call, const Segment& request);
     void flush();
@@ -121,6 +125,7 @@ private:
     uint16_t port_;
     std::vector<std::shared_ptr<Connection>> connections_;
     bool isTurningAway_ = false;
+    bool hasBacklog_ = false;
 };
 
 template <class T>

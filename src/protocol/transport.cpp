@@ -118,6 +118,10 @@ Link::Traffic Link::traffic() const {
     return impl_->traffic;
 }
 
+size_t Link::unsentSize() const {
+    return impl_->writing.size() + impl_->waiting.size();
+}
+
 void Link::send(const Segment& segment) {
     try {
         sendBytes(frameOf(segment));

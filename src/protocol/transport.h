@@ -29,6 +29,8 @@ public:
 
     State state() const;
     Traffic traffic() const;
+    /// The bytes sent that the peer has not taken yet.
+    size_t unsentSize() const;
 
     /// Queues the segment on an open link. A peer that lets too much pile up unread loses the connection.
     void send(const Segment& segment);

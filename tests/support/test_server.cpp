@@ -116,7 +116,7 @@ bool TestServer::hasSettled() {
         const auto here = link->traffic(), there = other->link().traffic();
         return here.sent == there.received && here.received == there.sent;
     };
-    return hasCaughtUp(clientLink()) &&
+    return !(server_ && server_->isBusy()) && hasCaughtUp(clientLink()) &&
            std::ranges::all_of(peers_, [&](Peer& peer) { return hasCaughtUp(&peer.link()); }) &&
            open == (server_ ? server_->connections().size() : 0);
 }

@@ -1,3 +1,4 @@
+#include <atomic>
 #include <cstring>
 #include <list>
 
@@ -45,6 +46,45 @@ TEST_F(ServerUnderHostilePeers, PeersThatOnlyHoldConnectionsHoldLittleMemory) {
     EXPECT_LT(timeToAnswer(player), 1s);
     const double grown = static_cast<double>(server.residentBytes() - before) / double(1 << 20);
     EXPECT_LT(grown, 60);
+}
+
+TEST_F(ServerUnderHostilePeers, PeersThatSendAndNeverReadStarveNoOneAndHoldLittleMemory) {
+    ASSERT_LT(timeToAnswer(player), 1s);
+    const size_t before = server.residentBytes();
+    Segment request = createSegment(MODULE_ClientLoginRequest{});
+    request.setDestId(kAccountCenterId);
+    Bytes requests;
+    while (requests.size() < (size_t{256} << 10)) {
+        const Bytes frame = frameOf(request);
+        requests.insert(requests.end(), frame.begin(), frame.end());
+    }
+    std::list<RawPeer> flooders;
+    for (int each = 0; each < 20; ++each) flooders.emplace_back(server.port());
+    std::atomic<bool> isFlooding = true;
+    std::thread flood([&] {
+        // Where each flooder is in the endless row of requests, so that no frame is cut.
+        std::vector<size_t> offsets(flooders.size());
+        while (isFlooding) {
+            size_t sent = 0, index = 0;
+            for (RawPeer& flooder : flooders) {
+                size_t& offset = offsets[index++];
+                const size_t now = flooder.offerBytes(ByteView(requests).subspan(offset));
+                offset = (offset + now) % requests.size();
+                sent += now;
+            }
+            if (sent == 0) std::this_thread::sleep_for(1ms);
+        }
+    });
+
+    Duration longest{};
+    for (const auto end = std::chrono::steady_clock::now() + 3s; std::chrono::steady_clock::now() < end;) {
+        longest = std::max(longest, timeToAnswer(player));
+    }
+    const double grown = static_cast<double>(server.residentBytes() - before) / double(1 << 20);
+    isFlooding = false;
+    flood.join();
+    EXPECT_LT(longest, 500ms);
+    EXPECT_LT(grown, 100);
 }
 
 TEST(ServerOutOfDescriptors, WaitsQuietlyForOneAndAnswersThoseItHas) {
