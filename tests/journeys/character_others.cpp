@@ -72,7 +72,7 @@ TEST_F(OthersJourney, AnotherPlayersTabsGearRefiningAndFatesAreShownReadOnly) {
 
     EXPECT_EQ(shell().anchors.resolve(WIDGET_ID_50).control, NetPlayerInfo::inst->backButton.get());
     robot.tap(*NetPlayerInfo::inst->backButton).waitUntilGone(Target::of<NetPlayerInfo>());
-    EXPECT_EQ(lookedAtTeam().lookNetPlayerVipLevel, 0);
+    EXPECT_FALSE(lookedAtTeam().lookNetPlayerVipLevel) << "the level told for this look goes with it";
 }
 
 // A reply may bring refining data for the first members alone, and a member may lack figures that others have.
