@@ -64,6 +64,7 @@ void ScrollView::jumpTo(Point offset) {
 void ScrollView::setOffset(Point offset) {
     offset_ = offset;
     content_->setPos(-offset.x, h() - content_->h() + offset.y);
+    onScrolled();
 }
 
 void ScrollView::setDraggable(bool draggable) {

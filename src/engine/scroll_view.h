@@ -13,6 +13,7 @@ public:
 
     /// Put what scrolls into this node.
     Node& content() { return *content_; }
+    const Node& content() const { return *content_; }
     /// Never smaller than the view. What is shown stays as far from the content's top left as it was.
     void setContentSize(Size size);
 
@@ -34,6 +35,8 @@ protected:
     /// The mouse wheel turned over it, in notches; up and right are positive.
     virtual void onWheeled(Point notches);
     virtual void update(Seconds elapsed);
+    /// The offset or the content's size has changed.
+    virtual void onScrolled() {}
 
     void setOffset(Point offset);
     Point clamped(Point offset) const;

@@ -25,6 +25,14 @@ public:
         return added;
     }
 
+    /// Appends rows that the list makes only while they are in view or near it, each of the size given, so that a
+    /// long list costs no more than a short one. A row may be made, dropped and made again as the list scrolls; one
+    /// made while it has the focus is given its look by `setFocus` and `onGotFocus`.
+    void addLazy(std::vector<LazyItem> rows) { insertLazyItems(std::move(rows), count()); }
+    void addLazy(Size size, ItemMaker make) { addLazy({{size, std::move(make)}}); }
+    /// `count` rows alike in size; `make` is given each row's position as it was added.
+    void addLazy(int count, Size size, const std::function<Owned<Node>(int position)>& make);
+
     // None of these moves `focusIndex`.
     void insert(Owned<Node> row, int position);
     void remove(int position) { removeItem(position - 1); }
@@ -33,12 +41,12 @@ public:
     void clear() { removeAllItems(); }
 
     int count() const { return itemCount(); }
-    /// Null outside the list, and for a row of another class.
+    /// Null outside the list, for a row of another class, and for a lazy row that is not made at the moment.
     template <class T = QListItem>
     T* get(int position) const {
         return dynamic_cast<T*>(item(position - 1));
     }
-    /// The rows of a class, in order.
+    /// The rows of a class that are made, in order.
     template <class T = QListItem>
     std::vector<T*> getItems() const {
         std::vector<T*> rows;
@@ -49,11 +57,14 @@ public:
     }
     /// 0 for a node that is no row of this list.
     int positionOf(const Node& row) const;
+    /// Whether a row is at least partly in view.
+    bool isInView(int position) const;
     void setMargin(float gap) { setItemsMargin(gap); }
 
     /// 0 until a row has been selected.
     int getFocusIndex() const { return focusIndex_; }
-    /// Selects a row, even the selected one. Without a row there, the old one only loses the look of the focus.
+    /// Selects a row, even the selected one, whether or not it is made. Without a row there, the old one only loses
+    /// the look of the focus.
     void setFocusIndex(int position);
     /// A moment later, brings a row to the bottom of the view, or to its left.
     void scrollTo(int position);
@@ -61,11 +72,14 @@ public:
     /// Given the row's position.
     Callback<int> onSelected;
 
+protected:
+    void onItemMade(Node& row, int index) override;
+
 private:
     // The list's own listener scrolls it; see `setDraggable`.
     using QWidget::setEnableTouch;
     // These count from 0.
-    using ListView::insertItem, ListView::item, ListView::pushItem, ListView::removeItem;
+    using ListView::insertItem, ListView::insertLazyItems, ListView::item, ListView::pushItem, ListView::removeItem;
 
     int focusIndex_ = 0;
 };

@@ -81,6 +81,56 @@ TEST_F(ListTest, ScrollToBringsARowToTheBottomAndSkipsOneThatIsGone) {
     EXPECT_EQ(list.offset(), Point());
 }
 
+TEST_F(ListTest, ALongLazyListMakesOnlyTheRowsNearTheViewAndKeepsItsFocusThroughThem) {
+    constexpr int kRows = 100'000;
+    int made = 0;
+    list.addLazy(kRows, {200, 100}, [&](int position) {
+        ++made;
+        auto row = make<QListItemYellow>(200, 100);
+        row->add<QLabel>(position).centered();
+        row->onGotFocus = [this, position] { events += fmt::format("got {}, ", position); };
+        return row;
+    });
+    const auto madeNow = [&] { return std::ssize(list.getItems()); };
+    ASSERT_EQ(list.count(), kRows);
+    EXPECT_EQ(madeNow(), 0) << "rows are made as the list steps";
+    robot.step();
+    // The view is 250 high: three rows in view, and one more ahead.
+    EXPECT_EQ(madeNow(), 4);
+    EXPECT_EQ(list.content().h(), kRows * 100);
+    robot.tap("2");
+    EXPECT_EQ(std::exchange(events, ""), "got 2, selected 2, ");
+
+    // Far away, the first rows go and the ones in view are made; coming back makes the focused row again, focused.
+    list.scrollTo(kRows);
+    robot.step(2);
+    EXPECT_EQ(list.get(kRows)->worldBounds().bottom(), 100);
+    EXPECT_EQ(list.get(2), nullptr);
+    EXPECT_LE(madeNow(), 8);
+    robot.tap(std::to_string(kRows - 1));
+    EXPECT_EQ(std::exchange(events, ""), fmt::format("got {}, selected {}, ", kRows - 1, kRows - 1));
+    list.setFocusIndex(2);
+    EXPECT_EQ(std::exchange(events, ""), "selected 2, ") << "a row that is not made has no look to change";
+    robot.drag(std::to_string(kRows - 1), {0, 200}).step(2);
+    list.jumpTo({});
+    robot.step();
+    ASSERT_NE(list.get(2), nullptr);
+    EXPECT_TRUE(list.get(2)->isFocused());
+    EXPECT_EQ(events, "got 2, ");
+    EXPECT_LE(madeNow(), 8);
+    EXPECT_LT(made, 40);
+
+    // Rows given made live beside lazy ones, and either kind can go.
+    list.insert(make<QListItemYellow>(200, 100), 1);
+    list.remove(2);
+    EXPECT_EQ(list.count(), kRows);
+    EXPECT_NE(list.get(1), nullptr);
+    EXPECT_TRUE(list.isLazy(1));
+    list.clear();
+    EXPECT_EQ(list.count(), 0);
+    EXPECT_EQ(madeNow(), 0);
+}
+
 TEST_F(ListTest, ATabsHeadStandsLeftExactlyWhileItHasTheFocus) {
     const auto refill = [&] {
         list.clear();
