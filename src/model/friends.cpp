@@ -5,6 +5,18 @@
 #include "core/lookup.h"
 
 namespace velmoran {
+namespace {
+
+void bound(std::vector<Friend>& players) {
+    if (players.size() > Friends::kMaxEntries) players.resize(Friends::kMaxEntries);
+}
+
+}  // namespace
+
+Friends Friends::fromLogin(FriendLists lists) {
+    for (auto* players : {&lists.friends, &lists.friendApply, &lists.ignores}) bound(*players);
+    return {std::move(lists)};
+}
 
 const Friend* Friends::isMyFriend(int32_t id, std::string_view name) const {
     const Friend* byId = findBy(friends, id, &Friend::id);
@@ -36,6 +48,7 @@ std::vector<Friend>& Friends::listOf(FriendList list) {
 }
 
 void Friends::setList(FriendList list, std::vector<Friend> players) {
+    bound(players);
     listOf(list) = std::move(players);
     if (list == FriendList::Friends) sortFriendsList();
     if (list == FriendList::Blocked) {

@@ -10,6 +10,13 @@ namespace velmoran {
 
 /// The player's friends, friend requests and blocked players. A lookup gives null for none.
 struct Friends : FriendLists {
+    /// The players a list keeps, the first that the server sent: far above the capacity of any list, and few enough
+    /// that the sort's passes over them stay quick.
+    static constexpr size_t kMaxEntries = 500;
+
+    /// The lists that come with the login, each cut to `kMaxEntries`, in the server's order.
+    static Friends fromLogin(FriendLists lists);
+
     /// By id, or failing that by name.
     const Friend* isMyFriend(int32_t id, std::string_view name = {}) const;
     const Friend* isApply(int32_t id) const;

@@ -89,7 +89,7 @@ void apply(const USER_PlayerLoginResponse& login, const Segment& segment) {
     loadVipTables(login);
     loadGrowthTables(login);
     gameFunction().loadFunctionItems(login.functions, login.openFunctions);
-    friends() = {login.friendLists};
+    friends() = Friends::fromLogin(login.friendLists);
     badges().showFriendCount = friends().waitingCount();
     globalVar().setGlobalValue("openedGridAmouetGoodsBag", int{player().allNum});
 

@@ -1,5 +1,7 @@
 #include "model/friends.h"
 
+#include <chrono>
+
 #include "content/util.h"
 #include "features/battle/battle.h"
 #include "features/battle/battle_result.h"
@@ -92,6 +94,28 @@ TEST_F(FriendsJourney, AFriendDuelNamesTheBeatenFriendOnAWinGivesAdviceOnALossAn
         waitForScene(SCENE_ID_HOME, kFightPatience);
         EXPECT_EQ(server.lastRequest<friends_pkFriendsRequest>().playerId, bot(5).id);
     }
+}
+
+TEST_F(FriendsJourney, AListOfTwentyThousandIsCutToItsBoundAndMakesOnlyTheRowsInView) {
+    enterHub(veteran());
+    openFriends();
+    // Nearly a whole frame of players; the window froze for most of a minute over them.
+    friends_showFriendsResponse reply{.list = FriendList::Friends};
+    for (int32_t place = 0; place < 20'000; ++place) {
+        reply.players.push_back({.id = 100'000 + place, .name = "f" + std::to_string(place), .level = place % 90});
+    }
+    const auto started = std::chrono::steady_clock::now();
+    server.push(reply);
+    robot.wait(0.1);
+    const std::chrono::duration<double> spent = std::chrono::steady_clock::now() - started;
+    EXPECT_LT(spent.count(), 10) << "a loose guard, for slow builds too";
+    ASSERT_EQ(friends().friends.size(), Friends::kMaxEntries);
+    EXPECT_TRUE(robot.sees(strings::friends_labelMax(int(Friends::kMaxEntries), 30)));
+    EXPECT_LE(robot.count(kRow), 10);
+
+    const Friend& first = friends().friends.front();
+    robot.tap(nameIn(first.name)).waitFor(kTip);
+    EXPECT_TRUE(robot.sees(Target::containing(first.name).in(kTip)));
 }
 
 TEST_F(FriendsJourney, TheSearchFindsByCharactersAndAStrangerByNone) {

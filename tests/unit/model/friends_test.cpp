@@ -1,3 +1,5 @@
+#include <chrono>
+
 #include <gmock/gmock.h>
 
 #include "model/friends.h"
@@ -48,6 +50,27 @@ TEST(Friends, AFriendListIsSortedByTheServersOwnPassesAndTheBlockedAreOffline) {
     lists.processPlayerOnlineNotify({.playerId = 9, .presence = Presence::Offline, .list = FriendList::Friends});
     EXPECT_TRUE(lists.friendApply[0].online());
     EXPECT_EQ(lists.waitingCount(), 1);
+}
+
+TEST(Friends, AListKeepsNoMorePlayersThanItsBoundAndSortsThemQuickly) {
+    // A frame holds twenty thousand; sorting them all took most of a minute.
+    std::vector<Friend> received;
+    for (int32_t id = 1; id <= 20'000; ++id) received.push_back(player(id, id % 90));
+    const auto started = std::chrono::steady_clock::now();
+    Friends lists;
+    for (const FriendList list : {FriendList::Friends, FriendList::Requests, FriendList::Blocked}) {
+        lists.setList(list, received);
+        EXPECT_EQ(lists.listOf(list).size(), Friends::kMaxEntries);
+    }
+    EXPECT_LT(std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count(), 1.0);
+    // The first that the server sent are kept.
+    EXPECT_EQ(lists.friendApply.back().id, int32_t(Friends::kMaxEntries));
+    EXPECT_EQ(lists.friends.front().level, 89);
+
+    const Friends login = Friends::fromLogin({.friends = received, .friendApply = received, .ignores = {}});
+    EXPECT_EQ(login.friends.size(), Friends::kMaxEntries);
+    EXPECT_EQ(login.friends.front().id, 1) << "the login's list is not sorted";
+    EXPECT_EQ(login.friendApply.size(), Friends::kMaxEntries);
 }
 
 }  // namespace

@@ -101,7 +101,9 @@ FriendUI::FriendUI() : QWindow(strings::friends) {
 void FriendUI::refreshFriendInfo(FriendList list, std::optional<std::vector<Friend>> rows) {
     CurrentState = list;
     table_->clear();
-    for (const Friend& other : rows ? *rows : friends().listOf(list)) addRow(other, list);
+    shown_ = rows ? std::move(*rows) : friends().listOf(list);
+    table_->addLazy(int(shown_.size()), {table_->w(), kRowHeight},
+                    [this, list](int position) { return makeRow(size_t(position - 1), list); });
     setBoxHeader(list);
     const bool searching = list == FriendList::Friends;
     searchFrame_->setVisible(searching);
@@ -126,8 +128,10 @@ void FriendUI::refreshLeftList() {
     }
 }
 
-void FriendUI::addRow(const Friend& other, FriendList list) {
-    auto& row = table_->add<QListItemYellow>(table_->w(), kRowHeight);
+Owned<Node> FriendUI::makeRow(size_t index, FriendList list) {
+    auto made = make<QListItemYellow>(table_->w(), kRowHeight);
+    QListItemYellow& row = *made;
+    const Friend& other = shown_.at(index);
     const float y = row.h() / 2;
     const Color grey = COLOR_GRAY;
     const bool online = other.online();
@@ -172,6 +176,7 @@ void FriendUI::addRow(const Friend& other, FriendList list) {
         table_->setFocusIndex(table_->positionOf(row));
         touchRow(other, list);
     };
+    return made;
 }
 
 void FriendUI::touchRow(const Friend& other, FriendList list) {

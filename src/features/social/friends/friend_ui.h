@@ -29,7 +29,7 @@ public:
     void searchFriend(bool shake = true);
 
 private:
-    void addRow(const Friend& other, FriendList list);
+    Owned<Node> makeRow(size_t index, FriendList list);
     void touchRow(const Friend& other, FriendList list);
     void setBoxHeader(FriendList list);
     void refreshLeftList();
@@ -41,6 +41,8 @@ private:
     Handle<QWidget> searchFrame_;
     Handle<QEditBox> search_;
     Handle<QButton> searchButton_;
+    /// The players of the table's rows, which it makes as they scroll into view.
+    std::vector<Friend> shown_;
 };
 
 }  // namespace velmoran
