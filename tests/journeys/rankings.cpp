@@ -1,3 +1,5 @@
+#include <chrono>
+
 #include "content/amount.h"
 #include "features/growth/other_player/other_player.h"
 #include "features/hub/home_layer.h"
@@ -94,6 +96,35 @@ TEST_F(RankingsJourney, ARowOpensItsPlayerAndAChestTellsThePlacesReward) {
     robot.screenshot("place_reward");
     openTab("战力榜");
     EXPECT_FALSE(robot.sees(Resource::RES_SKYLIST_BAOXIANG));
+}
+
+TEST_F(RankingsJourney, ABoardOfTwentyFiveThousandPlacesMakesOnlyTheRowsInViewAndMoreAsItScrolls) {
+    enterHub(veteran());
+    open(route::Rankings{});
+    settle();
+    const TenPlayerData& header = *rankingData().tpd;
+    RANKLIST_RanklistResponse reply{.ranknames = header.ranknames, .rankids = header.rankids};
+    for (int32_t place = 1; place <= 25'000; ++place) {
+        reply.rows.push_back({.playerID = place, .viplevel = 1, .playername = "玩家" + std::to_string(place)});
+    }
+    const auto started = std::chrono::steady_clock::now();
+    // It froze the window for 18 seconds.
+    server.push(reply);
+    robot.wait(0.1);
+    const std::chrono::duration<double> spent = std::chrono::steady_clock::now() - started;
+    EXPECT_LT(spent.count(), 10) << "a loose guard, for slow builds too";
+    EXPECT_TRUE(robot.sees(Target("玩家1").in(rowsOnShow())));
+    EXPECT_LE(robot.count(rowsOnShow()), 12);
+
+    robot.drag(Target("玩家3").in(rowsOnShow()), {0, 600}, 1).wait(1);
+    EXPECT_FALSE(robot.sees(Target("玩家1").in(rowsOnShow())));
+    EXPECT_LE(robot.count(rowsOnShow()), 14);
+    const std::vector<Node*> later = Target::containing("玩家").in(rowsOnShow()).findAll();
+    ASSERT_FALSE(later.empty()) << "places further down are made as they come into view";
+    robot.screenshot("long_board");
+    const std::string name(later.back()->caption());
+    robot.tap(Target(name).in(rowsOnShow())).wait(0.5);
+    EXPECT_EQ(server.lastRequest<USER_LookPlayerInfoRequest>().playerId, std::stoi(name.substr(std::strlen("玩家"))));
 }
 
 TEST_F(RankingsJourney, ABoardsEventIsClaimedFromItsBoardOnce) {

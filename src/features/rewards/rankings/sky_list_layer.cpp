@@ -166,20 +166,25 @@ void SkyListLayer::createContext(int tab) {
     const float strip = campaignData().boardEntry(tab) ? kStrip + kGap : 0;
     const float height = top - area.inner(ANCHOR_BOTTOMLEFT).y - strip;
     auto& rows = area.add<QList>(width, height).at(area.inner(ANCHOR_TOPLEFT).x, top, ANCHOR_TOPLEFT);
-    const std::vector<MyReadData>& shown = rankingData().mrd;
-    for (size_t place = 0; place < shown.size(); ++place) rows.add(createRow(tab, int(place) + 1, shown[place]));
-    rows.onSelected = [this, &rows, tab](int position) {
-        const std::vector<MyReadData>& kept = skyListData[tab];
-        auto* line = rows.get<QListItemLine>(position);
-        if (line && position <= std::ssize(kept)) focusRow(*line, kept[size_t(position - 1)]);
+    // The list keeps the places it was built from, so that a row and its tap always tell of the same player.
+    auto shown = std::make_shared<const std::vector<MyReadData>>(rankingData().mrd);
+    rows.addLazy(int(shown->size()), {width, kRowHeight},
+                 [this, tab, shown](int place) { return createRow(tab, place, (*shown)[size_t(place - 1)]); });
+    rows.onSelected = [this, shown](int position) {
+        if (position >= 1 && position <= std::ssize(*shown)) focusRow((*shown)[size_t(position - 1)]);
     };
     skyListLayerData[tab] = rows;
     initOver = true;
 }
 
-Owned<QListItemLine> SkyListLayer::createRow(int tab, int place, const MyReadData& row) const {
+Owned<QListItemLine> SkyListLayer::createRow(int tab, int place, const MyReadData& row) {
     const float width = board_->contentWidth();
     auto line = make<QListItemLine>(width, kRowHeight);
+    line->onGotFocus = [this, &shown = *line] {
+        if (gotFocus) gotFocus->setVisible(false);
+        shown.onfocus->setVisible(true);
+        gotFocus = shown.onfocus;
+    };
     line->onLostFocus = [&shown = *line] { shown.onfocus->setVisible(false); };
     const auto at = [&](Column c) { return Point{width * kShares[c], kRowHeight / 2}; };
     addPlaceMark(*line, place, at(kPlace));
@@ -197,10 +202,7 @@ Owned<QListItemLine> SkyListLayer::createRow(int tab, int place, const MyReadDat
     return line;
 }
 
-void SkyListLayer::focusRow(QListItemLine& line, const MyReadData& row) {
-    if (gotFocus) gotFocus->setVisible(false);
-    line.onfocus->setVisible(true);
-    gotFocus = line.onfocus;
+void SkyListLayer::focusRow(const MyReadData& row) {
     requestNetPlayerInfo(row.playerID, row.viplevel);
 }
 

@@ -41,8 +41,8 @@ public:
 private:
     void focusTab(int tab);
     void createContext(int tab);
-    Owned<QListItemLine> createRow(int tab, int place, const MyReadData& row) const;
-    void focusRow(QListItemLine& line, const MyReadData& row);
+    Owned<QListItemLine> createRow(int tab, int place, const MyReadData& row);
+    void focusRow(const MyReadData& row);
     void request1(int32_t boardId);
     /// Keeps the VIP level for the view of the player, which the reply opens.
     void requestNetPlayerInfo(int32_t playerId, int vipLevel);
