@@ -1,8 +1,10 @@
 #include "features/social/chat/chat.h"
 
 #include <chrono>
+#include <fstream>
 
 #include "content/res_names.h"
+#include "core/utf8.h"
 #include "features/battle/battle.h"
 #include "features/companions/fates/palace/beauty_palace.h"
 #include "features/growth/other_player/other_player.h"
@@ -67,6 +69,15 @@ std::vector<std::string> hostileLines() {
             "<i-1:-2:-3:-4>[负数]</i>",
             "</c></i></b>",
             ""};
+}
+
+/// What the process holds in memory, in kB.
+long residentKb() {
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);) {
+        if (line.starts_with("VmRSS:")) return std::stol(line.substr(6));
+    }
+    return 0;
 }
 
 class ChatJourney : public Journey {
@@ -188,6 +199,32 @@ TEST_F(ChatJourney, WhileTheWindowIsClosedLinesWaitUntilMoreThanFiftyAreDrawnInt
     robot.tap(strings::chat_heaven).wait(0.5);
     EXPECT_TRUE(robot.sees("第51句"));
     robot.screenshot("chat_flushed");
+}
+
+TEST_F(ChatJourney, AFloodOfLongLinesKeepsOnlyTheNewestAndMakesOnlyTheRowsInView) {
+    enterHub(veteran());
+    const long before = residentKb();
+    std::string words;
+    while (decodeUtf8(words).size() < 1300) words += "说个没完";
+    for (int line = 1; line <= 2000; ++line) botSays("第" + std::to_string(line) + "句" + words);
+    // They took 600 MB, kept in the cache and drawn into the closed window, and the hub's strip over and over.
+    EXPECT_LT(residentKb() - before, 150 * 1024);
+    EXPECT_EQ(chat().cache().size(), size_t(Chat::kKeptLines));
+    EXPECT_LE(chat().getAddMsg(CHANNEL_WORLD).size(), size_t(Chat::kKeptLines));
+    EXPECT_EQ(chat().cache().back().chatMsg, "第2000句" + words);
+
+    openChat();
+    robot.tap(strings::chat_heaven).wait(0.5);
+    // The list is scrolled to the end of the newest line.
+    const std::vector<Node*> rows = Target::of<ChatRow>().findAll();
+    const auto newest = std::ranges::find_if(
+        rows, [](Node* row) { return dynamic_cast<ChatRow&>(*row).tempChat().chatMsg.starts_with("第2000句"); });
+    ASSERT_NE(newest, rows.end());
+    const auto* tab = dynamic_cast<const QList*>((*newest)->parent()->parent());
+    ASSERT_NE(tab, nullptr);
+    EXPECT_EQ(tab->count(), Chat::kKeptLines);
+    EXPECT_LE(robot.count(Target::of<ChatRow>()), 10);
+    robot.screenshot("chat_flood");
 }
 
 TEST_F(ChatJourney, TheHubAndThePalaceCountWhispersOnTheirChatButtonsUntilThePrivateTabOpens) {

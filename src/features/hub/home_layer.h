@@ -67,6 +67,7 @@ public:
     void refreshRoleLevel();
     void refreshFriendIconState();
     void refreshBountyIconState();
+    /// The chat strip, built afresh once a frame at most, however many lines come within one.
     void refreshChatInfo();
     /// The badges that plain state of other features gives.
     void refreshBadges();
@@ -125,11 +126,13 @@ private:
     /// Builds and opens the login notice, once it can be read; says whether it did.
     bool showNotice();
     void openOnEntry();
+    void buildChatInfo();
 
     Handle<QWidget> functionContainer;
     Handle<QWidget> iconContainer;
     Handle<QWidget> chatBg;
     Handle<QWidget> touchLayer;
+    Timer chatInfoDue_;
     Handle<QLabel> onlineTime;
     Timer entry;
     /// The gift's due time that `onlineTime` counts down to; a sync that moves it restarts the label.

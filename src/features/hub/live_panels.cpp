@@ -66,6 +66,10 @@ void HomeLayer::refreshBadges() {
 }
 
 void HomeLayer::refreshChatInfo() {
+    if (!chatInfoDue_.running()) chatInfoDue_ = scheduleFuncOnce([this] { buildChatInfo(); }, 0);
+}
+
+void HomeLayer::buildChatInfo() {
     if (touchLayer) touchLayer->removeFromParent();
     const float width = chatBg->w() / 2 - 100;
     auto& area = chatBg->add<QWidget>(width, chatBg->h()).z(10000).at(chatIcon->w() + 5, 0, ANCHOR_BOTTOMLEFT);

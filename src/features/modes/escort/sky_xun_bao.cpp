@@ -284,6 +284,10 @@ void SkyXunBao::rob(int position) {
 }
 
 void SkyXunBao::refreshChatInfo() {
+    if (!chatInfoDue_.running()) chatInfoDue_ = scheduleFuncOnce([this] { buildChatInfo(); }, 0);
+}
+
+void SkyXunBao::buildChatInfo() {
     if (!bgImg_) return;
     if (touchLayer_) touchLayer_->removeFromParent();
     const float width = (sw() - sw() * kCentreShare) / 2 - 20;

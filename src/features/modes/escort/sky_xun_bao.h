@@ -39,6 +39,7 @@ public:
     void dropCarriers();
     /// The carriers and the counters, from the board's record.
     void yunBaoRefurbish();
+    /// The chat strip, built afresh once a frame at most, however many lines come within one.
     void refreshChatInfo();
     /// News lines: they are kept for every later board too.
     void setChatMsg(const std::vector<std::string>& lines);
@@ -52,6 +53,7 @@ protected:
     void onCleanup() override;
 
 private:
+    void buildChatInfo();
     void buildStrip();
     void buildButtons();
     void initBaoWu();
@@ -76,6 +78,7 @@ private:
     Handle<QLabel> daJieNum_;
     Handle<QLabel> yunBaoTime_;
     Handle<QWidget> touchLayer_;
+    Timer chatInfoDue_;
     Handle<QWidget> rightLayer_;
     Handle<PurseLabel> tianbi_;
     Handle<PurseLabel> tongbi_;

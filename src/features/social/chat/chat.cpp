@@ -65,6 +65,11 @@ CHANNEL_Chat bounded(CHANNEL_Chat line) {
     return line;
 }
 
+/// Lets go of the oldest lines beyond what is kept.
+void keepNewest(std::vector<ChatData>& lines) {
+    if (std::ssize(lines) > Chat::kKeptLines) lines.erase(lines.begin(), lines.end() - Chat::kKeptLines);
+}
+
 bool isHubUp() {
     return isUp<route::Home>() && !isUp<route::Battle>();
 }
@@ -110,6 +115,7 @@ void Chat::recvChatMsg(const CHANNEL_Chat& received) {
     if (line.channel >= 0) {
         ChatData data = ChatData::createPrivateChat(line);
         addPrivateMsg.push_back(data);
+        keepNewest(addPrivateMsg);
         addMsg(std::move(data));
         ++privateChanelCount;
         if (!isOpenChat) ++anLookPirvateCount;
@@ -122,10 +128,12 @@ void Chat::recvChatMsg(const CHANNEL_Chat& received) {
     } else if (line.channel == CHANNEL_WORLD) {
         ++worldChanelCount;
         addWorldMsg.push_back(ChatData::createWorldChat(line));
+        keepNewest(addWorldMsg);
         addMsg(addWorldMsg.back());
     } else if (line.channel == CHANNEL_GUILD) {
         ++guildChanelCount;
         addGuildMsg.push_back(ChatData::createGuildChat(line));
+        keepNewest(addGuildMsg);
         addMsg(addGuildMsg.back());
     }
     // A channel without a kind of line adds no row.
@@ -148,7 +156,9 @@ void Chat::addMsg(std::optional<ChatData> line) {
     if (!line || shell().holds.isHeld(Hold::ChatLines)) return;
     if (line->channel == CHANNEL_NEWS) return Dialog::showRtoLString(line->chatMsg);
     addAllMsg.push_back(*line);
+    keepNewest(addAllMsg);
     msgCache.push_back(std::move(*line));
+    keepNewest(msgCache);
 }
 
 std::vector<ChatData>& Chat::getAddMsg(int32_t channel) {

@@ -54,6 +54,9 @@ struct ChatData {
 class Chat {
 public:
     static constexpr int kFlushLimit = 50;
+    /// The newest lines that the cache, each list of lines still to draw and each tab of the window keep; older
+    /// ones are let go.
+    static constexpr int kKeptLines = 200;
 
     void recvChatMsg(const CHANNEL_Chat& received);
     /// A line of the system channel, such as a gain's text.

@@ -21,6 +21,7 @@ namespace {
 constexpr float kTitleHeight = 30;
 constexpr float kBorder = 8;
 constexpr float kGap = 4;
+constexpr float kContentTop = kTitleHeight + kGap;
 constexpr Color kMaleName{43, 255, 255};
 constexpr Color kFemaleName{249, 128, 255};
 
@@ -61,9 +62,13 @@ void openLink(const ChatSegment& link, Node& parent) {
 
 }  // namespace
 
-ChatRow::ChatRow(const ChatData& line, float width) : QListItem(Size{width, kTitleHeight}), line_(line) {
+float ChatRow::heightOf(const ChatData& line, float width) {
+    return kContentTop + layoutChat(parseChatText(line.chatMsg), width - 2 * kBorder, metrics()).height() + kBorder;
+}
+
+ChatRow::ChatRow(const ChatData& line, float width, bool askLinks) : QListItem(Size{width, kTitleHeight}), line_(line) {
     addTitle();
-    addContent(kTitleHeight + kGap);
+    addContent(askLinks);
 }
 
 void ChatRow::addTitle() {
@@ -94,7 +99,8 @@ void ChatRow::addTitle() {
     add<QLabel>(line_.msgTime, plain(kFontSize - 2, line_.ftClr)).at(w() - kBorder, y, ANCHOR_RIGHTCENTER);
 }
 
-void ChatRow::addContent(float top) {
+void ChatRow::addContent(bool askLinks) {
+    const float top = kContentTop;
     const float width = w() - 2 * kBorder;
     const std::vector<ChatSegment> segments = parseChatText(line_.chatMsg);
     const ChatLayout layout = layoutChat(segments, width, metrics());
@@ -120,7 +126,7 @@ void ChatRow::addContent(float top) {
                 break;
             }
             case Icon: {
-                if (asked.emplace(segment.link, segment.playerId, segment.objectId).second)
+                if (askLinks && asked.emplace(segment.link, segment.playerId, segment.objectId).second)
                     gameItemDownload().sendRequest(linkKindOf(segment.link), segment.playerId, segment.objectId);
                 // A link to a picture that the game does not have keeps its place and its name.
                 if (!TextureCache::exists(getItemResName(segment.icon))) break;

@@ -11,13 +11,17 @@ class ChatRow : public QListItem {
 public:
     static constexpr float kFontSize = 20;
 
-    ChatRow(const ChatData& line, float width);
+    /// A row asks for the details of what its links point at only when `askLinks`: as it is first made.
+    ChatRow(const ChatData& line, float width, bool askLinks = true);
+
+    /// The height of the row of a line, measured without making it.
+    static float heightOf(const ChatData& line, float width);
 
     const ChatData& tempChat() const { return line_; }
 
 private:
     void addTitle();
-    void addContent(float top);
+    void addContent(bool askLinks);
 
     ChatData line_;
 };

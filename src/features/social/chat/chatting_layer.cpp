@@ -173,14 +173,24 @@ QList& ChattingLayer::getChannelList() {
 void ChattingLayer::addChatMessage() {
     std::vector<ChatData>& waiting = chat().getAddMsg(selectChanel);
     QList& list = getChannelList();
-    for (const ChatData& line : waiting) {
-        ChatRow& row = list.add<ChatRow>(line, list.w());
-        row.onClicked = [this, &row] {
-            if (QList* owner = dynamic_cast<QList*>(row.parent()->parent()))
-                owner->setFocusIndex(owner->positionOf(row));
-            touchRow(row.tempChat());
-        };
+    // Rows are made as they come into view, and a tab keeps the newest lines only.
+    const size_t kept = std::min(waiting.size(), size_t(Chat::kKeptLines));
+    std::vector<LazyItem> rows;
+    rows.reserve(kept);
+    for (auto line = waiting.end() - std::ptrdiff_t(kept); line != waiting.end(); ++line) {
+        const float width = list.w();
+        rows.push_back({{width, ChatRow::heightOf(*line, width)}, [this, said = *line, width, first = true]() mutable {
+                            auto row = make<ChatRow>(said, width, std::exchange(first, false));
+                            row->onClicked = [this, &row = *row] {
+                                if (QList* owner = dynamic_cast<QList*>(row.parent()->parent()))
+                                    owner->setFocusIndex(owner->positionOf(row));
+                                touchRow(row.tempChat());
+                            };
+                            return row;
+                        }});
     }
+    list.addLazy(std::move(rows));
+    for (int over = list.count() - Chat::kKeptLines; over > 0; --over) list.removeFirst();
     if (!waiting.empty()) list.scrollTo(list.count());
     chat().clearAddMsg(selectChanel);
 }
