@@ -1,9 +1,12 @@
 #include "protocol/mail.h"
 
+#include <chrono>
+
 #include "features/social/mail/information_layer.h"
 #include "features/social/mail/message.h"
 #include "model/badges.h"
 #include "model/player.h"
+#include "protocol/chat.h"
 #include "support/journey.h"
 #include "ui/dialog.h"
 #include "ui/list_item.h"
@@ -57,6 +60,7 @@ TEST_F(MailJourney, EverySyncRedrawsTheTabShownSoThatAClaimGoesToTheRowSeen) {
             {.prizeType = PlayerPrize::PRIZE_EVERYDAY_TYPE_COIN, .prizeTitle = title, .prizeDesc = "铜钱一袋"});
     }
     server.push(changed);
+    robot.step();
     EXPECT_TRUE(robot.sees("丙等奖励"));
     EXPECT_FALSE(robot.sees("新手礼包"));
 
@@ -64,10 +68,39 @@ TEST_F(MailJourney, EverySyncRedrawsTheTabShownSoThatAClaimGoesToTheRowSeen) {
     robot.tap(Target(strings::information_info).in(Target::of<QTabItem>())).wait(0.3);
     changed.prizes.pop_back();
     server.push(changed);
+    robot.step();
     EXPECT_TRUE(robot.sees(Target::containing("蟠桃会今日")));
     EXPECT_FALSE(robot.sees(strings::information_receive));
     robot.tap(strings::information_rewards).wait(0.3);
     EXPECT_EQ(robot.count(strings::information_receive), 2);
+}
+
+TEST_F(MailJourney, AFloodOfNoticesKeepsTheNewestAndTheBoxMakesOnlyTheRowsInView) {
+    enterHub(veteran());
+    for (int notice = 1; notice <= 1000; ++notice) {
+        server.push(CHANNEL_Chat{.channel = MAIL_MSG, .text = "通知" + std::to_string(notice)});
+    }
+    ASSERT_EQ(message().messageCache.size(), Message::kKeptMessages);
+    EXPECT_EQ(message().messageCache.front().chatMsg, "通知801");
+    EXPECT_EQ(message().messageCache.back().chatMsg, "通知1000");
+
+    USER_SyncPlayerPrize many;
+    // As many as a sync holds.
+    for (int mail = 1; mail <= 127; ++mail) {
+        many.prizes.push_back({.prizeType = PlayerPrize::PRIZE_EVERYDAY_TYPE_COIN,
+                               .prizeTitle = "奖励" + std::to_string(mail),
+                               .prizeDesc = "铜钱一袋"});
+    }
+    server.push(many);
+    const auto started = std::chrono::steady_clock::now();
+    openBox();
+    const std::chrono::duration<double> spent = std::chrono::steady_clock::now() - started;
+    EXPECT_LT(spent.count(), 10) << "a loose guard, for slow builds too";
+    EXPECT_TRUE(robot.sees("奖励1"));
+    EXPECT_LE(robot.count(strings::information_receive), 10);
+    robot.tap(Target(strings::information_info).in(Target::of<QTabItem>())).wait(0.3);
+    EXPECT_TRUE(robot.sees("通知801"));
+    EXPECT_LE(robot.count(Target::of<QListItemYellow>().in(kBox)), 12);
 }
 
 TEST_F(MailJourney, ARefusedClaimClosesItsWaitingDialog) {

@@ -123,37 +123,49 @@ void InformationLayer::createPrizeContext() {
     content_->clear();
     const std::vector<MessageData>& prizes = message().prizeCache;
     const float width = content_->w() - textLeft() - pictureSize(Resource::RES_BTN_GREEN).width - 2 * kBorder;
+    // The rows are made as they come into view.
+    std::vector<LazyItem> rows;
     for (size_t index = 0; index < prizes.size(); ++index) {
         const MessageData& prize = prizes[index];
         const float height = std::max(100.0f, bodyHeight(prize.chatMsg, prize.contentColor, width) + 60);
-        auto& row = content_->add<QListItemYellow>(content_->w(), height);
-        auto& icon =
-            row.add<QImage>(Resource::RES_INFOMATION_MESSAGETYPE(0)).at(kBorder, height / 2, ANCHOR_LEFTCENTER);
-        const float left = icon.right() + 12;
-        row.add<QLabel>(prize.prizeTitle, heading(kTitleSize, COLOR_YELLOW).outlined())
-            .at(left, height - kBorder, ANCHOR_TOPLEFT);
-        makeContext(row.add<QWidget>().at(left, height - 50), prize.chatMsg, kBodySize, prize.contentColor, width);
-        auto& claim =
-            row.add<QButtonGreen>(strings::information_receive).at(row.w() - kBorder, height / 2, ANCHOR_RIGHTCENTER);
-        claim.onClicked = [this, index] {
-            send(USER_PlayerPrizeGetRequest{int32_t(index)});
-            Dialog::openWaiting(*this, strings::infomation_getprize);
-        };
+        rows.push_back({{content_->w(), height}, [this, prize, index, width, height] {
+                            auto row = make<QListItemYellow>(content_->w(), height);
+                            auto& icon = row->add<QImage>(Resource::RES_INFOMATION_MESSAGETYPE(0))
+                                             .at(kBorder, height / 2, ANCHOR_LEFTCENTER);
+                            const float left = icon.right() + 12;
+                            row->add<QLabel>(prize.prizeTitle, heading(kTitleSize, COLOR_YELLOW).outlined())
+                                .at(left, height - kBorder, ANCHOR_TOPLEFT);
+                            makeContext(row->add<QWidget>().at(left, height - 50), prize.chatMsg, kBodySize,
+                                        prize.contentColor, width);
+                            auto& claim = row->add<QButtonGreen>(strings::information_receive)
+                                              .at(row->w() - kBorder, height / 2, ANCHOR_RIGHTCENTER);
+                            claim.onClicked = [this, index] {
+                                send(USER_PlayerPrizeGetRequest{int32_t(index)});
+                                Dialog::openWaiting(*this, strings::infomation_getprize);
+                            };
+                            return row;
+                        }});
     }
+    content_->addLazy(std::move(rows));
 }
 
 void InformationLayer::createMessageContext() {
     content_->clear();
     const float width = content_->w() - textLeft() - kBorder;
+    std::vector<LazyItem> rows;
     for (const MessageData& line : message().messageCache) {
         const float body = bodyHeight(line.chatMsg, std::nullopt, width);
         const float height = std::max(70.0f, body + 2 * kBorder);
-        auto& row = content_->add<QListItemYellow>(content_->w(), height);
-        auto& icon = row.add<QImage>(Resource::RES_INFOMATION_MESSAGETYPE(iconOf(line.sourceType)))
-                         .at(kBorder, height / 2, ANCHOR_LEFTCENTER);
-        makeContext(row.add<QWidget>().at(icon.right() + 12, height - (height - body) / 2), line.chatMsg, kBodySize,
-                    std::nullopt, width);
+        rows.push_back({{content_->w(), height}, [this, line, width, body, height] {
+                            auto row = make<QListItemYellow>(content_->w(), height);
+                            auto& icon = row->add<QImage>(Resource::RES_INFOMATION_MESSAGETYPE(iconOf(line.sourceType)))
+                                             .at(kBorder, height / 2, ANCHOR_LEFTCENTER);
+                            makeContext(row->add<QWidget>().at(icon.right() + 12, height - (height - body) / 2),
+                                        line.chatMsg, kBodySize, std::nullopt, width);
+                            return row;
+                        }});
     }
+    content_->addLazy(std::move(rows));
 }
 
 }  // namespace velmoran

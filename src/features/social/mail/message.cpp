@@ -67,6 +67,7 @@ void Message::syncPlayerPrize(const USER_SyncPlayerPrize& sync) {
 
 void Message::recvMessageInfo(int32_t sourceType, std::string text) {
     messageCache.push_back(MessageData::createMessage(std::move(text), sourceType));
+    if (messageCache.size() > kKeptMessages) messageCache.erase(messageCache.begin());
     ++badges().messageCount;
 }
 

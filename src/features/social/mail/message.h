@@ -24,6 +24,9 @@ struct MessageData {
 /// them in `badges()`. Another role starts with none.
 class Message {
 public:
+    /// The newest system messages kept; older ones are let go.
+    static constexpr size_t kKeptMessages = 200;
+
     /// Replaces the prize mails, and counts the system messages afresh.
     void syncPlayerPrize(const USER_SyncPlayerPrize& sync);
     void recvMessageInfo(int32_t sourceType, std::string text);
