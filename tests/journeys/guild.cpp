@@ -1,3 +1,5 @@
+#include <chrono>
+
 #include "features/social/chat/chat.h"
 #include "features/social/guild/guild_data.h"
 #include "features/social/guild/guild_donate.h"
@@ -112,6 +114,22 @@ TEST_F(GuildJourney, TheListIsCompletedOnceAfterASearchAndItsEnd) {
     EXPECT_EQ(GuildList::inst->rowCount(), GuildList::kFirstRows);
     robot.waitUntil([all] { return GuildList::inst->rowCount() == all; }).wait(3);
     EXPECT_EQ(GuildList::inst->rowCount(), all);
+}
+
+TEST_F(GuildJourney, AListOfFifteenThousandGuildsMakesOnlyTheRowsInView) {
+    enterHub(veteran());
+    openList();
+    Guild_ListResponse many;
+    for (int32_t guild = 1; guild <= 15'000; ++guild) {
+        many.rows.push_back({.id = guild, .name = "g" + std::to_string(guild), .level = 1, .idGuildMaster = guild});
+    }
+    const auto started = std::chrono::steady_clock::now();
+    server.push(many);
+    robot.waitUntil([] { return GuildList::inst->rowCount() == 15'000; }).wait(0.5);
+    const std::chrono::duration<double> spent = std::chrono::steady_clock::now() - started;
+    EXPECT_LT(spent.count(), 10) << "a loose guard, for slow builds too";
+    EXPECT_TRUE(robot.sees(Target("g1").in(kRow)));
+    EXPECT_LE(robot.count(kRow), 12);
 }
 
 TEST_F(GuildJourney, AnApplicationIsMarkedAndABotLeaderTakesThePlayerIn) {

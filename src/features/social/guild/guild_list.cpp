@@ -92,8 +92,7 @@ void GuildList::showGuildList() {
     applyButton_.clear();
     placed_ = 0;
     const std::vector<int> rows = shownRows();
-    const int first = std::min<int>(kFirstRows, std::ssize(rows));
-    for (; placed_ < first; ++placed_) createItem(rows[placed_], placed_ + 1);
+    placeRows(rows, std::min<int>(kFirstRows, std::ssize(rows)));
     if (placed_ == std::ssize(rows)) return;
     // The rest follows once per showing, after a search or its end as after the opening.
     const int showing = ++showing_;
@@ -113,12 +112,27 @@ void GuildList::showGuildList() {
 
 void GuildList::showGuildList1() {
     const std::vector<int> rows = shownRows();
-    for (; placed_ < std::ssize(rows); ++placed_) createItem(rows[placed_], placed_ + 1);
+    placeRows(rows, int(rows.size()));
 }
 
-void GuildList::createItem(int dataIndex, int displayIndex) {
-    const GuildListData& guild = guildState().guildListData[dataIndex];
-    auto& row = list_->add<QListItemYellow>(list_->w(), kRowHeight);
+void GuildList::placeRows(const std::vector<int>& rows, int upTo) {
+    std::vector<LazyItem> placed;
+    for (; placed_ < upTo; ++placed_) {
+        placed.push_back(
+            {{list_->w(), kRowHeight}, [this, dataIndex = rows[size_t(placed_)], displayIndex = placed_ + 1] {
+                 return createItem(dataIndex, displayIndex);
+             }});
+    }
+    list_->addLazy(std::move(placed));
+}
+
+Owned<Node> GuildList::createItem(int dataIndex, int displayIndex) {
+    auto made = make<QListItemYellow>(list_->w(), kRowHeight);
+    const std::vector<GuildListData>& all = guildState().guildListData;
+    // Each new list is drawn anew as it comes; until then a row beyond it stays bare.
+    if (dataIndex >= std::ssize(all)) return made;
+    const GuildListData& guild = all[size_t(dataIndex)];
+    QListItemYellow& row = *made;
     const float y = row.h() / 2;
     const float x0 = -15;  // the table's margin
     row.add<QImageNumberBigYellow>(std::to_string(dataIndex + 1)).scale(0.6f).at(x0 + kColumns[0], y);
@@ -143,7 +157,8 @@ void GuildList::createItem(int dataIndex, int displayIndex) {
     if (applied) showApplied(apply);
     apply.setVisible(player().guildId == 0);
     apply.onClicked = [this, dataIndex, displayIndex] { onApplyClicked(dataIndex, displayIndex); };
-    applyButton_.push_back(apply);
+    applyButton_[displayIndex] = apply;
+    return made;
 }
 
 void GuildList::showApplied(QButton& button) {
@@ -196,8 +211,9 @@ void GuildList::refreshAddState() {
     if (applyId_ == 0) return;
     auto& rows = guildState().guildListData;
     if (applyId_ <= std::ssize(rows)) rows[applyId_ - 1].state = GuildListRow::kApplied;
-    if (applyIndex_ <= std::ssize(applyButton_) && applyButton_[applyIndex_ - 1]) {
-        showApplied(*applyButton_[applyIndex_ - 1]);
+    // A row that is not made shows the state as it is next made.
+    if (const auto button = applyButton_.find(applyIndex_); button != applyButton_.end() && button->second) {
+        showApplied(*button->second);
     }
     applyId_ = 0;
 }

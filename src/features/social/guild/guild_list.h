@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <vector>
 
 #include "ui/window.h"
@@ -43,7 +44,9 @@ private:
     /// Places the first rows of what is shown, and the rest a moment later.
     void showGuildList();
     void showGuildList1();
-    void createItem(int dataIndex, int displayIndex);
+    /// Places the rows of what is shown up to a count, to be made as they come into view.
+    void placeRows(const std::vector<int>& rows, int upTo);
+    Owned<Node> createItem(int dataIndex, int displayIndex);
     void search();
     void onApplyClicked(int dataIndex, int displayIndex);
     void onLookClicked(int dataIndex);
@@ -55,7 +58,8 @@ private:
     Handle<QButton> searchBtn_;
     Handle<QButton> createBtn_;
     std::vector<int> searchGuildList_;
-    std::vector<Handle<QButton>> applyButton_;
+    /// By the place of its row, from 1, while the row is made.
+    std::map<int, Handle<QButton>> applyButton_;
     int placed_ = 0;
     /// Counted from 1, as the data and the rows; 0 for none.
     int applyId_ = 0;

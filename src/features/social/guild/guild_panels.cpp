@@ -44,8 +44,12 @@ void GuildMemberTable::showMembers(const std::vector<GuildPlayersData>& members,
     list_->clear();
     const float rowHeight = list_->h() / kRowsInView - 2;
     const float x0 = list_->left();
-    for (const GuildPlayersData& member : members) {
-        auto& row = list_->add<QListItemYellow>(list_->w(), rowHeight);
+    // The rows are made as they come into view.
+    auto shown = std::make_shared<const std::vector<GuildPlayersData>>(members);
+    list_->addLazy(int(shown->size()), {list_->w(), rowHeight}, [=, this](int position) {
+        const GuildPlayersData& member = (*shown)[size_t(position - 1)];
+        auto made = make<QListItemYellow>(list_->w(), rowHeight);
+        QListItemYellow& row = *made;
         Color colour = COLOR_YELLOW;
         if (tinted && member.name != player().name) colour = member.online() ? COLOR_WHITE : kOffline;
         const float y = row.h() / 2;
@@ -63,7 +67,8 @@ void GuildMemberTable::showMembers(const std::vector<GuildPlayersData>& members,
             list_->setFocusIndex(list_->positionOf(row));
             tapped(member);
         };
-    }
+        return made;
+    });
 }
 
 void GuildMemberTable::showApplicants(const std::vector<GuildApplicantsData>& applicants,
@@ -73,8 +78,11 @@ void GuildMemberTable::showApplicants(const std::vector<GuildApplicantsData>& ap
     list_->clear();
     const float rowHeight = list_->h() / kRowsInView - 2;
     const float x0 = list_->left();
-    for (const GuildApplicantsData& applicant : applicants) {
-        auto& row = list_->add<QListItemYellow>(list_->w(), rowHeight);
+    auto shown = std::make_shared<const std::vector<GuildApplicantsData>>(applicants);
+    list_->addLazy(int(shown->size()), {list_->w(), rowHeight}, [=, this](int position) {
+        const GuildApplicantsData& applicant = (*shown)[size_t(position - 1)];
+        auto made = make<QListItemYellow>(list_->w(), rowHeight);
+        QListItemYellow& row = *made;
         const float y = row.h() / 2;
         row.add<QLabel>(std::to_string(applicant.level), plain(kTextSize, COLOR_WHITE)).at(w() * kColumns[0] - x0, y);
         row.add<QLabel>(applicant.name, plain(kTextSize, COLOR_YELLOW)).at(w() * kColumns[1] - x0, y);
@@ -84,7 +92,8 @@ void GuildMemberTable::showApplicants(const std::vector<GuildApplicantsData>& ap
             list_->setFocusIndex(list_->positionOf(row));
             tapped(applicant);
         };
-    }
+        return made;
+    });
 }
 
 void GuildMemberTable::clearFocus() {
