@@ -200,6 +200,20 @@ TEST_F(ArenaJourney, UnevenListsOddJobsAndMissingFiguresStillMakeAnArena) {
     server.push(top);
     robot.waitFor(strings::skylist_doushen).wait(0.5);
     EXPECT_EQ(robot.count(Target::of<QListItem>()), 2) << "the rows stop at the shortest list";
+
+    // However long the list, only the rows in view are made.
+    BATTLE_RankListTopTenResponse many;
+    for (int32_t place = 1; place <= 20'000; ++place) {
+        many.ids.push_back(place);
+        many.names.push_back("p" + std::to_string(place));
+        many.levels.push_back(1);
+        many.trends.push_back(0);
+        many.winRates.push_back(1);
+        many.vipLevels.push_back(1);
+    }
+    server.push(many);
+    robot.waitFor("p1").wait(0.5);
+    EXPECT_LE(robot.count(Target::of<QListItem>()), 12);
 }
 
 TEST_F(ArenaJourney, ARankUpWithFewerThanFiveCardsStillEnds) {

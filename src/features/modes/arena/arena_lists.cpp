@@ -63,19 +63,22 @@ Owned<QDialog> DoushenTemple::createListDialog(const BATTLE_RankListTopTenRespon
     auto& rows = panel.add<QList>(width, height).at(top.x, top.y - kHeader - 6, ANCHOR_TOPLEFT);
     topList_ = rows;
     const float rowHeight = height / kRowsInView;
-    for (size_t i = 0; i < count; ++i) {
-        auto& row =
-            rows.add<QListItem>(Size{width, rowHeight}, Resource::RES_BUZHEN_SELECTED, Resource::RES_BUZHEN_DOWN);
+    // The rows are made as they come into view.
+    auto shown = std::make_shared<const BATTLE_RankListTopTenResponse>(list);
+    rows.addLazy(int(count), {width, rowHeight}, [shown, width, rowHeight](int position) {
+        const auto i = size_t(position - 1);
+        auto row = make<QListItem>(Size{width, rowHeight}, Resource::RES_BUZHEN_SELECTED, Resource::RES_BUZHEN_DOWN);
         const float middle = rowHeight / 2;
         const auto at = [&](size_t column) { return Point{width * kColumns[column], middle}; };
-        row.add<QLabel>(std::to_string(i + 1), heading(24, COLOR_YELLOW).outlined()).at(at(0));
-        row.add<QLabel>(list.names[i], plain(20)).at(at(1));
-        row.add<QVipLabel>(list.vipLevels[i]).at(at(2));
-        row.add<QLabel>(strings::sys_level(list.levels[i]), plain(20)).at(at(3));
-        row.add<QLabel>(fmt::format("胜率{}%", list.winRates[i]), plain(20, COLOR_GREEN)).at(at(4));
-        row.add<QImage>(trendPicture(static_cast<int8_t>(list.trends[i]))).at(at(5));
-        row.add<QLine>(width - 10).at(width / 2, 1);
-    }
+        row->add<QLabel>(std::to_string(i + 1), heading(24, COLOR_YELLOW).outlined()).at(at(0));
+        row->add<QLabel>(shown->names[i], plain(20)).at(at(1));
+        row->add<QVipLabel>(shown->vipLevels[i]).at(at(2));
+        row->add<QLabel>(strings::sys_level(shown->levels[i]), plain(20)).at(at(3));
+        row->add<QLabel>(fmt::format("胜率{}%", shown->winRates[i]), plain(20, COLOR_GREEN)).at(at(4));
+        row->add<QImage>(trendPicture(static_cast<int8_t>(shown->trends[i]))).at(at(5));
+        row->add<QLine>(width - 10).at(width / 2, 1);
+        return row;
+    });
     rows.onSelected = [ids = list.ids, vips = list.vipLevels, count](int position) {
         if (position < 1 || static_cast<size_t>(position) > count) return;
         const auto at = static_cast<size_t>(position - 1);
