@@ -19,7 +19,7 @@ Fights::Fights(SceneManager& scenes) : scenes_(scenes) {
     listen(scenes.arriving, stopWatching);
 }
 
-bool Fights::begin(BattleContext context, MessageId request) {
+bool Fights::begin(BattleContext context, MessageId request, CurrencyUses uses) {
     if (!Routes::current().has<route::Battle>()) {
         showNotOpenYet();
         return false;
@@ -28,8 +28,13 @@ bool Fights::begin(BattleContext context, MessageId request) {
     battleContext() = std::move(context);
     open(route::Battle{});
     request_ = request;
+    uses_ = std::move(uses);
     wayOut_ = scheduleFuncOnce([this] { giveUp(); }, kLongestWait);
     return true;
+}
+
+void Fights::started() {
+    for (const CurrencyUse& use : std::exchange(uses_, {})) TALKING_GAME::onUse(use);
 }
 
 void Fights::giveUp() {
@@ -37,6 +42,7 @@ void Fights::giveUp() {
 }
 
 void Fights::leaveAfter(Seconds delay, std::optional<SceneId> scene, BattleResultType resultType) {
+    uses_.clear();
     wayOut_.stop();
     wayOut_ = scheduleFuncOnce(
         [=, this] {

@@ -12,8 +12,10 @@ class Fights : public Current<Fights>, QObject {
 public:
     explicit Fights(SceneManager& scenes);
 
-    /// False, after saying so, when there is no battle scene to go to.
-    bool begin(BattleContext context, MessageId request);
+    /// False, after saying so, when there is no battle scene to go to. `uses` are reported when the fight starts.
+    bool begin(BattleContext context, MessageId request, CurrencyUses uses = {});
+    /// The server has started the fight that was asked.
+    void started();
 
     /// Whether the loading screen is waiting for the answer to this request.
     bool awaits(MessageId request) const { return request_ == request; }
@@ -28,14 +30,14 @@ private:
     SceneManager& scenes_;
     SceneTarget origin_;
     std::optional<MessageId> request_;
+    CurrencyUses uses_;
     Timer wayOut_;
 };
 
 /// The one way to start a fight: sets the whole battle context, switches to the battle scene and sends the request.
 template <WireMessage M>
-void startFight(const BattleContext& context, const M& request, CurrencyUses uses = {}) {
-    if (!Fights::current().begin(context, M::id)) return;
-    uses.empty() ? sendRequest(request) : send(request, std::move(uses));
+void startFight(const BattleContext& context, const M& request, const CurrencyUses& uses = {}) {
+    if (Fights::current().begin(context, M::id, uses)) sendRequest(request);
 }
 
 /// A stage fight, by its type: an elite, an activity or a common one.

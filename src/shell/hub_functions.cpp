@@ -88,7 +88,8 @@ void buyPowerRequest() {
 
 void addTradeReplies(Replies& replies) {
     replies.on<TRADE_NotEnoughCurrency>([](TRADE_NotEnoughCurrency) { Dialog::showTianbi(); });
-    replies.on<TRADE_PhsicalPowerResponse>([](TRADE_PhsicalPowerResponse) { reportUses<TRADE_PhsicalPowerRequest>(); });
+    replies.answer<TRADE_PhsicalPowerRequest, TRADE_PhsicalPowerResponse>(
+        [](const TRADE_PhsicalPowerResponse&, const auto& sent) { reportUses(sent); });
 }
 
 }  // namespace velmoran

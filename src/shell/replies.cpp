@@ -10,7 +10,9 @@ void Replies::handleseg(const Segment& segment) const {
     log::info("commonprocessor:mt: {} st: {} {}", int(segment.getMainType()), int(segment.getSubType()), nameOf(id));
     const bool isRefusal = id.main == MAIN_ERROR && id != Protocol::ERROR_NEEDRELOGIN;
     const auto [first, last] = handlers_.equal_range(isRefusal ? Protocol::ERROR_Refusal : id);
-    for (auto entry = first; entry != last; ++entry) guarded([&] { entry->second(segment); });
+    const auto kinds = answered_.find(id);
+    Taken taken(kinds == answered_.end() ? nullptr : &kinds->second);
+    for (auto entry = first; entry != last; ++entry) guarded([&] { entry->second(segment, taken); });
 }
 
 }  // namespace velmoran

@@ -1,28 +1,91 @@
 #pragma once
 
+#include <any>
 #include <functional>
 #include <map>
+#include <set>
+#include <vector>
 
 #include "protocol/message.h"
+#include "shell/requests.h"
 
 namespace velmoran {
 
 /// The table from each incoming message to those who handle it. Registrations last for the run.
 class Replies {
 public:
-    /// The handler gets every well-formed `M`, and its segment too if it takes a second argument.
+    /// The handler gets every well-formed `M`, and its segment too if it takes a second argument: for a push, or a
+    /// reply to a request that went by `sendRequest`.
     template <WireMessage M>
     void on(auto handler) {
-        handlers_.emplace(M::id, decoding<M>(std::move(handler)));
+        handlers_.emplace(M::id, [decoded = decoding<M>(std::move(handler))](const Segment& segment, Taken&) mutable {
+            decoded(segment);
+        });
+    }
+
+    /// The handler of the reply to `Request`, which went by `send` or `sendAndWait`. As a well-formed reply comes, the
+    /// oldest request that it answers is taken from those kept, whatever its handlers do, and given to a handler that
+    /// takes a second argument: empty when the server sent the reply unasked, or twice, or when the reply, which
+    /// answers several kinds, answers another kind this time.
+    template <WireMessage Request, WireMessage Reply>
+    void answer(auto handler) {
+        std::vector<MessageId>& kinds = answered_[Reply::id];
+        if (std::ranges::find(kinds, Request::id) == kinds.end()) kinds.push_back(Request::id);
+        answerers_.insert(Request::id);
+        handlers_.emplace(Reply::id, [handler = std::move(handler)](const Segment& segment, Taken& taken) mutable {
+            auto reply = decode<Reply>(segment);
+            if (!reply) return;
+            const Sent<Request>& sent = taken.of<Request>();
+            if constexpr (std::invocable<decltype(handler), Reply, const Sent<Request>&>) {
+                handler(std::move(*reply), sent);
+            } else {
+                handler(std::move(*reply));
+            }
+        });
+    }
+
+    /// A reply that a handler of its own reads, and that may answer `Request` too.
+    template <WireMessage Request, WireMessage Reply>
+    void answer() {
+        answer<Request, Reply>([](const Reply&) {});
     }
 
     /// Gives a message to its handlers in the order of their registration. One without any is only logged.
     void handleseg(const Segment& segment) const;
 
     bool handles(MessageId id) const { return handlers_.contains(id); }
+    /// Whether a reply takes the kept requests of this kind.
+    bool answers(MessageId request) const { return answerers_.contains(request); }
 
 private:
-    std::multimap<MessageId, std::function<void(const Segment&)>> handlers_;
+    /// The one request that a reply took, for all of its handlers: taken when the first of them reads the reply whole.
+    class Taken {
+    public:
+        explicit Taken(const std::vector<MessageId>* kinds) : kinds_(kinds) {}
+
+        template <WireMessage Request>
+        const Sent<Request>& of() {
+            static const Sent<Request> none;
+            if (!std::exchange(looked_, true) && kinds_) {
+                if (const std::optional<MessageId> oldest = Requests::current().oldestOf(*kinds_)) {
+                    kind_ = *oldest;
+                    kept_ = Requests::current().take(*oldest);
+                }
+            }
+            return kind_ == Request::id ? std::any_cast<const Sent<Request>&>(kept_) : none;
+        }
+
+    private:
+        const std::vector<MessageId>* kinds_;
+        bool looked_ = false;
+        std::optional<MessageId> kind_;
+        std::any kept_;
+    };
+
+    std::multimap<MessageId, std::function<void(const Segment&, Taken&)>> handlers_;
+    /// Each reply, with the kinds of request that it answers.
+    std::map<MessageId, std::vector<MessageId>> answered_;
+    std::set<MessageId> answerers_;
 };
 
 }  // namespace velmoran

@@ -5,6 +5,23 @@
 #include "ui/dialog.h"
 
 namespace velmoran {
+namespace {
+
+std::set<MessageId>& sentKinds() {
+    static std::set<MessageId> kinds;
+    return kinds;
+}
+
+}  // namespace
+
+const std::set<MessageId>& sentRequests() {
+    return sentKinds();
+}
+
+bool detail::noteSent(MessageId id) {
+    sentKinds().insert(id);
+    return true;
+}
 
 Requests::Requests() {
     listen(signals().requestRefused, [this](MessageId id) {
@@ -26,15 +43,29 @@ void Requests::remember(MessageId id, std::any answered, Wait wait) {
         awaited_ = id;
         Dialog::openWaiting(strings::sys_pleaseWaiting);
     }
-    pending_[id].push_back(std::move(answered));
+    pending_[id].push_back({++sent_, std::move(answered)});
 }
 
 std::any Requests::take(MessageId id) {
     if (awaited_ == id) awaited_.reset();
-    std::deque<std::any>& kept = pending_[id];
-    if (kept.empty()) return {};
-    std::any oldest = std::move(kept.front());
-    kept.pop_front();
+    const auto found = pending_.find(id);
+    if (found == pending_.end() || found->second.empty()) return {};
+    std::any oldest = std::move(found->second.front().answered);
+    found->second.pop_front();
+    return oldest;
+}
+
+std::optional<MessageId> Requests::oldestOf(const std::vector<MessageId>& kinds) const {
+    std::optional<MessageId> oldest;
+    uint64_t first = 0;
+    for (const MessageId kind : kinds) {
+        const auto found = pending_.find(kind);
+        if (found == pending_.end() || found->second.empty()) continue;
+        if (!oldest || found->second.front().order < first) {
+            oldest = kind;
+            first = found->second.front().order;
+        }
+    }
     return oldest;
 }
 

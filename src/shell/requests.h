@@ -4,6 +4,7 @@
 #include <deque>
 #include <map>
 #include <optional>
+#include <set>
 #include <vector>
 
 #include "engine/object.h"
@@ -26,16 +27,24 @@ struct Answered {
     }
 };
 
-/// Keeps each request until its reply asks for it, so that the reply knows what it answers. Use the functions below.
+/// What a reply's handler is given of the request that it answers: empty when the server sent the reply unasked.
+template <class M>
+using Sent = std::optional<Answered<M>>;
+
+/// Keeps each request until the reply that answers it comes (`Replies::answer`), so that the reply knows what it
+/// answers. Use the functions below.
 class Requests : public Current<Requests>, QObject {
 public:
     enum class Wait { No, Yes };
 
     Requests();
 
+    /// `answered` is the request's `Sent`.
     void remember(MessageId id, std::any answered, Wait wait);
     /// The oldest of that kind; empty when there is none.
     std::any take(MessageId id);
+    /// Of these kinds, the one whose oldest kept request was sent first.
+    std::optional<MessageId> oldestOf(const std::vector<MessageId>& kinds) const;
     /// For a refusal that does not say which request it refuses.
     void refuseAll();
 
@@ -43,36 +52,48 @@ public:
     Signal<MessageId> unanswered;
 
 private:
-    std::map<MessageId, std::deque<std::any>> pending_;
+    struct Kept {
+        uint64_t order;
+        std::any answered;
+    };
+
+    std::map<MessageId, std::deque<Kept>> pending_;
+    uint64_t sent_ = 0;
     std::optional<MessageId> awaited_;
 };
 
-/// Sends a request and keeps it, with the currency that it will have moved, for `answered`.
+/// Every kind of request that `send` or `sendAndWait` can send in this program, each of which must have a reply that
+/// answers it (`Replies::answer`), or it would be kept until the next login and then taken for refused.
+const std::set<MessageId>& sentRequests();
+
+namespace detail {
+bool noteSent(MessageId id);
+/// Made for each kind that the program can send, before `main`: the compiler writes the list.
+template <WireMessage M>
+inline const bool kSent = noteSent(M::id);
+}  // namespace detail
+
+/// Sends a request and keeps it, with the currency that it will have moved, for the reply that answers it.
 /// A request whose reply needs neither goes by `sendRequest`.
 template <WireMessage M>
 void send(const M& request, CurrencyUses uses = {}) {
-    Requests::current().remember(M::id, Answered<M>{request, std::move(uses)}, Requests::Wait::No);
+    static_cast<void>(detail::kSent<M>);
+    Requests::current().remember(M::id, Sent<M>{{request, std::move(uses)}}, Requests::Wait::No);
     sendRequest(request);
 }
 
 /// The same behind the waiting dialog, which the reply's handler closes.
 template <WireMessage M>
 void sendAndWait(const M& request, CurrencyUses uses = {}) {
-    Requests::current().remember(M::id, Answered<M>{request, std::move(uses)}, Requests::Wait::Yes);
+    static_cast<void>(detail::kSent<M>);
+    Requests::current().remember(M::id, Sent<M>{{request, std::move(uses)}}, Requests::Wait::Yes);
     sendRequest(request);
 }
 
-/// In a reply's handler: the request `M` that it answers. Each is given once.
-template <WireMessage M>
-std::optional<Answered<M>> answered() {
-    std::any kept = Requests::current().take(M::id);
-    return kept.has_value() ? std::optional(std::any_cast<Answered<M>>(std::move(kept))) : std::nullopt;
-}
-
-/// In the handler of a reply that needs no more of its request `M` than this. One that refuses reports nothing.
-template <WireMessage M>
-void reportUses(bool granted = true) {
-    if (const auto sent = answered<M>(); sent && granted) sent->reportUses();
+/// In the handler of a reply that needs no more of its request than this. One that refuses reports nothing.
+template <class M>
+void reportUses(const std::optional<Answered<M>>& sent, bool granted = true) {
+    if (sent && granted) sent->reportUses();
 }
 
 /// For as long as `owner` lives, calls `undo` when a request `M` is refused or waited for in vain: the way out of a

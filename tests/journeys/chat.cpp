@@ -312,6 +312,7 @@ TEST_F(ChatJourney, ARowsMenuViewsAndDuelsItsSenderAtTheAskedPrice) {
 }
 
 TEST_F(ChatJourney, ADuelPlaysItsFightAndReturnsToTheHub) {
+    options.platform = Platform::Android;
     enterHub(veteran().withPremium(20));
     botSays("谁敢和我切磋？");
     openChat();
@@ -320,6 +321,8 @@ TEST_F(ChatJourney, ADuelPlaysItsFightAndReturnsToTheHub) {
     robot.waitUntil([] { return Battle::inst && Battle::inst->isReady; }, kFightPatience)
         .wait(2)
         .screenshot("chat_duel");
+    // The price is told once the fight has begun.
+    EXPECT_THAT(reportedUses(), testing::ElementsAre("天币 - 聊天室切磋 - 固定价格 - 减少 -  10"));
 
     // A duel has no result screen of its own: its end leads straight home, and the next duel may start.
     waitForScene(SCENE_ID_HOME, kFightPatience);

@@ -139,27 +139,42 @@ TEST_F(ShellJourney, APooledScreenIsBuiltOnceForARoleAndOutlivesItsScene) {
     EXPECT_EQ(built, 2);
 }
 
+/// A request of a module that the server does not know, and its answer, which the test sends.
+struct Asked {
+    static constexpr MessageId id{MainType{120}, 1};
+    void fields(auto& /*io*/) {}
+};
+struct Told {
+    static constexpr MessageId id{MainType{120}, 2};
+    void fields(auto& /*io*/) {}
+};
+
 TEST_F(ShellJourney, ARefusalClosesTheWaitingDialogToastsAndReportsNothing) {
-    using Request = Bare<Protocol::HUNTFATE_HuntAllRequest>;
     options.platform = Platform::Android;
     enter();
     int undone = 0;
-    whenUnanswered<Request>(runningScene(), [&] { ++undone; });
-    server.refuseNext<Request>("碎片不足");
-    sendAndWait(Request{}, {spent(30, currency::kTianbi, "商店")});
+    int told = 0;
+    whenUnanswered<Asked>(runningScene(), [&] { ++undone; });
+    shell().replies.answer<Asked, Told>([&](const Told&, const Sent<Asked>& sent) {
+        ++told;
+        reportUses(sent);
+    });
+    server.refuseNext<Asked>("碎片不足");
+    sendAndWait(Asked{}, {spent(30, currency::kTianbi, "商店")});
     robot.waitFor("碎片不足").wait(0.3).screenshot("refused");
     EXPECT_FALSE(Dialog::state().modal);
     EXPECT_EQ(undone, 1);
-    reportUses<Request>();
+    server.push(Told{});
     EXPECT_THAT(reportedUses(), IsEmpty());
 
     // A reply that comes after the time-out still reports, and only once.
-    server.withholdNext<Request>();
-    sendAndWait(Request{}, {spent(30, currency::kTianbi, "蟠桃园刷新")});
+    server.withholdNext<Asked>();
+    sendAndWait(Asked{}, {spent(30, currency::kTianbi, "蟠桃园刷新")});
     robot.waitFor(strings::sys_waitingOutTime, 31);
     EXPECT_EQ(undone, 2);
-    reportUses<Request>();
-    reportUses<Request>();
+    server.push(Told{});
+    server.push(Told{});
+    EXPECT_EQ(told, 3);
     EXPECT_THAT(reportedUses(), ElementsAre("天币 - 蟠桃园刷新 -  - 减少 -  30"));
 }
 

@@ -6,7 +6,9 @@
 #include "features/rewards/vip/vip_intro.h"
 #include "features/rewards/vip/vip_level_page.h"
 #include "model/badges.h"
+#include "model/common_data.h"
 #include "model/player.h"
+#include "model/signals.h"
 #include "server/role/gains.h"
 #include "shell/widgets/prize_cell.h"
 #include "support/journey.h"
@@ -208,6 +210,18 @@ TEST_F(FirstRechargeJourney, WithoutATopUpTheGiftsShowWithoutAClaimAndFewerGifts
     robot.wait(0.5);
     EXPECT_EQ(robot.count(Target::of<PrizeCell>().in(Target::of<FirstFlush>())), 3);
     robot.screenshot("three_gifts");
+}
+
+TEST_F(FirstRechargeJourney, APanelThatHasItsGiftsStaysThroughARenewedLogin) {
+    const server::Role& role = enterHub(veteran());
+    openPanel();
+    int logins = 0;
+    runningScene().listen(signals().loggedIn, [&] { ++logins; });
+    // The end of a renewed login, which forgets every request that is still kept.
+    commonData().requestPlayerLogin(role.name, "");
+    robot.waitUntil([&] { return logins == 1; }).wait(1);
+    EXPECT_TRUE(robot.sees(Target::of<FirstFlush>()));
+    EXPECT_EQ(robot.count(Target::of<PrizeCell>().in(Target::of<FirstFlush>())), FirstFlush::kSlots);
 }
 
 TEST_F(FirstRechargeJourney, APanelWhoseGiftsAreRefusedOrNeverComeGivesTheHubBack) {

@@ -10,6 +10,7 @@
 #include "protocol/vote.h"
 #include "server/social/guilds.h"
 #include "shell/jump_interface.h"
+#include "shell/requests.h"
 #include "shell/routes.h"
 #include "shell/shell.h"
 #include "shell/widgets/home_icon.h"
@@ -97,6 +98,18 @@ TEST_F(WiringJourney, EveryRequestHasAnAnswerAndEveryReplyAHandler) {
         } else {
             EXPECT_NE(handled, kNotRead.contains(name)) << name << (handled ? " is read after all" : " has no handler");
         }
+    }
+}
+
+TEST_F(WiringJourney, EveryRequestThatIsKeptForItsReplyIsTakenByThatReply) {
+    makeClient();
+    ASSERT_FALSE(sentRequests().empty());
+    std::set<MessageId> declared;
+    for (const Declared& message : kDeclared) declared.insert(message.id);
+    for (MessageId id : sentRequests()) {
+        // The tests' own kinds aside.
+        if (!declared.contains(id)) continue;
+        EXPECT_TRUE(shell().replies.answers(id)) << nameOf(id) << " would be kept until the next login";
     }
 }
 

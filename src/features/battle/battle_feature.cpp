@@ -4,6 +4,7 @@
 #include "features/battle/battle_controls.h"
 #include "features/battle/battle_timing.h"
 #include "features/battle/skill_board.h"
+#include "shell/fights.h"
 #include "shell/shell.h"
 
 namespace velmoran {
@@ -45,7 +46,10 @@ void addBattle(Shell& shell) {
         // Kept only for a battle that is on its way; otherwise no fight asked for it.
         if (scenes.target().id == SCENE_ID_BATTLE && scenes.isLoading()) early.waiting.push_back(std::move(mail));
     };
-    shell.replies.on<BATTLE_Init>(receive);
+    shell.replies.on<BATTLE_Init>([receive](BATTLE_Init start) {
+        Fights::current().started();
+        receive(std::move(start));
+    });
     shell.replies.on<BATTLE_SendBattleTalkResponse>(receive);
     shell.replies.on<BATTLE_SendPrizeResponse>(receive);
     shell.routes.add<route::SkillBoard>([] { return make<SkillBoard>(); });

@@ -44,15 +44,13 @@ void addRoutes(Routes& routes) {
 }
 
 void addEquipmentReplies(Replies& replies) {
-    replies.on<EQUIPMENT_EquipResponse>([](const EQUIPMENT_EquipResponse& reply) {
-        answered<EQUIPMENT_EquipRequest>();
+    replies.answer<EQUIPMENT_EquipRequest, EQUIPMENT_EquipResponse>([](const EQUIPMENT_EquipResponse& reply) {
         apply(reply);
         if (RoleInfo::inst) RoleInfo::inst->showPutOn(reply.part);
         playEquipSound(reply.part);
         Dialog::close();
     });
-    replies.on<EQUIPMENT_UnloadResponse>([](const EQUIPMENT_UnloadResponse& reply) {
-        answered<EQUIPMENT_UnloadRequest>();
+    replies.answer<EQUIPMENT_UnloadRequest, EQUIPMENT_UnloadResponse>([](const EQUIPMENT_UnloadResponse& reply) {
         apply(reply);
         playEquipSound(reply.part);
         Dialog::close();
@@ -60,94 +58,90 @@ void addEquipmentReplies(Replies& replies) {
 }
 
 void addBagReplies(Replies& replies) {
-    replies.on<USER_SortBagResponse>([](const USER_SortBagResponse& reply) {
-        answered<USER_SortBagRequest>();
+    replies.answer<USER_SortBagRequest, USER_SortBagResponse>([](const USER_SortBagResponse& reply) {
         apply(reply);
         Dialog::close();
     });
-    replies.on<USER_ExpandGoodsBagResponse>([](const USER_ExpandGoodsBagResponse& reply) {
-        reportUses<USER_ExpandGoodsBagRequest>();
-        apply(reply);
-        Dialog::close();
-    });
-    replies.on<GAMEITEM_GiftPacksResponse>([](GAMEITEM_GiftPacksResponse) {
-        answered<GAMEITEM_GiftPacksRequest>();
+    replies.answer<USER_ExpandGoodsBagRequest, USER_ExpandGoodsBagResponse>(
+        [](const USER_ExpandGoodsBagResponse& reply, const auto& sent) {
+            reportUses(sent);
+            apply(reply);
+            Dialog::close();
+        });
+    replies.answer<GAMEITEM_GiftPacksRequest, GAMEITEM_GiftPacksResponse>([](GAMEITEM_GiftPacksResponse) {
         if (RoleInfo::inst) AudioManager::playEffect(Resource::RES_SOUND_GETSOME_THING);
     });
-    replies.on<USER_AccChargeBoxResponse>([](const USER_AccChargeBoxResponse& reply) {
-        answered<USER_AccChargeBoxRequest>();
+    replies.answer<USER_AccChargeBoxRequest, USER_AccChargeBoxResponse>([](const USER_AccChargeBoxResponse& reply) {
         if (RoleInfo::inst && reply.amount != 0 && reply.amount != USER_AccChargeBoxResponse::kFailed) {
             Dialog::openMessage(strings::roleinfo_useChargeBoxTip(reply.amount));
         }
     });
-    replies.on<GAMEITEM_UseAwardInfoResponse>([](const GAMEITEM_UseAwardInfoResponse& /*awards*/) {
-        const auto used = answered<GAMEITEM_UseAwardInfoRequest>();
-        if (used && RoleInfo::inst) send(GAMEITEM_TurnOverBoxAwardRequest{.itemId = used->request.itemId});
-    });
-    replies.on<GAMEITEM_TurnOverBoxAwardReponse>([](GAMEITEM_TurnOverBoxAwardReponse) {
-        answered<GAMEITEM_TurnOverBoxAwardRequest>();
-        sendAndWait(USER_SortBagRequest{});
-        Dialog::openWaiting(overWindow(), strings::roleinfo_arrange);
-    });
+    replies.answer<GAMEITEM_UseAwardInfoRequest, GAMEITEM_UseAwardInfoResponse>(
+        [](const GAMEITEM_UseAwardInfoResponse& /*awards*/, const auto& used) {
+            if (used && RoleInfo::inst) send(GAMEITEM_TurnOverBoxAwardRequest{.itemId = used->request.itemId});
+        });
+    replies.answer<GAMEITEM_TurnOverBoxAwardRequest, GAMEITEM_TurnOverBoxAwardReponse>(
+        [](GAMEITEM_TurnOverBoxAwardReponse) {
+            sendAndWait(USER_SortBagRequest{});
+            Dialog::openWaiting(overWindow(), strings::roleinfo_arrange);
+        });
 }
 
 void addTeamReplies(Replies& replies) {
-    replies.on<USER_CompanionLeaveResponse>([](const USER_CompanionLeaveResponse& reply) {
-        answered<USER_CompanionLeaveRequest>();
-        apply(reply);
-        Dialog::openMessage(reply.message);
-        Dialog::close();
-        if (RoleInfo::inst) RoleInfo::inst->loadRoleHead();
-    });
+    replies.answer<USER_CompanionLeaveRequest, USER_CompanionLeaveResponse>(
+        [](const USER_CompanionLeaveResponse& reply) {
+            apply(reply);
+            Dialog::openMessage(reply.message);
+            Dialog::close();
+            if (RoleInfo::inst) RoleInfo::inst->loadRoleHead();
+        });
     replies.on<USER_FormationPutResponse>([](const USER_FormationPutResponse& reply) { apply(reply); });
-    replies.on<USER_LookPlayerInfoResponse>([](const USER_LookPlayerInfoResponse& reply) {
-        answered<USER_LookPlayerInfoRequest>();
-        lookedAtTeam().load(reply);
-        Dialog::close();
-        if (lookedAtTeam().netPetList.empty()) return;
-        lookedAtTeam().arrived = true;
-        open(route::OtherPlayer{.vipLevel = lookedAtTeam().lookNetPlayerVipLevel});
-    });
+    replies.answer<USER_LookPlayerInfoRequest, USER_LookPlayerInfoResponse>(
+        [](const USER_LookPlayerInfoResponse& reply) {
+            lookedAtTeam().load(reply);
+            Dialog::close();
+            if (lookedAtTeam().netPetList.empty()) return;
+            lookedAtTeam().arrived = true;
+            open(route::OtherPlayer{.vipLevel = lookedAtTeam().lookNetPlayerVipLevel});
+        });
 }
 
 void addRenameReplies(Replies& replies) {
-    replies.on<USER_ChangePlayerNameResponse>([](const USER_ChangePlayerNameResponse& reply) {
-        const auto asked = answered<USER_ChangePlayerNameRequest>();
-        if (!asked || reply.accepted != USER_ChangePlayerNameResponse::kPriced) return;
-        if (player().currency < reply.cost) return Dialog::showTianbi();
-        const int32_t card = RenameDialog::inst ? RenameDialog::inst->getChangeNameItemId() : 0;
-        const std::string& name = asked->request.name;
-        Dialog::openConfirm(strings::roleinfo_changeNameTip4(reply.count, reply.cost, name), [name, card] {
-            sendAndWait(USER_ShowPlayerChangeNameRequest{.name = name, .itemId = card});
-            Dialog::openWaiting(overWindow(), strings::roleinfo_changeNameWaiting);
+    replies.answer<USER_ChangePlayerNameRequest, USER_ChangePlayerNameResponse>(
+        [](const USER_ChangePlayerNameResponse& reply, const auto& asked) {
+            if (!asked || reply.accepted != USER_ChangePlayerNameResponse::kPriced) return;
+            if (player().currency < reply.cost) return Dialog::showTianbi();
+            const int32_t card = RenameDialog::inst ? RenameDialog::inst->getChangeNameItemId() : 0;
+            const std::string& name = asked->request.name;
+            Dialog::openConfirm(strings::roleinfo_changeNameTip4(reply.count, reply.cost, name), [name, card] {
+                sendAndWait(USER_ShowPlayerChangeNameRequest{.name = name, .itemId = card});
+                Dialog::openWaiting(overWindow(), strings::roleinfo_changeNameWaiting);
+            });
         });
-    });
-    replies.on<USER_ShowPlayerChangeNameResponse>([](const USER_ShowPlayerChangeNameResponse& reply) {
-        const auto asked = answered<USER_ShowPlayerChangeNameRequest>();
-        Dialog::close();
-        if (reply.result != USER_ShowPlayerChangeNameResponse::Renamed &&
-            reply.result != USER_ShowPlayerChangeNameResponse::Failed) {
-            return;
-        }
-        const bool renamed = reply.result == USER_ShowPlayerChangeNameResponse::Renamed && asked;
-        Dialog::openMessage(renamed ? "改名成功" : "改名失败");
-        if (renamed) {
-            player().name = asked->request.name;
-            signals().level.emit(kPlayerRole);
-        }
-        if (RenameDialog::inst) RenameDialog::inst->popClose();
-    });
+    replies.answer<USER_ShowPlayerChangeNameRequest, USER_ShowPlayerChangeNameResponse>(
+        [](const USER_ShowPlayerChangeNameResponse& reply, const auto& asked) {
+            Dialog::close();
+            if (reply.result != USER_ShowPlayerChangeNameResponse::Renamed &&
+                reply.result != USER_ShowPlayerChangeNameResponse::Failed) {
+                return;
+            }
+            const bool renamed = reply.result == USER_ShowPlayerChangeNameResponse::Renamed && asked;
+            Dialog::openMessage(renamed ? "改名成功" : "改名失败");
+            if (renamed) {
+                player().name = asked->request.name;
+                signals().level.emit(kPlayerRole);
+            }
+            if (RenameDialog::inst) RenameDialog::inst->popClose();
+        });
 }
 
 void addShopReplies(Replies& replies) {
-    replies.on<SHOP_ListResponse>([](const SHOP_ListResponse& reply) {
-        answered<SHOP_ListRequest>();
+    replies.answer<SHOP_ListRequest, SHOP_ListResponse>([](const SHOP_ListResponse& reply) {
         shopData().processRock(reply);
         Dialog::close();
         if (RoleInfo::inst) pushUI(make<ShopLayer>());
     });
-    replies.on<SHOP_BuyResponse>([](const SHOP_BuyResponse& reply) {
-        const auto bought = answered<SHOP_BuyRequest>();
+    replies.answer<SHOP_BuyRequest, SHOP_BuyResponse>([](const SHOP_BuyResponse& reply, const auto& bought) {
         if (bought) bought->reportUses();
         if (reply.message) {
             AudioManager::playEffect(Resource::RES_SOUND_SELL_BUY_ITEM);

@@ -41,7 +41,6 @@ void takePrizes(const USER_SyncPlayerPrize& sync) {
 }
 
 void answerClaim(const USER_PlayerPrizeGetResponse& reply) {
-    answered<USER_PlayerPrizeGetRequest>();
     if (reply.code == 0) return AudioManager::playEffect(Resource::RES_SOUND_GETSOME_THING);
     Dialog::close();
     Dialog::openErrorMessage(reply.reason, {.hold = 2});
@@ -57,7 +56,7 @@ void addMail(Shell& shell) {
         return make<InformationLayer>();
     });
     shell.replies.on<USER_SyncPlayerPrize>(takePrizes);
-    shell.replies.on<USER_PlayerPrizeGetResponse>(answerClaim);
+    shell.replies.answer<USER_PlayerPrizeGetRequest, USER_PlayerPrizeGetResponse>(answerClaim);
 }
 
 }  // namespace

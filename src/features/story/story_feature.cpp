@@ -35,8 +35,8 @@ void takeSweepStop(BATTLE_AutoBattleStopResponse /*reply*/) {
     if (StageTaoFa* window = StageTaoFa::inst.get()) window->listOver(std::nullopt, true);
 }
 
-void takeEliteReset(const BATTLE_ResetEliteStageResponse& reply) {
-    reportUses<BATTLE_ResetEliteStageRequest>();
+void takeEliteReset(const BATTLE_ResetEliteStageResponse& reply, const Sent<BATTLE_ResetEliteStageRequest>& sent) {
+    reportUses(sent);
     EliteEctype* window = EliteEctype::inst.get();
     if (!reply.message.empty()) {
         Dialog::openErrorMessage(reply.message);
@@ -101,30 +101,33 @@ void addStory(Shell& shell) {
     // The go or claim button of the quest shown.
     shell.anchors.add(WIDGET_ID_4, TaskUI::inst, [](TaskUI& window) { return window.panel().button; });
     Replies& replies = shell.replies;
-    replies.on<BATTLE_OpenInstanceUIResponse>([](const BATTLE_OpenInstanceUIResponse& reply) {
-        if (StageUI* map = StageUI::inst.get()) map->processDungeons(reply);
-    });
-    replies.on<BATTLE_OpenEliteInstUIResponse>([](const BATTLE_OpenEliteInstUIResponse& reply) {
-        if (StageUI* map = StageUI::inst.get()) map->processEliteDungeons(reply);
-    });
-    replies.on<BATTLE_AutoBattleResponse>(takeSweepResult);
+    replies.answer<BATTLE_OpenInstanceUIRequest, BATTLE_OpenInstanceUIResponse>(
+        [](const BATTLE_OpenInstanceUIResponse& reply) {
+            if (StageUI* map = StageUI::inst.get()) map->processDungeons(reply);
+        });
+    replies.answer<BATTLE_OpenEliteInstUIRequest, BATTLE_OpenEliteInstUIResponse>(
+        [](const BATTLE_OpenEliteInstUIResponse& reply) {
+            if (StageUI* map = StageUI::inst.get()) map->processEliteDungeons(reply);
+        });
+    replies.answer<BATTLE_AutoBattleRequest, BATTLE_AutoBattleResponse>(takeSweepResult);
     // A compound that is made needs its materials no more.
     replies.on<GAMEITEM_MakeResponse>([](const GAMEITEM_MakeResponse&) {
         if (StageUI::inst) StageUI::inst->clearMaterial();
     });
-    replies.on<BATTLE_AutoBattleStopResponse>(takeSweepStop);
-    replies.on<BATTLE_ResetEliteStageResponse>(takeEliteReset);
-    replies.on<BATTLE_LookPassedInstenceRewardResponse>([](const BATTLE_LookPassedInstenceRewardResponse& reply) {
-        PassStageUI2::showAmounts({.copper = reply.copper, .reputation = reply.prestige});
-        Dialog::close();
-    });
+    replies.answer<BATTLE_AutoBattleStopRequest, BATTLE_AutoBattleStopResponse>(takeSweepStop);
+    replies.answer<BATTLE_ResetEliteStageRequest, BATTLE_ResetEliteStageResponse>(takeEliteReset);
+    replies.answer<BATTLE_LookPassedInstenceRewardRequest, BATTLE_LookPassedInstenceRewardResponse>(
+        [](const BATTLE_LookPassedInstenceRewardResponse& reply) {
+            PassStageUI2::showAmounts({.copper = reply.copper, .reputation = reply.prestige});
+            Dialog::close();
+        });
     replies.on<BATTLE_OpenStageInstanceResponse>(takeNewProgress);
     replies.on<BATTLE_SyncEliteStage>(takeProgressSync<StageType::TYPE_ELITE>);
     replies.on<BATTLE_SyncActivityStage>(
         [](const BATTLE_SyncActivityStage& sync) { takeProgressSync<StageType::TYPE_ACTIVITY>(sync); });
     replies.on<DUPLICATE_OpenFunRequest>(takeUnlocks);
     addQuestReplies(replies);
-    replies.on<USER_DragonBallExpResponse>(takeDragonBallExp);
+    replies.answer<USER_DragonBallExpRequest, USER_DragonBallExpResponse>(takeDragonBallExp);
 }
 
 }  // namespace velmoran

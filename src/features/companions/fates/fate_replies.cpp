@@ -43,10 +43,10 @@ void opened(const HUNTFATE_InitResponse& reply) {
     }
 }
 
-void drew(const HUNTFATE_HuntOnceResponse& reply) {
+void drew(const HUNTFATE_HuntOnceResponse& reply, const Sent<HUNTFATE_HuntOnceRequest>& sent) {
     FateData& data = fateData();
     data.nextQuality = reply.nextQuality;
-    reportUses<HUNTFATE_HuntOnceRequest>();
+    reportUses(sent);
     BeautyPalace* screen = palace();
     if (!reply.fate) {
         data.currQuality = data.nextQuality;
@@ -137,8 +137,8 @@ void askedDevour(const HUNTFATE_ConfirmDevourAllResponse& reply) {
 
 void addPalaceReplies(Shell& shell) {
     shell.replies.on<HUNTFATE_InitResponse>(opened);
-    shell.replies.on<HUNTFATE_HuntOnceResponse>(drew);
-    shell.replies.on<HUNTFATE_HuntAllResponse>(drewAll);
+    shell.replies.answer<HUNTFATE_HuntOnceRequest, HUNTFATE_HuntOnceResponse>(drew);
+    shell.replies.answer<HUNTFATE_HuntAllRequest, HUNTFATE_HuntAllResponse>(drewAll);
     shell.replies.on<HUNTFATE_GetOneResponse>([](const HUNTFATE_GetOneResponse& reply) {
         if (reply.fateId == HUNTFATE_GetOneResponse::kNothing) {
             if (BeautyPalace* screen = palace()) screen->setEnble(1);
@@ -155,8 +155,8 @@ void addPalaceReplies(Shell& shell) {
     });
     shell.replies.on<HUNTFATE_SellOneResponse>([](const HUNTFATE_SellOneResponse& reply) { sold({reply.fateId}); });
     shell.replies.on<HUNTFATE_SellAllResponse>([](const HUNTFATE_SellAllResponse& reply) { sold(reply.fateIds); });
-    shell.replies.on<HUNTFATE_DevourAllResponse>(devoured);
-    shell.replies.on<HUNTFATE_ConfirmDevourAllResponse>(askedDevour);
+    shell.replies.answer<HUNTFATE_DevourAllRequest, HUNTFATE_DevourAllResponse>(devoured);
+    shell.replies.answer<HUNTFATE_ConfirmDevourAllRequest, HUNTFATE_ConfirmDevourAllResponse>(askedDevour);
 }
 
 }  // namespace velmoran

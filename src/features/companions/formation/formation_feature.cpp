@@ -18,14 +18,14 @@ void addFormation(Shell& shell) {
         return make<BuZhen>();
     });
     // The model takes the slots first; this answers the window's own request.
-    shell.replies.on<USER_FormationPutResponse>([](const USER_FormationPutResponse& /*reply*/) {
-        const bool asked = answered<USER_FormationModifyRequest>().has_value();
-        if (BuZhen* window = BuZhen::inst.get()) {
-            window->saved();
-            Dialog::openMessage("布阵成功");
-        }
-        if (asked) Dialog::close();
-    });
+    shell.replies.answer<USER_FormationModifyRequest, USER_FormationPutResponse>(
+        [](const USER_FormationPutResponse& /*reply*/, const auto& asked) {
+            if (BuZhen* window = BuZhen::inst.get()) {
+                window->saved();
+                Dialog::openMessage("布阵成功");
+            }
+            if (asked) Dialog::close();
+        });
 }
 
 }  // namespace velmoran

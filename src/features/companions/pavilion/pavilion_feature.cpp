@@ -33,8 +33,7 @@ void opened(const CREDIT_openPanelReponse& reply) {
     Dialog::close();
 }
 
-void turned(const CREDIT_exchangeCardResponse& reply) {
-    const auto asked = answered<CREDIT_exchangeCardRequest>();
+void turned(const CREDIT_exchangeCardResponse& reply, const Sent<CREDIT_exchangeCardRequest>& asked) {
     if (asked) asked->reportUses();
     PavilionData& data = pavilionData();
     if (!reply.plates.empty()) data.plateMap.clear();
@@ -48,8 +47,8 @@ void turned(const CREDIT_exchangeCardResponse& reply) {
 }  // namespace
 
 void addPavilion(Shell& shell) {
-    shell.replies.on<CREDIT_openPanelReponse>(opened);
-    shell.replies.on<CREDIT_exchangeCardResponse>(turned);
+    shell.replies.answer<CREDIT_openPanelRequest, CREDIT_openPanelReponse>(opened);
+    shell.replies.answer<CREDIT_exchangeCardRequest, CREDIT_exchangeCardResponse>(turned);
     const Handle<TreasureCabinet>& cabinet = TreasureCabinet::inst;
     shell.anchors.add(WIDGET_ID_44_2, cabinet, [](TreasureCabinet& open) -> Sighting {
         return open.dealbtn.empty() ? miss() : Sighting(open.dealbtn.front());

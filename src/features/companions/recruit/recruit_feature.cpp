@@ -15,14 +15,15 @@ void addRecruit(Shell& shell) {
         if (Fengshen* hall = Fengshen::inst.get()) hall->init();
     });
     // The model has taken the new member first.
-    shell.replies.on<USER_CompanionRecuritResponse>([](const USER_CompanionRecuritResponse& /*joined*/) {
-        if (!answered<USER_CompanionRecuritRequest>()) return;
-        if (Fengshen* hall = Fengshen::inst.get()) {
-            hall->refresh();
-            hall->refreshRes();
-        }
-        Dialog::close();
-    });
+    shell.replies.answer<USER_CompanionRecuritRequest, USER_CompanionRecuritResponse>(
+        [](const USER_CompanionRecuritResponse& /*joined*/, const auto& sent) {
+            if (!sent) return;
+            if (Fengshen* hall = Fengshen::inst.get()) {
+                hall->refresh();
+                hall->refreshRes();
+            }
+            Dialog::close();
+        });
 
     const Handle<Fengshen>& hall = Fengshen::inst;
     // A guide names a card by its place in the hall, from 0: the hall lists its companions in the order they are

@@ -15,36 +15,36 @@ namespace {
 
 void addReplies(Replies& replies) {
     // The data themselves are taken by the model's own handler, which comes first.
-    replies.on<Refining_IosResponse>([](const Refining_IosResponse& /*data*/) {
-        answered<Refining_IosRequest>();
+    replies.answer<Refining_IosRequest, Refining_IosResponse>([](const Refining_IosResponse& /*data*/) {
         if (!Yuanshen::isOpening || !Yuanshen::inst) return;
         Yuanshen::inst->init();
         Dialog::close();
     });
-    replies.on<Refining_UpStarIosResponse>([](const Refining_UpStarIosResponse& reply) {
-        answered<Refining_UpStarIosRequest>();
+    replies.answer<Refining_UpStarIosRequest, Refining_UpStarIosResponse>([](const Refining_UpStarIosResponse& reply) {
         if (const auto locked = apply(reply, Yuanshen::requstObject)) Yuanshen::lockCount = *locked;
         AudioManager::playEffect(Resource::RES_SOUND_REFRESH);
         Dialog::close();
         if (Yuanshen::inst) Yuanshen::inst->upStarAnimate();
     });
-    replies.on<Refining_ActivateResponse>([](const Refining_ActivateResponse& reply) {
-        if (const auto sent = answered<Refining_ActivateRequest>()) sent->reportUses();
-        const bool changed = apply(reply, Yuanshen::requstObject);
-        Dialog::close();
-        if (!changed) return;
-        if (Yuanshen::inst) Yuanshen::inst->refreshOperationPanel(Yuanshen::requstObject.node);
-        AudioManager::playEffect(Resource::RES_SOUND_ENHANCE3);
-    });
-    replies.on<Refining_SmeltingResponse>([](const Refining_SmeltingResponse& reply) {
-        if (const auto sent = answered<Refining_SmeltingRequest>()) sent->reportUses();
-        apply(reply, Yuanshen::requstObject);
-        AudioManager::playEffect(Resource::RES_SOUND_REFRESH);
-        Dialog::close();
-        if (!Yuanshen::inst) return;
-        Yuanshen::inst->refreshOperationPanel(Yuanshen::requstObject.node);
-        Yuanshen::inst->playSmeltingOver();
-    });
+    replies.answer<Refining_ActivateRequest, Refining_ActivateResponse>(
+        [](const Refining_ActivateResponse& reply, const auto& sent) {
+            reportUses(sent);
+            const bool changed = apply(reply, Yuanshen::requstObject);
+            Dialog::close();
+            if (!changed) return;
+            if (Yuanshen::inst) Yuanshen::inst->refreshOperationPanel(Yuanshen::requstObject.node);
+            AudioManager::playEffect(Resource::RES_SOUND_ENHANCE3);
+        });
+    replies.answer<Refining_SmeltingRequest, Refining_SmeltingResponse>(
+        [](const Refining_SmeltingResponse& reply, const auto& sent) {
+            reportUses(sent);
+            apply(reply, Yuanshen::requstObject);
+            AudioManager::playEffect(Resource::RES_SOUND_REFRESH);
+            Dialog::close();
+            if (!Yuanshen::inst) return;
+            Yuanshen::inst->refreshOperationPanel(Yuanshen::requstObject.node);
+            Yuanshen::inst->playSmeltingOver();
+        });
     replies.on<Refining_Response>([](const Refining_Response& /*push*/) {});
 }
 

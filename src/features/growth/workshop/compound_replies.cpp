@@ -26,8 +26,7 @@ bool showsPiece(int32_t pieceId) {
     return piece && piece->id == pieceId;
 }
 
-void takeCompoundInfo(const GAMEITEM_MakeInfoResponse& reply) {
-    const auto asked = answered<GAMEITEM_MakeInfoRequest>();
+void takeCompoundInfo(const GAMEITEM_MakeInfoResponse& reply, const Sent<GAMEITEM_MakeInfoRequest>& asked) {
     EquipUpgradeData& data = equipUpgradeData();
     data.setCompound(reply);
     const VIPLevelInfo* fill = vipTables().getNextVipInfo(VIP_ID_MAKEITEM);
@@ -36,8 +35,8 @@ void takeCompoundInfo(const GAMEITEM_MakeInfoResponse& reply) {
     Dialog::close();
 }
 
-void takeCompound(const GAMEITEM_MakeResponse& /*reply*/) {
-    if (const auto made = answered<GAMEITEM_MakeRequest>()) made->reportUses();
+void takeCompound(const GAMEITEM_MakeResponse& /*reply*/, const Sent<GAMEITEM_MakeRequest>& sent) {
+    reportUses(sent);
     materialHint().clear();
     if (CompoundPanel* panel = compoundPanel()) {
         panel->combSuccessed();
@@ -53,8 +52,7 @@ void takeSlotPiece(const EQUIPMENT_UpdateSlotEquip& push) {
     if (CompoundPanel* panel = compoundPanel()) panel->combSuccessed();
 }
 
-void takeDesign(const EQUIPMENT_DesignInfoResponse& reply) {
-    const auto asked = answered<EQUIPMENT_DesignInfoRequest>();
+void takeDesign(const EQUIPMENT_DesignInfoResponse& reply, const Sent<EQUIPMENT_DesignInfoRequest>& asked) {
     Dialog::close();
     Enhance* window = Enhance::inst.get();
     if (!reply.design || !window || !asked) return;
@@ -68,10 +66,10 @@ void takeDesign(const EQUIPMENT_DesignInfoResponse& reply) {
 }  // namespace
 
 void addCompoundReplies(Replies& replies) {
-    replies.on<GAMEITEM_MakeInfoResponse>(takeCompoundInfo);
-    replies.on<GAMEITEM_MakeResponse>(takeCompound);
+    replies.answer<GAMEITEM_MakeInfoRequest, GAMEITEM_MakeInfoResponse>(takeCompoundInfo);
+    replies.answer<GAMEITEM_MakeRequest, GAMEITEM_MakeResponse>(takeCompound);
     replies.on<EQUIPMENT_UpdateSlotEquip>(takeSlotPiece);
-    replies.on<EQUIPMENT_DesignInfoResponse>(takeDesign);
+    replies.answer<EQUIPMENT_DesignInfoRequest, EQUIPMENT_DesignInfoResponse>(takeDesign);
     // After the shell's own handler has put the gain into the bags.
     replies.on<USER_GetItem>([](const USER_GetItem&) {
         if (CompoundPanel* panel = compoundPanel()) panel->combSuccessed();

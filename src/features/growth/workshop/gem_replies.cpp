@@ -27,15 +27,13 @@ void refreshPiece(int32_t pieceId, const ItemRecord& fresh) {
 
 template <class Request, class Response>
 void onPieceReply(Replies& replies) {
-    replies.on<Response>([](const Response& reply) {
-        const auto asked = answered<Request>();
+    replies.answer<Request, Response>([](const Response& reply, const auto& asked) {
         Dialog::close();
         if (asked) refreshPiece(asked->request.pieceId, reply.piece);
     });
 }
 
-void takeRaisedGem(const GEM_SyntheticEquimentResponse& reply) {
-    const auto asked = answered<GEM_SyntheticEquimentRequest>();
+void takeRaisedGem(const GEM_SyntheticEquimentResponse& reply, const Sent<GEM_SyntheticEquimentRequest>& asked) {
     Dialog::close();
     if (!asked) return;
     if (const auto found = locatePiece(asked->request.pieceId)) {
@@ -49,7 +47,6 @@ void takeRaisedGem(const GEM_SyntheticEquimentResponse& reply) {
 }
 
 void takeSyntheses(const GEM_OpenSyntheticGemstonesResponse& reply) {
-    answered<GEM_OpenSyntheticGemstonesRequest>();
     badges().gemComposeState = !reply.rows.empty() && reply.rows.front().gemState == SynthesisState::Ready;
     signals().badges.emit();
     if (QMVGemSynthesize* window = QMVGemSynthesize::inst.get()) window->gemItemRefresh(reply.rows);
@@ -57,7 +54,6 @@ void takeSyntheses(const GEM_OpenSyntheticGemstonesResponse& reply) {
 }
 
 void takeUnlockPrice(const GEM_UnlockNewResponse& reply) {
-    answered<GEM_UnlockNewRequest>();
     Dialog::close();
     QMVGemSynthesize* window = QMVGemSynthesize::inst.get();
     if (reply.cost == 0 || !window) return;
@@ -73,19 +69,19 @@ void addGemReplies(Replies& replies) {
     onPieceReply<GEM_OpeningsRequest, GEM_OpeningsResponse>(replies);
     onPieceReply<GEM_GemstoneInlaidRequest, GEM_GemstoneInlaidResponse>(replies);
     onPieceReply<GEM_RemoveRequest, GEM_RemoveResponse>(replies);
-    replies.on<GEM_SyntheticEquimentResponse>(takeRaisedGem);
-    replies.on<GEM_OpenSyntheticGemstonesResponse>(takeSyntheses);
-    replies.on<GEM_UnlockNewResponse>(takeUnlockPrice);
-    replies.on<GEM_SyntheticGemstonesResponse>([](const GEM_SyntheticGemstonesResponse& reply) {
-        if (const auto made = answered<GEM_SyntheticGemstonesRequest>(); made && reply.piece) {
-            if (const auto found = locatePiece(reply.piece->id)) player().updateGameItem(*reply.piece, found->wearer);
-        }
-        Dialog::close();
-    });
-    replies.on<GEM_TotalSyntheticGemstonesResponse>([](const GEM_TotalSyntheticGemstonesResponse&) {
-        answered<GEM_TotalSyntheticGemstonesRequest>();
-        Dialog::close();
-    });
+    replies.answer<GEM_SyntheticEquimentRequest, GEM_SyntheticEquimentResponse>(takeRaisedGem);
+    replies.answer<GEM_OpenSyntheticGemstonesRequest, GEM_OpenSyntheticGemstonesResponse>(takeSyntheses);
+    replies.answer<GEM_UnlockNewRequest, GEM_UnlockNewResponse>(takeUnlockPrice);
+    replies.answer<GEM_SyntheticGemstonesRequest, GEM_SyntheticGemstonesResponse>(
+        [](const GEM_SyntheticGemstonesResponse& reply, const auto& made) {
+            if (made && reply.piece) {
+                if (const auto found = locatePiece(reply.piece->id))
+                    player().updateGameItem(*reply.piece, found->wearer);
+            }
+            Dialog::close();
+        });
+    replies.answer<GEM_TotalSyntheticGemstonesRequest, GEM_TotalSyntheticGemstonesResponse>(
+        [](const GEM_TotalSyntheticGemstonesResponse&) { Dialog::close(); });
 }
 
 }  // namespace velmoran

@@ -24,8 +24,7 @@ EnhancePanel* panelShowing(int32_t pieceId) {
     return panel && panel->pieceId() == pieceId ? panel : nullptr;
 }
 
-void takeEnhancement(const EQUIPMENT_UpgradeResponse& reply) {
-    const auto sent = answered<EQUIPMENT_UpgradeRequest>();
+void takeEnhancement(const EQUIPMENT_UpgradeResponse& reply, const Sent<EQUIPMENT_UpgradeRequest>& sent) {
     Dialog::close();
     if (!sent) return;
     sent->reportUses();
@@ -54,14 +53,12 @@ void takeEnhancement(const EQUIPMENT_UpgradeResponse& reply) {
 }
 
 void takeEnhanceInfo(const EQUIPMENT_UpgradeInfoResponse& reply) {
-    answered<EQUIPMENT_UpgradeInfoRequest>();
     equipUpgradeData().setInfo(reply);
     if (EnhancePanel* panel = panelShowing(reply.equipId)) panel->refreshEnhanceInfo();
     if (!Enhance::inst || !Enhance::inst->settings.showEnding) Dialog::close();
 }
 
-void takeStarterPiece(const EQUIPMENT_BuyResponse& reply) {
-    const auto bought = answered<EQUIPMENT_BuyRequest>();
+void takeStarterPiece(const EQUIPMENT_BuyResponse& reply, const Sent<EQUIPMENT_BuyRequest>& bought) {
     Dialog::close();
     if (!bought || !reply.item) return;
     AbstractUnit* wearer = player().findRole(bought->request.role);
@@ -76,9 +73,9 @@ void takeStarterPiece(const EQUIPMENT_BuyResponse& reply) {
 }  // namespace
 
 void addEquipmentReplies(Replies& replies) {
-    replies.on<EQUIPMENT_UpgradeResponse>(takeEnhancement);
-    replies.on<EQUIPMENT_UpgradeInfoResponse>(takeEnhanceInfo);
-    replies.on<EQUIPMENT_BuyResponse>(takeStarterPiece);
+    replies.answer<EQUIPMENT_UpgradeRequest, EQUIPMENT_UpgradeResponse>(takeEnhancement);
+    replies.answer<EQUIPMENT_UpgradeInfoRequest, EQUIPMENT_UpgradeInfoResponse>(takeEnhanceInfo);
+    replies.answer<EQUIPMENT_BuyRequest, EQUIPMENT_BuyResponse>(takeStarterPiece);
 }
 
 }  // namespace velmoran

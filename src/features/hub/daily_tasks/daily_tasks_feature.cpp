@@ -41,10 +41,10 @@ void takeBox(DAILY_TODO_ReceiveRewardResponse reply) {
 
 void addDailyTasks(Shell& shell) {
     shell.routes.add<route::DailyTasks>([] { return make<DailyTask>(); });
-    shell.replies.on<DAILY_TODO_OpenRespose>(takeLists);
+    shell.replies.answer<DAILY_TODO_OpenRequest, DAILY_TODO_OpenRespose>(takeLists);
     shell.replies.on<DAILY_TODO_ReceiveStatus_Sync>(showClaimable);
-    shell.replies.on<DAILY_TODO_ReceiveVitalityResponse>(takePoints);
-    shell.replies.on<DAILY_TODO_ReceiveRewardResponse>(takeBox);
+    shell.replies.answer<DAILY_TODO_ReceiveVitalityRequest, DAILY_TODO_ReceiveVitalityResponse>(takePoints);
+    shell.replies.answer<DAILY_TODO_ReceiveRewardRequest, DAILY_TODO_ReceiveRewardResponse>(takeBox);
 }
 
 }  // namespace velmoran

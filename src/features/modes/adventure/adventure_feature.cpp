@@ -37,27 +37,30 @@ void takeBox(const passworldGate_BoxResponse& reply) {
 
 void addAdventure(Shell& shell) {
     shell.routes.add<route::Adventure>([] { return make<Adventure>(); });
-    shell.replies.on<passworldGate_ALLResponse>(takeWhole);
-    shell.replies.on<passworldGate_RestartResponse>([](const passworldGate_RestartResponse& reply) {
-        adventureData().load(reply.state);
-        if (Adventure* gates = Adventure::inst.get(); gates && !gates->isFirstIn()) gates->refreshMainInterface();
-        Dialog::close();
-    });
-    shell.replies.on<passworldGate_BoxResponse>(takeBox);
+    shell.replies.answer<passworldGate_AllRequest, passworldGate_ALLResponse>(takeWhole);
+    shell.replies.answer<passworldGate_RestartRequest, passworldGate_RestartResponse>(
+        [](const passworldGate_RestartResponse& reply) {
+            adventureData().load(reply.state);
+            if (Adventure* gates = Adventure::inst.get(); gates && !gates->isFirstIn()) gates->refreshMainInterface();
+            Dialog::close();
+        });
+    shell.replies.answer<passworldGate_BoxRequest, passworldGate_BoxResponse>(takeBox);
     shell.replies.on<passworldGate_BattleResponse>(
         [](const passworldGate_BattleResponse& reply) { adventureData().load(reply.state); });
-    shell.replies.on<USER_PassWorldFormationModifyResponse>([](const USER_PassWorldFormationModifyResponse& reply) {
-        adventureData().load(reply.state);
-        if (Adventure* gates = Adventure::inst.get()) gates->createStageInfo(gates->clickStageName());
-        Dialog::close();
-    });
-    shell.replies.on<BATTLE_RankListPassWorldResponse>([](const BATTLE_RankListPassWorldResponse& reply) {
-        adventureData().loadRankListData(reply);
-        if (Adventure* gates = Adventure::inst.get()) {
-            gates->clickId == -1 ? gates->showFightList() : gates->createRightListData();
-        }
-        Dialog::close();
-    });
+    shell.replies.answer<USER_PassWorldFormationModifyRequest, USER_PassWorldFormationModifyResponse>(
+        [](const USER_PassWorldFormationModifyResponse& reply) {
+            adventureData().load(reply.state);
+            if (Adventure* gates = Adventure::inst.get()) gates->createStageInfo(gates->clickStageName());
+            Dialog::close();
+        });
+    shell.replies.answer<BATTLE_RankListPassWorldRequest, BATTLE_RankListPassWorldResponse>(
+        [](const BATTLE_RankListPassWorldResponse& reply) {
+            adventureData().loadRankListData(reply);
+            if (Adventure* gates = Adventure::inst.get()) {
+                gates->clickId == -1 ? gates->showFightList() : gates->createRightListData();
+            }
+            Dialog::close();
+        });
     // The formation window closes itself on this reply; the stage dialog shows the new team.
     shell.replies.on<USER_FormationPutResponse>([](const USER_FormationPutResponse&) {
         if (Adventure* gates = Adventure::inst.get()) gates->loadHead();

@@ -17,9 +17,9 @@ void takeList(const BATTLE_RankListArenaResponse& reply) {
     if (DoushenTemple* arena = DoushenTemple::inst.get()) arena->init();
 }
 
-void clearedCoolDown(const BATTLE_ClearArenaCDResponse& reply) {
+void clearedCoolDown(const BATTLE_ClearArenaCDResponse& reply, const Sent<BATTLE_ClearArenaCDRequest>& sent) {
     // The premium spent is told whatever the answer.
-    reportUses<BATTLE_ClearArenaCDRequest>();
+    reportUses(sent);
     if (reply.result != 0) {
         battleContext().battleResultType = BattleResultType::Stage;
         return Dialog::showTianbi();
@@ -45,17 +45,16 @@ void forgetChallenge() {
 
 void addArena(Shell& shell) {
     shell.routes.add<route::Arena>([] { return make<DoushenTemple>(); });
-    shell.replies.on<BATTLE_RankListArenaResponse>(takeList);
-    shell.replies.on<BATTLE_RankListChallengeResponse>([](const BATTLE_RankListChallengeResponse& reply) {
-        answered<BATTLE_RankListChallengeRequest>();
-        requestBattleFromArena(reply.battleId);
-    });
-    shell.replies.on<BATTLE_ClearArenaCDResponse>(clearedCoolDown);
-    shell.replies.on<BATTLE_RankListTopTenResponse>([](const BATTLE_RankListTopTenResponse& reply) {
-        doushenData().learnVipLevels(reply);
-        if (DoushenTemple* arena = DoushenTemple::inst.get()) arena->showDoushenList(reply);
-        Dialog::close();
-    });
+    shell.replies.answer<BATTLE_RankListArenaRequest, BATTLE_RankListArenaResponse>(takeList);
+    shell.replies.answer<BATTLE_RankListChallengeRequest, BATTLE_RankListChallengeResponse>(
+        [](const BATTLE_RankListChallengeResponse& reply) { requestBattleFromArena(reply.battleId); });
+    shell.replies.answer<BATTLE_ClearArenaCDRequest, BATTLE_ClearArenaCDResponse>(clearedCoolDown);
+    shell.replies.answer<BATTLE_RankListTopTenRequest, BATTLE_RankListTopTenResponse>(
+        [](const BATTLE_RankListTopTenResponse& reply) {
+            doushenData().learnVipLevels(reply);
+            if (DoushenTemple* arena = DoushenTemple::inst.get()) arena->showDoushenList(reply);
+            Dialog::close();
+        });
     whenUnanswered<BATTLE_RankListChallengeRequest>(shell, forgetChallenge);
     whenUnanswered<BATTLE_ClearArenaCDRequest>(shell, forgetChallenge);
 

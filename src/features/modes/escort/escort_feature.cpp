@@ -35,9 +35,9 @@ void takeOffer(const CHARGEDART_GetChargeDartQualityResponse& reply) {
     Dialog::close();
 }
 
-void takeRefresh(const CHARGEDART_RefreshQualityResponse& reply) {
+void takeRefresh(const CHARGEDART_RefreshQualityResponse& reply, const Sent<CHARGEDART_RefreshQualityRequest>& sent) {
     // The premium is told whatever the answer.
-    reportUses<CHARGEDART_RefreshQualityRequest>();
+    reportUses(sent);
     const std::string message = reply.result == CHARGEDART_RefreshQualityResponse::kSilent ? "-1" : reply.message;
     xunBaoData().quality = reply.quality;
     if (XunBao* dialog = XunBao::inst.get()) dialog->RefreshQuality(reply.result, reply.quality, message);
@@ -80,14 +80,14 @@ void takeGuards(const ChartgeDartGetProtecterListResponse& reply) {
 void addEscort(Shell& shell) {
     shell.routes.add<route::Escort>([] { return make<SkyXunBao>(); });
     shell.replies.on<CHARGEDART_InitResponse>(takeBoard);
-    shell.replies.on<CHARGEDART_GetChargeDartQualityResponse>(takeOffer);
-    shell.replies.on<CHARGEDART_RefreshQualityResponse>(takeRefresh);
-    shell.replies.on<CHARGEDART_StartResponse>(takeStart);
+    shell.replies.answer<CHARGEDART_GetChargeDartQualityRequest, CHARGEDART_GetChargeDartQualityResponse>(takeOffer);
+    shell.replies.answer<CHARGEDART_RefreshQualityRequest, CHARGEDART_RefreshQualityResponse>(takeRefresh);
+    shell.replies.answer<CHARGEDART_StartRequest, CHARGEDART_StartResponse>(takeStart);
     shell.replies.on<CHARGEDART_LootResponse>(takeLoot);
     shell.replies.on<CHARGEDART_MsgResponse>([](const CHARGEDART_MsgResponse& reply) {
         if (SkyXunBao* board = SkyXunBao::inst.get()) board->setChatMsg(reply.lines);
     });
-    shell.replies.on<ChartgeDartGetProtecterListResponse>(takeGuards);
+    shell.replies.answer<ChartgeDartGetProtecterListRequest, ChartgeDartGetProtecterListResponse>(takeGuards);
     shell.replies.on<CHARGEDART_LeaveChargeResponse>([](const CHARGEDART_LeaveChargeResponse&) {});
     // The chat strip follows the chat's newest lines.
     shell.listen(signals().badges, [] {

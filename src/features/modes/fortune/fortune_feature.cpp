@@ -17,11 +17,11 @@ void takeStall(const FORTUNE_InitResponse& reply) {
     }
 }
 
-void takeSign(FORTUNE_SignResponse reply) {
+void takeSign(FORTUNE_SignResponse reply, const Sent<FORTUNE_SignRequest>& sent) {
     Dialog::close();
     const bool failed = reply.credit == kFailedDraw;
     // A failed draw took nothing.
-    reportUses<FORTUNE_SignRequest>(!failed);
+    reportUses(sent, !failed);
     Fortune* stall = Fortune::inst.get();
     if (failed) {
         if (stall) stall->stopAnimation(false);
@@ -46,9 +46,9 @@ void takeSmash(const FORTUNE_SmashResponse& reply) {
 
 void addFortune(Shell& shell) {
     shell.routes.add<route::Fortune>([] { return make<Fortune>(); });
-    shell.replies.on<FORTUNE_InitResponse>(takeStall);
-    shell.replies.on<FORTUNE_SignResponse>(takeSign);
-    shell.replies.on<FORTUNE_SmashResponse>(takeSmash);
+    shell.replies.answer<FORTUNE_InitRequest, FORTUNE_InitResponse>(takeStall);
+    shell.replies.answer<FORTUNE_SignRequest, FORTUNE_SignResponse>(takeSign);
+    shell.replies.answer<FORTUNE_SmashRequest, FORTUNE_SmashResponse>(takeSmash);
 }
 
 }  // namespace velmoran

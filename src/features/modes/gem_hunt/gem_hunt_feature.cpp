@@ -23,8 +23,8 @@ void takeFind(const GEM_RevealerResponse& reply) {
     if (GemSeek* hunt = GemSeek::inst.get(); hunt && hunt->getInitEndState()) hunt->seekResponse();
 }
 
-void takeDouble(const GEM_DoubleResponse& reply) {
-    reportUses<GEM_DoubleRequest>();
+void takeDouble(const GEM_DoubleResponse& reply, const Sent<GEM_DoubleRequest>& sent) {
+    reportUses(sent);
     gemSeekData().multiple = reply;
     Dialog::close();
     GemSeek* hunt = GemSeek::inst.get();
@@ -56,11 +56,11 @@ void takeUses(const GEM_GainTokenResponse& reply) {
 
 void addGemHunt(Shell& shell) {
     shell.routes.add<route::GemHunt>([] { return make<GemSeek>(); });
-    shell.replies.on<GEM_GamingOpenResponse>(takeOpening);
-    shell.replies.on<GEM_RevealerResponse>(takeFind);
-    shell.replies.on<GEM_DoubleResponse>(takeDouble);
-    shell.replies.on<GEM_GainStoneResponse>(takeGems);
-    shell.replies.on<GEM_GainTokenResponse>(takeUses);
+    shell.replies.answer<GEM_GamingOpenRequest, GEM_GamingOpenResponse>(takeOpening);
+    shell.replies.answer<GEM_RevealerRequest, GEM_RevealerResponse>(takeFind);
+    shell.replies.answer<GEM_DoubleRequest, GEM_DoubleResponse>(takeDouble);
+    shell.replies.answer<GEM_GainStoneRequest, GEM_GainStoneResponse>(takeGems);
+    shell.replies.answer<GEM_GainTokenRequest, GEM_GainTokenResponse>(takeUses);
     shell.replies.on<GEM_GainCornucopiaResponse>([](const GEM_GainCornucopiaResponse&) {});
 }
 

@@ -9,8 +9,8 @@
 namespace velmoran {
 namespace {
 
-void takeShake(const USER_RockResponse& reply) {
-    reportUses<USER_RockRequest>();
+void takeShake(const USER_RockResponse& reply, const Sent<USER_RockRequest>& sent) {
+    reportUses(sent);
     if (MoneyTree* tree = MoneyTree::inst.get()) tree->processRock(reply);
     // The hub's icon counts the shakes left.
     signals().badges.emit();
@@ -18,7 +18,6 @@ void takeShake(const USER_RockResponse& reply) {
 }
 
 void takeQuote(const USER_RockNotifyMsg& reply) {
-    answered<USER_RockMoreTimeRequest>();
     if (MoneyTree* tree = MoneyTree::inst.get()) tree->processRockMore(reply);
     Dialog::close();
 }
@@ -35,8 +34,8 @@ void addMoneyTree(Shell& shell) {
         }
         return make<MoneyTree>();
     });
-    shell.replies.on<USER_RockResponse>(takeShake);
-    shell.replies.on<USER_RockNotifyMsg>(takeQuote);
+    shell.replies.answer<USER_RockRequest, USER_RockResponse>(takeShake);
+    shell.replies.answer<USER_RockMoreTimeRequest, USER_RockNotifyMsg>(takeQuote);
 }
 
 }  // namespace velmoran

@@ -26,7 +26,6 @@ void takeGarden(const FINCA_InitResponse& reply) {
 }
 
 void takeExtension(const FINCA_ExtendResponse& reply) {
-    answered<FINCA_ExtendRequest>();
     Pantao* farm = Pantao::inst.get();
     if (Field* field = farm ? farm->field(reply.fieldId) : nullptr; field && reply.done) {
         field->canbuy = false;
@@ -36,8 +35,8 @@ void takeExtension(const FINCA_ExtendResponse& reply) {
     Dialog::close();
 }
 
-void takeSpeedUp(const FINCA_SpeedUpResponse& reply) {
-    reportUses<FINCA_SpeedUpRequest>(reply.done);
+void takeSpeedUp(const FINCA_SpeedUpResponse& reply, const Sent<FINCA_SpeedUpRequest>& sent) {
+    reportUses(sent, reply.done);
     // A refusal says nothing, but gives the game back at once.
     if (!reply.done) return Dialog::close();
     if (Pantao* farm = Pantao::inst.get()) {
@@ -61,7 +60,6 @@ std::string harvestMessage(const FINCA_ReapResponse& reply) {
 }
 
 void takeHarvest(const FINCA_ReapResponse& reply) {
-    answered<FINCA_ReapRequest>();
     if (!reply.done) return Dialog::close();
     Pantao* farm = Pantao::inst.get();
     if (Field* field = farm ? farm->field(reply.fieldId) : nullptr) {
@@ -75,7 +73,6 @@ void takeHarvest(const FINCA_ReapResponse& reply) {
 }
 
 void takePlanting(const FINCA_PlantResponse& reply) {
-    answered<FINCA_PlantRequest>();
     Pantao* farm = Pantao::inst.get();
     if (reply.done && farm) return farm->request();
     Dialog::close();
@@ -83,7 +80,6 @@ void takePlanting(const FINCA_PlantResponse& reply) {
 }
 
 void takeSeed(const FINCA_GetSeedQualityResponse& reply) {
-    answered<FINCA_GetSeedQualityRequest>();
     pushUI(make<PanTaoPlant>(peachGarden().type, reply.grade + 1, reply.yields));
     if (reply.freePick == 1) {
         Dialog::openConfirmOneBtn("免费为你随机选择一次品质，点击确定按钮开始。（今日还有" +
@@ -92,8 +88,8 @@ void takeSeed(const FINCA_GetSeedQualityResponse& reply) {
     Dialog::close();
 }
 
-void takeRefresh(const FINCA_RefreshQualityResponse& reply) {
-    reportUses<FINCA_RefreshQualityRequest>();
+void takeRefresh(const FINCA_RefreshQualityResponse& reply, const Sent<FINCA_RefreshQualityRequest>& sent) {
+    reportUses(sent);
     if (PanTaoPlant* seed = PanTaoPlant::inst.get()) seed->applyRefresh(reply);
     Dialog::close();
 }
@@ -103,12 +99,12 @@ void takeRefresh(const FINCA_RefreshQualityResponse& reply) {
 void addPeachGarden(Shell& shell) {
     shell.routes.add<route::PeachGarden>([] { return make<Pantao>(); });
     shell.replies.on<FINCA_InitResponse>(takeGarden);
-    shell.replies.on<FINCA_ExtendResponse>(takeExtension);
-    shell.replies.on<FINCA_SpeedUpResponse>(takeSpeedUp);
-    shell.replies.on<FINCA_ReapResponse>(takeHarvest);
-    shell.replies.on<FINCA_PlantResponse>(takePlanting);
-    shell.replies.on<FINCA_GetSeedQualityResponse>(takeSeed);
-    shell.replies.on<FINCA_RefreshQualityResponse>(takeRefresh);
+    shell.replies.answer<FINCA_ExtendRequest, FINCA_ExtendResponse>(takeExtension);
+    shell.replies.answer<FINCA_SpeedUpRequest, FINCA_SpeedUpResponse>(takeSpeedUp);
+    shell.replies.answer<FINCA_ReapRequest, FINCA_ReapResponse>(takeHarvest);
+    shell.replies.answer<FINCA_PlantRequest, FINCA_PlantResponse>(takePlanting);
+    shell.replies.answer<FINCA_GetSeedQualityRequest, FINCA_GetSeedQualityResponse>(takeSeed);
+    shell.replies.answer<FINCA_RefreshQualityRequest, FINCA_RefreshQualityResponse>(takeRefresh);
     shell.replies.on<FINCA_UpdateResponse>([](const FINCA_UpdateResponse&) {});
 
     shell.anchors.add(WIDGET_ID_19, Pantao::inst, [](Pantao& farm) -> QWidget* { return farm.Blocks[0].get(); });

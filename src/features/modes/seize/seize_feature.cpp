@@ -27,8 +27,8 @@ void takePeek(const SEIZE_TREASURE_LOOK_RESPONSE& reply) {
     if (SeizeCardGame* game = cardGame()) game->cardPeekResponse();
 }
 
-void takeFlip(const SEIZE_TREASURE_CARD_REPONSE& reply) {
-    reportUses<SEIZE_TREASURE_CARD_REQUEST>();
+void takeFlip(const SEIZE_TREASURE_CARD_REPONSE& reply, const Sent<SEIZE_TREASURE_CARD_REQUEST>& sent) {
+    reportUses(sent);
     SeizeTreasureData& data = seizeData();
     data.cardFlipTimes = reply.cardFlipTimes;
     data.cardNeedCoins = reply.cardNeedCoins;
@@ -45,12 +45,12 @@ void takeFlip(const SEIZE_TREASURE_CARD_REPONSE& reply) {
 
 void addSeizeTreasure(Shell& shell) {
     shell.routes.add<route::SeizeTreasure>([] { return make<SeizeTreasure>(); });
-    shell.replies.on<SEIZE_TREASURE_OPEN_RESPONSE>(takeOpening);
+    shell.replies.answer<SEIZE_TREASURE_OPEN_REQUEST, SEIZE_TREASURE_OPEN_RESPONSE>(takeOpening);
     shell.replies.on<SEIZE_TREASURE_BATTLE_RESPONSE>([](const SEIZE_TREASURE_BATTLE_RESPONSE& reply) { apply(reply); });
     shell.replies.on<SEIZE_TREASURE_SYNC_WIN_PRIZE>([](const SEIZE_TREASURE_SYNC_WIN_PRIZE& reply) { apply(reply); });
     shell.replies.on<SEIZE_TREASURE_SYNC_CARD>([](const SEIZE_TREASURE_SYNC_CARD& reply) { apply(reply); });
     shell.replies.on<SEIZE_TREASURE_LOOK_RESPONSE>(takePeek);
-    shell.replies.on<SEIZE_TREASURE_CARD_REPONSE>(takeFlip);
+    shell.replies.answer<SEIZE_TREASURE_CARD_REQUEST, SEIZE_TREASURE_CARD_REPONSE>(takeFlip);
     shell.replies.on<SEIZE_TREASURE_SYNC_UNLOCK>(
         [](const SEIZE_TREASURE_SYNC_UNLOCK& reply) { seizeData().seizeTreasure_newUnlock = reply.boss; });
 }

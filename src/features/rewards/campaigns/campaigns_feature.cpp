@@ -70,7 +70,7 @@ void takeGiftCode(const Campaign_SerialAwardResponse& reply) {
     Dialog::close();
 }
 
-void takeWheel(SLOT_ItemsResponse reply) {
+void takeWheel(SLOT_ItemsResponse reply, const Sent<SLOT_ItemsRequest>& asked) {
     CampaignData& data = campaignData();
     data.lotteryCode = reply.code;
     data.lotterymsg = std::move(reply.message);
@@ -79,7 +79,6 @@ void takeWheel(SLOT_ItemsResponse reply) {
     for (SLOT_ItemsResponse::Entry& entry : reply.entries) {
         if (entry.item) data.lotteryData.push_back(std::move(*entry.item));
     }
-    const std::optional<Answered<SLOT_ItemsRequest>> asked = answered<SLOT_ItemsRequest>();
     FantasticActive* window = FantasticActive::inst.get();
     if (!window) return;
     if (window->hasWheel()) return window->refreshLottery();
@@ -98,13 +97,13 @@ void takeStop(const SLOT_StopResponse& reply) {
 void addCampaigns(Shell& shell) {
     shell.routes.add<route::Campaigns>([] { return make<FantasticActive>(); });
     shell.replies.on<Campaign_ListResponse>(takeList);
-    shell.replies.on<Campaign_OpenUIResponse>(takePage);
+    shell.replies.answer<Campaign_OpenUIRequest, Campaign_OpenUIResponse>(takePage);
     shell.replies.on<Campaign_OpenExchangeUIResponse>(takeExchanges);
-    shell.replies.on<Campaign_AwardResponse>(takeAward);
-    shell.replies.on<Campaign_ExchangeResponse>(takeExchange);
-    shell.replies.on<Campaign_SerialAwardResponse>(takeGiftCode);
-    shell.replies.on<SLOT_ItemsResponse>(takeWheel);
-    shell.replies.on<SLOT_StopResponse>(takeStop);
+    shell.replies.answer<Campaign_AwardRequest, Campaign_AwardResponse>(takeAward);
+    shell.replies.answer<Campaign_ExchangeRequest, Campaign_ExchangeResponse>(takeExchange);
+    shell.replies.answer<Campaign_SerialAwardRequest, Campaign_SerialAwardResponse>(takeGiftCode);
+    shell.replies.answer<SLOT_ItemsRequest, SLOT_ItemsResponse>(takeWheel);
+    shell.replies.answer<SLOT_StartRequest, SLOT_StopResponse>(takeStop);
     shell.replies.on<SLOT_MessageResponse>([](const SLOT_MessageResponse&) { Dialog::close(); });
     shell.replies.on<SLOT_CloseResponse>([](const SLOT_CloseResponse&) { Dialog::close(); });
 }

@@ -23,7 +23,6 @@ void takeGifts(const IOS_CHARGE_FirstChargeOpenResponse& reply) {
 }
 
 void takeClaim(const IOS_CHARGE_GetFirstChargeAwardResponse& reply) {
-    answered<IOS_CHARGE_GetFirstChargeAwardRequest>();
     // The claim's own waiting dialog closes with its answer, whatever it says.
     Dialog::close();
     if (reply.state != IOS_CHARGE_GetFirstChargeAwardResponse::kGranted) return;
@@ -41,8 +40,8 @@ void takeOffer(const IOS_Fir_Pay& push) {
 
 void addFirstRecharge(Shell& shell) {
     shell.routes.add<route::FirstRecharge>([] { return make<FirstFlush>(); });
-    shell.replies.on<IOS_CHARGE_FirstChargeOpenResponse>(takeGifts);
-    shell.replies.on<IOS_CHARGE_GetFirstChargeAwardResponse>(takeClaim);
+    shell.replies.answer<IOS_CHARGE_FirstChargeOpenRequest, IOS_CHARGE_FirstChargeOpenResponse>(takeGifts);
+    shell.replies.answer<IOS_CHARGE_GetFirstChargeAwardRequest, IOS_CHARGE_GetFirstChargeAwardResponse>(takeClaim);
     shell.replies.on<IOS_Fir_Pay>(takeOffer);
 }
 

@@ -27,7 +27,8 @@ void takeGift(const USER_SyncPrizeEveryday& sync) {
 void addOnlineGift(Shell& shell) {
     shell.routes.add<route::OnlineGift>([] { return make<OnLineAward>(); });
     shell.replies.on<USER_SyncPrizeEveryday>(takeGift);
-    shell.replies.on<USER_PrizeEverydayGetResponse>([](const USER_PrizeEverydayGetResponse&) { Dialog::close(); });
+    shell.replies.answer<USER_PrizeEverydayGetRequest, USER_PrizeEverydayGetResponse>(
+        [](const USER_PrizeEverydayGetResponse&) { Dialog::close(); });
 }
 
 }  // namespace velmoran

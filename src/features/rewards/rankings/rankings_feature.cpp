@@ -28,9 +28,9 @@ void takeBoard(RANKLIST_RanklistResponse reply) {
 
 void addRankings(Shell& shell) {
     shell.routes.add<route::Rankings>([](const route::Rankings& route) { return make<SkyListLayer>(route.tab); });
-    shell.replies.on<RANKLIST_RanklistResponse>(takeBoard);
+    shell.replies.answer<RANKLIST_RanklistRequest, RANKLIST_RanklistResponse>(takeBoard);
     // The events' own handler has said how the claim went.
-    shell.replies.on<Campaign_AwardResponse>([](const Campaign_AwardResponse& reply) {
+    shell.replies.answer<Campaign_AwardRequest, Campaign_AwardResponse>([](const Campaign_AwardResponse& reply) {
         if (SkyListLayer* window = SkyListLayer::inst.get()) window->refreshbtn(static_cast<int>(reply.state));
     });
 }

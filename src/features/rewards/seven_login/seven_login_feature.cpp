@@ -11,8 +11,7 @@ void takeDays(const Campaign_sevenLoginList& list) {
     sevenLoginData().loadPrizeInfo(list);
 }
 
-void takeClaim(const Campaign_sevenLoginResponse& reply) {
-    const std::optional<Answered<Campaign_sevenLoginRequest>> asked = answered<Campaign_sevenLoginRequest>();
+void takeClaim(const Campaign_sevenLoginResponse& reply, const Sent<Campaign_sevenLoginRequest>& asked) {
     if (reply.code == 0) {
         if (SevenLogin* window = SevenLogin::inst.get()) {
             window->setGetSuccessed();
@@ -32,7 +31,7 @@ void takeClaim(const Campaign_sevenLoginResponse& reply) {
 void addSevenLogin(Shell& shell) {
     shell.routes.add<route::SevenLogin>([] { return make<SevenLogin>(); });
     shell.replies.on<Campaign_sevenLoginList>(takeDays);
-    shell.replies.on<Campaign_sevenLoginResponse>(takeClaim);
+    shell.replies.answer<Campaign_sevenLoginRequest, Campaign_sevenLoginResponse>(takeClaim);
 }
 
 }  // namespace velmoran

@@ -22,8 +22,8 @@ void takeSign(const USER_PrizeSigninResponse& reply) {
     Dialog::close();
 }
 
-void takeBox(const USER_GetSigninPrizeResponse& reply) {
-    reportUses<USER_GetSigninPrizeRequest>(reply.code == 0);
+void takeBox(const USER_GetSigninPrizeResponse& reply, const Sent<USER_GetSigninPrizeRequest>& sent) {
+    reportUses(sent, reply.code == 0);
     if (reply.code == 0) {
         if (SignEveryDay* window = SignEveryDay::inst.get()) window->refreshBox();
         AudioManager::playEffect(Resource::RES_SOUND_GETSOME_THING);
@@ -38,8 +38,9 @@ void takeBox(const USER_GetSigninPrizeResponse& reply) {
 void addSignIn(Shell& shell) {
     shell.routes.add<route::SignIn>([] { return make<SignEveryDay>(); });
     shell.replies.on<USER_SyncPrizeSignin>(takeMonth);
-    shell.replies.on<USER_PrizeSigninResponse>(takeSign);
-    shell.replies.on<USER_GetSigninPrizeResponse>(takeBox);
+    shell.replies.answer<USER_PrizeSigninRequest, USER_PrizeSigninResponse>(takeSign);
+    shell.replies.answer<USER_PrizeFillSigninRequestIos, USER_PrizeSigninResponse>();
+    shell.replies.answer<USER_GetSigninPrizeRequest, USER_GetSigninPrizeResponse>(takeBox);
 }
 
 }  // namespace velmoran

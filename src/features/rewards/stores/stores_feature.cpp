@@ -42,17 +42,15 @@ void takeGoods(STORE_BlocksResponse reply) {
     MysteryShopData& data = mysteryShopData();
     if (!data.itemData) data.itemData.emplace();
     data.loadItemData(std::move(reply));
-    answered<STORE_BlocksRequest>();
     if (MysteryShop* shop = MysteryShop::inst.get()) {
         std::exchange(shop->isClickInfoRequest, false) ? shop->loadRightItemInfo() : shop->init();
     }
     Dialog::close();
 }
 
-void takeSale(const STORE_BuyResponse& reply) {
+void takeSale(const STORE_BuyResponse& reply, const Sent<STORE_BuyRequest>& sale) {
     MysteryShopData& data = mysteryShopData();
     if (reply.score >= 0) data.localAllScore = reply.score;
-    const std::optional<Answered<STORE_BuyRequest>> sale = answered<STORE_BuyRequest>();
     MysteryShop* shop = MysteryShop::inst.get();
     // The good is the one that was asked for, whatever the store's list has become since.
     if (reply.left == 0 && sale) {
@@ -71,9 +69,9 @@ void takeSale(const STORE_BuyResponse& reply) {
 void addStores(Shell& shell) {
     shell.own<StoreClock>();
     shell.routes.add<route::MysteryShop>([] { return make<MysteryShop>(); });
-    shell.replies.on<STORE_FrameOpenResponse>(takeList);
-    shell.replies.on<STORE_BlocksResponse>(takeGoods);
-    shell.replies.on<STORE_BuyResponse>(takeSale);
+    shell.replies.answer<STORE_FrameOpenRequest, STORE_FrameOpenResponse>(takeList);
+    shell.replies.answer<STORE_BlocksRequest, STORE_BlocksResponse>(takeGoods);
+    shell.replies.answer<STORE_BuyRequest, STORE_BuyResponse>(takeSale);
 }
 
 }  // namespace velmoran

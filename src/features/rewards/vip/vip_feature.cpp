@@ -18,7 +18,6 @@ void takePages(const IOS_VIP_OpenResponse& reply) {
 }
 
 void takePurchase(const IOS_VIP_BuyPackResponse& reply) {
-    answered<IOS_VIP_BuyPackRequest>();
     Dialog::close();
     if (VipIntro* layer = VipIntro::inst.get()) layer->refresh(reply.level);
 }
@@ -44,8 +43,8 @@ void takePackStatus(const IOS_VIP_PackStatusSync& sync) {
 void addVipPages(Shell& shell) {
     shell.routes.add<route::VipIntro>([] { return make<VipIntro>(); });
     shell.routes.add<route::VipLevelUp>([] { pop(make<VipGoUp>(), findGuideParent()); });
-    shell.replies.on<IOS_VIP_OpenResponse>(takePages);
-    shell.replies.on<IOS_VIP_BuyPackResponse>(takePurchase);
+    shell.replies.answer<IOS_VIP_OpenRequest, IOS_VIP_OpenResponse>(takePages);
+    shell.replies.answer<IOS_VIP_BuyPackRequest, IOS_VIP_BuyPackResponse>(takePurchase);
     shell.replies.on<IOS_VIP_PackInfoSync>(takePacks);
     shell.replies.on<IOS_VIP_PackStatusSync>(takePackStatus);
     shell.replies.on<USER_SyncChargeInfoNew>(takeChargeInfo);

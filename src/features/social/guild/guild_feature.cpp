@@ -42,7 +42,6 @@ void askForSummary() {
 }
 
 void takeSummary(const Guild_Response& reply) {
-    answered<Guild_Request>();
     Player& self = player();
     self.refiningCost = reply.refiningCost;
     self.refiningFreeCount = reply.refiningFreeCount;
@@ -69,7 +68,6 @@ void takeSummary(const Guild_Response& reply) {
 }
 
 void takeBuild(const Guild_BuildResponse& reply) {
-    answered<Guild_BuildRequest>();
     TALKING_GAME::onUse({currency::kTongqian, "创建帮派", "固定价格", "减少", GuildApply::kNeedCopper});
     Dialog::close();
     if (reply.result != Guild_BuildResponse::kBuilt) return;
@@ -78,16 +76,16 @@ void takeBuild(const Guild_BuildResponse& reply) {
     Dialog::openWaiting(strings::sys_pleaseWaiting);
 }
 
-void takeApplyResult(const Guild_ApplyResponse& reply) {
+/// The answer to a leader's approval, or else to the player's own application.
+void takeApplyResult(const Guild_ApplyResponse& reply, const Sent<Guild_ApprovalRequest>& approval) {
     Dialog::close();
-    if (answered<Guild_ApprovalRequest>()) {
+    if (approval) {
         if (reply.result != Guild_ApplyResponse::kApplied && reply.result != Guild_ApplyResponse::kRefused) return;
         guildQunyingData().removeApplicant(reply.subject);
         updateGuildBadge();
         if (Qunying* hall = Qunying::inst.get()) hall->refreshRequestList();
         return;
     }
-    answered<Guild_ApplyRequest>();
     GuildList* list = GuildList::inst.get();
     if (!list) return;
     reply.result == Guild_ApplyResponse::kApplied ? list->refreshAddState() : list->withdrawApplication();
@@ -102,7 +100,6 @@ void takeExit(const Guild_ExitResponse& reply) {
 }
 
 void takeKick(const Guild_KickOutResponse& reply) {
-    answered<Guild_KickOutRequest>();
     Dialog::close();
     Qunying* hall = Qunying::inst.get();
     const std::string name = hall ? hall->cickOutName : std::string();
@@ -116,7 +113,6 @@ void takeKick(const Guild_KickOutResponse& reply) {
 }
 
 void takeDonationHall(const Guild_DonateInterfaceResponse& reply) {
-    answered<Guild_DonateInterfaceRequest>();
     static_cast<Guild_DonateInterfaceResponse&>(donateData()) = reply;
     updateGuildBadge();
     Dialog::close();
@@ -128,8 +124,8 @@ void takeDonationHall(const Guild_DonateInterfaceResponse& reply) {
     openOverMap(make<GuildDonate>(), Guild::kListZ);
 }
 
-void takeDonation(const Guild_Donate_Response& reply) {
-    reportUses<Guild_Donate>();
+void takeDonation(const Guild_Donate_Response& reply, const Sent<Guild_Donate>& sent) {
+    reportUses(sent);
     Dialog::close();
     switch (reply.result) {
         case Guild_Donate_Response::Donated:
@@ -145,7 +141,6 @@ void takeDonation(const Guild_Donate_Response& reply) {
 constexpr int64_t kImpeachmentPrice = 500;
 
 void takeImpeachmentInfo(const Guild_ImpeachmentInfoResponse& reply) {
-    answered<Guild_ImpeachmentInfoRequest>();
     Dialog::close();
     if (reply.leaderAbsent != 1) {
         return Dialog::openMessage("如果帮主连续15天没有登录游戏 \n 则总帮贡前3的帮众可夺得帮主之位。");
@@ -160,7 +155,6 @@ void takeImpeachmentInfo(const Guild_ImpeachmentInfoResponse& reply) {
 }
 
 void takeImpeachment(const Guild_ImpeachmentResponse& reply) {
-    answered<Guild_ImpeachmentRequest>();
     Dialog::close();
     if (reply.result == 1) Dialog::openMessage(strings::guild_shitLeaderTip4);
     if (reply.result == 0) Dialog::openMessage(strings::guild_shitLeaderTip5);
@@ -169,22 +163,21 @@ void takeImpeachment(const Guild_ImpeachmentResponse& reply) {
 void addGuildReplies(Replies& replies) {
     replies.on<Guild_SyncGuildInfo>(
         [](const Guild_SyncGuildInfo& push) { setGuild(push.guildId, push.guild, push.guildJob); });
-    replies.on<Guild_Response>(takeSummary);
-    replies.on<Guild_BuildResponse>(takeBuild);
-    replies.on<Guild_ListResponse>([](const Guild_ListResponse& reply) {
-        answered<Guild_ListRequest>();
+    replies.answer<Guild_Request, Guild_Response>(takeSummary);
+    replies.answer<Guild_BuildRequest, Guild_BuildResponse>(takeBuild);
+    replies.answer<Guild_ListRequest, Guild_ListResponse>([](const Guild_ListResponse& reply) {
         loadGuildList(reply);
         Dialog::close();
         if (GuildList* list = GuildList::inst.get()) list->init();
     });
-    replies.on<Guild_MyListResponse>([](const Guild_MyListResponse& reply) {
-        answered<Guild_ListRequest>();
-        answered<Guild_OtherListRequest>();
+    replies.answer<Guild_ListRequest, Guild_MyListResponse>([](const Guild_MyListResponse& reply) {
         guildQunyingData().load(reply);
         updateGuildBadge();
         askForSummary();
     });
-    replies.on<Guild_ApplyResponse>(takeApplyResult);
+    replies.answer<Guild_OtherListRequest, Guild_MyListResponse>();
+    replies.answer<Guild_ApprovalRequest, Guild_ApplyResponse>(takeApplyResult);
+    replies.answer<Guild_ApplyRequest, Guild_ApplyResponse>();
     replies.on<Guild_MemberListResponse>([](const Guild_MemberListResponse& push) {
         guildQunyingData().loadMembers(push.members);
         if (Qunying* hall = Qunying::inst.get()) hall->refreshMemberList();
@@ -195,24 +188,25 @@ void addGuildReplies(Replies& replies) {
         if (Qunying* hall = Qunying::inst.get()) hall->refreshRequestList();
     });
     replies.on<Guild_ExitResponse>(takeExit);
-    replies.on<Guild_KickOutResponse>(takeKick);
-    replies.on<Guild_DonateInterfaceResponse>(takeDonationHall);
-    replies.on<Guild_Donate_Response>(takeDonation);
-    replies.on<Guild_ImpeachmentInfoResponse>(takeImpeachmentInfo);
-    replies.on<Guild_ImpeachmentResponse>(takeImpeachment);
+    replies.answer<Guild_KickOutRequest, Guild_KickOutResponse>(takeKick);
+    replies.answer<Guild_DonateInterfaceRequest, Guild_DonateInterfaceResponse>(takeDonationHall);
+    replies.answer<Guild_Donate, Guild_Donate_Response>(takeDonation);
+    replies.answer<Guild_ImpeachmentInfoRequest, Guild_ImpeachmentInfoResponse>(takeImpeachmentInfo);
+    replies.answer<Guild_ImpeachmentRequest, Guild_ImpeachmentResponse>(takeImpeachment);
     replies.on<GuildActivityListActivityResponse>([](const GuildActivityListActivityResponse& reply) {
         auto& rows = guildQunyingData().activityData;
         rows.insert(rows.end(), reply.rows.begin(), reply.rows.end());
     });
-    replies.on<USER_ExpandGoodsStoreResponse>([](const USER_ExpandGoodsStoreResponse& reply) {
-        reportUses<USER_ExpandGoodsStoreRequest>();
-        Player& self = player();
-        self.bankCurrent = reply.bankCurrent;
-        self.bankOpenedNum = reply.bankOpenedNum;
-        self.bankAllNum = reply.bankAllNum;
-        signals().bag.emit();
-        Dialog::close();
-    });
+    replies.answer<USER_ExpandGoodsStoreRequest, USER_ExpandGoodsStoreResponse>(
+        [](const USER_ExpandGoodsStoreResponse& reply, const auto& sent) {
+            reportUses(sent);
+            Player& self = player();
+            self.bankCurrent = reply.bankCurrent;
+            self.bankOpenedNum = reply.bankOpenedNum;
+            self.bankAllNum = reply.bankAllNum;
+            signals().bag.emit();
+            Dialog::close();
+        });
 }
 
 }  // namespace

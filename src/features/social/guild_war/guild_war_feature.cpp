@@ -8,7 +8,6 @@ namespace velmoran {
 namespace {
 
 void takeBracket(const guildBattle_InterfaceResponse& reply) {
-    answered<guildBattle_InterfaceRequest>();
     guildWarData().load(reply);
     Dialog::close();
     Guild* map = Guild::inst.get();
@@ -23,41 +22,40 @@ void takeBracket(const guildBattle_InterfaceResponse& reply) {
 
 void addGuildWar(Shell& shell) {
     Replies& replies = shell.replies;
-    replies.on<guildBattle_InterfaceResponse>(takeBracket);
-    replies.on<guildBattle_GuildInfoResponse>([](const guildBattle_GuildInfoResponse& reply) {
-        answered<guildBattle_GuildInfoRequest>();
-        frmGuildWarsInfoData().dataList = reply.fighters;
-        Dialog::close();
-        if (GuildWar* war = GuildWar::inst.get()) war->createGuildList(reply);
-    });
-    replies.on<Guild_InfoResponse>([](const Guild_InfoResponse& reply) {
-        answered<Guild_InfoRequest>();
+    replies.answer<guildBattle_InterfaceRequest, guildBattle_InterfaceResponse>(takeBracket);
+    replies.answer<guildBattle_GuildInfoRequest, guildBattle_GuildInfoResponse>(
+        [](const guildBattle_GuildInfoResponse& reply) {
+            frmGuildWarsInfoData().dataList = reply.fighters;
+            Dialog::close();
+            if (GuildWar* war = GuildWar::inst.get()) war->createGuildList(reply);
+        });
+    replies.answer<Guild_InfoRequest, Guild_InfoResponse>([](const Guild_InfoResponse& reply) {
         Dialog::close();
         if (GuildWar* war = GuildWar::inst.get()) war->createGamble(reply);
     });
-    replies.on<guildBattle_BattleInfoListResponse>([](const guildBattle_BattleInfoListResponse& reply) {
-        answered<guildBattle_BattleInfoListRequest>();
-        frmGuildWarsCheckData().frmCheckDataList = reply.battles;
-        Dialog::close();
-        if (GuildWar* war = GuildWar::inst.get()) war->createFightFlmList();
-    });
-    replies.on<guildBattle_BetRecordResponse>([](const guildBattle_BetRecordResponse& reply) {
-        answered<guildBattle_BetRecordRequest>();
-        Dialog::close();
-        if (GuildWar* war = GuildWar::inst.get()) war->createGambleList(reply.records);
-    });
-    replies.on<guildBattle_GuildWarPrizeResponse>([](const guildBattle_GuildWarPrizeResponse& reply) {
-        answered<guildBattle_GuildWarPrizeRequest>();
-        Dialog::close();
-        if (Guild* map = Guild::inst.get()) map->createGuildPrize(reply.prizes, reply.isMaster);
-    });
-    replies.on<guildBattle_GuildWarPrizeListResponse>([](const guildBattle_GuildWarPrizeListResponse& reply) {
-        answered<guildBattle_GuildWarPrizeListRequest>();
-        // With nobody to give to there is no dialog, and nothing left to wait for.
-        Dialog::close();
-        if (reply.members.empty()) return;
-        if (Guild* map = Guild::inst.get()) map->createPrizeMember(reply.members);
-    });
+    replies.answer<guildBattle_BattleInfoListRequest, guildBattle_BattleInfoListResponse>(
+        [](const guildBattle_BattleInfoListResponse& reply) {
+            frmGuildWarsCheckData().frmCheckDataList = reply.battles;
+            Dialog::close();
+            if (GuildWar* war = GuildWar::inst.get()) war->createFightFlmList();
+        });
+    replies.answer<guildBattle_BetRecordRequest, guildBattle_BetRecordResponse>(
+        [](const guildBattle_BetRecordResponse& reply) {
+            Dialog::close();
+            if (GuildWar* war = GuildWar::inst.get()) war->createGambleList(reply.records);
+        });
+    replies.answer<guildBattle_GuildWarPrizeRequest, guildBattle_GuildWarPrizeResponse>(
+        [](const guildBattle_GuildWarPrizeResponse& reply) {
+            Dialog::close();
+            if (Guild* map = Guild::inst.get()) map->createGuildPrize(reply.prizes, reply.isMaster);
+        });
+    replies.answer<guildBattle_GuildWarPrizeListRequest, guildBattle_GuildWarPrizeListResponse>(
+        [](const guildBattle_GuildWarPrizeListResponse& reply) {
+            // With nobody to give to there is no dialog, and nothing left to wait for.
+            Dialog::close();
+            if (reply.members.empty()) return;
+            if (Guild* map = Guild::inst.get()) map->createPrizeMember(reply.members);
+        });
 }
 
 }  // namespace velmoran

@@ -36,8 +36,8 @@ void takeBoard(REWARD_TASK_OpenResponse reply) {
     Dialog::close();
 }
 
-void takeNewMissions(REWARD_TASK_refTaskResponse reply) {
-    reportUses<REWARD_TASK_refTaskRequest>();
+void takeNewMissions(REWARD_TASK_refTaskResponse reply, const Sent<REWARD_TASK_refTaskRequest>& sent) {
+    reportUses(sent);
     bountyMissonData().misson = std::move(reply.missions);
     if (BountyMisson* board = BountyMisson::inst.get()) board->refreshMisson();
     Dialog::close();
@@ -75,11 +75,13 @@ void takeTier(const REWARD_TASK_ReceiveRewardResponse& reply) {
 void addBounties(Shell& shell) {
     shell.routes.add<route::Bounties>([] { return make<BountyMisson>(); });
     Replies& replies = shell.replies;
-    replies.on<REWARD_TASK_OpenResponse>(takeBoard);
-    replies.on<REWARD_TASK_refTaskResponse>(takeNewMissions);
-    replies.on<REWARD_TASK_ReceiveTaskResponse>(takeAccept);
-    replies.on<REWARD_TASK_ReceiveIntegralResponse>(takePoints);
-    replies.on<REWARD_TASK_ReceiveRewardResponse>(takeTier);
+    replies.answer<REWARD_TASK_OpenRequest, REWARD_TASK_OpenResponse>(takeBoard);
+    // Giving a mission up is answered with the board as it is now.
+    replies.answer<REWARD_TASK_GiveUpTaskRequest, REWARD_TASK_OpenResponse>();
+    replies.answer<REWARD_TASK_refTaskRequest, REWARD_TASK_refTaskResponse>(takeNewMissions);
+    replies.answer<REWARD_TASK_ReceiveTaskRequest, REWARD_TASK_ReceiveTaskResponse>(takeAccept);
+    replies.answer<REWARD_TASK_ReceiveIntegralRequest, REWARD_TASK_ReceiveIntegralResponse>(takePoints);
+    replies.answer<REWARD_TASK_ReceiveRewardRequest, REWARD_TASK_ReceiveRewardResponse>(takeTier);
     replies.on<REWARD_TASK_ReceiveStatus_Sync>(
         [](const REWARD_TASK_ReceiveStatus_Sync& sync) { bountyMissonData().canGetPirzeCount = sync.count; });
 }

@@ -22,8 +22,8 @@ void refreshWindow() {
     if (TaskUI* window = TaskUI::inst.get()) window->refresh();
 }
 
-void takeHandIn(const TASK_FinishResponse& reply) {
-    reportUses<TASK_FinishRequest>();
+void takeHandIn(const TASK_FinishResponse& reply, const Sent<TASK_FinishRequest>& sent) {
+    reportUses(sent);
     player().removeTask(reply.taskId);
     notifyCenter().playTaskFinish();
     Dialog::close();
@@ -86,7 +86,7 @@ void takeProgress(const TASK_SyncProgress& sync) {
 }  // namespace
 
 void addQuestReplies(Replies& replies) {
-    replies.on<TASK_FinishResponse>(takeHandIn);
+    replies.answer<TASK_FinishRequest, TASK_FinishResponse>(takeHandIn);
     replies.on<TASK_SendNewTasks>(takeNewQuests);
     replies.on<TASK_SyncProgress>(takeProgress);
 }

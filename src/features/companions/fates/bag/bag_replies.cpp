@@ -58,10 +58,10 @@ void merged(const HUNTFATE_DevourOneResponse& reply) {
     AudioManager::playEffect(Resource::RES_SOUND_FATE_LIANHUA);
 }
 
-void unfolded(const HUNTFATE_UnfoldBagResponse& reply) {
+void unfolded(const HUNTFATE_UnfoldBagResponse& reply, const Sent<HUNTFATE_UnfoldBagRequest>& sent) {
     if (reply.openCells > 0) player().openFateSize = reply.openCells;
     if (FateBag* window = bag()) window->refreshVIP();
-    reportUses<HUNTFATE_UnfoldBagRequest>();
+    reportUses(sent);
     Dialog::close();
 }
 
@@ -78,7 +78,7 @@ void addBagReplies(Shell& shell) {
     shell.replies.on<HUNTFATE_HungUpResponse>(hungUp);
     shell.replies.on<HUNTFATE_HungDownResponse>(hungDown);
     shell.replies.on<HUNTFATE_DevourOneResponse>(merged);
-    shell.replies.on<HUNTFATE_UnfoldBagResponse>(unfolded);
+    shell.replies.answer<HUNTFATE_UnfoldBagRequest, HUNTFATE_UnfoldBagResponse>(unfolded);
 }
 
 }  // namespace velmoran

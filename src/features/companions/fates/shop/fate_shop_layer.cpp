@@ -101,13 +101,14 @@ void addShopReplies(Shell& shell) {
         if (FateBag* bag = FateBag::inst.get()) bag->addShop();
         Dialog::close();
     });
-    shell.replies.on<HUNT_SHOP_BuyResponse>([](const HUNT_SHOP_BuyResponse& /*reply*/) {
-        reportUses<HUNT_SHOP_BuyRequest>();
-        if (FateBag* bag = FateBag::inst.get()) bag->refreshBag();
-        if (FateShopLayer* shop = FateShopLayer::inst.get()) shop->refreshResource();
-        // Closed here too, so that a bag sync that never comes leaves no dialog up.
-        Dialog::close();
-    });
+    shell.replies.answer<HUNT_SHOP_BuyRequest, HUNT_SHOP_BuyResponse>(
+        [](const HUNT_SHOP_BuyResponse& /*reply*/, const auto& sent) {
+            reportUses(sent);
+            if (FateBag* bag = FateBag::inst.get()) bag->refreshBag();
+            if (FateShopLayer* shop = FateShopLayer::inst.get()) shop->refreshResource();
+            // Closed here too, so that a bag sync that never comes leaves no dialog up.
+            Dialog::close();
+        });
 }
 
 }  // namespace velmoran
