@@ -15,4 +15,10 @@ void Replies::handleseg(const Segment& segment) const {
     for (auto entry = first; entry != last; ++entry) guarded([&] { entry->second(segment, taken); });
 }
 
+bool Replies::answers(MessageId request) const {
+    return std::ranges::any_of(answered_, [request](const auto& reply) {
+        return std::ranges::find(reply.second, request) != reply.second.end();
+    });
+}
+
 }  // namespace velmoran

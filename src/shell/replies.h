@@ -1,9 +1,9 @@
 #pragma once
 
+#include <algorithm>
 #include <any>
 #include <functional>
 #include <map>
-#include <set>
 #include <vector>
 
 #include "protocol/message.h"
@@ -31,7 +31,6 @@ public:
     void answer(auto handler) {
         std::vector<MessageId>& kinds = answered_[Reply::id];
         if (std::ranges::find(kinds, Request::id) == kinds.end()) kinds.push_back(Request::id);
-        answerers_.insert(Request::id);
         handlers_.emplace(Reply::id, [handler = std::move(handler)](const Segment& segment, Taken& taken) mutable {
             auto reply = decode<Reply>(segment);
             if (!reply) return;
@@ -55,7 +54,7 @@ public:
 
     bool handles(MessageId id) const { return handlers_.contains(id); }
     /// Whether a reply takes the kept requests of this kind.
-    bool answers(MessageId request) const { return answerers_.contains(request); }
+    bool answers(MessageId request) const;
 
 private:
     /// The one request that a reply took, for all of its handlers: taken when the first of them reads the reply whole.
@@ -85,7 +84,6 @@ private:
     std::multimap<MessageId, std::function<void(const Segment&, Taken&)>> handlers_;
     /// Each reply, with the kinds of request that it answers.
     std::map<MessageId, std::vector<MessageId>> answered_;
-    std::set<MessageId> answerers_;
 };
 
 }  // namespace velmoran

@@ -92,7 +92,7 @@ void sendAndWait(const M& request, CurrencyUses uses = {}) {
 
 /// In the handler of a reply that needs no more of its request than this. One that refuses reports nothing.
 template <class M>
-void reportUses(const std::optional<Answered<M>>& sent, bool granted = true) {
+void reportUses(const Sent<M>& sent, bool granted = true) {
     if (sent && granted) sent->reportUses();
 }
 

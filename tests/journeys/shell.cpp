@@ -3,6 +3,7 @@
 #include "engine/director.h"
 #include "model/badges.h"
 #include "model/common_data.h"
+#include "model/player.h"
 #include "model/signals.h"
 #include "protocol/error.h"
 #include "protocol/game_login.h"
@@ -176,6 +177,47 @@ TEST_F(ShellJourney, ARefusalClosesTheWaitingDialogToastsAndReportsNothing) {
     server.push(Told{});
     EXPECT_EQ(told, 3);
     EXPECT_THAT(reportedUses(), ElementsAre("天币 - 蟠桃园刷新 -  - 减少 -  30"));
+}
+
+/// A second kind that `Told` answers too.
+struct AskedElsewhere {
+    static constexpr MessageId id{MainType{120}, 4};
+    int32_t number = 0;
+    void fields(auto& io) { io(number); }
+};
+
+TEST_F(ShellJourney, AReplyTakesTheFirstSentOfTheRequestsThatItAnswersOnceForAllItsHandlersAndNoneIsLostAtALogin) {
+    enter();
+    int undone = 0;
+    whenUnanswered<Asked>(runningScene(), [&] { ++undone; });
+    whenUnanswered<AskedElsewhere>(runningScene(), [&] { ++undone; });
+    std::vector<std::string> heard;
+    shell().replies.answer<Asked, Told>(
+        [&](const Told&, const Sent<Asked>& sent) { heard.push_back(sent ? "first: asked" : "first: -"); });
+    shell().replies.answer<Asked, Told>(
+        [&](const Told&, const Sent<Asked>& sent) { heard.push_back(sent ? "second: asked" : "second: -"); });
+    shell().replies.answer<AskedElsewhere, Told>([&](const Told&, const Sent<AskedElsewhere>& sent) {
+        heard.push_back(sent ? "elsewhere: " + std::to_string(sent->request.number) : "elsewhere: -");
+    });
+    for (int ask = 0; ask < 3; ++ask) server.withholdNext<Asked>();
+    for (int ask = 0; ask < 2; ++ask) server.withholdNext<AskedElsewhere>();
+    send(AskedElsewhere{7});
+    send(Asked{});
+    send(AskedElsewhere{8});
+    send(Asked{});
+    for (int reply = 0; reply < 5; ++reply) server.push(Told{});
+    EXPECT_THAT(heard, ElementsAre("first: -", "second: -", "elsewhere: 7",          //
+                                   "first: asked", "second: asked", "elsewhere: -",  //
+                                   "first: -", "second: -", "elsewhere: 8",          //
+                                   "first: asked", "second: asked", "elsewhere: -",  //
+                                   "first: -", "second: -", "elsewhere: -"));
+
+    // What is still kept at a login is what no reply has answered.
+    send(Asked{});
+    commonData().requestPlayerLogin(player().name, "");
+    robot.waitUntil([&] { return undone == 1; });
+    robot.wait(1);
+    EXPECT_EQ(undone, 1);
 }
 
 TEST_F(ShellJourney, AnEmptyErrorAndTheReloginErrorRenewTheLogin) {
