@@ -9,6 +9,7 @@
 #include "support/journey.h"
 #include "ui/check_box.h"
 #include "ui/dialog.h"
+#include "ui/list_item.h"
 #include "ui/window.h"
 
 namespace velmoran {
@@ -158,6 +159,12 @@ TEST_F(AdventureJourney, TheRankingShowsTheChosenBandAloneAndAFormationChangeReb
     EXPECT_TRUE(robot.sees("排名"));
     robot.tap("60-79级").wait(0.5).screenshot("ranking_band");
     EXPECT_EQ(server.requests<BATTLE_RankListPassWorldRequest>().back().band->band.start, 60);
+    // However long a band's board, only the rows in view are made.
+    BATTLE_RankListPassWorldResponse many{.bands = adventureData().rankListTitle};
+    for (int place = 1; place <= 20'000; ++place) many.rows.push_back({.playerName = "p" + std::to_string(place)});
+    server.push(many);
+    robot.waitFor("p1").wait(0.3);
+    EXPECT_LE(robot.count(Target::of<QListItemLine>()), 12);
     robot.tap(Target::of<QButtonClose>().in(Target::of<QWindow>()));
 
     tapDesk(1);

@@ -72,7 +72,6 @@ private:
     void fight();
     void openFormation();
     void setListVisible(int band);
-    Owned<QWidget> createListData(int rank, const AdventureRankRow& row, float width);
 
     bool isFirstIn_ = true;
     int restartCount_ = 0;

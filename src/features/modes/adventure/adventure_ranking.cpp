@@ -25,6 +25,19 @@ constexpr std::array<std::string_view, 5> kColumns{"排名", "VIP等级", "角�
 /// The middle of each column, as a share of the list's width.
 constexpr std::array<float, 5> kShares{0.1F, 0.28F, 0.5F, 0.72F, 0.9F};
 
+/// A place of the board; the columns' middles are given.
+Owned<QWidget> createListData(int rank, const AdventureRankRow& row, float width, const std::vector<float>& columns) {
+    auto line = make<QListItemLine>(width, kRowHeight);
+    const float middle = kRowHeight / 2;
+    const Point first{columns[0], middle};
+    addPlaceMark(*line, rank, first);
+    line->add<QVipLabel>(row.vipLevel).at(columns[1], middle);
+    line->add<QLabel>(row.playerName, plain(20)).at(columns[2], middle);
+    line->add<QLabel>(fmt::format("第{}关", row.hightest), plain(20, COLOR_GREEN)).at(columns[3], middle);
+    line->add<QLabel>(fmt::format("共{}回合", row.times), plain(20)).at(columns[4], middle);
+    return line;
+}
+
 }  // namespace
 
 void Adventure::showFightList() {
@@ -69,9 +82,12 @@ void Adventure::createRightListData() {
     if (!kept) kept = ranking_->add<QList>(listSize_.width, listSize_.height).at(listPlace_, ANCHOR_TOPLEFT);
     QList& list = *kept;
     list.clear();
-    int rank = 0;
-    for (const AdventureRankRow& row : adventureData().rankListData)
-        list.add(createListData(++rank, row, listSize_.width));
+    // The rows are made as they come into view.
+    auto shown = std::make_shared<const std::vector<AdventureRankRow>>(adventureData().rankListData);
+    list.addLazy(int(shown->size()), {listSize_.width, kRowHeight},
+                 [shown, width = listSize_.width, columns = listPosX_](int rank) {
+                     return createListData(rank, (*shown)[size_t(rank - 1)], width, columns);
+                 });
     setListVisible(clickId);
 }
 
@@ -79,18 +95,6 @@ void Adventure::setListVisible(int band) {
     for (auto& [index, list] : listTab_) {
         if (list) list->setVisible(index == band);
     }
-}
-
-Owned<QWidget> Adventure::createListData(int rank, const AdventureRankRow& row, float width) {
-    auto line = make<QListItemLine>(width, kRowHeight);
-    const float middle = kRowHeight / 2;
-    const Point first{listPosX_[0], middle};
-    addPlaceMark(*line, rank, first);
-    line->add<QVipLabel>(row.vipLevel).at(listPosX_[1], middle);
-    line->add<QLabel>(row.playerName, plain(20)).at(listPosX_[2], middle);
-    line->add<QLabel>(fmt::format("第{}关", row.hightest), plain(20, COLOR_GREEN)).at(listPosX_[3], middle);
-    line->add<QLabel>(fmt::format("共{}回合", row.times), plain(20)).at(listPosX_[4], middle);
-    return line;
 }
 
 }  // namespace velmoran

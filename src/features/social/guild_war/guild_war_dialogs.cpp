@@ -35,10 +35,13 @@ QList& addTable(QPanelT1& panel, std::initializer_list<std::string_view> heading
 
 /// A side's members under their bet, the strongest first.
 void addBetMembers(QList& list, const std::vector<GuildWarSideMember>& members) {
-    int place = 0;
-    for (const GuildWarSideMember& member : members) {
-        auto& row = list.add<QListItemLine>(list.w(), 52);
-        if (++place == 1) {
+    // The rows are made as they come into view.
+    auto shown = std::make_shared<const std::vector<GuildWarSideMember>>(members);
+    list.addLazy(int(shown->size()), {list.w(), 52}, [shown, width = list.w()](int place) {
+        const GuildWarSideMember& member = (*shown)[size_t(place - 1)];
+        auto made = make<QListItemLine>(width, 52);
+        QListItemLine& row = *made;
+        if (place == 1) {
             row.add<QImage>(Resource::RES_GUILD_WAR_FIRST_NUM).at(18, row.h() / 2);
         } else {
             row.add<QLabel>(std::to_string(place), heading(20).outlined()).at(18, row.h() / 2);
@@ -47,7 +50,8 @@ void addBetMembers(QList& list, const std::vector<GuildWarSideMember>& members) 
         row.add<QLabel>(fmt::format("vip{}", member.vipLevel), plain(15, COLOR_YELLOW))
             .at(row.w() - 8, row.h() - 16, ANCHOR_RIGHTCENTER);
         row.add<QLabel>(fmt::format("战力: {}", member.power), plain(15, COLOR_GRAY)).at(40, 14, ANCHOR_LEFTCENTER);
-    }
+        return made;
+    });
 }
 
 std::string timeOfDay(int64_t stampMs) {
@@ -71,17 +75,22 @@ void GuildWar::createGuildList(const guildBattle_GuildInfoResponse& guild) {
         .at(panel.w() - 30, top - 36, ANCHOR_RIGHTCENTER);
     static constexpr std::array<float, 5> kColumns{0.16f, 0.36f, 0.52f, 0.7f, 0.88f};
     QList& list = addTable(panel, {"出战角色", "VIP等级", "等级", "个人战斗力", "职位"}, kColumns, top - 100);
-    for (const GuildWarFighter& fighter : frmGuildWarsInfoData().dataList) {
-        auto& row = list.add<QListItemLine>(list.w(), kRowHeight);
-        const auto cell = [&](const std::string& text, int column) {
-            row.add<QLabel>(text, plain(kTextSize, COLOR_WHITE)).at(panel.w() * kColumns[column] - 15, row.h() / 2);
-        };
-        cell(fighter.name, 0);
-        cell(fmt::format("vip{}", fighter.vipLevel), 1);
-        cell(std::to_string(fighter.level), 2);
-        cell(std::to_string(fighter.totalPower), 3);
-        cell(fighter.duties == 0 ? "帮主" : "帮众", 4);
-    }
+    auto fighters = std::make_shared<const std::vector<GuildWarFighter>>(frmGuildWarsInfoData().dataList);
+    list.addLazy(int(fighters->size()), {list.w(), kRowHeight},
+                 [fighters, width = list.w(), panelWidth = panel.w()](int position) {
+                     const GuildWarFighter& fighter = (*fighters)[size_t(position - 1)];
+                     auto row = make<QListItemLine>(width, kRowHeight);
+                     const auto cell = [&](const std::string& text, int column) {
+                         row->add<QLabel>(text, plain(kTextSize, COLOR_WHITE))
+                             .at(panelWidth * kColumns[column] - 15, row->h() / 2);
+                     };
+                     cell(fighter.name, 0);
+                     cell(fmt::format("vip{}", fighter.vipLevel), 1);
+                     cell(std::to_string(fighter.level), 2);
+                     cell(std::to_string(fighter.totalPower), 3);
+                     cell(fighter.duties == 0 ? "帮主" : "帮众", 4);
+                     return row;
+                 });
 }
 
 void GuildWar::createGamble(const Guild_InfoResponse& bet) {
@@ -163,10 +172,12 @@ void GuildWar::createFightFlmList() {
     auto& dialog = add<QDialog>("查看战斗", kBattlesSize).z(100).get();
     QPanelT1& panel = fillDialog(dialog);
     auto& list = panel.add<QList>(panel.w() - 30, panel.h() - 30).centered();
-    int place = 0;
-    for (const GuildWarBattleRow& battle : frmGuildWarsCheckData().frmCheckDataList) {
-        auto& row = list.add<QListItemLine>(list.w(), 64);
-        row.add<QLabel>(fmt::format("第{}场", ++place), plain(20, COLOR_YELLOW)).at(60, row.h() / 2);
+    auto battles = std::make_shared<const std::vector<GuildWarBattleRow>>(frmGuildWarsCheckData().frmCheckDataList);
+    list.addLazy(int(battles->size()), {list.w(), 64}, [battles, width = list.w()](int place) {
+        const GuildWarBattleRow& battle = (*battles)[size_t(place - 1)];
+        auto made = make<QListItemLine>(width, 64);
+        QListItemLine& row = *made;
+        row.add<QLabel>(fmt::format("第{}场", place), plain(20, COLOR_YELLOW)).at(60, row.h() / 2);
         row.add<QLabel>(battle.name, plain(20, COLOR_WHITE)).at(row.w() / 2, row.h() / 2);
         auto& look = row.add<QButton>(Resource::RES_GUILD_WAR_LOOKUP).scale(0.8f).at(row.w() - 50, row.h() / 2);
         look.setPushDownImage(Resource::RES_GUILD_WAR_LOOKDOWN);
@@ -179,20 +190,24 @@ void GuildWar::createFightFlmList() {
                         .guildWarLoserName = battle.loseName},
                        guildBattle_BattleInfoRequest{battle.battleid});
         };
-    }
+        return made;
+    });
 }
 
 void GuildWar::createGambleList(const std::vector<GuildWarBetRecord>& records) {
     auto& dialog = add<QDialog>("帮派", kRecordsSize).z(100).get();
     QPanelT1& panel = fillDialog(dialog);
     auto& list = panel.add<QList>(panel.w() - 30, panel.h() - 30).centered();
-    for (const GuildWarBetRecord& record : records) {
-        auto& row = list.add<QListItemLine>(list.w(), 52);
-        row.add<QLabel>(record.betRecordMsg, plain(kTextSize, COLOR_WHITE).wrapped(row.w() - 120))
-            .at(16, row.h() / 2, ANCHOR_LEFTCENTER);
-        row.add<QLabel>(timeOfDay(record.betRecordTime), plain(kTextSize, COLOR_YELLOW))
-            .at(row.w() - 16, row.h() / 2, ANCHOR_RIGHTCENTER);
-    }
+    auto shown = std::make_shared<const std::vector<GuildWarBetRecord>>(records);
+    list.addLazy(int(shown->size()), {list.w(), 52}, [shown, width = list.w()](int position) {
+        const GuildWarBetRecord& record = (*shown)[size_t(position - 1)];
+        auto row = make<QListItemLine>(width, 52);
+        row->add<QLabel>(record.betRecordMsg, plain(kTextSize, COLOR_WHITE).wrapped(row->w() - 120))
+            .at(16, row->h() / 2, ANCHOR_LEFTCENTER);
+        row->add<QLabel>(timeOfDay(record.betRecordTime), plain(kTextSize, COLOR_YELLOW))
+            .at(row->w() - 16, row->h() / 2, ANCHOR_RIGHTCENTER);
+        return row;
+    });
 }
 
 }  // namespace velmoran
