@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <numeric>
 #include <optional>
+#include <unordered_map>
 
 #include "core/numbers.h"
 #include "core/utf8.h"
@@ -128,8 +129,7 @@ public:
         };
         for (char32_t character : decodeUtf8(words)) {
             if (character < U' ') character = U' ';
-            const std::u32string one(1, character);
-            const float advance = metrics_.textWidth(encodeUtf8(one));
+            const float advance = advanceOf(character);
             if (x_ + chunkWidth + advance > width_ && (x_ > 0 || !chunk.empty())) {
                 flush();
                 newLine();
@@ -138,6 +138,13 @@ public:
             chunkWidth += advance;
         }
         flush();
+    }
+
+    /// A character's width is measured once a layout, however often it stands in the text.
+    float advanceOf(char32_t character) {
+        const auto [known, added] = advances_.try_emplace(character, 0.0f);
+        if (added) known->second = metrics_.textWidth(encodeUtf8(std::u32string(1, character)));
+        return known->second;
     }
 
     void newLine() {
@@ -158,6 +165,7 @@ private:
     const ChatMetrics& metrics_;
     float x_ = 0;
     ChatLayout layout_;
+    std::unordered_map<char32_t, float> advances_;
 };
 
 }  // namespace
