@@ -125,14 +125,18 @@ void Fortune::setInitData(const FORTUNE_InitResponse& data) {
         bucket.cost->setString(costCaption(bucket.price, bucket.cost->getString()));
     }
     list_->clear();
-    for (size_t line = 0; line < data.history.size(); ++line) {
-        const std::string right = line < data.historyRight.size() ? data.historyRight[line] : std::string();
-        addResult(int(line + 1), data.history[line], right);
-    }
+    // The rows are made as they come into view, from the history as it came.
+    auto lines = std::make_shared<const std::vector<std::string>>(data.history);
+    auto rights = std::make_shared<const std::vector<std::string>>(data.historyRight);
+    list_->addLazy(int(lines->size()), {list_->w(), kRowHeight}, [this, lines, rights](int number) {
+        const auto line = size_t(number - 1);
+        return makeResult(number, (*lines)[line], line < rights->size() ? (*rights)[line] : std::string());
+    });
 }
 
-void Fortune::addResult(int number, const std::string& text, const std::string& right) {
-    auto& row = list_->add<QListItem>(list_->w(), kRowHeight);
+Owned<Node> Fortune::makeResult(int number, const std::string& text, const std::string& right) const {
+    auto made = make<QListItem>(list_->w(), kRowHeight);
+    QListItem& row = *made;
     if (number % 2 == 1) band(row, row.w(), row.h()).setPos(row.middle());
     const LabelStyle style = plain(20).shadowed();
     const std::optional<HistoryLine> line = parseHistoryLine(text);
@@ -140,7 +144,7 @@ void Fortune::addResult(int number, const std::string& text, const std::string& 
         // A line in another form is the server's own words.
         row.add<QLabel>(text, style).at(6, row.h() / 2, ANCHOR_LEFTCENTER);
         if (!right.empty()) row.add<QLabel>(right, style).at(row.w() - 6, row.h() / 2, ANCHOR_RIGHTCENTER);
-        return;
+        return made;
     }
     float x = 6;
     const auto put = [&](const std::string& words, Color color) {
@@ -156,6 +160,7 @@ void Fortune::addResult(int number, const std::string& text, const std::string& 
         row.add<QLabel>(right, plain(20, line->secondColor).shadowed())
             .at(row.w() - 6, row.h() / 2, ANCHOR_RIGHTCENTER);
     }
+    return made;
 }
 
 void Fortune::drawStick(int stick) {

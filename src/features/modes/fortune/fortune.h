@@ -34,7 +34,7 @@ public:
     void saveResult(FORTUNE_SignResponse sign);
     /// One of the two ends of a draw; the second opens the result. A failed draw ends it at once.
     void stopAnimation(bool succeeded = true);
-    void addResult(int number, const std::string& text, const std::string& right);
+    Owned<Node> makeResult(int number, const std::string& text, const std::string& right) const;
 
     bool running() const { return running_; }
     /// The stall was smashed from this window's result.

@@ -75,17 +75,22 @@ void Guild::createPrizeMember(const std::vector<GuildWarPrizeMember>& members) {
     auto& dialog = add<QDialog>("发奖", kMemberDialog).z(kViewZ + 1).get();
     QPanelT1& panel = fillDialog(dialog);
     auto& list = panel.add<QList>(panel.w() - 30, panel.h() - 30).centered();
-    for (const GuildWarPrizeMember& member : members) {
-        auto& row = list.add<QListItemYellow>(list.w(), 64);
+    // The rows are made as they come into view.
+    auto shown = std::make_shared<const std::vector<GuildWarPrizeMember>>(members);
+    list.addLazy(int(shown->size()), {list.w(), 64}, [shown, width = list.w(), index = *selectPrizeIndex_](int place) {
+        const GuildWarPrizeMember& member = (*shown)[size_t(place - 1)];
+        auto made = make<QListItemYellow>(width, 64);
+        QListItemYellow& row = *made;
         row.add<QLabel>(member.name, plain(18, COLOR_WHITE)).at(20, row.h() / 2, ANCHOR_LEFTCENTER);
         row.add<QLabel>(fmt::format("VIP{}", member.vip), plain(16, COLOR_YELLOW)).at(row.w() * 0.45f, row.h() / 2);
         row.add<QLabel>(fmt::format("{}级", member.level), plain(16, COLOR_WHITE)).at(row.w() * 0.62f, row.h() / 2);
         auto& give = row.add<QButtonGreen>("点击发奖").scale(0.7f).at(row.w() - 70, row.h() / 2);
-        give.onClicked = [index = *selectPrizeIndex_, id = member.id] {
+        give.onClicked = [index, id = member.id] {
             sendRequest(guildBattle_GuildWarSendPrizeResponse{index, id});
             switchToSceneById(SCENE_ID_HOME);
         };
-    }
+        return made;
+    });
     if (!members.empty()) list.setFocusIndex(1);
 }
 
