@@ -47,7 +47,8 @@ private:
         bool broken = false;
     };
 
-    void addWords(std::string_view words, Color color);
+    /// Words that end a paragraph leave no character alone on its last line.
+    void addWords(std::string_view words, Color color, bool endsParagraph = false);
     void addPicture(const TextRun& run);
     /// Puts an item at the end of the last line, or on a new one if it must; one that `overhangs` never moves down.
     void place(Node& item, bool overhangs = false);

@@ -86,6 +86,31 @@ TEST_F(TextTest, AClosingMarkHangsAtTheEndOfAFullLineAndANumberStaysWhole) {
     EXPECT_TRUE(robot.sees("30000铜钱")) << "a number moves down whole";
 }
 
+TEST_F(TextTest, AParagraphLeavesNoCharacterAloneOnItsLastLine) {
+    QText& text = scene().add<QText>("", 105).centered();
+    // Five characters to a line.
+    const std::pair<const char*, std::vector<std::string>> cases[] = {
+        {"一二三四五六。", {"一二三四", "五六。"}},
+        {"一二三四五六七八九十一", {"一二三四五", "六七八九", "十一"}},
+        {"一二三四五六\n七", {"一二三四", "五六", "七"}},
+        {"一二三四五六七", {"一二三四五", "六七"}},
+        {"一二三四五，六", {"一二三四五，", "六"}},  // no line may begin with the mark
+    };
+    for (const auto& [markup, lines] : cases) {
+        text.setText(markup);
+        std::vector<std::pair<float, std::string>> shown;
+        for (const Owned<Node>& child : text.children()) {
+            if (const auto* words = dynamic_cast<const Label*>(child.get()))
+                shown.emplace_back(-words->y(), words->getString());
+        }
+        std::ranges::sort(shown);
+        std::vector<std::string> read;
+        read.reserve(shown.size());
+        for (const auto& [height, words] : shown) read.push_back(words);
+        EXPECT_EQ(read, lines) << markup;
+    }
+}
+
 TEST_F(TextTest, ALinkIsFetchedWhenLaidOutAndOpenedByATapOnItsIcon) {
     std::vector<TextLink> fetched;
     std::vector<TextLink> opened;
