@@ -189,6 +189,29 @@ TEST_F(BattleJourney, AWonItemFallsIntoABagCellThatWearsTheGoldFrameWhileItsTipI
     EXPECT_FALSE(cell.sel->isVisible());
 }
 
+TEST_F(BattleJourney, ABlockOrACritStandsClearOfItsDamageNumber) {
+    enter(veteran());
+    const server::Outcome outcome =
+        simulated(server::teamOf(server::bots().front()), server::teamOf(veteran().build()), 12);
+    replay(outcome, {.requestBattleType = BattleRequestType::TYPE_AREA, .returnFunctionId = FUNCTION_DOUSHENDIAN});
+    robot.waitUntil([] { return Battle::inst && Battle::inst->isReady && !engine().director.isFading(); });
+    int words = 0;
+    int covered = 0;
+    for (int step = 0; step < 60 * 120 && !(Battle::inst && Battle::inst->isFinishedBattle); ++step, robot.step()) {
+        for (const Target& kind : {Target(Resource::RES_BATTLE_TEXT_BLOCK), Target(Resource::RES_BATTLE_TEXT_CRIT)}) {
+            for (Node* word : kind.findAll()) {
+                if (++words == 12) robot.screenshot("hit_word");
+                for (Node* number : Target::of<QImageNumberHP26>().findAll()) {
+                    if (!word->worldBounds().intersects(number->worldBounds())) continue;
+                    if (covered++ == 0) robot.screenshot("word_over_number");
+                }
+            }
+        }
+    }
+    EXPECT_GT(words, 0) << "the fight has a block or a crit";
+    EXPECT_EQ(covered, 0);
+}
+
 TEST_F(BattleJourney, ALostFightShowsAdviceForThePlayersLevelAndReturnsWhereItWasAsked) {
     enter(newRole().withLevel(20));
     const server::Team weak = server::teamOf(newRole().build());
