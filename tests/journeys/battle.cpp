@@ -381,12 +381,30 @@ TEST_F(BattleJourney, TheFirstStartPlaysTheCartoonAndThePrologueThenTheLoginAndT
     robot.waitUntil([] { return Battle::inst && Battle::inst->battleStar >= 1; }, 60)
         .wait(3)
         .screenshot("prologue_talk");
-    robot.waitUntil([] { return Battle::inst && Battle::inst->battleStar >= 8; }, 200)
-        .wait(1.5)
-        .screenshot("prologue_fight");
-    robot.waitUntil([] { return Battle::inst && Battle::inst->battleStar >= 18; }, 300)
-        .screenshot("prologue_reinforced");
-    robot.waitUntil([] { return isUp<route::Login>(); }, 400);
+    // No name runs into another's, also while its unit stands beside the one it attacks.
+    int touching = 0;
+    const auto reached = [this, &touching](int star) {
+        return [this, &touching, star] {
+            const std::vector<Node*> names = Target::containing("级").in(Target::of<BattleSprite>()).findAll();
+            for (size_t a = 0; a < names.size(); ++a) {
+                for (size_t b = a + 1; b < names.size(); ++b) {
+                    if (!names[a]->worldBounds().intersects(names[b]->worldBounds())) continue;
+                    if (touching++ == 0) robot.screenshot("prologue_names_touching");
+                }
+            }
+            return Battle::inst && Battle::inst->battleStar >= star;
+        };
+    };
+    robot.waitUntil(reached(8), 200).wait(1.5).screenshot("prologue_fight");
+    robot.waitUntil(reached(18), 300).screenshot("prologue_reinforced");
+    const auto checkNames = reached(0);
+    robot.waitUntil(
+        [&checkNames] {
+            checkNames();
+            return isUp<route::Login>();
+        },
+        400);
+    EXPECT_EQ(touching, 0);
     EXPECT_FALSE(runtime().settings.getBool("isFirstRun", true));
     EXPECT_EQ(AudioManager::getBV(), kMusicVolume);
 

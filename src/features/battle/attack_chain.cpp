@@ -100,6 +100,7 @@ void AttackChain::actMoveTo() {
         }
     }
     atkUnit->setBattleAction(BattleAction::MOVING);
+    atkUnit->setAway(true);
     atkUnit->runAction(act::sequence(
         {act::moveTo(battleTiming().scaled(battleTiming().MOVE_TIME), destination), act::call([this, &first] {
              atkUnit->setBattleAction(BattleAction::STAND);
@@ -169,6 +170,7 @@ void AttackChain::actMoveBack() {
         {act::moveTo(battleTiming().scaled(battleTiming().MOVE_TIME), atkUnit->position), act::call([this, next] {
              battle_.filmPlayer().resetZOrders();
              atkUnit->setBattleAction(BattleAction::STAND);
+             atkUnit->setAway(false);
              next();
          })}));
 }

@@ -337,6 +337,17 @@ void BattleSprite::lieDead() {
 void BattleSprite::hideName() {
     nameLabel_->setVisible(false);
     nameUnderSkill_ = false;
+    nameAway_ = false;
+}
+
+void BattleSprite::setAway(bool away) {
+    if (isTalk) return;
+    if (away) {
+        if (nameLabel_->isVisible() || nameUnderSkill_) nameAway_ = true;
+        nameLabel_->setVisible(false);
+        return;
+    }
+    if (std::exchange(nameAway_, false) && !nameUnderSkill_ && !isDead()) nameLabel_->setVisible(true);
 }
 
 void BattleSprite::setSkillName(std::string_view skill) {
@@ -347,7 +358,7 @@ void BattleSprite::setSkillName(std::string_view skill) {
     if (skill.empty()) return restoreName();
     skillLabel_->setString(skill);
     // The skill's name stands where the unit's own does, which gives way while it shows.
-    if (nameLabel_->isVisible()) {
+    if (nameLabel_->isVisible() || nameAway_) {
         nameLabel_->setVisible(false);
         nameUnderSkill_ = true;
     }
@@ -359,7 +370,7 @@ void BattleSprite::setSkillName(std::string_view skill) {
 }
 
 void BattleSprite::restoreName() {
-    if (std::exchange(nameUnderSkill_, false) && !isDead()) nameLabel_->setVisible(true);
+    if (std::exchange(nameUnderSkill_, false) && !nameAway_ && !isDead()) nameLabel_->setVisible(true);
 }
 
 void BattleSprite::playSkillPrepare() {
