@@ -42,6 +42,8 @@ public:
     Connection(std::unique_ptr<wire::Link> link, Time now) : link_(std::move(link)), lastRequest_(now) {}
 
     LoginState login;
+    /// The requests whose work is being done aside; the later ones wait for them.
+    int requestsAside = 0;
 
     /// Sends a message from the game server that the client is on.
     template <WireMessage M>

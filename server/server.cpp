@@ -18,6 +18,8 @@ constexpr size_t kMostConnections = 32;
 constexpr int kRequestsPerPoll = 16;
 // A peer that leaves this much of its answers unread has no more requests read until it catches up.
 constexpr size_t kMostUnread = kMaxFrameSize;
+// For hashing passwords, each of which holds tens of megabytes while it runs.
+constexpr size_t kWorkerThreads = 2;
 
 bool isServedAt(MainType module, int32_t destId) {
     if (const auto service = serviceOf(module)) return destId == service;
@@ -56,7 +58,8 @@ Server::Server(const ServerOptions& serverOptions, const Clock& serverClock)
       clock(serverClock),
       random(options.seed),
       store(options.dataFolder / "save.json"),
-      port_(transport_.listen(options.port)) {}
+      port_(transport_.listen(options.port)),
+      workers_(kWorkerThreads, [this] { transport_.wake(); }) {}
 
 Server::~Server() {
     guarded([this] { store.save(); });
@@ -72,6 +75,7 @@ Connection* Server::findRole(int32_t roleId) const {
 void Server::poll() {
     transport_.poll();
     while (auto link = transport_.accept()) admit(std::move(link));
+    workers_.finish();
 
     const auto now = std::chrono::steady_clock::now();
     hasBacklog_ = false;
@@ -92,8 +96,35 @@ void Server::wait() {
     transport_.wait(isBusy() ? std::chrono::milliseconds{} : kLongestSleep);
 }
 
+void Server::runAside(Call call, std::function<std::function<void(Call&)>()> work) {
+    ++call.connection.requestsAside;
+    workers_.run([this, call, caller = call.connection.weak_from_this(), login = call.connection.login,
+                  work = std::move(work)]() mutable -> Workers::Finish {
+        std::function<void(Call&)> rest;
+        std::exception_ptr failure;
+        try {
+            rest = work();
+        } catch (...) {
+            failure = std::current_exception();
+        }
+        return [this, call, caller, login, rest = std::move(rest), failure]() mutable {
+            const auto connection = caller.lock();
+            if (!connection) return;
+            --connection->requestsAside;
+            if (connection->login != login) return;
+            runOrRefuse(call, [&](Call& later) {
+                if (failure) std::rethrow_exception(failure);
+                rest(later);
+            });
+            store.save();
+            flush();
+        };
+    });
+}
+
 void Server::take(Connection& connection, Connection::Time now) {
     for (int taken = 0; taken < kRequestsPerPoll; ++taken) {
+        if (connection.requestsAside > 0) return;
         // Its own pace holds back what it sends, and the memory that its answers take stays bounded.
         if (connection.link().unsentSize() >= kMostUnread) return;
         const auto request = connection.link().receive();

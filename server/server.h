@@ -5,6 +5,7 @@
 #include "server/hooks.h"
 #include "server/store.h"
 #include "server/timers.h"
+#include "server/workers.h"
 
 namespace velmoran::server {
 
@@ -36,6 +37,12 @@ struct Call {
     /// Goes on with this call later on the server's clock, unless the result is dropped, or the connection or its
     /// login has ended by then. `connection.scratch` is a good place for the result.
     Subscription after(Seconds delay, std::function<void(Call&)> work);
+
+    /// Does `work`, which is too slow for the server's loop, on a thread of its own, and then goes on with this call
+    /// as `then(Call&, result)`, unless the connection or its login has ended by then. `work` may touch nothing of the
+    /// server's. The connection's later requests wait for it, so that their answers keep their order.
+    template <class Work, class Then>
+    void aside(Work work, Then then);
 };
 
 /// The login that a request must come with.
@@ -94,8 +101,9 @@ public:
     void poll();
     /// Sleeps until there may be something to poll for.
     void wait();
-    /// Whether requests that have arrived still wait to be answered, since each poll answers a few of a connection.
-    bool isBusy() const { return hasBacklog_; }
+    /// Whether requests that have arrived still wait to be answered, since each poll answers a few of a connection,
+    /// or since some work for one is done aside.
+    bool isBusy() const { return hasBacklog_ || workers_.isBusy(); }
 
     /// Stand between the sockets and the handlers when set: a message passes only if they say so.
     using Gate = std::function<bool(Connection&, const Segment&)>;
@@ -104,6 +112,9 @@ public:
 
     /// Answers one request, and saves what it changed before the answer leaves.
     void answer(Connection& connection, const Segment& request);
+
+    /// `work` gives what is left to do of the call.
+    void runAside(Call call, std::function<std::function<void(Call&)>()> work);
 
 private:
     struct Handler {
@@ -126,11 +137,21 @@ private:
     std::vector<std::shared_ptr<Connection>> connections_;
     bool isTurningAway_ = false;
     bool hasBacklog_ = false;
+    // Last, so that no work is under way once the rest goes.
+    Workers workers_;
 };
 
 template <class T>
 T& Call::state() {
     return server.store.role<T>(roleId());
+}
+
+template <class Work, class Then>
+void Call::aside(Work work, Then then) {
+    server.runAside(*this, [work = std::move(work), then = std::move(then)]() mutable {
+        return std::function<void(Call&)>(
+            [result = work(), then = std::move(then)](Call& call) mutable { then(call, std::move(result)); });
+    });
 }
 
 }  // namespace velmoran::server

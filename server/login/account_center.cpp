@@ -29,11 +29,17 @@ AccountLoginResult admit(Call& call, int32_t accountId) {
             .channelUId = account.channel.empty() ? "" : account.name};
 }
 
-AccountLoginResult logInByPassword(Call& call, const std::string& name, const std::string& password) {
+/// An unknown account's password is checked against `decoyHash`, so that its refusal takes as long as that of a wrong
+/// password and tells no one which accounts exist.
+void logInByPassword(Call& call, const std::string& name, const std::string& password, const std::string& decoyHash) {
     const auto& accounts = call.server.store.world<Accounts>();
     const int32_t id = accounts.find("", name);
-    if (id == 0 || !matchesPassword(accounts.byId.at(id).passwordHash, password)) return refused("账号或密码错误");
-    return admit(call, id);
+    const std::string& hash = id != 0 ? accounts.byId.at(id).passwordHash : decoyHash;
+    call.aside(
+        [hash, password] { return matchesPassword(hash, password); },
+        [id](Call& later, bool matches) {
+            later.reply(ACCOUNTCENTER_LoginResponse{id != 0 && matches ? admit(later, id) : refused("账号或密码错误")});
+        });
 }
 
 /// No channel's service can be asked from here, so any key will do. Such a login never reaches an account of the
@@ -50,14 +56,25 @@ bool isWellFormed(std::string_view credential) {
            std::ranges::all_of(credential, [](char each) { return each > ' ' && each <= '~'; });
 }
 
-ACCOUNTCENTER_RegisterResponse registerAccount(Server& server, const ACCOUNTCENTER_RegisterRequest& request) {
-    auto& accounts = server.store.world<Accounts>();
+void registerAccount(Call& call, const ACCOUNTCENTER_RegisterRequest& request) {
+    using Response = ACCOUNTCENTER_RegisterResponse;
     if (!isWellFormed(request.name) || !isWellFormed(request.password)) {
-        return {AccountResult::Refused, "账号和密码不能含有空格或中文，且最多20位"};
+        return call.reply(Response{AccountResult::Refused, "账号和密码不能含有空格或中文，且最多20位"});
     }
-    if (accounts.find("", request.name) != 0) return {AccountResult::Refused, "该账号已被注册"};
-    accounts.add({.name = request.name, .passwordHash = hashPassword(request.password, server.options)});
-    return {AccountResult::Accepted, "注册成功"};
+    const auto isTaken = [name = request.name](Call& asking) {
+        if (asking.server.store.world<Accounts>().find("", name) == 0) return false;
+        asking.reply(Response{AccountResult::Refused, "该账号已被注册"});
+        return true;
+    };
+    if (isTaken(call)) return;
+    call.aside(
+        [password = request.password, &options = call.server.options] { return hashPassword(password, options); },
+        [isTaken, name = request.name](Call& later, std::string hash) {
+            // Another connection may have taken the name while the hash was made.
+            if (isTaken(later)) return;
+            later.server.store.world<Accounts>().add({.name = name, .passwordHash = std::move(hash)});
+            later.reply(Response{AccountResult::Accepted, "注册成功"});
+        });
 }
 
 std::string freeAccountName(Server& server) {
@@ -79,14 +96,14 @@ void addAccountCenter(Server& server) {
         call.reply(
             ACCOUNTCENTER_AutoRegistResponse{freeAccountName(call.server), randomSecret(kSuggestedPasswordLength)});
     });
-    server.on<ACCOUNTCENTER_RegisterRequest>(
-        Needs::Nothing, [](Call& call, const auto& request) { call.reply(registerAccount(call.server, request)); });
-    server.on<ACCOUNTCENTER_LoginRequest>(Needs::Nothing, [](Call& call, const ACCOUNTCENTER_LoginRequest& request) {
-        const auto& [name, password, code] = request;
-        call.reply(ACCOUNTCENTER_LoginResponse{hasOwnAccountService(channelOf(code))
-                                                   ? logInByChannel(call, code, name, password)
-                                                   : logInByPassword(call, name, password)});
-    });
+    server.on<ACCOUNTCENTER_RegisterRequest>(Needs::Nothing, registerAccount);
+    const std::string decoyHash = hashPassword(randomSecret(kLoginKeyLength), server.options);
+    server.on<ACCOUNTCENTER_LoginRequest>(
+        Needs::Nothing, [decoyHash](Call& call, const ACCOUNTCENTER_LoginRequest& request) {
+            const auto& [name, password, code] = request;
+            if (!hasOwnAccountService(channelOf(code))) return logInByPassword(call, name, password, decoyHash);
+            call.reply(ACCOUNTCENTER_LoginResponse{logInByChannel(call, code, name, password)});
+        });
     server.on<ACCOUNTCENTER_TBT_LoginRequest>(Needs::Nothing, [](Call& call, const auto& request) {
         call.reply(ACCOUNTCENTER_TBT_LoginResponse{
             logInByChannel(call, request.channelCode, request.userId, request.sessionId)});

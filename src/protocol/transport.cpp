@@ -7,6 +7,7 @@
 #include <asio/executor_work_guard.hpp>
 #include <asio/io_context.hpp>
 #include <asio/ip/tcp.hpp>
+#include <asio/post.hpp>
 #include <asio/steady_timer.hpp>
 #include <asio/write.hpp>
 
@@ -219,6 +220,10 @@ void Transport::poll() {
 
 void Transport::wait(std::chrono::milliseconds longest) {
     impl_->context.run_one_for(longest);
+}
+
+void Transport::wake() {
+    asio::post(impl_->context, [] {});
 }
 
 }  // namespace velmoran::wire

@@ -69,6 +69,8 @@ public:
     void poll();
     /// Sleeps until something happens on a link, or at most this long.
     void wait(std::chrono::milliseconds longest);
+    /// Ends a `wait` at once. Unlike every other call, it may come from any thread.
+    void wake();
 
 private:
     struct Impl;

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <atomic>
 #include <cstring>
 #include <list>
@@ -16,6 +17,7 @@ using namespace std::chrono_literals;
 using Duration = std::chrono::duration<double>;
 
 constexpr auto kPatience = 30s;
+constexpr auto kOwnChannel = "ACCBRENNIK";
 
 /// How long the server takes to answer the plainest request, or the whole patience when it does not.
 Duration timeToAnswer(RawPeer& peer) {
@@ -25,9 +27,31 @@ Duration timeToAnswer(RawPeer& peer) {
     return std::chrono::steady_clock::now() - start;
 }
 
+std::optional<ACCOUNTCENTER_LoginResponse> logIn(RawPeer& peer, const std::string& name, const std::string& password) {
+    peer.send(ACCOUNTCENTER_LoginRequest{name, password, kOwnChannel}, kAccountCenterId);
+    return peer.receive<ACCOUNTCENTER_LoginResponse>(kPatience);
+}
+
+Duration timeToRefuse(RawPeer& peer, const std::string& name) {
+    const auto start = std::chrono::steady_clock::now();
+    const auto answer = logIn(peer, name, "not-the-password");
+    EXPECT_TRUE(answer && answer->result == AccountResult::Refused);
+    return std::chrono::steady_clock::now() - start;
+}
+
+Duration median(std::vector<Duration> times) {
+    std::ranges::nth_element(times, times.begin() + static_cast<ptrdiff_t>(times.size() / 2));
+    return times[times.size() / 2];
+}
+
 /// The real program, as every player's `run.sh` starts it, with peers that do what no client of the game does.
 class ServerUnderHostilePeers : public testing::Test {
 protected:
+    void registerAccount(const std::string& name, const std::string& password) {
+        player.send(ACCOUNTCENTER_RegisterRequest{name, password}, kAccountCenterId);
+        ASSERT_EQ(player.receive<ACCOUNTCENTER_RegisterResponse>(kPatience).value().result, AccountResult::Accepted);
+    }
+
     TempFolder folder;
     ServerProgram server{folder.path()};
     RawPeer player{server.port()};
@@ -46,6 +70,34 @@ TEST_F(ServerUnderHostilePeers, PeersThatOnlyHoldConnectionsHoldLittleMemory) {
     EXPECT_LT(timeToAnswer(player), 1s);
     const double grown = static_cast<double>(server.residentBytes() - before) / double(1 << 20);
     EXPECT_LT(grown, 60);
+}
+
+TEST_F(ServerUnderHostilePeers, ALoginBurstStallsNoOtherClient) {
+    registerAccount("burst", "secret-1");
+    std::list<RawPeer> crowd;
+    for (int each = 0; each < 30; ++each) {
+        crowd.emplace_back(server.port())
+            .send(ACCOUNTCENTER_LoginRequest{"burst", "secret-1", kOwnChannel}, kAccountCenterId);
+    }
+    Duration longest{};
+    for (int each = 0; each < 5; ++each) longest = std::max(longest, timeToAnswer(player));
+    EXPECT_LT(longest, 500ms);
+    for (RawPeer& peer : crowd) {
+        const auto answer = peer.receive<ACCOUNTCENTER_LoginResponse>(kPatience);
+        EXPECT_TRUE(answer && answer->result == AccountResult::Accepted);
+    }
+}
+
+TEST_F(ServerUnderHostilePeers, AWrongPasswordIsRefusedAsSlowlyAsAnUnknownAccount) {
+    registerAccount("known", "secret-1");
+    std::vector<Duration> known, unknown;
+    for (int round = 0; round < 5; ++round) {
+        known.push_back(timeToRefuse(player, "known"));
+        unknown.push_back(timeToRefuse(player, "nobody"));
+    }
+    const double ratio = median(known) / median(unknown);
+    EXPECT_GT(ratio, 0.5);
+    EXPECT_LT(ratio, 2.0);
 }
 
 TEST_F(ServerUnderHostilePeers, PeersThatSendAndNeverReadStarveNoOneAndHoldLittleMemory) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "protocol/account.h"
+#include "protocol/destinations.h"
 #include "protocol/game_login.h"
 #include "protocol/role_creation.h"
 #include "server/role/roster.h"
@@ -48,6 +49,29 @@ TEST_F(LoginServer, AGameServerTakesOnlyTheKeyOfThisConnectionAndAnOpenServer) {
     join(player, key, 2);
     player.send(ACCOUNTCENTER_LoginRequest{"tester", "secret-1", "ACCBRENNIK"});
     EXPECT_EQ(player.received<ACCOUNTCENTER_LoginResponse>()->recentServers, (std::vector<int16_t>{2, 5}));
+}
+
+TEST_F(LoginServer, RequestsAfterAPasswordWaitForItsCheck) {
+    const auto sendAtOnce = [&](auto request) {
+        Segment segment = createSegment(request);
+        segment.setDestId(kAccountCenterId);
+        player.link().send(segment);
+    };
+    sendAtOnce(ACCOUNTCENTER_RegisterRequest{"tester", "secret-1"});
+    sendAtOnce(ACCOUNTCENTER_RegisterRequest{"tester", "secret-2"});
+    sendAtOnce(ACCOUNTCENTER_LoginRequest{"tester", "secret-2", "ACCBRENNIK"});
+    sendAtOnce(ACCOUNTCENTER_LoginRequest{"tester", "secret-1", "ACCBRENNIK"});
+    sendAtOnce(ACCOUNTCENTER_NoticeRequest{});
+    server.settle();
+
+    std::vector<MessageId> answers;
+    std::ranges::transform(player.inbox, std::back_inserter(answers), &Segment::getId);
+    EXPECT_EQ(answers, (std::vector{ACCOUNTCENTER_RegisterResponse::id, ACCOUNTCENTER_RegisterResponse::id,
+                                    ACCOUNTCENTER_LoginResponse::id, ACCOUNTCENTER_LoginResponse::id,
+                                    ACCOUNTCENTER_NoticeResponse::id}));
+    EXPECT_EQ(decode<ACCOUNTCENTER_RegisterResponse>(player.inbox[1])->result, AccountResult::Refused);
+    EXPECT_EQ(decode<ACCOUNTCENTER_LoginResponse>(player.inbox[2])->result, AccountResult::Refused);
+    EXPECT_EQ(decode<ACCOUNTCENTER_LoginResponse>(player.inbox[3])->result, AccountResult::Accepted);
 }
 
 TEST_F(LoginServer, ARoleIsMadeOnlyWithAFreeNameThatFits) {
