@@ -18,8 +18,8 @@
 #include "shell/loading_scene.h"
 #include "shell/scene_manager.h"
 #include "shell/shell.h"
-#include "soak/places.h"
-#include "soak/random_player.h"
+#include "support/places.h"
+#include "support/random_player.h"
 
 namespace velmoran {
 namespace {

@@ -5,8 +5,8 @@
 #include <CLI/CLI.hpp>
 #include <gtest/gtest.h>
 
-#include "soak/places.h"
 #include "soak/soak.h"
+#include "support/places.h"
 
 int main(int argc, char** argv) {
     using namespace velmoran;

@@ -3,9 +3,9 @@
 #include <deque>
 
 #include "soak/interference.h"
-#include "soak/places.h"
-#include "soak/random_player.h"
 #include "support/journey.h"
+#include "support/places.h"
+#include "support/random_player.h"
 
 namespace velmoran {
 

@@ -112,15 +112,17 @@ public:
     /// The next request `M` changes nothing and gets this error message.
     template <WireMessage M>
     void refuseNext(const std::string& text) {
-        refusals_.emplace(M::id, text);
+        refuseNext(M::id, text);
     }
+    void refuseNext(MessageId id, const std::string& text) { refusals_.emplace(id, text); }
 
     /// Holds the next `M` back until `release`: a request before the server sees it, a reply after the server has
     /// acted.
     template <WireMessage M>
     void withholdNext() {
-        toWithhold_.push_back(M::id);
+        withholdNext(M::id);
     }
+    void withholdNext(MessageId id) { toWithhold_.push_back(id); }
     void release();
 
 private:

@@ -1,4 +1,4 @@
-#include "soak/places.h"
+#include "support/places.h"
 
 #include <cxxabi.h>
 

@@ -1,4 +1,4 @@
-#include "soak/random_player.h"
+#include "support/random_player.h"
 
 #include <fmt/format.h>
 
