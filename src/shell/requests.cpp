@@ -1,7 +1,11 @@
 #include "shell/requests.h"
 
+#include <memory>
+
 #include "content/strings.h"
 #include "model/signals.h"
+#include "shell/routes.h"
+#include "shell/server_errors.h"
 #include "ui/dialog.h"
 
 namespace velmoran {
@@ -74,6 +78,29 @@ void Requests::refuseAll() {
     for (const auto& [id, kept] : std::exchange(pending_, {})) {
         if (!kept.empty()) unanswered.emit(id);
     }
+}
+
+void backToHubWhenUnanswered(QObject& screen, MessageId request, const std::function<bool()>& isBuilt) {
+    // After the toast that tells why; once, since the waiting dialog's time-out and this one's may come together.
+    const auto giveUp = [&screen, isBuilt, givenUp = std::make_shared<bool>(false)](Seconds toast) {
+        if (isBuilt() || std::exchange(*givenUp, true)) return false;
+        screen.scheduleFuncOnce(
+            [isBuilt] {
+                if (!isBuilt()) switchToSceneById(SCENE_ID_HOME);
+            },
+            toast);
+        return true;
+    };
+    screen.listen(Requests::current().unanswered, [request, giveUp](MessageId id) {
+        if (id == request) giveUp(toastTime());
+    });
+    // Not every such request goes with a waiting dialog, and one that does may lose it to another: a second after the
+    // dialog's time-out, this one says it.
+    screen.scheduleFuncOnce(
+        [giveUp] {
+            if (giveUp(toastTime())) showServerText(strings::sys_waitingOutTime);
+        },
+        Dialog::kWaitingSeconds + 1);
 }
 
 }  // namespace velmoran

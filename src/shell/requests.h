@@ -2,6 +2,7 @@
 
 #include <any>
 #include <deque>
+#include <functional>
 #include <map>
 #include <optional>
 #include <set>
@@ -103,6 +104,15 @@ void whenUnanswered(QObject& owner, Callback<> undo) {
     owner.listen(Requests::current().unanswered, [undo = std::move(undo)](MessageId id) {
         if (id == M::id) undo();
     });
+}
+
+/// For a screen that stays empty, without a way out, until its opening request `M` is answered: while `isBuilt` says
+/// no, a refusal of `M`, or a wait as long as the waiting dialog's without an answer, takes the player back to the hub.
+void backToHubWhenUnanswered(QObject& screen, MessageId request, const std::function<bool()>& isBuilt);
+
+template <WireMessage M>
+void backToHubWhenUnanswered(QObject& screen, const std::function<bool()>& isBuilt) {
+    backToHubWhenUnanswered(screen, M::id, isBuilt);
 }
 
 }  // namespace velmoran

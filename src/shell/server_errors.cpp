@@ -46,6 +46,10 @@ void handleRefusal(const ERROR_Refusal& error) {
 
 Seconds showServerText(std::string_view text, Seconds hold) {
     Dialog::openErrorMessage(text, {.parent = &findParent(), .hold = hold});
+    return toastTime(hold);
+}
+
+Seconds toastTime(Seconds hold) {
     return hold + kToastMotion;
 }
 

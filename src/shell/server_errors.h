@@ -13,5 +13,7 @@ void addServerErrors(Replies& replies);
 
 /// Shows a toast that can be seen on the loading screen too, and gives the time until it has gone.
 Seconds showServerText(std::string_view text, Seconds hold = 1);
+/// How long a toast that holds for `hold` is seen, as the refusals' are.
+Seconds toastTime(Seconds hold = 1);
 
 }  // namespace velmoran

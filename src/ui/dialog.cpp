@@ -12,7 +12,6 @@ namespace velmoran {
 namespace {
 
 constexpr Seconds kQueueTick = 0.5;
-constexpr int kWaitingSeconds = 30;
 constexpr Seconds kShortWait = 0.5;
 constexpr Seconds kPopTime = 0.7;
 

@@ -48,6 +48,9 @@ inline DialogState& state() {
     return DialogState::current();
 }
 
+/// How long a waiting dialog waits for its answer.
+inline constexpr int kWaitingSeconds = 30;
+
 // The modal slot holds one of these at a time; each takes the place of the one before.
 
 /// Blocks all touches until `close`. After 30 s it closes itself, says so, fires `timedOut` and calls `onTimeout`.

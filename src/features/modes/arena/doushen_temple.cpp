@@ -50,10 +50,14 @@ DoushenTemple::DoushenTemple() : QLayer(kTransparent) {
     publishAs(inst);
     setEnableTouch(true, true);
     request();
+    // The hall has no way back before its list, so a list refused or never answered ends the visit.
+    backToHubWhenUnanswered<BATTLE_RankListArenaRequest>(*this, [this] { return built_; });
 }
 
 void DoushenTemple::request() {
     sendAndWait(BATTLE_RankListArenaRequest{});
+    // On the hall, which outlasts the loading screen that the list may find still up.
+    Dialog::openWaiting(*this, strings::sys_pleaseWaiting);
 }
 
 void DoushenTemple::init() {

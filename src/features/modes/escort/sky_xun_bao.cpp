@@ -82,6 +82,8 @@ SkyXunBao::SkyXunBao() : QLayer(kTransparent) {
     publishAs(inst);
     seedBoardDice();
     request();
+    // The board has no way back before its first list, so a list refused or never answered ends the visit.
+    backToHubWhenUnanswered<CHARGEDART_InitRequest>(*this, [this] { return !isFirst_; });
 }
 
 void SkyXunBao::request() {

@@ -39,6 +39,8 @@ Pantao::Pantao() : QLayer(kTransparent) {
     setEnableTouch(true, true);
     for (int8_t id = 0; id < kFarmFields; ++id) fields_[size_t(id)].id = id;
     request();
+    // The garden has no way back before its fields, so fields refused or never answered end the visit.
+    backToHubWhenUnanswered<FINCA_InitRequest>(*this, [this] { return hadInited_; });
 }
 
 void Pantao::request() {
