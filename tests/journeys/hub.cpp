@@ -8,6 +8,7 @@
 #include "server/role/gains.h"
 #include "shell/shell.h"
 #include "support/journey.h"
+#include "support/pixels.h"
 #include "ui/dialog.h"
 #include "ui/figure.h"
 #include "ui/image.h"
@@ -43,6 +44,39 @@ TEST_F(HubJourney, AVeteranSeesEveryBuildingAndTheIconsOfTheLevelsReached) {
     // An icon answers with the button that takes its presses.
     EXPECT_EQ(shell().anchors.resolve(WIDGET_ID_35).control,
               dynamic_cast<QHomeIcon&>(*hub().findWidget(FUNCTION_QIANGHUA)).button.get());
+}
+
+TEST_F(HubJourney, TheHeadFrameDrawsEachCurrencyAsEveryOtherScreenDoes) {
+    enterHub(veteran());
+    // The head frame's picture beside the one that the shops and the modes show, at its size, on black.
+    const auto averageOf = [](const QImage& picture) {
+        const Bitmap screen = engine().screenshot();
+        const Rect box = picture.worldBounds();
+        int r = 0, g = 0, b = 0, n = 0;
+        for (float y = box.bottom(); y < box.top(); y += 1) {
+            for (float x = box.left(); x < box.right(); x += 1) {
+                const Color color = pixelAt({x, y}, screen);
+                r += color.r, g += color.g, b += color.b, ++n;
+            }
+        }
+        return Color{uint8_t(r / n), uint8_t(g / n), uint8_t(b / n)};
+    };
+    const std::pair<const TableText*, const TableText*> pairs[] = {
+        {&Resource::RES_HOME_HEAD_TIANBI, &Resource::RES_TIANBI},
+        {&Resource::RES_HOME_HEAD_TONGQIAN, &Resource::RES_TIP_TONGBI},
+    };
+    auto& backdrop = runningScene().add<QLayer>(Color{0, 0, 0}).z(ZORDER_DIALOG).get();
+    for (const auto& [own, common] : pairs) {
+        EXPECT_TRUE(robot.sees(Target(*own)));
+        QImage& head = backdrop.add<QImage>(*own).at(sw() / 3, sh() / 2);
+        QImage& shown = backdrop.add<QImage>(*common).at(sw() * 2 / 3, sh() / 2);
+        shown.setScale(head.w() / shown.w());
+        robot.step();
+        const Color a = averageOf(head);
+        const Color b = averageOf(shown);
+        EXPECT_LT(std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b), 60) << std::string_view(*own);
+        backdrop.removeAllChildren();
+    }
 }
 
 TEST_F(HubJourney, ANewcomerSeesOnlyTheIconsOfTheFirstLevel) {
