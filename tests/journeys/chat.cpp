@@ -71,6 +71,13 @@ std::vector<std::string> hostileLines() {
             ""};
 }
 
+#ifdef __SANITIZE_ADDRESS__
+/// The address sanitizer holds freed memory back for a while.
+constexpr long kMostGrowthKb = 500 * 1024;
+#else
+constexpr long kMostGrowthKb = 150 * 1024;
+#endif
+
 /// What the process holds in memory, in kB.
 long residentKb() {
     std::ifstream status("/proc/self/status");
@@ -208,7 +215,7 @@ TEST_F(ChatJourney, AFloodOfLongLinesKeepsOnlyTheNewestAndMakesOnlyTheRowsInView
     while (decodeUtf8(words).size() < 1300) words += "说个没完";
     for (int line = 1; line <= 2000; ++line) botSays("第" + std::to_string(line) + "句" + words);
     // They took 600 MB, kept in the cache and drawn into the closed window, and the hub's strip over and over.
-    EXPECT_LT(residentKb() - before, 150 * 1024);
+    EXPECT_LT(residentKb() - before, kMostGrowthKb);
     EXPECT_EQ(chat().cache().size(), size_t(Chat::kKeptLines));
     EXPECT_LE(chat().getAddMsg(CHANNEL_WORLD).size(), size_t(Chat::kKeptLines));
     EXPECT_EQ(chat().cache().back().chatMsg, "第2000句" + words);
