@@ -487,5 +487,21 @@ TEST_F(TutorialJourney, NewQuestsQueueTheirGuideAndKeepTheOneLinkedToAQuest) {
     EXPECT_FALSE(dynamic_cast<QHomeIcon&>(*hub().findWidget(FUNCTION_TASK)).num->isVisible());
 }
 
+TEST_F(TutorialJourney, AGuideThatEndsInThePauseAfterAPressComesToRestInsteadOfLookingForMore) {
+    enterHub(veteran());
+    Guide guide;
+    guide.guideContents = {{.photoId = GuideContent::kOperation, .linkContainer = "gridMenuUI", .linkWidget = "角色"},
+                           {.photoId = 35, .photoName = "引路仙子", .guideContent = "装备都在背包里。"}};
+    guideManager().addGuide(std::move(guide));
+    guideManager().setState(GuideManager::STATE_SHOW_GUIDE);
+    ASSERT_TRUE(highlights(controlOf(FUNCTION_RENWU)));
+    robot.tapAt(middleOf(controlOf(FUNCTION_RENWU)));
+    // Ended another way before its line came, as when a screen's entry showed the line and it was read at once.
+    guideManager().removeTopGuide();
+    robot.wait(2.5);
+    // At rest, a finished quest that asks to come up would have done so on the way.
+    EXPECT_EQ(guideManager().getState(), GuideManager::STATE_NOP);
+}
+
 }  // namespace
 }  // namespace velmoran

@@ -222,6 +222,9 @@ void GuideManager::removeTopGuide() {
         setState(STATE_SHOW_AUTO_TASK);
     }
     guides_.pop_front();
+    // The pause after the guide's last press was for a line of this guide's; run out, it would turn the state of the
+    // end into showing a guide, and a finished quest would wait in vain to come up.
+    optFinish_ = false;
     QGuide::close();
     removeTouchDelegate();
 }
