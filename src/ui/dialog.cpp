@@ -13,7 +13,6 @@ namespace {
 
 constexpr Seconds kQueueTick = 0.5;
 constexpr Seconds kShortWait = 0.5;
-constexpr Seconds kPopTime = 0.7;
 
 template <class T>
 T& openModal(Node& parent, Owned<T> layer) {

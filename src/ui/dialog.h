@@ -92,6 +92,8 @@ void showRtoLString(std::string_view text);
 /// Makes a node claim every touch, wherever it lands.
 void setTouchEnable(Node& node, bool swallow);
 /// Springs a node up from half its size.
+/// How long a popped dialog takes to grow to its size.
+inline constexpr Seconds kPopTime = 0.7;
 void popDialog(Node& node);
 
 }  // namespace Dialog

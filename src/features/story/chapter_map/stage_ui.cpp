@@ -42,6 +42,7 @@ constexpr float kHalfIcon = 50;
 constexpr Color kBandTint{110, 110, 120, 255};
 constexpr auto kWaitingForStage = "请稍后... ...";
 constexpr auto kGuideText = "点击关卡";
+constexpr auto kFightGuideText = "点击讨伐";
 constexpr auto kBoardButton = "调整技能";
 constexpr float kBoardGap = 70;
 
@@ -322,7 +323,25 @@ void StageUI::showGuide() {
         }
     }
     arrow.setZ(100);
+    guideArrow_ = arrow;
+    guidedItemId_ = guideNode->itemId();
     guideNode = {};
+}
+
+void StageUI::pointIntoWindow(StageInstUI& window) {
+    if (!std::exchange(guidedTap_, false) || !guideArrow_ || !guideArrow_->isVisible()) return;
+    // Behind the window the arrow would point where no tap can reach: it moves to the window's fight button once the
+    // window has grown, and comes back to the stage if the window closes without a fight.
+    guideArrow_->setVisible(false);
+    window.runAction(act::sequence({act::delay(Dialog::kPopTime), act::call([this, &window] {
+                                        windowArrow_ = QGuide::show(window.fightButton(), GuideContent::ARROW_DIR_RIGHT,
+                                                                    kFightGuideText, QGuide::Mask::Off);
+                                    })}));
+    window.whenExiting([map = Handle<StageUI>(*this)] {
+        if (!map) return;
+        if (map->windowArrow_) map->windowArrow_->removeFromParent();
+        if (map->guideArrow_) map->guideArrow_->setVisible(true);
+    });
 }
 
 bool StageUI::onTouchBegan(const Touch& touch) {
@@ -349,6 +368,7 @@ void StageUI::tapStage(const StageItems& stage) {
     if (id == kNoProgress) return;
     passChapterId_ = stage.stageId;
     passItemId_ = stage.itemId;
+    guidedTap_ = guideArrow_ && stage.itemId == guidedItemId_;
     if (isSameStage(id, openStage_)) openStage_ = kNoProgress;
     passid_ = id;
     type_ == StageType::TYPE_ELITE ? send(BATTLE_OpenEliteInstUIRequest{{id}}) : send(BATTLE_OpenInstanceUIRequest{id});
@@ -372,7 +392,7 @@ void StageUI::processDungeons(const BATTLE_OpenInstanceUIResponse& reply) {
     if (StageInstUI* window = StageInstUI::inst.get()) {
         window->refreshBtn();
     } else if (stage) {
-        pop(make<StageInstUI>(*this, *stage), *this);
+        pointIntoWindow(pop(make<StageInstUI>(*this, *stage), *this));
     }
     Dialog::close();
 }

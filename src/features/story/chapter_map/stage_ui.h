@@ -13,8 +13,10 @@ namespace velmoran {
 class MaterialBoxes;
 class QButton;
 class QHomeIcon;
+class QGuide;
 class QProgressBar;
 class StageIconNode;
+class StageInstUI;
 
 /// One chapter's page: its picture, the path and the stage icons. A page turn bends it.
 class StagePage : public QWidget, public GridNode {};
@@ -79,6 +81,8 @@ private:
     void drawPath(StagePage& page, Point from, Point to);
     void finishTurn(Direction direction, std::optional<int> target);
     void leave();
+    /// The guide arrow follows the player into the window of the stage that it pointed at.
+    void pointIntoWindow(StageInstUI& window);
 
     StageType type_;
     PlayerStageInfo& stageInfo_;
@@ -102,6 +106,11 @@ private:
     Handle<QProgressBar> expBar_;
     Handle<MaterialBoxes> materialBoxes_;
     std::optional<Point> swipeStart_;
+    /// The guide arrow over a stage, and the stage that it points at.
+    Handle<QGuide> guideArrow_;
+    Handle<QGuide> windowArrow_;
+    int guidedItemId_ = 0;
+    bool guidedTap_ = false;
 };
 
 }  // namespace velmoran

@@ -26,6 +26,8 @@ public:
     void refreshBtn();
     /// Asks again, without a waiting dialog, after the stamina has grown.
     void request();
+    /// The button that fights the stage once.
+    QButtonGreen& fightButton() const { return onetaofa_ ? *onetaofa_ : *taofa_; }
 
 private:
     void buildUpperPanel(const BATTLE_OpenInstanceUIResponse& figures);
