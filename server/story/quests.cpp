@@ -83,6 +83,8 @@ std::optional<TaskRecord> questOf(Call& call, const QuestLine& line) {
                       .taskDesc = fmt::format("{}\n前往<cfafe00>{}</c>，{}吧！", stage->desc, stage->name, line.verb),
                       .headName = std::string(line.giverName),
                       .headId = line.giver,
+                      // Once won, the stage's quest comes up by itself to be handed in, and the next leads on.
+                      .autoPop = true,
                       .conditions = {condition},
                       .prizes = {{TaskPrize::TASK_BONUS_EXP, stage->exp * kPrizeShare},
                                  {TaskPrize::TASK_BONUS_MONEY, stage->copper * kPrizeShare}}};

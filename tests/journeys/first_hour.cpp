@@ -15,13 +15,16 @@
 #include "features/story/chapter_map/stage_ui.h"
 #include "features/story/quests/task_panel.h"
 #include "features/story/quests/task_ui.h"
+#include "features/story/stage_window/stage_inst_ui.h"
 #include "model/player.h"
 #include "protocol/starter_gear.h"
 #include "server/world/game_data.h"
 #include "shell/shell.h"
 #include "shell/tutorial/celebrations.h"
 #include "shell/tutorial/guide_manager.h"
+#include "shell/tutorial/notify_center.h"
 #include "support/journey.h"
+#include "ui/camera_frame.h"
 #include "ui/dialog.h"
 #include "ui/guide_highlight.h"
 #include "ui/list_item.h"
@@ -126,7 +129,6 @@ protected:
             answerTheGame();
         }
         if (HomeLayer::inst && hasBenched()) placeNewcomers();
-        if (Enhance::inst) gearUp();
         if (MoneyTree::inst) {
             milestone("money_tree");
             robot.tap(MoneyTree::inst->rockOneBtn).wait(0.5);
@@ -136,6 +138,9 @@ protected:
             robot.waitUntilGone("恭喜获得铜钱", 5);
             robot.tap(Target::of<QButtonClose>().in(Target::of<MoneyTree>())).waitUntilGone(Target::of<MoneyTree>());
             answerTheGame();
+            // The tree is the player's own to shake, and the guide that opened it leaves them there: once done, they
+            // take up the quest again themselves.
+            if (!TaskUI::inst && HomeLayer::inst) robot.tap(Target(Resource::RES_HOME_TASK)).wait(0.5);
         }
     }
 
@@ -167,7 +172,6 @@ protected:
         if (!Enhance::inst) robot.tap(Resource::RES_HOME_ZHUANGBEI);
         robot.waitFor(Target::of<Enhance>()).wait(1);
         milestone("workshop");
-        geared_ = true;
         for (const int slot : {kWeaponSlot, 1, 3, 4, 5, 6}) {
             if ((worn(slot) && worn(slot)->isHave) || player().money < starter_gear::priceOf(slot) + kCopperToKeep) {
                 continue;
@@ -203,65 +207,74 @@ protected:
         return Target(server::gameData().items.get(piece).name).in(Target::of<Enhance>());
     }
 
-    /// Any other scene that a guide has led to is looked at and left for the hub.
-    void leaveOtherScenes() {
-        // A window that a guide opened over the hub, such as the guilds', is looked at and closed.
-        while (!TaskUI::inst && robot.sees(Target::of<QButtonClose>().in(Target::of<QWindow>()))) {
-            milestone("window_" + std::to_string(++windows_));
-            robot.tap(Target::of<QButtonClose>().in(Target::of<QWindow>())).wait(0.5);
-            answerTheGame();
-        }
-        const auto* scene = dynamic_cast<GameScene*>(&runningScene());
-        if (!scene || scene->sceneID == SCENE_ID_HOME || scene->sceneID == SCENE_ID_STAGE || !robot.sees("回天界")) {
-            return;
-        }
-        milestone("visited_" + std::to_string(scene->sceneID));
-        robot.tap("回天界");
-        waitForScene(SCENE_ID_HOME, 30);
-        answerTheGame();
-    }
-
-    void openQuests() {
-        leaveOtherScenes();
-        if (!TaskUI::inst) robot.tap(Target(Resource::RES_HOME_TASK)).waitUntil([] { return TaskUI::inst != nullptr; });
-        robot.wait(0.5);
-    }
-
-    /// The main quest of the quest window, handed in first if it is finished.
-    const TaskRecord& mainQuest() {
-        openQuests();
-        if (robot.sees("领取奖励")) {
-            milestone("quest_done_at_" + std::to_string(player().level));
-            robot.tap("领取奖励").waitUntilGone("领取奖励");
-            answerTheGame();
-            finishOnItsScreen();
-            openQuests();
-        }
-        const TaskRecord* quest = player().findTask(*TaskUI::inst->panel().taskId());
-        EXPECT_EQ(quest->taskType, TaskRecord::TYPE_MAIN) << quest->title;
-        return *quest;
-    }
-
-    /// Follows the main quest to its stage, and fights there until the stage is passed.
-    void playMainQuest() {
-        const PackedProgress first = mainQuest().conditions.front().conductParam;
-        const int32_t icon = server::gameData().findStage(first)->icon;
-        for (int fights = 0; !player().isStagePassed(finalFightId(first)); ++fights) {
-            ASSERT_LT(fights, 9) << "stuck at stage " << first;
-            if (TaskUI::inst || !StageUI::inst || !robot.sees(Resource::RES_STAGE_ICON_PRE(icon))) {
-                openQuests();
-                robot.tap(strings::task_leaveFor).waitUntil([] { return !TaskUI::inst; });
-                // A quest's own guide may have a word first.
-                answerTheGame();
-                waitForScene(SCENE_ID_STAGE, 30);
-                answerTheGame();
+    /// Does what the game shows or points at next, until `done` holds: the control under a guide's hand or under the
+    /// arrow of a map or window, the quest that came up by itself, the fight and its result. Where nothing leads on
+    /// for a while, the player is stranded, and the journey fails there.
+    void followTheGame(const std::function<bool()>& done) {
+        constexpr Seconds kStranded = 20;
+        Seconds idle = 0;
+        for (int round = 0; round < 4000; ++round) {
+            if (DoushenTemple::inst) sawArena_ = true;
+            if (done()) return;
+            if (idle == kStranded / 2) robot.screenshot("stranded_at_" + std::to_string(player().level));
+            ASSERT_LT(idle, kStranded) << "nothing leads on at level " << player().level;
+            if (step()) {
+                idle = 0;
+            } else {
+                robot.wait(0.25);
+                idle += 0.25;
             }
-            robot.tap(Resource::RES_STAGE_ICON_PRE(icon)).waitFor("讨  伐").wait(0.3).tap("讨  伐");
-            if (!fightThrough()) ++losses_;
-            waitForScene(SCENE_ID_STAGE, 30);
-            answerTheGame();
-            finishOnItsScreen();
         }
+        FAIL() << "the journey went round and round";
+    }
+
+    /// The tutorial has nothing more to say or show, and the player stands on the hub or the stage map.
+    static bool isQuiet() {
+        return !guideManager().hasGuide() && !notifyCenter().hasNotify() && !QTalk::inst && !TaskUI::inst &&
+               !Battle::inst && !engine().director.isChanging() && (HomeLayer::inst || StageUI::inst);
+    }
+
+    /// One thing that the game asks for, if it asks for anything.
+    bool step() {
+        if (engine().director.isChanging() || engine().director.isFading()) return robot.wait(0.25), true;
+        if (QTalk::inst || robot.sees(Target::of<NewFunctionUI>()) || robot.sees(Target::of<NewPetUI>()) ||
+            robot.sees(Target::of<PassStageUI>()) || robot.sees(Target::of<Celebration>()) ||
+            (guideManager().guideWidget() && QGuide::inst) || robot.sees("游戏公告") ||
+            (SignEveryDay::inst && robot.sees(strings::sign_title))) {
+            answerTheGame(0.25);
+            return true;
+        }
+        if (Battle::inst) {
+            if (!fightThrough()) ++losses_;
+            return true;
+        }
+        if (TaskUI::inst) {
+            if (robot.sees("领取奖励")) {
+                milestone("quest_done_at_" + std::to_string(player().level));
+                robot.tap("领取奖励").waitUntilGone("领取奖励").wait(0.5);
+            } else {
+                milestone("quest_at_" + std::to_string(player().level));
+                robot.tap(strings::task_leaveFor).waitUntil([] { return !TaskUI::inst; });
+            }
+            return true;
+        }
+        // What the player does of their own accord on a screen that a guide has opened, once the guide is over.
+        if (!guideManager().hasGuide() && !TaskUI::inst &&
+            (MoneyTree::inst || (Fengshen::inst && Fengshen::inst->zhaomu) || (HomeLayer::inst && hasBenched()))) {
+            finishOnItsScreen();
+            return true;
+        }
+        // The arrow of the stage map, or of a stage's window, which leaves the rest of the screen free.
+        if (QGuide::inst && !guideManager().guideWidget() && QGuide::inst->isVisible()) {
+            if (StageInstUI::inst) {
+                milestone("stage_window_" + std::to_string(player().level));
+                EXPECT_TRUE(robot.seesInFront("点击讨伐")) << "the arrow points at the window's fight";
+            }
+            // Where the hand taps: the arrow itself takes no touches.
+            robot.tapAt(middleOf(robot.find(Target::of<CameraFrame>().in(Target(*QGuide::inst))))).wait(0.5);
+            return true;
+        }
+        return false;
     }
 
     /// Plays a fight to its result, and leaves it.
@@ -279,10 +292,9 @@ protected:
         return won;
     }
 
-    bool geared_ = false;
+    bool sawArena_ = false;
     int guides_ = 0;
     int unlocks_ = 0;
-    int windows_ = 0;
     int losses_ = 0;
 };
 
@@ -317,11 +329,12 @@ TEST_F(FirstHourJourney, ANewPlayerPlaysFromThePrologueToTheFirstArenaFight) {
     // The welcome leads through the quests to the first stage; only the story's line is offered yet.
     waitForScene(SCENE_ID_STAGE, 30);
     milestone("first_stage");
-    openQuests();
+    ASSERT_TRUE(QGuide::inst) << "the map points at the quest's stage";
     EXPECT_FALSE(robot.sees("支线"));
-    milestone("first_quest");
 
-    while (player().level < 7) playMainQuest();
+    // From here on the game leads, and the player only taps what it shows or points at.
+    followTheGame([] { return player().level >= 10 && isQuiet(); });
+    if (HasFatalFailure()) return;
     milestone("before_restart");
     const int32_t level = player().level;
     const int64_t copper = player().money;
@@ -337,35 +350,16 @@ TEST_F(FirstHourJourney, ANewPlayerPlaysFromThePrologueToTheFirstArenaFight) {
     EXPECT_EQ(player().money, copper);
     milestone("after_restart");
     answerTheGame();
-
-    while (player().level < 10) playMainQuest();
-    // The workshop has opened, with starter gear for copper, and the player goes there if no guide has yet.
-    if (!geared_) {
-        if (StageUI::inst) robot.tap("回天界");
-        waitForScene(SCENE_ID_HOME, 30);
-        answerTheGame();
-        gearUp();
-    }
-    while (player().level < 12) playMainQuest();
-    milestone("arena_open");
-
-    // The arena has opened, and its guide leads from the hub to a challenge of the first of the five above.
-    if (!Battle::inst && StageUI::inst) {
-        robot.tap("回天界");
-        waitForScene(SCENE_ID_HOME, 30);
-        answerTheGame();
-    }
-    if (!Battle::inst) {
-        if (!DoushenTemple::inst) robot.tap(Resource::RES_HOME_DOUSHEN_PALACE);
-        waitForScene(SCENE_ID_DOUSHEN, 30);
-        robot.waitUntil([] { return DoushenTemple::inst && DoushenTemple::inst->isBuilt(); });
-        milestone("arena");
-        robot.tap(Target(strings::doushen_beatHim).nth(1));
-    }
+    // Back in the game, the player buys the starter gear that the workshop offers, and takes up the quest again.
+    gearUp();
+    robot.tap(Target(Resource::RES_HOME_TASK)).waitUntil([] { return TaskUI::inst != nullptr; }).wait(0.5);
+    followTheGame([this] { return Battle::inst && sawArena_; });
+    if (HasFatalFailure()) return;
     const bool won = fightThrough();
     waitForScene(SCENE_ID_DOUSHEN, 30);
     robot.wait(4);
     milestone(won ? "arena_won" : "arena_lost");
+    EXPECT_GE(player().level, 12);
     EXPECT_TRUE(won);
     EXPECT_LT(player().arenaRank, kArenaFoot) << "the win climbs the ladder";
     EXPECT_EQ(losses_, 0);

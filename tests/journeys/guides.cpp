@@ -114,6 +114,13 @@ protected:
         press(shot, [id] { return shell().anchors.resolve(id).control; });
     }
 
+    /// A guide that ends on the hub leads back to the quest, through the quest window's go button.
+    void backToTheQuest(const std::string& shots) {
+        press(shots + "_quests", WIDGET_ID_2);
+        press(shots + "_go", WIDGET_ID_4);
+        waitForScene(SCENE_ID_STAGE);
+    }
+
     /// The guide is over, and the touches are the player's again.
     void expectGuidesDone() {
         robot.waitUntil([] { return !guideManager().hasGuide() && !guideManager().hasTouchDelegate(); });
@@ -137,6 +144,7 @@ protected:
         press(shots + "_leave", WIDGET_ID_44);
         waitForScene(SCENE_ID_HOME);
         talkThrough(shots + "_thanks");
+        backToTheQuest(shots);
         expectGuidesDone();
     }
 
@@ -209,6 +217,7 @@ TEST_F(GuidesJourney, TheRecruitHallOpensWithAGuideThatRecruitsTheFirstCompanion
     press("recruit_leave", WIDGET_ID_44);
     waitForScene(SCENE_ID_HOME);
     talkThrough("recruit_thanks");
+    backToTheQuest("recruit");
     expectGuidesDone();
 }
 
@@ -269,6 +278,7 @@ TEST_F(GuidesJourney, TheWorkshopsGuideIsPrecededByOneThatPutsOnTheWeaponFromThe
     robot.waitUntil([&] { return player().items[1]->level > before; });
     talkThrough("enhance_done");
     press("enhance_close", WIDGET_ID_59);
+    backToTheQuest("enhance");
     expectGuidesDone();
 }
 
