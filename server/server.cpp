@@ -93,7 +93,8 @@ void Server::poll() {
 }
 
 void Server::wait() {
-    transport_.wait(isBusy() ? std::chrono::milliseconds{} : kLongestSleep);
+    // Work aside wakes the loop when it is done.
+    transport_.wait(hasBacklog_ ? std::chrono::milliseconds{} : kLongestSleep);
 }
 
 void Server::runAside(Call call, std::function<std::function<void(Call&)>()> work) {

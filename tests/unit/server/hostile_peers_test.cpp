@@ -58,6 +58,9 @@ protected:
 };
 
 TEST_F(ServerUnderHostilePeers, PeersThatOnlyHoldConnectionsHoldLittleMemory) {
+#ifdef __SANITIZE_ADDRESS__
+    GTEST_SKIP() << "The sanitizers' own memory and slowness hide the server's";
+#endif
     ASSERT_LT(timeToAnswer(player), 1s);
     const size_t before = server.residentBytes();
     // Each announces the largest frame and sends all of it but its last byte.
@@ -101,6 +104,9 @@ TEST_F(ServerUnderHostilePeers, AWrongPasswordIsRefusedAsSlowlyAsAnUnknownAccoun
 }
 
 TEST_F(ServerUnderHostilePeers, PeersThatSendAndNeverReadStarveNoOneAndHoldLittleMemory) {
+#ifdef __SANITIZE_ADDRESS__
+    GTEST_SKIP() << "The sanitizers' own memory and slowness hide the server's";
+#endif
     ASSERT_LT(timeToAnswer(player), 1s);
     const size_t before = server.residentBytes();
     Segment request = createSegment(MODULE_ClientLoginRequest{});
