@@ -57,10 +57,9 @@ protected:
     RawPeer player{server.port()};
 };
 
+// Measured only without the sanitizers, whose own memory and slowness hide the server's.
+#ifndef __SANITIZE_ADDRESS__
 TEST_F(ServerUnderHostilePeers, PeersThatOnlyHoldConnectionsHoldLittleMemory) {
-#ifdef __SANITIZE_ADDRESS__
-    GTEST_SKIP() << "The sanitizers' own memory and slowness hide the server's";
-#endif
     ASSERT_LT(timeToAnswer(player), 1s);
     const size_t before = server.residentBytes();
     // Each announces the largest frame and sends all of it but its last byte.
@@ -74,6 +73,7 @@ TEST_F(ServerUnderHostilePeers, PeersThatOnlyHoldConnectionsHoldLittleMemory) {
     const double grown = static_cast<double>(server.residentBytes() - before) / double(1 << 20);
     EXPECT_LT(grown, 60);
 }
+#endif
 
 TEST_F(ServerUnderHostilePeers, ALoginBurstStallsNoOtherClient) {
     registerAccount("burst", "secret-1");
@@ -103,10 +103,9 @@ TEST_F(ServerUnderHostilePeers, AWrongPasswordIsRefusedAsSlowlyAsAnUnknownAccoun
     EXPECT_LT(ratio, 2.0);
 }
 
+// Measured only without the sanitizers, whose own memory and slowness hide the server's.
+#ifndef __SANITIZE_ADDRESS__
 TEST_F(ServerUnderHostilePeers, PeersThatSendAndNeverReadStarveNoOneAndHoldLittleMemory) {
-#ifdef __SANITIZE_ADDRESS__
-    GTEST_SKIP() << "The sanitizers' own memory and slowness hide the server's";
-#endif
     ASSERT_LT(timeToAnswer(player), 1s);
     const size_t before = server.residentBytes();
     Segment request = createSegment(MODULE_ClientLoginRequest{});
@@ -144,6 +143,7 @@ TEST_F(ServerUnderHostilePeers, PeersThatSendAndNeverReadStarveNoOneAndHoldLittl
     EXPECT_LT(longest, 500ms);
     EXPECT_LT(grown, 100);
 }
+#endif
 
 TEST(ServerOutOfDescriptors, WaitsQuietlyForOneAndAnswersThoseItHas) {
     const TempFolder folder;
