@@ -1,4 +1,5 @@
 #include "features/hub/home_layer.h"
+#include "features/modes/arena/doushen_temple.h"
 #include "model/badges.h"
 #include "model/common_data.h"
 #include "model/signals.h"
@@ -13,6 +14,7 @@
 #include "ui/figure.h"
 #include "ui/image.h"
 #include "ui/screen_stack.h"
+#include "ui/title_plate.h"
 
 namespace velmoran {
 namespace {
@@ -435,6 +437,35 @@ TEST_F(HubJourney, EveryIconOfAVeteransHubOpensItsScreen) {
         robot.waitUntil([] { return HomeLayer::inst && HomeLayer::inst->ticons; }).wait(0.5);
     }
 }
+
+/// The hub and its screens at the window shapes that are not the one they were drawn for.
+class HubShapeJourney : public HubJourney, public ::testing::WithParamInterface<Size> {
+protected:
+    HubShapeJourney() { options.window.size = GetParam(); }
+
+    static std::string name(Size size) {
+        return std::to_string(int(size.width)) + "x" + std::to_string(int(size.height));
+    }
+};
+
+TEST_P(HubShapeJourney, TheArenasTitleKeepsClearOfItsTopListButton) {
+    enterHub(veteran());
+    QWidget& arena = *hub().findWidget(FUNCTION_DOUSHENDIAN);
+    robot.tapAt(middleOf(arena));
+    waitForScene(SCENE_ID_DOUSHEN);
+    robot.waitUntil([] { return DoushenTemple::inst && DoushenTemple::inst->isBuilt(); }).wait(1);
+    robot.screenshot("arena_" + name(GetParam()));
+    const Rect title = robot.find(Target::of<QFunctionTitle>().in(Target::of<DoushenTemple>())).worldBounds();
+    const Rect list = DoushenTemple::inst->rankBtn->worldBounds();
+    EXPECT_GE(title.left() - list.right(), 8) << "the title touches the top list's button";
+    EXPECT_LE(title.right(), sw());
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, HubShapeJourney, ::testing::Values(Size{1136, 640}, Size{960, 720}),
+                         [](const auto& info) {
+                             return std::to_string(int(info.param.width)) + "x" +
+                                    std::to_string(int(info.param.height));
+                         });
 
 }  // namespace
 }  // namespace velmoran

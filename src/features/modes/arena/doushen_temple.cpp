@@ -37,6 +37,7 @@ constexpr float kLine = 30;
 constexpr int kHiddenPrice = 2;
 constexpr int kShownCoolDownBelowVip = 4;
 constexpr int kVipTipExtra = 10;
+constexpr float kTitleGap = 16;
 constexpr int kCoolDownPriceStep = 5;
 
 QLabel& valueLabel(QWidget& panel, std::string_view caption, Point at, float gap = 8) {
@@ -69,7 +70,7 @@ void DoushenTemple::init() {
     payCost_ = counters ? counters->payCost : 0;
 
     add<QBackground>(Resource::RES_DOUSHEN_BG).z(-10);
-    add<QFunctionTitle>(strings::doushen_title).at(sw() / 2, sh() - 36);
+    auto& title = add<QFunctionTitle>(strings::doushen_title).at(sw() / 2, sh() - 36);
     auto& back = add<QButtonBackToSky>().get();
     back.onClicked = [] { switchToSceneById(SCENE_ID_HOME); };
     auto& rules = add<QButtonNoBorder>(strings::doushen_rewardRules).at(110, sh() - 34);
@@ -82,6 +83,8 @@ void DoushenTemple::init() {
     list.setDefaultEffect();
     list.onClicked = [] { sendAndWait(BATTLE_RankListTopTenRequest{}); };
     rankBtn = list;
+    // On a narrow screen the title steps aside from the top list's button, which the middle would touch.
+    title.setX(std::max(title.x(), list.right() + kTitleGap + title.w() / 2));
     firstPlayerPos_ = {sw() - kThroneRoom / 2, back.y() - back.h() - 150};
 
     createRoleInfo();
