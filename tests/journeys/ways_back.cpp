@@ -24,7 +24,8 @@ constexpr Seconds kGivingUp = 36;
 /// The names of every place but the hub itself and the login, which come before the hub.
 std::vector<std::string> sweptPlaces() {
     std::vector<std::string> names;
-    for (const Places::Place& place : Places().all()) {
+    const Places places;
+    for (const Places::Place& place : places.all()) {
         if (place.open && place.route != typeid(route::Home) && place.route != typeid(route::Login)) {
             names.push_back(place.name);
         }
