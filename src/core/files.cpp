@@ -20,6 +20,19 @@ bool writeAndClose(int descriptor, std::string_view content) {
     return close(descriptor) == 0 && onDisk;
 }
 
+/// Writes the content beside the file, and lets `place` give it the file's name.
+template <class Place>
+bool writeDraft(const Path& file, std::string_view content, Place place) {
+    std::error_code error;
+    fs::create_directories(file.parent_path(), error);
+    std::string draft = file.string() + ".XXXXXX";
+    const int descriptor = mkstemp(draft.data());
+    if (descriptor < 0) return false;
+    const bool placed = writeAndClose(descriptor, content) && place(draft);
+    fs::remove(draft, error);
+    return placed;
+}
+
 }  // namespace
 
 std::optional<std::string> readFile(const Path& file) {
@@ -32,14 +45,14 @@ std::optional<std::string> readFile(const Path& file) {
 }
 
 bool writeFileAtomically(const Path& file, std::string_view content) {
-    std::error_code error;
-    fs::create_directories(file.parent_path(), error);
-    std::string draft = file.string() + ".XXXXXX";
-    const int descriptor = mkstemp(draft.data());
-    if (descriptor < 0) return false;
-    if (writeAndClose(descriptor, content) && std::rename(draft.c_str(), file.c_str()) == 0) return true;
-    fs::remove(draft, error);
-    return false;
+    return writeDraft(file, content,
+                      [&](const std::string& draft) { return std::rename(draft.c_str(), file.c_str()) == 0; });
+}
+
+bool writeNewFile(const Path& file, std::string_view content) {
+    // A link, unlike a rename, fails where the name is taken.
+    return writeDraft(file, content,
+                      [&](const std::string& draft) { return ::link(draft.c_str(), file.c_str()) == 0; });
 }
 
 Path programFolder() {

@@ -14,6 +14,8 @@ std::optional<std::string> readFile(const Path& file);
 
 /// Writes a file, and its folders, so that a kill leaves the old content or the new. Only the user can read it.
 [[nodiscard]] bool writeFileAtomically(const Path& file, std::string_view content);
+/// The same for a file that must not exist yet: false, and nothing written, when it does.
+[[nodiscard]] bool writeNewFile(const Path& file, std::string_view content);
 
 /// The folder of the running program.
 Path programFolder();

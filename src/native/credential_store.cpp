@@ -18,8 +18,9 @@ unsigned char* bytesOf(std::string& text) {
 
 }  // namespace
 
-std::string CredentialStore::seal(std::string_view secret) {
+std::optional<std::string> CredentialStore::seal(std::string_view secret) {
     const unsigned char* sealingKey = key();
+    if (!sealingKey) return std::nullopt;
     std::vector<unsigned char> box(kOverhead + secret.size());
     randombytes_buf(box.data(), kNonceSize);
     crypto_secretbox_easy(box.data() + kNonceSize, reinterpret_cast<const unsigned char*>(secret.data()), secret.size(),
@@ -28,7 +29,8 @@ std::string CredentialStore::seal(std::string_view secret) {
 }
 
 std::optional<std::string> CredentialStore::open(std::string_view sealed) {
-    if (!isSealed(sealed)) return std::nullopt;
+    const unsigned char* openingKey = key();
+    if (!openingKey || !isSealed(sealed)) return std::nullopt;
     const std::string_view hex = sealed.substr(kMark.size());
     std::vector<unsigned char> box(hex.size() / 2);
     if (sodium_hex2bin(box.data(), box.size(), hex.data(), hex.size(), nullptr, nullptr, nullptr) != 0) {
@@ -36,7 +38,7 @@ std::optional<std::string> CredentialStore::open(std::string_view sealed) {
     }
     std::string secret(box.size() - kOverhead, '\0');
     const int failure = crypto_secretbox_open_easy(bytesOf(secret), box.data() + kNonceSize, box.size() - kNonceSize,
-                                                   box.data(), key());
+                                                   box.data(), openingKey);
     return failure ? std::nullopt : std::optional(secret);
 }
 
@@ -46,16 +48,26 @@ bool CredentialStore::isSealed(std::string_view text) {
 }
 
 const unsigned char* CredentialStore::key() {
-    if (key_.empty()) {
-        if (sodium_init() < 0) throw std::runtime_error("libsodium cannot start");
-        key_ = readFile(keyFile_).value_or("");
+    static_assert(kKeySize == crypto_secretbox_KEYBYTES);
+    if (key_) return key_->data();
+    if (sodium_init() < 0) throw std::runtime_error("libsodium cannot start");
+    std::error_code error;
+    if (std::filesystem::symlink_status(keyFile_, error).type() == std::filesystem::file_type::not_found) {
+        std::string made(kKeySize, '\0');
+        crypto_secretbox_keygen(bytesOf(made));
+        // Another client of this install may have made one meanwhile: then that one holds.
+        if (!writeNewFile(keyFile_, made) && !std::filesystem::exists(keyFile_, error)) {
+            log::info("Passwords cannot be remembered: their key cannot be stored");
+            return nullptr;
+        }
     }
-    if (key_.size() != crypto_secretbox_KEYBYTES) {
-        key_.resize(crypto_secretbox_KEYBYTES);
-        crypto_secretbox_keygen(bytesOf(key_));
-        if (!writeFileAtomically(keyFile_, key_)) log::info("Passwords are remembered for this run only");
+    const std::string stored = readFile(keyFile_).value_or("");
+    if (stored.size() != kKeySize) {
+        log::info("Passwords cannot be remembered or read back: their key cannot be read");
+        return nullptr;
     }
-    return bytesOf(key_);
+    std::ranges::copy(stored, key_.emplace().begin());
+    return key_->data();
 }
 
 }  // namespace velmoran

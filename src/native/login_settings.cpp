@@ -26,15 +26,36 @@ std::string Secret::get() const {
     if (stored.empty()) return stored;
     CredentialStore store = credentials();
     if (!CredentialStore::isSealed(stored)) {
-        runtime().settings.setString(key, store.seal(stored));
+        if (const auto sealed = store.seal(stored)) runtime().settings.setString(key, *sealed);
         return stored;
     }
-    // Sealed under a key that is lost: as good as none.
+    // Sealed under a key that is lost, or cannot be read now: as good as none, but kept for when it can.
     return store.open(stored).value_or("");
 }
 
 void Secret::set(std::string_view value) const {
-    runtime().settings.setString(key, value.empty() ? std::string() : credentials().seal(value));
+    const std::string stored = runtime().settings.getString(key);
+    const bool sealed = CredentialStore::isSealed(stored);
+    if (value.empty()) {
+        if (!sealed) runtime().settings.setString(key, "");
+        return;
+    }
+    CredentialStore store = credentials();
+    if (sealed && store.open(stored) == value) return;
+    if (const auto fresh = store.seal(value)) runtime().settings.setString(key, *fresh);
+}
+
+void Secret::forget() const {
+    runtime().settings.setString(key, "");
+}
+
+std::string Secret::stored() const {
+    static_cast<void>(get());
+    return runtime().settings.getString(key);
+}
+
+void Secret::restore(std::string_view stored) const {
+    runtime().settings.setString(key, stored);
 }
 
 bool Switch::get() const {
@@ -47,7 +68,7 @@ void Switch::set(bool on) const {
 
 void clearUserInfo() {
     for (const Text& text : {userName, rightUserName, serverName, playerName}) text.set("");
-    for (const Secret& secret : {password, rightPassword}) secret.set("");
+    for (const Secret& secret : {password, rightPassword}) secret.forget();
 }
 
 }  // namespace velmoran::LoginSettings

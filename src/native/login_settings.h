@@ -22,8 +22,16 @@ struct Text {
 struct Secret {
     std::string_view key;
 
+    /// Empty also while the key cannot be read.
     std::string get() const;
+    /// A sealed password gives way to another one only, never to an empty text; nor to anything while no key can seal
+    /// it.
     void set(std::string_view value) const;
+    void forget() const;
+
+    /// The password as it is stored, to move it from one key to another without opening it.
+    std::string stored() const;
+    void restore(std::string_view stored) const;
 };
 
 struct Switch {

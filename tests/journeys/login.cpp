@@ -1,5 +1,6 @@
 #include "features/login/screen/login.h"
 
+#include "core/runtime.h"
 #include "features/login/create_role/create_role.h"
 #include "features/login/create_role/dice_button.h"
 #include "features/login/create_role/job_figure.h"
@@ -269,6 +270,28 @@ TEST_F(LoginJourney, AWrongPasswordToastsOnceAndKeepsTheGoodAccountWhichNoFileHo
     stopClient();
     enterByTaps();
     EXPECT_EQ(player().name, "老玩家");
+}
+
+TEST_F(LoginJourney, AKeyReplacedForAMomentCostsOneRefusalAndNoSavedPassword) {
+    haveAccount();
+    launch();
+    LoginSettings::rightUserName.set("daxian");
+    LoginSettings::rightPassword.set("good-pass");
+    const Path key = runtime().files.writablePath() / "credentials.key";
+    const std::string goodKey = readFile(key).value();
+    ASSERT_TRUE(writeFileAtomically(key, std::string(goodKey.size(), 'x')));
+    tapToBegin();
+    robot.waitFor("账号或密码错误");
+    waitForButtons();
+    EXPECT_EQ(server.lastRequest<ACCOUNTCENTER_LoginRequest>().password, "");
+
+    ASSERT_TRUE(writeFileAtomically(key, goodKey));
+    EXPECT_EQ(LoginSettings::userName.get(), "daxian");
+    EXPECT_EQ(LoginSettings::password.get(), "good-pass");
+    EXPECT_EQ(LoginSettings::rightPassword.get(), "good-pass");
+    robot.waitUntilGone("账号或密码错误", 3);
+    robot.tap(kEnter);
+    waitForScene(SCENE_ID_HOME);
 }
 
 TEST_F(LoginJourney, TheGameNoticeFollowsTheServersNoticeIntoTheHub) {

@@ -1,3 +1,6 @@
+#include <functional>
+#include <map>
+
 #include <gtest/gtest.h>
 
 #include "core/runtime.h"
@@ -36,6 +39,43 @@ TEST_F(RememberedLogin, PasswordsAreSealedAndOnesLeftInTheClearAreSealedAtTheirF
     // Under another install's key it is as good as forgotten.
     std::filesystem::remove(folder / "data/credentials.key");
     EXPECT_EQ(LoginSettings::password.get(), "");
+}
+
+TEST_F(RememberedLogin, AKeyThatCannotBeReadIsLeftAsItIsAndNoSealedPasswordGivesWayToAnEmptyOne) {
+    const Path key = folder / "data/credentials.key";
+    LoginSettings::password.set("open-sesame");
+    const std::string goodKey = readFile(key).value();
+    const std::string sealed = runtime.settings.getString("userpwd");
+    const std::map<std::string, std::function<void()>> damages{
+        {"short", [&] { ASSERT_TRUE(writeFileAtomically(key, goodKey.substr(0, 5))); }},
+        {"replaced", [&] { ASSERT_TRUE(writeFileAtomically(key, std::string(goodKey.size(), 'x'))); }},
+        {"unreadable",
+         [&] {
+             std::filesystem::remove(key);
+             std::filesystem::create_directory(key);
+         }},
+    };
+    for (const auto& [name, damage] : damages) {
+        SCOPED_TRACE(name);
+        damage();
+        const auto damaged = readFile(key);
+        EXPECT_EQ(LoginSettings::password.get(), "");
+        LoginSettings::password.set("");
+        LoginSettings::rightPassword.restore(LoginSettings::password.stored());
+        EXPECT_EQ(runtime.settings.getString("userpwd"), sealed);
+        EXPECT_EQ(readFile(key), damaged) << "no new key in place of one that exists";
+
+        std::filesystem::remove_all(key);
+        ASSERT_TRUE(writeFileAtomically(key, goodKey));
+        EXPECT_EQ(LoginSettings::password.get(), "open-sesame");
+        EXPECT_EQ(LoginSettings::rightPassword.get(), "open-sesame");
+        LoginSettings::rightPassword.forget();
+    }
+    // Only a key that is missing is made anew.
+    std::filesystem::remove(key);
+    LoginSettings::password.set("another");
+    EXPECT_EQ(readFile(key).value_or("").size(), goodKey.size());
+    EXPECT_EQ(LoginSettings::password.get(), "another");
 }
 
 TEST_F(RememberedLogin, ForgettingTheAccountLeavesTheSwitches) {

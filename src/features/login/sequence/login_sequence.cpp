@@ -61,7 +61,7 @@ void LoginSequence::sendLoginUser(const std::string& name, const std::string& pa
     if (name.empty()) return;
     SentLogin sent;
     if (Login::inst) {
-        sent.replaced = {LoginSettings::userName.get(), LoginSettings::password.get()};
+        sent.replaced = {LoginSettings::userName.get(), LoginSettings::password.stored()};
         keepPrevious();
         LoginSettings::userName.set(name);
         LoginSettings::password.set(password);
@@ -93,12 +93,12 @@ void LoginSequence::answerLogin() {
 
 void LoginSequence::keepPrevious() {
     LoginSettings::rightUserName.set(LoginSettings::userName.get());
-    LoginSettings::rightPassword.set(LoginSettings::password.get());
+    LoginSettings::rightPassword.restore(LoginSettings::password.stored());
 }
 
 void LoginSequence::restorePrevious() {
     LoginSettings::userName.set(LoginSettings::rightUserName.get());
-    LoginSettings::password.set(LoginSettings::rightPassword.get());
+    LoginSettings::password.restore(LoginSettings::rightPassword.stored());
 }
 
 void LoginSequence::sendAutoRegister() {
@@ -155,7 +155,7 @@ void LoginSequence::onLoginToAccCenterFailed() {
     Dialog::close();
     if (sent.replaced) {
         LoginSettings::userName.set(sent.replaced->first);
-        LoginSettings::password.set(sent.replaced->second);
+        LoginSettings::password.restore(sent.replaced->second);
     }
     Login* screen = Login::inst.get();
     if (!screen) return;

@@ -58,7 +58,7 @@ public:
     void connectionLost();
 
 private:
-    /// An account login on its way, and the saved account that it replaced, if it did.
+    /// An account login on its way, and the saved account that it replaced, if it did, its password as stored.
     struct SentLogin {
         std::optional<std::pair<std::string, std::string>> replaced;
     };
