@@ -3,6 +3,7 @@
 #include <ctime>
 
 #include "core/runtime.h"
+#include "core/utf8.h"
 #include "native/base_layer.h"
 #include "native/meta_info.h"
 
@@ -51,8 +52,9 @@ void apply(const IPD_SERVERLIST_RESPONSE& reply) {
     data.csb = reply.csb;
     data.servers.clear();
     for (size_t row = 0; row < reply.serverNum.size(); ++row) {
+        const std::string name = entryOrDefault(reply.serverName, row);
         data.servers.push_back({.serverNum = reply.serverNum[row],
-                                .serverName = entryOrDefault(reply.serverName, row),
+                                .serverName = std::string(utf8Prefix(name, kMaxServerNameBytes)),
                                 .serverLoad = entryOrDefault(reply.serverLoad, row),
                                 .maintain = entryOrDefault(reply.maintain, row),
                                 .maintainMsg = entryOrDefault(reply.maintainMsg, row)});

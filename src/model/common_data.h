@@ -20,6 +20,9 @@ struct AccountInfo {
     int32_t serverId = 0;
 };
 
+/// What is ever shown of a server's name, on the login's server button and in a cell of the list.
+inline constexpr size_t kMaxServerNameBytes = 48;
+
 struct GameServer {
     int32_t serverNum = 0;  // the destination of its messages
     std::string serverName;

@@ -19,6 +19,16 @@ constexpr Seconds kGlintPhase = 1;
 void QLabel::setString(const Words& words) {
     if (flash_.running()) endFlash();
     Label::setString(words.text);
+    fit();
+}
+
+void QLabel::setMaxWidth(float width) {
+    maxWidth_ = width;
+    fit();
+}
+
+void QLabel::fit() {
+    if (maxWidth_ > 0) setScale(w() > maxWidth_ ? maxWidth_ / w() : 1);
 }
 
 void QLabel::setGlintString(const Words& words, Glint glint, Callback<> shown) {
@@ -31,6 +41,7 @@ void QLabel::setGlintString(const Words& words, Glint glint, Callback<> shown) {
     const auto show = [this, shown = std::move(shown)] {
         endFlash();
         Label::setString(coming_);
+        fit();
         shown();
     };
     flash_ = runAction(act::sequence({act::tintTo(kTintTime, glint == Glint::Up ? kRiseTint : kFallTint),

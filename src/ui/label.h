@@ -16,6 +16,8 @@ public:
 
     /// Also ends a flash, whose value is dropped.
     void setString(const Words& words);
+    /// Shrinks the label, never grows it, so that its text, now and after each new one, stays within this width.
+    void setMaxWidth(float width);
 
     void setBlackShadow() { setShadow(kBlack); }
     void setBlueShadow() { setShadow({5, 34, 96}); }
@@ -27,7 +29,9 @@ public:
 
 private:
     void endFlash();
+    void fit();
 
+    float maxWidth_ = 0;
     ActionHandle flash_;
     /// What the running flash will show.
     std::string coming_;

@@ -294,6 +294,37 @@ TEST_F(LoginJourney, AKeyReplacedForAMomentCostsOneRefusalAndNoSavedPassword) {
     waitForScene(SCENE_ID_HOME);
 }
 
+TEST_F(LoginJourney, AServerNameOfAHundredThousandLettersIsCutToWhatItsButtonAndCellShow) {
+    haveAccount();
+    reachButtons();
+    std::string endless;
+    for (int letter = 0; letter < 100'000; ++letter) endless += "龍";
+    server.push(IPD_SERVERLIST_RESPONSE{.serverName = {endless, "2区 花果福地"},
+                                        .serverLoad = {0, 0},
+                                        .serverNum = {kFirstServer, 2},
+                                        .maintain = {false, false},
+                                        .maintainMsg = {"", ""}});
+    robot.wait(1).screenshot("long_name");
+    EXPECT_EQ(LoginSettings::serverName.get(), endless.substr(0, kMaxServerNameBytes));
+    EXPECT_LT(readFile(runtime().files.writablePath() / "settings.json").value().size(), 4096);
+    const auto within = [](const Rect& inner, const Rect& outer) {
+        return inner.left() >= outer.left() && inner.right() <= outer.right();
+    };
+    const Target name = Target::containing("龍龍龍");
+    EXPECT_TRUE(within(robot.find(name).worldBounds(), robot.find(Resource::RES_LOGIN_SELECT_SERVER).worldBounds()));
+
+    robot.tap(Resource::RES_LOGIN_SELECT_SERVER).waitUntil([] { return Login::inst->listOnScreen(); }).wait(0.5);
+    robot.screenshot("long_name_list");
+    const std::vector<Node*> shown = name.findAll();
+    const auto inCell = std::ranges::find_if(
+        shown, [](const Node* each) { return dynamic_cast<const ServerListItem*>(each->parent()) != nullptr; });
+    ASSERT_NE(inCell, shown.end());
+    EXPECT_EQ(dynamic_cast<const ServerListItem&>(*(*inCell)->parent()).serverinfo.name,
+              LoginSettings::serverName.get());
+    EXPECT_TRUE(within((*inCell)->worldBounds(), (*inCell)->parent()->worldBounds()));
+    EXPECT_TRUE(robot.sees("2区 花果福地"));
+}
+
 TEST_F(LoginJourney, TheGameNoticeFollowsTheServersNoticeIntoTheHub) {
     haveAccount();
     role_->level = 10;

@@ -38,6 +38,7 @@ constexpr Seconds kNetPoll = 0.2;
 constexpr int kOnFace = 30;
 constexpr float kLogoRise = 150;
 constexpr float kServerRow = 246;
+constexpr float kNameMargin = 12;
 constexpr float kEnterRow = 162;
 constexpr float kChangeRow = 82;
 constexpr float kBackpanelRow = 164;
@@ -148,12 +149,16 @@ void Login::buildButtons() {
 
     lastBtn_ = layerBtn_->add<QButton>(Resource::RES_LOGIN_SELECT_SERVER).z(1).hidden().at(middle, kServerRow);
     lastBtn_->setClickedEffect(ClickEffect::None);
+    const float nameCentre = lastBtn_->w() / 2 - 30;
+    auto& change = lastBtn_->add<QLabel>(strings::logo_click_change, plain(18, COLOR_GREEN).outlined())
+                       .z(kOnFace)
+                       .at(lastBtn_->w() - 52, lastBtn_->h() / 2, ANCHOR_RIGHTCENTER);
     lastServerName_ = lastBtn_->add<QLabel>(LoginSettings::serverName.get(), heading(24, COLOR_YELLOWY).outlined())
                           .z(kOnFace)
-                          .at(lastBtn_->w() / 2 - 30, lastBtn_->h() / 2);
-    lastBtn_->add<QLabel>(strings::logo_click_change, plain(18, COLOR_GREEN).outlined())
-        .z(kOnFace)
-        .at(lastBtn_->w() - 52, lastBtn_->h() / 2, ANCHOR_RIGHTCENTER);
+                          .at(nameCentre, lastBtn_->h() / 2);
+    // The name stands between the button's left edge and the words that offer the change.
+    const float changeLeft = change.x() - change.w();
+    lastServerName_->setMaxWidth(2 * std::min(nameCentre - kNameMargin, changeLeft - kNameMargin - nameCentre));
     lastPic_ = lastBtn_->add<QImage>(Resource::RES_LOGIN_LAST_LOGIN)
                    .z(kOnFace)
                    .hidden()

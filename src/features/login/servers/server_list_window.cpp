@@ -17,6 +17,7 @@ constexpr float kSectionHeight = 36;
 constexpr float kRowHeight = 62;
 constexpr float kGap = 6;
 constexpr int kPairs = 2;
+constexpr float kNameLeft = 80;
 
 std::string_view stateIcon(const ServerInfo& server) {
     if (server.isMaintain) return Resource::RES_LOGIN_STATE_DEFEND;
@@ -40,7 +41,9 @@ ServerListItem::ServerListItem(ServerInfo server) : QWidget(kSize), serverinfo(s
     frame_ = add<QPanelGoldMask>(Size{kSize.width + 8, kSize.height + 8}).z(-1).hidden().centered();
     add<QImage>(stateIcon(serverinfo)).at(10, h() / 2, ANCHOR_LEFTCENTER);
     const Color colour = serverinfo.isMaintain ? COLOR_GRAY : CLR_ITEM_WHITE;
-    add<QLabel>(serverinfo.name, plain(20, colour).outlined()).at(80, h() / 2, ANCHOR_LEFTCENTER);
+    add<QLabel>(serverinfo.name, plain(20, colour).outlined())
+        .at(kNameLeft, h() / 2, ANCHOR_LEFTCENTER)
+        .setMaxWidth(w() - kNameLeft - kGap);
     setEnableTouch(true);
     setOnTouchEffect(Resource::RES_SOUND_LISTITEM);
 }
