@@ -43,6 +43,8 @@ std::string Settings::getString(std::string_view key, std::string_view fallback)
 }
 
 void Settings::set(std::string_view key, Value value) {
+    // The same value again is no reason to rewrite the file.
+    if (const auto entry = values_.find(key); entry != values_.end() && entry->second == value) return;
     values_[std::string(key)] = std::move(value);
     Json stored = Json::object();
     for (const auto& entry : values_) {

@@ -10,6 +10,7 @@
 namespace velmoran {
 
 /// The key-value store that outlasts a run. Every change is saved at once; a value of another kind reads as absent.
+/// Setting the value that a key holds already changes nothing.
 class Settings {
 public:
     /// A damaged file is set aside, and the defaults hold.

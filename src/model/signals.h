@@ -34,6 +34,8 @@ struct Signals {
     Signal<MessageId> requestRefused;
     /// The server no longer knows the login, which must be renewed.
     Signal<> loginLost;
+    /// The account centre has refused a login and said why: a renewal may be tried again.
+    Signal<> loginRefused;
     /// Another role than the last has logged in; `loggedIn` follows.
     Signal<> roleChanged;
     /// A login, first or renewed, has rebuilt every record of the player.

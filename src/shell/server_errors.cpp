@@ -39,7 +39,11 @@ void handleRefusal(const ERROR_Refusal& error) {
               error.text);
     Dialog::close();
     signals().requestRefused.emit(error.request);
-    error.text.empty() ? signals().loginLost.emit() : explain(error.request, error.text);
+    // A refusal without a word is taken for a lost login. It leaves a renewal under way as it is, so that a renewal
+    // refused this way does not start the next one.
+    if (error.text.empty()) return signals().loginLost.emit();
+    if (error.request == Protocol::ACCOUNTCENTER_LoginRequest) signals().loginRefused.emit();
+    explain(error.request, error.text);
 }
 
 }  // namespace

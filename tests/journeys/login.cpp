@@ -4,6 +4,7 @@
 #include "features/login/create_role/create_role.h"
 #include "features/login/create_role/dice_button.h"
 #include "features/login/create_role/job_figure.h"
+#include "features/login/monitor/network_manager.h"
 #include "features/login/screen/welcome_banner.h"
 #include "features/login/sequence/login_sequence.h"
 #include "features/login/servers/server_list_window.h"
@@ -24,6 +25,7 @@
 #include "ui/audio_manager.h"
 #include "ui/dialog.h"
 #include "ui/edit_box.h"
+#include "ui/popups/waiting_dialog.h"
 #include "ui/widgets.h"
 
 namespace velmoran {
@@ -551,6 +553,7 @@ TEST_F(LoginJourney, ARefusedRenewalKeepsTheSavedAccountAndAnUnansweredOneMayBeT
     account.passwordHash = goodHash;
     const auto accountLogins = [&] { return server.requests<ACCOUNTCENTER_LoginRequest>().size(); };
     const size_t before = accountLogins();
+    robot.wait(LoginSequence::kRenewalGap);
     server.withholdNext<ACCOUNTCENTER_LoginRequest>();
     server.push(ERROR_NEEDRELOGIN{});
     server.push(ERROR_NEEDRELOGIN{});
@@ -564,6 +567,7 @@ TEST_F(LoginJourney, ARefusedRenewalKeepsTheSavedAccountAndAnUnansweredOneMayBeT
     waitForScene(SCENE_ID_HOME);
 
     // A loss gives up an unanswered renewal, so the connection that comes back renews at once.
+    robot.wait(LoginSequence::kRenewalGap);
     server.withholdNext<ACCOUNTCENTER_LoginRequest>();
     server.push(ERROR_NEEDRELOGIN{});
     robot.wait(1);
@@ -574,6 +578,64 @@ TEST_F(LoginJourney, ARefusedRenewalKeepsTheSavedAccountAndAnUnansweredOneMayBeT
     robot.wait(6);
     EXPECT_EQ(accountLogins(), before + 4);
     EXPECT_EQ(server.requests<USER_PlayerLoginRequest>().size(), playerLogins + 2);
+}
+
+TEST_F(LoginJourney, ALoginRefusedWithoutAWordIsRenewedOnceAndTheSettingsAreNotRewritten) {
+    haveAccount();
+    launch();
+    const auto accountLogins = [&] { return server.requests<ACCOUNTCENTER_LoginRequest>().size(); };
+    server.refuseNext<ACCOUNTCENTER_LoginRequest>("", 10'000);
+    tapToBegin();
+    robot.waitUntil([&] { return accountLogins() > 0; });
+    const Path settings = runtime().files.writablePath() / "settings.json";
+    const auto stored = std::filesystem::last_write_time(settings);
+    robot.wait(LoginSequence::kPatience - 1);
+    // The tap's login, and the renewal that its refusal asked for; the renewal's refusal asks for nothing more.
+    EXPECT_EQ(accountLogins(), 2);
+    EXPECT_EQ(std::filesystem::last_write_time(settings), stored);
+    robot.wait(1.5);
+    waitForButtons();
+}
+
+TEST_F(LoginJourney, AFloodOfLostLoginsRenewsItOnceAGapAtMost) {
+    haveAccount();
+    enterByTaps();
+    const auto accountLogins = [&] { return server.requests<ACCOUNTCENTER_LoginRequest>().size(); };
+    const size_t before = accountLogins();
+    constexpr int kSeconds = 30;
+    for (int second = 0; second < kSeconds; ++second) {
+        server.push(ERROR_NEEDRELOGIN{});
+        robot.wait(1);
+    }
+    const size_t gaps = kSeconds / static_cast<int>(LoginSequence::kRenewalGap);
+    EXPECT_LE(accountLogins() - before, gaps + 1);
+    EXPECT_GE(accountLogins() - before, gaps - 1);
+    robot.wait(LoginSequence::kRenewalGap + 1);
+    waitForScene(SCENE_ID_HOME);
+    EXPECT_EQ(player().name, "老玩家");
+}
+
+TEST_F(LoginJourney, AConnectionCutAfterEveryReplyCountsAsAFailedTryUntilThePlayerIsAsked) {
+    haveAccount();
+    enterByTaps();
+    const auto playerLogins = [&] { return server.requests<USER_PlayerLoginRequest>().size(); };
+    const size_t before = playerLogins();
+    server.cutAfterEveryReply(true);
+    server.dropConnection();
+
+    // Each try: the loss seen, a new connection, the renewal, spaced apart from the last, and its reply.
+    robot.waitFor("请检查网络连接后重试", NetworkManager::kSilentAttempts * 11);
+    robot.wait(0.3).screenshot("cut_after_every_reply");
+    const size_t tried = server.requests<ACCOUNTCENTER_LoginRequest>().size();
+    robot.wait(10);
+    EXPECT_EQ(server.requests<ACCOUNTCENTER_LoginRequest>().size(), tried) << "asked, the client waits for the player";
+
+    server.cutAfterEveryReply(false);
+    // The renewal that got as far as the server list still waits for it, for its half minute.
+    robot.waitUntilGone(Target::of<WaitingDialog>(), 31).tap(strings::sys_ok);
+    robot.waitUntil([&] { return playerLogins() > before; }, 8);
+    waitForScene(SCENE_ID_HOME);
+    EXPECT_EQ(player().name, "老玩家");
 }
 
 TEST_F(LoginJourney, AChannelsAccountLogsInWithoutTheGamesOwn) {

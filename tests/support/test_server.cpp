@@ -83,7 +83,11 @@ void TestServer::start() {
                                           .quietLimits = options_.quietLimits},
                     clock);
     server_->admitsRequest = [this](auto& connection, auto& request) { return admitRequest(connection, request); };
-    server_->admitsReply = [this](auto& connection, auto& reply) { return !withhold(connection, reply, false); };
+    server_->admitsReply = [this](auto& connection, auto& reply) {
+        if (withhold(connection, reply, false)) return false;
+        if (cutAfterReplies_ && clientLink() && &connection == otherEndOf(*clientLink())) cutDue_ = true;
+        return true;
+    };
     options_.features(*server_);
 }
 
@@ -99,11 +103,25 @@ void TestServer::settle() {
         if (std::chrono::steady_clock::now() > deadline) throw std::runtime_error("the connections never fell quiet");
         if (server_) server_->poll();
         if (BaseLayer::exists()) baseLayer().poll();
+        cutIfDue();
         if (!peers_.empty()) peerTransport_.poll();
         for (Peer& peer : peers_) {
             while (auto segment = peer.link().receive()) peer.inbox.push_back(std::move(*segment));
         }
     } while (!hasSettled());
+}
+
+void TestServer::cutIfDue() {
+    if (!cutDue_) return;
+    const wire::Link* client = clientLink();
+    server::Connection* end = client ? otherEndOf(*client) : nullptr;
+    if (!end) {
+        cutDue_ = false;
+    } else if (end->link().traffic().sent == client->traffic().received) {
+        // The reply is in, and whatever the client sends in answer is not.
+        end->link().close();
+        cutDue_ = false;
+    }
 }
 
 bool TestServer::hasSettled() {

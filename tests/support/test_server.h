@@ -109,10 +109,10 @@ public:
         return found.back();
     }
 
-    /// The next request `M` changes nothing and gets this error message.
+    /// The next request `M`, or the next `times` ones, change nothing and get this error message.
     template <WireMessage M>
-    void refuseNext(const std::string& text) {
-        refuseNext(M::id, text);
+    void refuseNext(const std::string& text, int times = 1) {
+        for (int time = 0; time < times; ++time) refuseNext(M::id, text);
     }
     void refuseNext(MessageId id, const std::string& text) { refusals_.emplace(id, text); }
 
@@ -124,6 +124,9 @@ public:
     }
     void withholdNext(MessageId id) { toWithhold_.push_back(id); }
     void release();
+
+    /// From now on the client's connection is cut as soon as a reply to it has arrived.
+    void cutAfterEveryReply(bool cut) { cutAfterReplies_ = cut; }
 
 private:
     friend class Peer;
@@ -138,6 +141,7 @@ private:
     bool withhold(server::Connection& connection, const Segment& segment, bool isRequest);
     server::Connection* otherEndOf(const wire::Link& link);
     bool hasSettled();
+    void cutIfDue();
 
     TestServerOptions options_;
     TempFolder folder_;
@@ -150,6 +154,8 @@ private:
     std::multimap<MessageId, std::string> refusals_;
     std::vector<MessageId> toWithhold_;
     std::vector<Withheld> withheld_;
+    bool cutAfterReplies_ = false;
+    bool cutDue_ = false;
 };
 
 }  // namespace velmoran

@@ -1,12 +1,16 @@
 #include "features/login/monitor/network_manager.h"
 
 #include "features/login/sequence/login_sequence.h"
+#include "model/signals.h"
 #include "native/base_layer.h"
 #include "ui/dialog.h"
 
 namespace velmoran {
 
-NetworkManager::NetworkManager(LoginSequence& login) : login_(login) {}
+NetworkManager::NetworkManager(LoginSequence& login) : login_(login) {
+    listen(signals().loggedIn, [this] { awaitingLogin_ = false; });
+    listen(login_.loginComplete, [this] { awaitingLogin_ = false; });
+}
 
 void NetworkManager::startMonitor() {
     check_ = scheduleFunc([this] { check(); }, kCheckInterval);
@@ -15,7 +19,9 @@ void NetworkManager::startMonitor() {
 void NetworkManager::reconnect() {
     setState(STATE_ASKUSER_TO_RECONNECT);
     renewedWhileAsking_ = false;
-    Dialog::openConfirmOneBtn("请检查网络连接后重试", [this] {
+    // Asked already: the one dialog stands until the player answers it.
+    if (retryDialog_) return;
+    retryDialog_ = Dialog::openConfirmOneBtn("请检查网络连接后重试", [this] {
         setState(STATE_CONNECTING);
         renewOnConnect_ = !renewedWhileAsking_;
         baseLayer().connect();
@@ -24,7 +30,7 @@ void NetworkManager::reconnect() {
 
 void NetworkManager::renewLogin() {
     setState(STATE_CONNECTING);
-    login_.reconnect(true);
+    awaitingLogin_ = login_.reconnect(true);
 }
 
 void NetworkManager::check() {
@@ -32,11 +38,16 @@ void NetworkManager::check() {
     switch (state_) {
         case STATE_CONNECTING:
             if (connected) {
-                if (std::exchange(renewOnConnect_, false)) login_.reconnect(true);
+                if (std::exchange(renewOnConnect_, false)) awaitingLogin_ = login_.reconnect(true);
                 return;
             }
             renewOnConnect_ = false;
             login_.connectionLost();
+            // A connection that came back and was lost again before it led to a login has failed like any attempt.
+            if (std::exchange(awaitingLogin_, false) && ++reconnectCount_ >= kSilentAttempts) {
+                reconnectCount_ = 0;
+                return reconnect();
+            }
             setState(STATE_AUTO_RECONNECTING);
             baseLayer().connect();
             return;

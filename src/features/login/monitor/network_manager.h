@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/handle.h"
+#include "engine/node.h"
 #include "engine/object.h"
 
 namespace velmoran {
@@ -18,7 +20,8 @@ public:
         STATE_ASKUSER_TO_RECONNECT = 3,
     };
     static constexpr Seconds kCheckInterval = 2;
-    /// Silent attempts before the player is asked. They are not counted afresh after a recovery.
+    /// Silent attempts before the player is asked. They are not counted afresh after a recovery. A connection that is
+    /// lost again before it has led to a login counts as one.
     static constexpr int kSilentAttempts = 15;
 
     explicit NetworkManager(LoginSequence& login);
@@ -42,6 +45,10 @@ private:
     /// The dialog's button has connected again, and the login is still to be renewed.
     bool renewOnConnect_ = false;
     bool renewedWhileAsking_ = false;
+    /// The connection is back, and the login it renews has not come through yet.
+    bool awaitingLogin_ = false;
+    /// The retry dialog, while it is up.
+    Handle<Node> retryDialog_;
     Timer check_;
 };
 

@@ -43,8 +43,10 @@ LoginSequence::LoginSequence(Replies& replies) {
     addReplies(replies);
     listen(signals().loginLost, [this] { reconnect(); });
     listen(signals().requestRefused, [this](MessageId request) {
-        if (request != Protocol::ACCOUNTCENTER_LoginRequest) return;
-        answerLogin();
+        if (request == Protocol::ACCOUNTCENTER_LoginRequest && !sentLogins_.empty()) sentLogins_.pop_front();
+    });
+    listen(signals().loginRefused, [this] {
+        loginPatience_.stop();
         forgetRenewal();
         if (Login::inst && Login::inst->flow.enterType == ENTER_TYPE_START_GAME) Login::inst->showBtns();
     });
@@ -207,6 +209,7 @@ void LoginSequence::onLoginUserOk() {
     list.sort();
     list.refresh();
     showServerChoice(*screen, list);
+    loginComplete.emit();
 }
 
 void LoginSequence::joinSavedServer() {
@@ -269,20 +272,34 @@ void LoginSequence::showMaintain(const std::string& text) {
     if (!text.empty()) Dialog::openConfirmOneBtn(text);
 }
 
-void LoginSequence::reconnect(bool /*silent*/) {
-    if (std::exchange(reconnecting_, true)) return;
+bool LoginSequence::reconnect(bool /*silent*/) {
+    if (reconnecting_) return true;
+    // Too soon after the last one: it runs once the gap is over, however often it was asked for meanwhile.
+    if (renewalGap_.running()) {
+        renewalDue_ = true;
+        return true;
+    }
+    reconnecting_ = true;
     const std::string name = LoginSettings::userName.get();
     const std::string password = LoginSettings::password.get();
     if (SDKBridge::hasSDK() || name.empty() || password.empty()) {
         reconnecting_ = false;
-        return;
+        return false;
     }
     renewalPatience_ = scheduleFuncOnce([this] { reconnecting_ = false; }, kPatience);
+    renewalGap_ = scheduleFuncOnce(
+        [this] {
+            if (std::exchange(renewalDue_, false)) reconnect();
+        },
+        kRenewalGap);
     sendLoginUser(name, password);
+    return true;
 }
 
 void LoginSequence::connectionLost() {
     forgetRenewal();
+    // The connection that comes back renews the login by itself.
+    renewalDue_ = false;
     sentLogins_.clear();
 }
 

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "core/current.h"
+#include "core/signal.h"
 #include "engine/object.h"
 #include "features/login/servers/server_info.h"
 
@@ -22,6 +23,8 @@ class LoginSequence : public Current<LoginSequence>, public QObject {
 public:
     /// How long an account login may go unanswered before the screen gives the buttons back.
     static constexpr Seconds kPatience = 30;
+    /// The least time between the starts of two renewals.
+    static constexpr Seconds kRenewalGap = 5;
 
     explicit LoginSequence(Replies& replies);
 
@@ -49,13 +52,17 @@ public:
     void showCreateRole(const std::string& suggestedName);
     static void showMaintain(const std::string& text);
 
-    /// Logs the remembered account in again without the login screen, unless a renewal is under way.
-    void reconnect(bool silent = false);
+    /// Logs the remembered account in again without the login screen, unless a renewal is under way. False when none
+    /// is under way or due, as on a channel's build or without a saved account.
+    bool reconnect(bool silent = false);
     bool reconnecting() const { return reconnecting_; }
     /// Ends the renewal under way: it has been answered, or given up.
     void forgetRenewal();
     /// Nothing sent on the connection that was lost will be answered.
     void connectionLost();
+
+    /// The login screen has its server list: a login has come as far as it goes without the player.
+    Signal<> loginComplete;
 
 private:
     /// An account login on its way, and the saved account that it replaced, if it did, its password as stored.
@@ -77,7 +84,10 @@ private:
     std::deque<SentLogin> sentLogins_;
     bool onlyShowFirst_ = true;
     bool reconnecting_ = false;
+    /// A renewal was asked for within the gap after the last one.
+    bool renewalDue_ = false;
     Timer renewalPatience_;
+    Timer renewalGap_;
     Timer loginPatience_;
 };
 
