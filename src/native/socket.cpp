@@ -1,6 +1,7 @@
 #include "native/socket.h"
 
 #include "core/log.h"
+#include "core/runtime.h"
 
 namespace velmoran {
 
@@ -34,9 +35,24 @@ void Socket::sendRequest(Segment request) {
 
 void Socket::poll() {
     transport_.poll();
+    watchForStall();
     if (hasConnected_ || !isConnected()) return;
     hasConnected_ = true;
     for (const Segment& request : std::exchange(held_, {})) link_->send(request);
+}
+
+void Socket::watchForStall() {
+    // Every whole segment was taken at the last poll: what is left is a frame's first part.
+    if (!isConnected() || link_->unreceivedBytes() == 0) return stalled_.reset();
+    const int64_t now = runtime().clock.nowMs();
+    const uint64_t received = link_->traffic().received;
+    if (!stalled_ || stalled_->second != received) {
+        stalled_ = {now, received};
+    } else if (now - stalled_->first >= static_cast<int64_t>(kFrameDeadline * 1000)) {
+        log::info("Closing a connection whose server stopped in the middle of a message");
+        stalled_.reset();
+        close();
+    }
 }
 
 std::optional<Segment> Socket::receive() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/clock.h"
 #include "protocol/destinations.h"
 #include "protocol/message.h"
 #include "protocol/transport.h"
@@ -29,7 +30,10 @@ public:
     /// purchase that the player has given up on must not go out later.
     void sendRequest(Segment request);
 
-    /// Moves the bytes, and sends what waited for the first connection.
+    /// How long a frame may stand half-way with no byte more before the connection is taken for lost.
+    static constexpr Seconds kFrameDeadline = 10;
+
+    /// Moves the bytes, sends what waited for the first connection, and closes a connection whose frame has stalled.
     void poll();
     /// The next message that has arrived.
     std::optional<Segment> receive();
@@ -38,6 +42,8 @@ public:
     const wire::Link* link() const { return link_.get(); }
 
 private:
+    void watchForStall();
+
     ServerAddress address_;
     wire::Transport transport_;
     std::unique_ptr<wire::Link> link_;
@@ -46,6 +52,8 @@ private:
     int32_t sessionId_ = 0;
     bool hasConnected_ = false;
     std::vector<Segment> held_;
+    /// Since when, and at which count of received bytes, a frame has stood half-way.
+    std::optional<std::pair<int64_t, uint64_t>> stalled_;
 };
 
 }  // namespace velmoran

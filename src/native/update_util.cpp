@@ -89,10 +89,12 @@ struct Transfer {
 struct UpdateUtil::Work {
     enum class State { Idle, Checking, Offering, Downloading, Staged, Finished, Failed };
 
-    Work(Path package, Path writable, std::optional<Path> authority, std::string site, const std::string& root)
+    Work(Path package, Path writable, std::optional<Path> authority, std::chrono::milliseconds manifestDeadline,
+         std::string site, const std::string& root)
         : package(std::move(package)),
           writable(std::move(writable)),
           authority(std::move(authority)),
+          manifestDeadline(manifestDeadline),
           base(joinAddress(std::move(site), root)) {}
 
     ~Work() {
@@ -114,10 +116,11 @@ struct UpdateUtil::Work {
 
     void run() {
         std::string manifest;
-        if (!fetch(kManifest, kManifestLimit, [&](std::string_view bytes) {
-                manifest.append(bytes);
-                return true;
-            })) {
+        const auto gather = [&](std::string_view bytes) {
+            manifest.append(bytes);
+            return true;
+        };
+        if (!fetch(kManifest, kManifestLimit, gather, manifestDeadline)) {
             return fail("the update site's manifest cannot be had");
         }
         const std::optional<std::vector<ManifestEntry>> entries = readManifest(manifest);
@@ -212,8 +215,9 @@ struct UpdateUtil::Work {
         return fetched && out && matches(target, entry.sha256);
     }
 
-    /// Fetches a file of the site, of at most `limit` bytes.
-    bool fetch(const std::string& path, int64_t limit, std::function<bool(std::string_view)> sink) {
+    /// Fetches a file of the site, of at most `limit` bytes, within the deadline if there is one.
+    bool fetch(const std::string& path, int64_t limit, std::function<bool(std::string_view)> sink,
+               std::optional<std::chrono::milliseconds> deadline = {}) {
         CURL* curl = curl_easy_init();
         if (!curl) return false;
         std::string address = base;
@@ -236,6 +240,7 @@ struct UpdateUtil::Work {
         curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT, kConnectSeconds);
         curl_easy_setopt(curl, CURLOPT_LOW_SPEED_LIMIT, 1L);
         curl_easy_setopt(curl, CURLOPT_LOW_SPEED_TIME, kStallSeconds);
+        if (deadline) curl_easy_setopt(curl, CURLOPT_TIMEOUT_MS, static_cast<long>(deadline->count()));
         curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
         curl_easy_setopt(curl, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(limit));
         curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, &Transfer::write);
@@ -273,6 +278,7 @@ struct UpdateUtil::Work {
     const Path package;
     const Path writable;
     const std::optional<Path> authority;
+    const std::chrono::milliseconds manifestDeadline;
     const std::string base;
 
     mutable std::mutex mutex;
@@ -312,7 +318,7 @@ bool UpdateUtil::checkVersion(const std::string& site, const std::string& root) 
         if (state != Work::State::Failed && state != Work::State::Finished) return false;
     }
     work_.reset();
-    work_ = std::make_unique<Work>(package_, writable_, authority_, site, root);
+    work_ = std::make_unique<Work>(package_, writable_, authority_, manifestDeadline_, site, root);
     work_->thread = std::thread([work = work_.get()] { work->run(); });
     return true;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -46,12 +47,18 @@ public:
     /// Trusts the certificates of this file besides the system's. For a site of one's own.
     void setCertificateAuthority(Path file);
 
+    /// How long the check may take to have the site's list of files, however slowly it comes: then it fails.
+    static constexpr std::chrono::milliseconds kManifestDeadline{30'000};
+    /// Another deadline for the checks from now on, for a site that is known to be slow.
+    void setManifestDeadline(std::chrono::milliseconds deadline) { manifestDeadline_ = deadline; }
+
 private:
     struct Work;
 
     Path package_;
     Path writable_;
     std::optional<Path> authority_;
+    std::chrono::milliseconds manifestDeadline_ = kManifestDeadline;
     std::unique_ptr<Work> work_;
 };
 

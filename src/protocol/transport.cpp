@@ -154,6 +154,10 @@ std::optional<Segment> Link::receive() {
     }
 }
 
+size_t Link::unreceivedBytes() const {
+    return impl_->frames.bufferedSize();
+}
+
 void Link::close() {
     impl_->close();
     impl_->frames = {};

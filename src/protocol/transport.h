@@ -38,6 +38,8 @@ public:
 
     /// The next segment that has arrived, even when the peer has left since. A broken frame closes the link.
     std::optional<Segment> receive();
+    /// Bytes that have arrived and are no segment yet: once `receive` has taken all there are, a frame's first part.
+    size_t unreceivedBytes() const;
 
     /// Ends the connection and forgets what has not been received.
     void close();

@@ -14,6 +14,7 @@
 #include "native/meta_info.h"
 #include "protocol/account.h"
 #include "protocol/error.h"
+#include "protocol/framing.h"
 #include "protocol/game_login.h"
 #include "protocol/role_creation.h"
 #include "server/login/accounts.h"
@@ -636,6 +637,21 @@ TEST_F(LoginJourney, AConnectionCutAfterEveryReplyCountsAsAFailedTryUntilThePlay
     robot.waitUntil([&] { return playerLogins() > before; }, 8);
     waitForScene(SCENE_ID_HOME);
     EXPECT_EQ(player().name, "老玩家");
+}
+
+TEST_F(LoginJourney, AMessageThatStopsHalfWayCostsTheConnectionWhichIsMendedAndTheLoginRenewed) {
+    haveAccount();
+    enterByTaps();
+    const size_t logins = server.requests<USER_PlayerLoginRequest>().size();
+    const Bytes frame =
+        frameOf(createSegment(ERROR_Refusal{.request = Protocol::USER_PlayerLoginRequest, .text = "半"}));
+    server.connection().link().sendBytes(ByteView(frame).first(frame.size() / 2));
+    robot.wait(Socket::kFrameDeadline - 1);
+    EXPECT_TRUE(baseLayer().socket().isConnected());
+    robot.waitUntil([] { return !baseLayer().socket().isConnected(); }, 1.5);
+    robot.waitUntil([&] { return server.requests<USER_PlayerLoginRequest>().size() > logins; }, 6);
+    waitForScene(SCENE_ID_HOME);
+    EXPECT_FALSE(robot.sees("半"));
 }
 
 TEST_F(LoginJourney, AChannelsAccountLogsInWithoutTheGamesOwn) {

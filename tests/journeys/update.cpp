@@ -146,5 +146,25 @@ TEST_F(UpdateJourney, AFailedDownloadOffersTheUpdateAgainSoThatItCanBeDeclined) 
     EXPECT_FALSE(robot.sees(Target::containing("的资源更新")));
 }
 
+TEST_F(UpdateJourney, AManifestThatTricklesInIsGivenUpAtItsDeadlineAndThePlayerGoesOnWithoutIt) {
+    constexpr auto kDeadline = std::chrono::seconds(2);
+    site.answer(fmt::format("{}/manifest.json", kRoot),
+                {.body = readFile(folder() / "manifest.json").value(), .trickle = std::chrono::milliseconds(500)});
+    makeClient();
+    updateUtil().setManifestDeadline(kDeadline);
+    const auto started = std::chrono::steady_clock::now();
+    shell().startup.run();
+    robot.step();
+    waitFor(kRetry);
+    EXPECT_LT(std::chrono::steady_clock::now() - started, kDeadline + std::chrono::seconds(3));
+    robot.wait(0.3).screenshot("manifest_deadline");
+    EXPECT_TRUE(robot.sees(strings::update_title));
+
+    robot.tap(strings::sys_cancel);
+    waitForLogin();
+    EXPECT_FALSE(std::filesystem::exists(updateFolder()));
+    EXPECT_TRUE(baseLayer().socket().isConnected());
+}
+
 }  // namespace
 }  // namespace velmoran

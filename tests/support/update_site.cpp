@@ -65,6 +65,18 @@ struct UpdateSite::Server {
             const Answer answer = special->second;
             lock.unlock();
             response.status = answer.status;
+            if (answer.trickle) {
+                response.set_content_provider(
+                    answer.body.size(), "application/octet-stream",
+                    [this, body = answer.body, gap = *answer.trickle](size_t offset, size_t, httplib::DataSink& sink) {
+                        std::unique_lock waiting(mutex);
+                        if (released.wait_for(waiting, gap, [&] { return stopping; })) return false;
+                        waiting.unlock();
+                        return sink.is_writable() &&
+                               sink.write(body.data() + offset, std::min<size_t>(2, body.size() - offset));
+                    });
+                return;
+            }
             if (!answer.claimedLength) return response.set_content(answer.body, "application/octet-stream");
             // Claims more than it sends, then hangs up.
             response.set_content_provider(*answer.claimedLength, "application/octet-stream",

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <memory>
 #include <optional>
 #include <string>
@@ -32,11 +33,13 @@ public:
     void holdBefore(std::string path);
     void release();
 
-    /// Sends this instead of the file: a status, a body, and, for a body that stops short, the length it claims.
+    /// Sends this instead of the file: a status, a body, and, for a body that stops short, the length it claims. A
+    /// trickle sends the body two bytes at a time, this far apart.
     struct Answer {
         int status = 200;
         std::string body;
         std::optional<size_t> claimedLength;
+        std::optional<std::chrono::milliseconds> trickle;
     };
     void answer(std::string path, Answer answer);
 

@@ -119,14 +119,15 @@ void UpdateUI::offer() {
 
 void UpdateUI::offerRetry() {
     if (std::exchange(retryShown_, true)) return;
-    Dialog::openConfirmOneBtn(kRetry, whileAlive([this] {
-                                  retryShown_ = false;
-                                  hadShowUpdateDialog_ = false;
-                                  bar_->setVisible(false);
-                                  status_->setString(strings::update_title);
-                                  downloadVersion();
-                              }),
-                              *this);
+    // The retry, or the game with the files it has, as when the offer is declined.
+    Dialog::openConfirm(kRetry, whileAlive([this] {
+                            retryShown_ = false;
+                            hadShowUpdateDialog_ = false;
+                            bar_->setVisible(false);
+                            status_->setString(strings::update_title);
+                            downloadVersion();
+                        }),
+                        whileAlive([this] { onFinished(); }), *this);
 }
 
 void UpdateUI::onFinished() {

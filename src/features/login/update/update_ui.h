@@ -33,7 +33,8 @@ private:
     void updateBar();
     void onFinished();
     void offer();
-    /// A check or download that failed: the retry asks again, and offers again what it finds.
+    /// A check or download that failed: the retry asks again, and offers again what it finds; the other button goes on
+    /// with the files in use.
     void offerRetry();
 
     Handle<QArmature> bg_;
