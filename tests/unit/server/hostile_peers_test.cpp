@@ -145,6 +145,9 @@ TEST_F(ServerUnderHostilePeers, PeersThatSendAndNeverReadStarveNoOneAndHoldLittl
 }
 #endif
 
+// The undefined-behaviour checker tests memory through a pipe of its own, so with no descriptor left it takes
+// every virtual call for a fault: the descriptors run out only without the sanitizers.
+#ifndef __SANITIZE_ADDRESS__
 TEST(ServerOutOfDescriptors, WaitsQuietlyForOneAndAnswersThoseItHas) {
     const TempFolder folder;
     // Room for a few connections beside what the program itself holds open.
@@ -164,6 +167,7 @@ TEST(ServerOutOfDescriptors, WaitsQuietlyForOneAndAnswersThoseItHas) {
     RawPeer late(server.port());
     EXPECT_LT(timeToAnswer(late), 3s);
 }
+#endif
 
 }  // namespace
 }  // namespace velmoran
