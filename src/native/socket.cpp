@@ -44,7 +44,8 @@ void Socket::poll() {
 void Socket::watchForStall() {
     // Every whole segment was taken at the last poll: what is left is a frame's first part.
     if (!isConnected() || link_->unreceivedBytes() == 0) return stalled_.reset();
-    const int64_t now = runtime().clock.nowMs();
+    // A socket may also be used outside a run, as the bare tests of the wire do; the run's clock can be set.
+    const int64_t now = Runtime::exists() ? runtime().clock.nowMs() : Clock().nowMs();
     const uint64_t received = link_->traffic().received;
     if (!stalled_ || stalled_->second != received) {
         stalled_ = {now, received};
