@@ -57,7 +57,13 @@ void QLabel::endFlash() {
 void QLabel::setGlint(const Words& words) {
     setString(words);
     const Action blink = act::blink(kGlintPhase, 1);
-    runAction(act::forever(act::sequence({act::tintTo(0, COLOR_YELLOW), blink, act::tintTo(0, kGlintOrange), blink})));
+    // A blink stopped halfway may have left the text hidden.
+    if (glint_.running()) {
+        glint_.stop();
+        setVisible(true);
+    }
+    glint_ = runAction(
+        act::forever(act::sequence({act::tintTo(0, COLOR_YELLOW), blink, act::tintTo(0, kGlintOrange), blink})));
 }
 
 QEdgeLabel::QEdgeLabel(const Words& words, TextStyle style) : QLabel(words, std::move(style)) {

@@ -24,7 +24,7 @@ public:
 
     /// Flashes the old value, then shows the new one and calls `shown`. Of several within one flash the last wins.
     void setGlintString(const Words& words, Glint glint = Glint::Down, Callback<> shown = {});
-    /// Shows the text blinking in yellow and orange for ever.
+    /// Shows the text blinking in yellow and orange for ever, in place of any earlier glint.
     void setGlint(const Words& words);
 
 private:
@@ -33,6 +33,7 @@ private:
 
     float maxWidth_ = 0;
     ActionHandle flash_;
+    ActionHandle glint_;
     /// What the running flash will show.
     std::string coming_;
 };

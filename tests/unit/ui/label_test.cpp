@@ -39,6 +39,20 @@ TEST_F(LabelTest, TheLastValueWithinOneFlashWins) {
     EXPECT_TRUE(robot.sees("C"));
 }
 
+TEST_F(LabelTest, ASecondGlintTakesThePlaceOfTheFirst) {
+    QLabel& twice = scene().add<QLabel>("A").centered();
+    twice.setGlint("A");
+    robot.wait(0.3);
+    twice.setGlint("A");
+    QLabel& once = scene().add<QLabel>("B").at(0, 0);
+    once.setGlint("B");
+    for (int step = 0; step < 80; ++step) {
+        robot.wait(0.05);
+        ASSERT_EQ(twice.isVisible(), once.isVisible()) << step;
+        ASSERT_EQ(twice.tint(), once.tint()) << step;
+    }
+}
+
 TEST_F(LabelTest, ImageNumbersCountTheirGapsAndKeepTheirFirstScale) {
     const float digit = pictureSize(Resource::RES_BAG("0")).width;
     const QImageNumber& spaced = scene().add<QImageNumber>(Resource::RES_BAG, 105, 2).get();
