@@ -19,4 +19,10 @@ QVerticalLabel::QVerticalLabel(std::string_view text, const TextStyle& style) {
     }
 }
 
+void QVerticalLabel::setShadow(Color color, Point offset) {
+    for (const auto& child : children()) {
+        if (auto* character = dynamic_cast<QLabel*>(child.get())) character->setShadow(color, offset);
+    }
+}
+
 }  // namespace velmoran

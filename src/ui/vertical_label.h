@@ -11,6 +11,9 @@ public:
 
     std::string_view caption() const override { return text_; }
 
+    /// Gives every character that shadow.
+    void setShadow(Color color, Point offset = {1, -1});
+
 private:
     std::string text_;
 };

@@ -12,12 +12,17 @@
 #include "server/social/guilds.h"
 #include "support/journey.h"
 #include "ui/buttons.h"
+#include "ui/hand_tip.h"
 
 namespace velmoran {
 namespace {
 
 constexpr Seconds kLongestFight = 600;
 constexpr Seconds kRoulette = 234 * 0.02;
+/// The glow over the fifth card that refreshes straight to 财.
+Target bestHint() {
+    return Target::of<HandTip>().in(Target::of<XunBao>());
+}
 
 class EscortJourney : public Journey {
 protected:
@@ -59,13 +64,13 @@ TEST_F(EscortJourney, ARunIsRefreshedToCaiGuardedAndCrossesAndARobberyCoolsDownT
     robot.wait(kRoulette).screenshot("rolled");
     EXPECT_TRUE(button(strings::xunbao_startCarry).enabled());
 
-    robot.tap("一键满级").waitFor(Target::containing("刷满品质吗"));
+    robot.tap(bestHint()).waitFor(Target::containing("刷满品质吗"));
     const int64_t premium = player().currency;
     robot.tap(strings::sys_ok).waitUntil([] { return xunBaoData().quality == TreasureQuality::Cai; });
     robot.wait(0.3).screenshot("refreshed");
     EXPECT_EQ(player().currency, premium - 150);
     EXPECT_TRUE(server.lastRequest<CHARGEDART_RefreshQualityRequest>().toBest);
-    EXPECT_FALSE(robot.sees("一键满级")) << "财 is the best";
+    EXPECT_FALSE(robot.sees(bestHint())) << "财 is the best";
 
     robot.tap("帮派护送").waitFor(Target::of<EscortLists>()).wait(0.5).screenshot("guards");
     const EscortCandidate guard = escortState().escortDatas.front();
@@ -187,7 +192,7 @@ TEST_F(EscortJourney, TheTreasureDialogFollowsItsQualityItsGuardsAndItsRollToCai
     server.push(CHARGEDART_GetChargeDartQualityResponse{best});
     robot.waitFor(Target::of<XunBao>()).wait(1.2).screenshot("offer_cai");
     robot.tap(strings::pantao_shuXin).waitFor("品质已经最高，快运宝吧!");
-    EXPECT_FALSE(robot.sees("一键满级")) << "VIP4 lists it, above the player's level";
+    EXPECT_FALSE(robot.sees(bestHint())) << "VIP4 lists it, above the player's level";
     robot.tap(Target::of<QButtonClose>().in(Target::of<XunBao>())).waitUntilGone(Target::of<XunBao>());
 
     XunBaoData rolled = best;

@@ -81,9 +81,13 @@ TEST_F(LabelTest, EdgeAndVerticalLabelsTakeTheRoomOfWhatTheyShow) {
     edged.setString("");
     EXPECT_EQ(edged.size(), Size());
 
-    const Node& upright = scene().add<QVerticalLabel>("封 神榜").centered();
+    QVerticalLabel& upright = scene().add<QVerticalLabel>("封 神榜").centered();
     EXPECT_EQ(upright.h(), 3 * lineHeight(20) - 2 * 2 + 1);
     EXPECT_GT(robot.find("封").y(), robot.find("榜").y());
+    upright.setShadow(kBlack, {2, -2});
+    for (const char* character : {"封", "神", "榜"}) {
+        EXPECT_EQ(dynamic_cast<QLabel&>(robot.find(character)).style().shadowOffset, Point(2, -2)) << character;
+    }
 }
 
 TEST_F(LabelTest, AClockCountsToZeroTurnsYellowAndCanBeHeld) {

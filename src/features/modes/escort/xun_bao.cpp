@@ -18,7 +18,6 @@ constexpr float kGap = 100;
 constexpr Size kDialog{XunBaoCard::kSize.width * XunBao::kCards + kGap, QDialog::STD_SIZE.height * 1.2f};
 constexpr uint8_t kBackdrop = 150;
 constexpr float kPanelWidth = 300;  // of the guard's and the run's halves
-constexpr float kOverSeal = 26;
 constexpr Seconds kRollTick = 0.02;
 constexpr int kRollStep = 20;
 constexpr int kStopAfter = 220;  // ticks before the roulette may stop
@@ -41,16 +40,6 @@ int32_t rewardOf(int index) {
     const std::vector<int32_t>& values = xunBaoData().value;
     return size_t(index) < values.size() ? values[size_t(index)] : 0;
 }
-
-/// The refresh to 财 over the fifth card: a hand that keeps tapping, under its words.
-class BestEffect : public QWidget {
-public:
-    BestEffect() : QWidget(Size{110, 110}) {
-        add<TappingHand>().at(w() / 2 + 10, h() / 2 - 10);
-        add<QLabel>("一键满级", heading(20, COLOR_GOLD).outlined()).at(w() / 2, h() - 10);
-        setEnableTouch(true, true);
-    }
-};
 
 }  // namespace
 
@@ -112,9 +101,7 @@ int XunBao::bestLevel() const {
 
 void XunBao::putBestEffect() {
     if (guideArrow_) return;
-    XunBaoCard& fifth = *xunbaoUnits_.back();
-    // Over the card's seal, clear of its reward.
-    auto& effect = add<BestEffect>().z(10).at(fifth.center() + Point{0, kOverSeal});
+    auto& effect = HandTip::over(*xunbaoUnits_.back(), HandTip::Look::Glow);
     effect.onClicked = [this] { refreshToBest(); };
     guideArrow_ = effect;
 }
