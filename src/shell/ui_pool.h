@@ -8,8 +8,9 @@
 
 namespace velmoran {
 
-/// Keeps the screens that are slow to build alive between their openings. Register them through `Routes::addPooled`.
-/// `popClose` on one of them brings it back here.
+/// Keeps the screens that are slow to build alive between their openings. Register them through `Routes::addPooled`,
+/// or with `add` alone for one that is built only for what its building does. `popClose` on one of them brings it
+/// back here.
 class QUIPool {
 public:
     enum class Key : size_t {};

@@ -12,18 +12,12 @@
 namespace velmoran {
 namespace {
 
-void addRoutes(Routes& routes) {
-    // The window is built behind the hub's first loading screen, which is when the hub wants to know whether a gem
-    // can be synthesised.
-    routes.addPooled<route::Enhance>(
-        [] {
-            send(GEM_OpenSyntheticGemstonesRequest{});
-            return make<Enhance>();
-        },
-        [](Enhance& window, const route::Enhance& route) {
-            Enhance::inst = window;
-            window.setFocus(route);
-        });
+void addRoutes(Routes& routes, QUIPool& pool) {
+    routes.addPooled<route::Enhance>([] { return make<Enhance>(); },
+                                     [](Enhance& window, const route::Enhance& route) {
+                                         Enhance::inst = window;
+                                         window.setFocus(route);
+                                     });
     // The inlay panel as a scene of its own, whose close button leads to the hub.
     routes.add<route::GemInlayScene>([&routes]() -> Owned<Node> {
         auto scene = make<QLayer>();
@@ -37,6 +31,9 @@ void addRoutes(Routes& routes) {
     });
     routes.add<route::GemSynthesis>(
         [](const route::GemSynthesis& route) { return make<QMVGemSynthesize>(route.kind, route.level); });
+    // A synthesis window is built behind the hub's first loading screen only for the request it sends, so that the
+    // hub knows from then on whether a gem can be made; each opening builds a window of its own.
+    pool.add([] { return make<QMVGemSynthesize>(); });
 }
 
 void addAnchors(Anchors& anchors) {
@@ -49,7 +46,7 @@ void addAnchors(Anchors& anchors) {
 
 void addWorkshop(Shell& shell) {
     shell.startup.addEntrance("gem_inlay", Startup::Needs::Login, [] { open(route::GemInlayScene{}); });
-    addRoutes(shell.routes);
+    addRoutes(shell.routes, shell.pool);
     addAnchors(shell.anchors);
     addEquipmentReplies(shell.replies);
     addCompoundReplies(shell.replies);
