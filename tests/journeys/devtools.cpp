@@ -65,7 +65,7 @@ TEST_F(DevtoolsJourney, AnEditedParticleSystemIsAppliedAndSavedUnderTheDataFolde
     robot.drag(nameOf("Gravity"), {0, -400}, 0.5).wait(1);
     robot.type(*editor.box("Life"), "xyz").type(*editor.box("Angle"), "45").pressReturn();
     robot.tap("保存到文件").waitFor(Target::containing("写入文件成功！")).wait(0.5).screenshot("saved");
-    const Path path = runtime().files.writablePath() / "particles" / std::string(Resource::RES_YUANSHEN_PE_FIRE);
+    const Path path = runtime().files.writablePath() / "particles" / std::string(QParticleEditor::kTestEffect);
     EXPECT_TRUE(logged(path.string()));
     const auto saved = ParticleConfig::parse(readFile(path).value_or(""));
     ASSERT_TRUE(saved);
@@ -74,7 +74,7 @@ TEST_F(DevtoolsJourney, AnEditedParticleSystemIsAppliedAndSavedUnderTheDataFolde
     EXPECT_EQ(saved->life.value, packaged.life.value);
     EXPECT_EQ(saved->rotationIsDir, packaged.rotationIsDir);
     EXPECT_EQ(saved->mode, ParticleConfig::Mode::Gravity);
-    EXPECT_EQ(ParticleConfig::parse(runtime().files.read(Resource::RES_YUANSHEN_PE_FIRE).value())->speed.value,
+    EXPECT_EQ(ParticleConfig::parse(runtime().files.read(QParticleEditor::kTestEffect).value())->speed.value,
               packaged.speed.value)
         << "the package stays as it was";
 

@@ -113,7 +113,7 @@ def flame_texture(width, height):
 def fire():
     """A flame rising from a point, which the particle editor opens on."""
     return particles(
-        "RES_YUANSHEN_PE_FIRE",
+        "ui_effects/yuanshen/PE_fire.plist",
         (32, 32),
         flame_texture,
         emitterType=0,

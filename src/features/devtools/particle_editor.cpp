@@ -340,6 +340,8 @@ void QParticleEditor::apply() {
     particle_->resetSystem();
 }
 
+// Not over the file where it was found: that is the game's own package, which every later start reads. The copy in the
+// data folder is the sandbox path that the save's message sends the developer to.
 Path QParticleEditor::savePath() const {
     return runtime().files.writablePath() / kSaveFolder / Path(std::string(particle_->picture()));
 }
@@ -409,9 +411,8 @@ QEditBox* QParticleEditor::box(std::string_view name) const {
 void QParticleEditor::test() {
     auto scene = make<QScene>();
     scene->add<QLayer>(kBlack).z(-1);
-    auto& fire = scene->add<QParticle>(Resource::RES_YUANSHEN_PE_FIRE)
-                     .z(kFireZ)
-                     .at(screenCenter() - Point{0, kFireDrop}, ANCHOR_BOTTOMCENTER);
+    auto& fire =
+        scene->add<QParticle>(kTestEffect).z(kFireZ).at(screenCenter() - Point{0, kFireDrop}, ANCHOR_BOTTOMCENTER);
     fire.resetSystem();
     auto& button = scene->add<QButtonGreen>(kTitle).z(kFireZ + 1).at(kTestButton);
     button.onClicked = [&fire] { pushUI(make<QParticleEditor>(fire)); };

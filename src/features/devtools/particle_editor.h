@@ -3,6 +3,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/particle_config.h"
@@ -39,7 +40,8 @@ public:
     /// offers no such parameter.
     QEditBox* box(std::string_view name) const;
 
-    /// A scene with a fire and a button that opens another editor on it at every tap.
+    /// A scene with this fire and a button that opens another editor on it at every tap.
+    static constexpr std::string_view kTestEffect = "ui_effects/yuanshen/PE_fire.plist";
     static void test();
 
     /// It follows the finger that drags it.
