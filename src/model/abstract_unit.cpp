@@ -41,7 +41,13 @@ AbstractUnit::AbstractUnit(Type type) : type_(type) {
 }
 
 void AbstractUnit::load(const UnitRecord& record) {
+    // A record overwrites the beasts' levels that it names; those past its end keep what an earlier one said.
+    std::vector<int8_t> beastLevels = std::move(deityBeastLevel);
     static_cast<UnitProfile&>(*this) = record.profile;
+    const std::vector<int8_t>& named = record.profile.deityBeastLevel;
+    if (beastLevels.size() < named.size()) beastLevels.resize(named.size());
+    std::ranges::copy(named, beastLevels.begin());
+    deityBeastLevel = std::move(beastLevels);
 
     attributes_ = {{ATTR_JOBID, jobId}, {ATTR_QUALITY, quality}};
     for (const auto& [attribute, value] : record.attributes) setAttribute(attribute, value);

@@ -217,6 +217,7 @@ TEST_F(PlayerLogin, ARenewedLoginGivesTheSameStateAndKeepsWhatWasPushed) {
     player().addTask(Task({.id = 99}));
     player().putOn(169, 1, 100);
     gameFunction().openFunction(FUNCTION_BANGHUI);
+    player().deityBeastLevel = {5, 6, 7, 8};
 
     logIn();
 
@@ -227,6 +228,7 @@ TEST_F(PlayerLogin, ARenewedLoginGivesTheSameStateAndKeepsWhatWasPushed) {
     EXPECT_FALSE(player().pets[0].items[0]->isHave);
     EXPECT_FALSE(gameFunction().isFunctionOpened(FUNCTION_BANGHUI));
     EXPECT_EQ(player().jadeCount(JadeColor::Blue), 5);
+    EXPECT_THAT(player().deityBeastLevel, ElementsAre(3, 4, 7, 8)) << "the reply names the first two beasts";
     EXPECT_EQ(roleChanges, 0);
 }
 
