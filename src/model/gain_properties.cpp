@@ -52,9 +52,6 @@ void announce(const PropertyChange& change, GainReport& report) {
 
     GainNotice notice = GainNotice::ofAmount(change.value, how->label, how->icon);
     if (change.id == PRO_PLAYER_MONEY) notice.hiddenBy = GainNotice::HiddenBy::MoneyTree;
-    if (change.id >= PRO_PLAYER_CARD_TYPE_1 && change.id <= PRO_PLAYER_CARD_TYPE_4) {
-        notice.hiddenBy = GainNotice::HiddenBy::Pavilion;  // its tokens fly to their counters instead
-    }
     if (change.id == PRO_PLAYER_GUILDDONATE)
         notice.text = format("+%d%s", change.value, how->label);  // never shortened
     report.events.emplace_back(std::move(notice));

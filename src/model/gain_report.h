@@ -13,7 +13,7 @@ namespace velmoran {
 /// A text that rises over the screen. None shows during a battle or a spin of the lottery.
 struct GainNotice {
     /// A screen that shows this gain in its own way, so that the notice stays away while it is up.
-    enum class HiddenBy { Nothing, MoneyTree, StageMap, Pavilion };
+    enum class HiddenBy { Nothing, MoneyTree, StageMap };
 
     std::string text;
     Color color;

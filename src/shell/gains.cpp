@@ -11,8 +11,7 @@ bool isHidden(const GainNotice& notice) {
     using enum GainNotice::HiddenBy;
     const bool onStageMap = isUp<route::StageMap>() || isUp<route::EliteMap>() || isUp<route::ActivityMap>();
     return isUp<route::Battle>() || shell().holds.isHeld(Hold::GainNotices) ||
-           (notice.hiddenBy == MoneyTree && isUp<route::MoneyTree>()) || (notice.hiddenBy == StageMap && onStageMap) ||
-           (notice.hiddenBy == Pavilion && shell().holds.isHeld(Hold::TokenNotices));
+           (notice.hiddenBy == MoneyTree && isUp<route::MoneyTree>()) || (notice.hiddenBy == StageMap && onStageMap);
 }
 
 void celebrateVipLevel() {

@@ -14,8 +14,6 @@ enum class Hold {
     GainNotices,
     /// The chat's combined list and the banners, while the events window's wheel is up.
     ChatLines,
-    /// The rising texts of jade tokens, while the treasure pavilion flies its winnings to their counters.
-    TokenNotices,
 };
 
 class Holds {
@@ -28,7 +26,7 @@ public:
     bool isHeld(Hold hold) const { return counts_[size_t(hold)] > 0; }
 
 private:
-    std::array<int, 4> counts_{};
+    std::array<int, 3> counts_{};
 };
 
 }  // namespace velmoran

@@ -75,10 +75,10 @@ TEST_F(PavilionJourney, FlippedPlatesFlyTheirTokensHomeUntilACompanionCanBeRecru
 
     const int64_t prestige = player().credit;
     robot.tap(cabinet().platebtn[2]);
+    // The tokens won rise as words, as every gain does, while they also fly to their counter.
+    robot.waitFor(Target::containing("绿色玉牌").in(Target::of<FlyString>()));
     robot.waitUntil([this] { return cabinet().showingResult; }).wait(0.6);
     robot.screenshot("pavilion_flying");
-    // The tokens fly to their counter instead of rising over the plates as words.
-    EXPECT_FALSE(robot.sees(Target::of<FlyString>()));
     const auto sent = server.lastRequest<CREDIT_exchangeCardRequest>();
     EXPECT_EQ(sent.tier, 0);
     EXPECT_EQ(sent.plate, 3);

@@ -55,7 +55,7 @@ const std::array<TierLook, 4>& tierLooks() {
 
 }  // namespace
 
-TreasureCabinet::TreasureCabinet() : quietTokens_(shell().holds.take(Hold::TokenNotices)) {
+TreasureCabinet::TreasureCabinet() {
     publishAs(inst);
     setEnableTouch(true, true);
     add<QBackground>(Resource::RES_JIANBAOGE_BG).z(-1);

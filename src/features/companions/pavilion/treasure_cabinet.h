@@ -3,7 +3,6 @@
 #include <array>
 #include <vector>
 
-#include "core/subscription.h"
 #include "features/companions/pavilion/button_deal.h"
 #include "ui/button.h"
 #include "ui/card.h"
@@ -80,8 +79,6 @@ private:
     int isRepeat = 0;
     Handle<Plate> hopping_;
     ActionHandle flight_;
-    /// The tokens' own rising texts stay away: here they fly to their counters.
-    Subscription quietTokens_;
 };
 
 }  // namespace velmoran
