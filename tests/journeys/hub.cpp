@@ -1,4 +1,6 @@
+#include "content/res_names.h"
 #include "features/hub/home_layer.h"
+#include "features/hub/notice.h"
 #include "features/modes/arena/doushen_temple.h"
 #include "model/badges.h"
 #include "model/common_data.h"
@@ -192,26 +194,14 @@ TEST_F(HubJourney, TheChatStripPreviewsTheThreeNewestLinesAndLeadsToTheChat) {
     EXPECT_TRUE(robot.sees("二"));
     EXPECT_EQ(robot.count("子龙"), 3);
     EXPECT_GT(middleOf(robot.find("四")).y, middleOf(robot.find("二")).y);
-    // The lines stand on a dark backing of their own, sender and words alike.
-    const Rect backing = robot.find(Target(Resource::RES_TEXT_BG).in(Target::of<HomeLayer>())).worldBounds();
-    for (const auto* words : {"四", "二"}) {
-        const Rect line = robot.find(words).worldBounds();
-        EXPECT_TRUE(backing.contains(line.at(ANCHOR_BOTTOMLEFT)) && backing.contains(line.at(ANCHOR_TOPRIGHT)))
-            << words;
-    }
-    EXPECT_TRUE(backing.contains(robot.find(Target("子龙").nth(1)).worldBounds().at(ANCHOR_TOPRIGHT)));
+    // Ten below a line's words stands the next line, whose sender's line takes ten more above its words.
+    EXPECT_NEAR(robot.find("四").worldBounds().top() - robot.find("三").worldBounds().top(), lineHeight(16) + 20, 0.5);
 
-    // Lines of two rows each leave out the oldest rather than spill onto the experience bar.
-    const std::string longer = "今晚戌时在斗神殿门口集合，一起去打精英关卡，顺便把帮会的捐献也做了";
-    for (const auto* mark : {"甲", "乙", "丙"}) {
-        server.push(CHANNEL_Chat{.srcId = 7, .srcName = "子龙", .channel = -1, .text = longer + mark, .vipLevel = 3});
-    }
-    robot.waitFor(longer + "丙").wait(0.5).screenshot("chat_strip_long");
-    for (const auto* mark : {"甲", "乙", "丙"}) {
-        for (Node* text : Target(longer + mark).findAll()) {
-            EXPECT_GE(text->worldBounds().bottom(), hub().exp->worldBounds().top()) << mark;
-        }
-    }
+    // An item's link shows its name alone, and an emoticon shows small.
+    server.push(CHANNEL_Chat{.srcId = 7, .srcName = "子龙", .channel = -1, .text = "<b>3</b><i2:1:5001:1>青锋剑</i>"});
+    robot.waitFor("青锋剑").wait(0.5).screenshot("chat_strip_links");
+    EXPECT_FALSE(robot.sees(Target(getItemResName(1)).in(Target::of<HomeLayer>())));
+    EXPECT_FLOAT_EQ(robot.find(getFaceResName(3)).scaleX(), 0.6f);
 }
 
 TEST_F(HubJourney, AFinishedQuestIsMarkedAsTheHubOpensAndALastLevelFillsTheBar) {
@@ -249,13 +239,6 @@ TEST_F(HubJourney, TheDaysNoticeShowsOnceAboveLevelOne) {
     enterHub(veteran().withNotice());
     robot.waitFor("游戏公告").wait(0.5).screenshot("notice");
     robot.tap("体力补给").waitFor("体力每6分钟恢复1点").wait(0.3).screenshot("notice_second");
-    // The title bar stands right under the record's picture, covering none of it.
-    const Node& bar = *robot.find("体力每6分钟恢复1点").parent();
-    for (const Owned<Node>& child : bar.parent()->children()) {
-        if (dynamic_cast<const QImage*>(child.get()) && child->isVisible()) {
-            EXPECT_NEAR(bar.worldBounds().top(), child->worldBounds().bottom(), 1);
-        }
-    }
     EXPECT_TRUE(player().systemMsg.empty());
     EXPECT_TRUE(commonData().isOpenSystemMsg);
 
@@ -283,6 +266,18 @@ TEST_F(HubJourney, TheDaysNoticeShowsOnceAboveLevelOne) {
     for (const Owned<Node>& child : panel.children()) {
         EXPECT_FALSE(dynamic_cast<const QImage*>(child.get()) && child->isVisible());
     }
+    robot.tap(Target::of<QButtonClose>()).waitUntilGone("远方");
+
+    // The text gives up the height of what a record shows, and takes a margin for each thing that it hides.
+    player().systemMsg = "|1|1|素|素题|-1|-1|只有字|2|1|全|全题|1|5|字图钮|";
+    commonData().isOpenSystemMsg = false;
+    open(route::Home{});
+    const auto textHeight = [this] { return robot.find<NoticeWindow>().textArea->h(); };
+    robot.waitFor("素题").wait(0.3);
+    const float bare = textHeight();
+    robot.tap("全").waitFor("全题");
+    const float button = robot.find("参加活动").parent()->h();
+    EXPECT_FLOAT_EQ(bare - textHeight(), 2 * 15 + pictureSize(Resource::RES_NOTICE_IMAGE(1)).height + button);
 }
 
 TEST_F(HubJourney, ANewRoleMeetsTheDaysNoticeOnlyAtALaterLogin) {

@@ -253,7 +253,8 @@ def amount_icon(width, height, kind):
 
 
 def chat_strip(width, height):
-    return rect(0, 0, width, height, linear("#0a0f1e00", (0.2, "#0a0f1ea0"), "#0a0f1ee6"))
+    """Dark enough from its top edge for the chat preview's lines, which stand on nothing else."""
+    return rect(0, 0, width, height, linear("#0a0f1e60", (0.18, "#0a0f1ec8"), "#0a0f1ef0"))
 
 
 def exp_track(width, height):

@@ -70,7 +70,8 @@ void HomeHeadFrame::refreshAmounts() {
 }
 
 void HomeHeadFrame::refreshResource() {
-    // The money tree shows its own amounts while it is up; the head frame catches up once it has gone.
+    // The money tree shows its own amounts while it is up. Once it has gone the head frame catches up, or a gain made
+    // meanwhile by other means would show a wrong amount until the next one.
     if (isUp<route::MoneyTree>()) {
         if (!catchingUp_.running()) {
             catchingUp_ = scheduleFunc(

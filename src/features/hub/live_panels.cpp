@@ -4,7 +4,6 @@
 #include "model/common_data.h"
 #include "model/game_function.h"
 #include "model/player.h"
-#include "ui/panel.h"
 #include "ui/text.h"
 
 namespace velmoran {
@@ -12,6 +11,9 @@ namespace {
 
 constexpr float kChatSize = 16;
 constexpr int kPreviewLines = 3;
+/// Above and below each line of the chat preview.
+constexpr float kEntryGap = 10;
+constexpr float kMostWordsHeight = 320;
 constexpr float kCountdownSize = 20;
 
 /// Whole seconds until the next online gift; none while no gift waits.
@@ -35,6 +37,7 @@ void HomeLayer::refreshFriendIconState() {
 void HomeLayer::refreshBountyIconState() {
     QHomeIcon* bounty = iconIn(*this, FUNCTION_XUANSHANG);
     if (!bounty) return;
+    // With nothing left to claim, the hub's marks end the effect here too.
     if (!badges().bountyReady) return bounty->stopEffect();
     if (!bounty->playing()) bounty->playEffect();
 }
@@ -78,40 +81,27 @@ void HomeLayer::buildChatInfo() {
     touchLayer = area;
 
     const std::vector<ChatPreview>& lines = badges().latestChat;
-    const float ceiling = area.h() - 10;
-    float top = ceiling;
-    float widest = 0;
-    // Older lines that would reach down onto the experience bar are left out.
-    const float floor = exp ? exp->top() + 2 : 0;
+    float top = area.h() - kEntryGap;
     int shown = 0;
-    // The newest at the top: each its sender's line, and the words below it.
+    // The newest at the top: each its words, and its sender's line standing on them.
     for (auto line = lines.rbegin(); line != lines.rend() && shown < kPreviewLines; ++line, ++shown) {
-        auto words = make<QText>(line->chatMsg, width - 40, plain(kChatSize, COLOR_YELLOW).shadowed());
+        auto words = make<QText>(Size{width - 40, kMostWordsHeight}, plain(kChatSize, COLOR_YELLOW));
+        words->isShow = false;
+        words->isSmallImg = true;
+        words->setText(line->chatMsg);
         words->pack();
-        const float titleHeight = kChatSize + 4;
-        if (top - words->h() - titleHeight < floor) break;
-        auto& entry = area.add<QWidget>(width, words->h() + titleHeight).at(10, top, ANCHOR_TOPLEFT);
-        const float wordsWidth = words->w();
+        const float wordsTop = words->h();
+        auto& entry = area.add<QWidget>(width, wordsTop + kEntryGap).at(10, top, ANCHOR_TOPLEFT);
         entry.add(std::move(words)).at({}, ANCHOR_BOTTOMLEFT);
-        const LabelStyle style = plain(kChatSize, line->color).shadowed();
-        const float baseline = entry.h() - titleHeight / 2;
-        auto& channel = entry.add<QLabel>("【" + line->channelName + "】", style).at(0, baseline, ANCHOR_LEFTCENTER);
-        float x = channel.right();
+        const LabelStyle style = plain(kChatSize, line->color);
+        float x = entry.add<QLabel>("【" + line->channelName + "】", style).at(0, wordsTop, ANCHOR_BOTTOMLEFT).right();
         if (line->vipLevel > 0) {
-            x = entry.add<QLabel>("VIP" + std::to_string(line->vipLevel), plain(kChatSize, COLOR_YELLOW).shadowed())
-                    .at(x + 5, baseline, ANCHOR_LEFTCENTER)
+            x = entry.add<QLabel>("VIP" + std::to_string(line->vipLevel), plain(kChatSize, COLOR_YELLOW))
+                    .at(x + 5, wordsTop, ANCHOR_BOTTOMLEFT)
                     .right();
         }
-        const float sender = entry.add<QLabel>(line->srcName, style).at(x + 5, baseline, ANCHOR_LEFTCENTER).right();
-        widest = std::max({widest, sender, wordsWidth});
-        top -= entry.h() + 4;
-    }
-    // The lines lie on a dark backing, so that the island does not show through them.
-    if (shown > 0) {
-        constexpr float kMargin = 6;
-        area.add<QPanel>(Resource::RES_TEXT_BG, widest + 4 * kMargin, ceiling - top + 2 * kMargin)
-            .z(-1)
-            .at(10 - 2 * kMargin, ceiling + kMargin, ANCHOR_TOPLEFT);
+        entry.add<QLabel>(line->srcName, style).at(x + 5, wordsTop, ANCHOR_BOTTOMLEFT);
+        top -= entry.h() + kEntryGap;
     }
 }
 

@@ -25,6 +25,7 @@ constexpr float kTitleBarHeight = 30;
 constexpr float kEdge = 15;
 constexpr std::string_view kNone = "-1";
 
+/// A picture's number names a file, so it may hold nothing else.
 bool shows(std::string_view value) {
     return value != kNone && isPlainName(value);
 }
@@ -84,14 +85,16 @@ void NoticeWindow::select(int position) {
     join_->setVisible(withButton);
     link_ = record.funcId;
 
-    if (textArea_) textArea_->removeFromParent();
+    if (textArea) textArea->removeFromParent();
     if (titleBar_) titleBar_->removeFromParent();
-    // The title bar stands right under the picture and the text fills the rest down to the button's row.
+    // Each element shown takes its height from the text, and each hidden one gives it a margin.
     const float lift = withButton ? join_->h() + kEdge : 0;
-    const float height = right.contentHeight() - kTitleBarHeight - (withPicture ? picture_->h() : 0) - lift;
-    auto& area = right.add<QPanelText>(Size{right.contentWidth(), height})
+    const float height = right.contentHeight() - kTitleBarHeight + (withPicture ? -picture_->h() : kEdge) +
+                         (withButton ? -join_->h() : kEdge);
+    auto& area = right.add<QPanel>(Resource::RES_TEXT_BG, right.contentWidth(), height)
                      .at(right.w() - right.border().right, lift + right.border().bottom, ANCHOR_BOTTOMRIGHT);
-    textArea_ = area;
+    area.setBorder(Borders::all(10));
+    textArea = area;
     auto& lines = area.add<QList>(area.contentBox().size).centered();
     auto words = make<QText>(record.content, lines.w() - 30);
     auto& text = lines.add<QListItem>(Size{lines.w(), words->h()});

@@ -33,13 +33,15 @@ public:
 
     void select(int position);
 
+    /// The panel of the chosen record's text.
+    Handle<QWidget> textArea;
+
 private:
     std::vector<NoticeRecord> noticeTab_;
     Handle<QWidget> right_;
     Handle<QImage> picture_;
     Handle<QWidget> titleBar_;
     Handle<QLabel> title_;
-    Handle<QWidget> textArea_;
     Handle<QButtonGreen> join_;
     std::string link_;
 };
