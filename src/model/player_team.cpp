@@ -48,6 +48,8 @@ RoleOrder Player::getSortPets() const {
     return ids;
 }
 
+// Counted from the slots themselves: a formation reply shorter than the slots leaves the later ones, and the companions
+// in them, as they were.
 int Player::onBattleCount() const {
     return static_cast<int>(std::ranges::count_if(formationSlots, [](int32_t slot) { return slot > 0; }));
 }

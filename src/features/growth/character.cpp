@@ -100,6 +100,7 @@ void addTeamReplies(Replies& replies) {
         [](const USER_LookPlayerInfoResponse& reply) {
             lookedAtTeam().load(reply);
             Dialog::close();
+            // A team without its player has no one to show.
             if (lookedAtTeam().netPetList.empty()) return;
             lookedAtTeam().arrived = true;
             open(route::OtherPlayer{.vipLevel = lookedAtTeam().lookNetPlayerVipLevel});
@@ -109,6 +110,7 @@ void addTeamReplies(Replies& replies) {
 void addRenameReplies(Replies& replies) {
     replies.answer<USER_ChangePlayerNameRequest, USER_ChangePlayerNameResponse>(
         [](const USER_ChangePlayerNameResponse& reply, const auto& asked) {
+            // Without the dialog's request there is no name to confirm.
             if (!asked || reply.accepted != USER_ChangePlayerNameResponse::kPriced) return;
             if (player().currency < reply.cost) return Dialog::showTianbi();
             const int32_t card = RenameDialog::inst ? RenameDialog::inst->getChangeNameItemId() : 0;
@@ -125,9 +127,10 @@ void addRenameReplies(Replies& replies) {
                 reply.result != USER_ShowPlayerChangeNameResponse::Failed) {
                 return;
             }
-            const bool renamed = reply.result == USER_ShowPlayerChangeNameResponse::Renamed && asked;
+            const bool renamed = reply.result == USER_ShowPlayerChangeNameResponse::Renamed;
             Dialog::openMessage(renamed ? "改名成功" : "改名失败");
-            if (renamed) {
+            // The new name is the one sent, as it was typed in the dialog.
+            if (renamed && asked) {
                 player().name = asked->request.name;
                 signals().level.emit(kPlayerRole);
             }

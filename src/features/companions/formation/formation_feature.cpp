@@ -17,14 +17,14 @@ void addFormation(Shell& shell) {
         }
         return make<BuZhen>();
     });
-    // The model takes the slots first; this answers the window's own request.
+    // The model takes the slots first; this answers the window's own request, or tells of slots changed otherwise.
     shell.replies.answer<USER_FormationModifyRequest, USER_FormationPutResponse>(
-        [](const USER_FormationPutResponse& /*reply*/, const auto& asked) {
+        [](const USER_FormationPutResponse& /*reply*/) {
             if (BuZhen* window = BuZhen::inst.get()) {
                 window->saved();
                 Dialog::openMessage("布阵成功");
             }
-            if (asked) Dialog::close();
+            Dialog::close();
         });
 }
 

@@ -14,10 +14,9 @@ void addRecruit(Shell& shell) {
         apply(reply);
         if (Fengshen* hall = Fengshen::inst.get()) hall->init();
     });
-    // The model has taken the new member first.
+    // The model has taken the new member first. The hall shows the recruit whatever brought it.
     shell.replies.answer<USER_CompanionRecuritRequest, USER_CompanionRecuritResponse>(
-        [](const USER_CompanionRecuritResponse& /*joined*/, const auto& sent) {
-            if (!sent) return;
+        [](const USER_CompanionRecuritResponse& /*joined*/) {
             if (Fengshen* hall = Fengshen::inst.get()) {
                 hall->refresh();
                 hall->refreshRes();

@@ -198,8 +198,7 @@ void addGuildReplies(Replies& replies) {
         rows.insert(rows.end(), reply.rows.begin(), reply.rows.end());
     });
     replies.answer<USER_ExpandGoodsStoreRequest, USER_ExpandGoodsStoreResponse>(
-        [](const USER_ExpandGoodsStoreResponse& reply, const auto& sent) {
-            reportUses(sent);
+        [](const USER_ExpandGoodsStoreResponse& reply) {
             Player& self = player();
             self.bankCurrent = reply.bankCurrent;
             self.bankOpenedNum = reply.bankOpenedNum;

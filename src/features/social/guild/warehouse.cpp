@@ -1,10 +1,7 @@
 #include "features/social/guild/warehouse.h"
 
-#include <fmt/format.h>
-
 #include "model/player.h"
 #include "model/signals.h"
-#include "native/analytics.h"
 #include "protocol/bag.h"
 #include "shell/requests.h"
 #include "shell/tips/item_tips.h"
@@ -124,8 +121,7 @@ void WareHouse::sendOpenNewWareBag(int upTo) {
     Dialog::openConfirm(strings::guild_wareHouseTip1(price, cells), whileAlive([this, cells, price] {
                             hideWareHouseSel();
                             if (player().currency < price) return Dialog::showTianbi();
-                            sendAndWait(USER_ExpandGoodsStoreRequest{static_cast<int8_t>(cells)},
-                                        {{currency::kTianbi, "扩充仓库", fmt::format("{}格", cells), "减少", price}});
+                            sendAndWait(USER_ExpandGoodsStoreRequest{static_cast<int8_t>(cells)});
                             Dialog::openWaiting(*this, "正在开启... ...");
                         }),
                         whileAlive([this] { hideWareHouseSel(); }));
