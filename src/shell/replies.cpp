@@ -8,6 +8,8 @@ namespace velmoran {
 void Replies::handleseg(const Segment& segment) const {
     const MessageId id = segment.getId();
     log::info("commonprocessor:mt: {} st: {} {}", int(segment.getMainType()), int(segment.getSubType()), nameOf(id));
+    const auto [firstOfModule, lastOfModule] = moduleHandlers_.equal_range(id.main);
+    for (auto entry = firstOfModule; entry != lastOfModule; ++entry) guarded([&] { entry->second(segment); });
     const bool isRefusal = id.main == MAIN_ERROR && id != Protocol::ERROR_NEEDRELOGIN;
     const auto [first, last] = handlers_.equal_range(isRefusal ? Protocol::ERROR_Refusal : id);
     const auto kinds = answered_.find(id);

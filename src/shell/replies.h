@@ -49,7 +49,13 @@ public:
         answer<Request, Reply>([](const Reply&) {});
     }
 
-    /// Gives a message to its handlers in the order of their registration. One without any is only logged.
+    /// The handler gets every message of a main module first, whatever its sub type and whether it reads well.
+    void onModule(MainType main, std::function<void(const Segment&)> handler) {
+        moduleHandlers_.emplace(main, std::move(handler));
+    }
+
+    /// Gives a message to its module's handlers and then to its own, each in the order of their registration. One
+    /// without any is only logged.
     void handleseg(const Segment& segment) const;
 
     bool handles(MessageId id) const { return handlers_.contains(id); }
@@ -84,6 +90,7 @@ private:
     std::multimap<MessageId, std::function<void(const Segment&, Taken&)>> handlers_;
     /// Each reply, with the kinds of request that it answers.
     std::map<MessageId, std::vector<MessageId>> answered_;
+    std::multimap<MainType, std::function<void(const Segment&)>> moduleHandlers_;
 };
 
 }  // namespace velmoran

@@ -89,6 +89,18 @@ TEST_F(FortuneJourney, ASignThatComesAfterTheShakeOpensAtOnceAndTheNextStallIsSh
     EXPECT_EQ(server.requests<FORTUNE_SignRequest>().size(), 1);
 }
 
+TEST_F(FortuneJourney, AnyWordOfTheStallEndsTheWaitEvenOneThatItDoesNotRead) {
+    enterHub(veteran());
+    server.withholdNext<FORTUNE_InitResponse>();
+    robot.tap(Resource::RES_HOME_TIANJIEHUODONG).waitFor(strings::skyact_enterActivit).wait(1.2);
+    robot.tap("大仙解签").tap(strings::skyact_enterActivit);
+    robot.waitUntil([] { return static_cast<bool>(Dialog::state().modal); });
+    server.push(Segment(MessageId{MAIN_FORTUNE, 9}, {}));
+    robot.waitUntil([] { return !Dialog::state().modal; }, 1);
+    server.release();
+    robot.waitFor(strings::fortune_qiuyiqian);
+}
+
 TEST_F(FortuneJourney, ARefusedDrawEndsTheShakeAndTheNextIsAFirstDraw) {
     openStall();
     server.refuseNext<FORTUNE_SignRequest>("大仙闭关中");

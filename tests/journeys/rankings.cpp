@@ -180,10 +180,13 @@ TEST_F(RankingsJourney, ATabBeyondTheListOpensTheFirstAndABareReplyKeepsTheTabs)
 
     // An answer without tab names is the tab asked for last, and lays out nothing else.
     const std::vector<std::string> tabs = rankingData().tpd->ranknames;
+    const size_t rows = rankingData().mrd.size();
+    ASSERT_GT(rows, 1);
     server.push(RANKLIST_RanklistResponse{.rows = {{.playerID = 9040, .viplevel = 1, .playername = "独行客"}}});
     settle();
     EXPECT_EQ(rankingData().tpd->ranknames, tabs);
-    EXPECT_EQ(rankingData().mrd.size(), 1);
+    EXPECT_EQ(rankingData().mrd.front().playername, "独行客");
+    EXPECT_EQ(rankingData().mrd.size(), rows) << "the rows beyond those sent stay as they were";
 }
 
 }  // namespace

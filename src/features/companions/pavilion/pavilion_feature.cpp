@@ -39,9 +39,11 @@ void turned(const CREDIT_exchangeCardResponse& reply, const Sent<CREDIT_exchange
     if (!reply.plates.empty()) data.plateMap.clear();
     for (const PlateTokens& plate : reply.plates) data.plateMap[plate.plate] = plate.count;
     data.plateIndex = reply.plateIndex;
-    if (TreasureCabinet* cabinet = TreasureCabinet::inst.get()) cabinet->initCards(data.plateIndex);
-    // Also when the pavilion has closed meanwhile, since nothing else would take its waiting dialog down.
-    if (asked) Dialog::close();
+    TreasureCabinet* cabinet = TreasureCabinet::inst.get();
+    if (cabinet) cabinet->initCards(data.plateIndex);
+    // Also when the pavilion has closed meanwhile, since nothing else would take its waiting dialog down before it
+    // timed out and told of a turn lost that was in fact taken.
+    if (cabinet || asked) Dialog::close();
 }
 
 }  // namespace

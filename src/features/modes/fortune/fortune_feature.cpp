@@ -10,7 +10,6 @@ namespace velmoran {
 namespace {
 
 void takeStall(const FORTUNE_InitResponse& reply) {
-    Dialog::close();
     if (Fortune* stall = Fortune::inst.get()) {
         stall->init();
         stall->setInitData(reply);
@@ -18,9 +17,8 @@ void takeStall(const FORTUNE_InitResponse& reply) {
 }
 
 void takeSign(FORTUNE_SignResponse reply, const Sent<FORTUNE_SignRequest>& sent) {
-    Dialog::close();
     const bool failed = reply.credit == kFailedDraw;
-    // A failed draw took nothing.
+    // A failed draw took nothing, so it reports no spending.
     reportUses(sent, !failed);
     Fortune* stall = Fortune::inst.get();
     if (failed) {
@@ -35,7 +33,6 @@ void takeSign(FORTUNE_SignResponse reply, const Sent<FORTUNE_SignRequest>& sent)
 }
 
 void takeSmash(const FORTUNE_SmashResponse& reply) {
-    Dialog::close();
     Dialog::openErrorMessage(reply.message, {.onDone = [] {
                                  if (Fortune* stall = Fortune::inst.get(); stall && stall->resultDialog)
                                      stall->resultDialog->popClose();
@@ -46,6 +43,8 @@ void takeSmash(const FORTUNE_SmashResponse& reply) {
 
 void addFortune(Shell& shell) {
     shell.routes.add<route::Fortune>([] { return make<Fortune>(); });
+    // Whatever the stall is told, the wait for it is over.
+    shell.replies.onModule(MAIN_FORTUNE, [](const Segment&) { Dialog::close(); });
     shell.replies.answer<FORTUNE_InitRequest, FORTUNE_InitResponse>(takeStall);
     shell.replies.answer<FORTUNE_SignRequest, FORTUNE_SignResponse>(takeSign);
     shell.replies.answer<FORTUNE_SmashRequest, FORTUNE_SmashResponse>(takeSmash);

@@ -1,5 +1,7 @@
 #include "features/rewards/rankings/ranking_data.h"
 
+#include <algorithm>
+
 namespace velmoran {
 namespace {
 
@@ -21,7 +23,10 @@ bool RankingData::take(RANKLIST_RanklistResponse reply) {
     }
     header.contentnames = std::move(reply.contentnames);
     header.contentnorms = numbersOf(reply.contentnorms);
-    mrd = std::move(reply.rows);
+    // The rows that came take the first places; any further ones stay, since the window empties the rows before it
+    // asks.
+    if (mrd.size() < reply.rows.size()) mrd.resize(reply.rows.size());
+    std::ranges::move(reply.rows, mrd.begin());
     return named;
 }
 
