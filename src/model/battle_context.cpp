@@ -6,6 +6,7 @@ namespace velmoran {
 
 BattleContext BattleContext::forStage(StageType type, PackedProgress fight, FunctionId returnTo) {
     const StageItems* stage = player().stagesOf(type).findInstance(fight);
+    // A stage that the progress lacks counts as not passed, rather than taking the passed state of the last fight.
     const bool passed = stage && stage->isPass;
     return {.requestBattleType = static_cast<BattleRequestType>(type),
             .returnFunctionId = returnTo,

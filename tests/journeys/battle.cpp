@@ -319,8 +319,10 @@ TEST_F(BattleJourney, SkipNeedsItsPrivilegeAndWaitsOutItsCountdown) {
 
     enter(veteran().withVip(2));
     replay(simulated(team, team, 9), {.requestBattleType = BattleRequestType::TYPE_AREA});
-    robot.wait(1.2);
-    EXPECT_TRUE(robot.sees("14s")) << "the countdown keeps the one unit that it starts with";
+    robot.wait(0.5);
+    EXPECT_TRUE(robot.sees("15s"));
+    robot.wait(0.7);
+    EXPECT_TRUE(robot.sees("14s秒")) << "every second after the first has both units";
     robot.tap(Resource::RES_BATTLE_SKIP);
     EXPECT_FALSE(Battle::inst->isFinishedBattle) << "the countdown runs";
     // A skip in the short wait after the last film opens the one result.
@@ -332,12 +334,25 @@ TEST_F(BattleJourney, SkipNeedsItsPrivilegeAndWaitsOutItsCountdown) {
     EXPECT_EQ(robot.count(Target::of<BattleResult>()), 1);
 }
 
-TEST_F(BattleJourney, AFirstFightOfAStageCannotBeSkippedEvenWithThePrivilege) {
+TEST_F(BattleJourney, AFirstFightOfAStageCannotBeSkippedAndIsSpedUpOnlyOnceItHasBeenShown) {
     enter(newRole().withVip(3).withStamina(20));
     fightStage(kFirstFight);
     robot.waitUntil([] { return Battle::inst && Battle::inst->isReady; });
     EXPECT_FALSE(Battle::inst->controls().skipBattle->isVisible());
     EXPECT_FALSE(Battle::inst->controls().vipTip->isVisible());
+    EXPECT_FALSE(Battle::inst->controls().speedButton) << "the fight has not been shown before";
+    talkThrough();
+    robot.waitUntil([] { return Battle::inst->battleStar > 0; });
+    EXPECT_TRUE(Battle::inst->controls().speedButton) << "its start message has shown it once";
+
+    // A fight that the player's progress lacks is not counted, however often it is shown.
+    const server::Team team = server::teamOf(newRole().build());
+    for (int shown = 0; shown < 2; ++shown) {
+        replay(simulated(team, team, 3),
+               {.requestBattleType = BattleRequestType::TYPE_COMMON_STAGE, .requestNpcId = packProgress(99, 1, 1)});
+        robot.waitUntil([] { return Battle::inst->battleStar > 0; });
+        EXPECT_FALSE(Battle::inst->controls().speedButton);
+    }
 }
 
 TEST_F(BattleJourney, AGuildWarReplayForOneWhoHasLeftTheGuildEndsAtHome) {

@@ -159,6 +159,7 @@ void AttackChain::actMoveBack() {
     for (int i = 1; i <= film_.targetCount(); ++i) {
         const TargetRecord& data = film_.targetData(i);
         const bool thrown = data.isCrit() && !data.isBlocked();
+        // One that lies dead already stays where it lies: a second fall would jolt it again.
         if (data.isHit() && defUnit[i - 1]->hp() <= 0 && !thrown && !defUnit[i - 1]->isDead()) {
             defUnit[i - 1]->aniDie(true);
         }

@@ -36,6 +36,15 @@ constexpr Seconds kAfterBorn = 1;
 
 using State = GuideManager::State;
 
+/// How often the requested fight has been shown in fight form; null where the player's progress has no such fight.
+int* shownCount(const BattleContext& context) {
+    if (!context.isStageFight()) return nullptr;
+    const PlayerStageInfo& stages = player().stagesOf(static_cast<StageType>(context.requestBattleType));
+    const StageItems* stage = stages.findInstance(context.requestNpcId);
+    if (!stage || !stage->getProgress(getProgressId(context.requestNpcId))) return nullptr;
+    return &speedState().battleCount[context.requestNpcId];
+}
+
 }  // namespace
 
 Battle::Battle() : controls_(std::make_unique<BattleControls>(*this)), player_(std::make_unique<FilmPlayer>(*this)) {
@@ -228,11 +237,11 @@ void Battle::displayUnits(bool talk) {
     numbers_.clear();
     bornAnnounced_ = false;
     if (!talk && !isMovie()) {
-        BattleContext& context = battleContext();
-        int& seen = speedState().battleCount[context.requestNpcId];
+        const BattleContext& context = battleContext();
+        int* seen = shownCount(context);
         const bool offered = context.requestBattleType == BattleRequestType::TYPE_AREA ||
-                             (context.isStageFight() && (context.isPass || seen > 0));
-        if (context.isStageFight() && !context.isPass) ++seen;
+                             (context.isStageFight() && context.isPass) || (seen && *seen > 0);
+        if (seen && !context.isPass) ++*seen;
         controls_->buildSpeed(offered);
     }
     initUnits(SIDE_LEFT, talk);
@@ -246,6 +255,7 @@ void Battle::initUnits(Side side, bool talk) {
     // A unit whose entries are missing is left out, rather than shown with another's.
     for (const FormationUnit& unit : lists.units()) {
         const PositionId id = positionId(side, unit.slot);
+        // In its lane's depth from the start: otherwise a unit of an upper lane covers the one below until a film.
         auto& sprite = add<BattleSprite>(unit, id, talk, *this).z(getSpriteZOrder(id)).get();
         units_[id] = sprite;
         if (talk || unit.hp > 0) {

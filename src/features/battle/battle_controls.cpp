@@ -25,9 +25,9 @@ constexpr int kHighestVip = 20;
 constexpr Seconds kTurnTime = 0.4;
 constexpr auto kBoardButton = "调整技能";
 
-/// The seconds until the skip opens, in one unit from the first second to the last.
-std::string skipCountdown(int seconds) {
-    return std::to_string(seconds) + "s";
+/// The seconds until the skip opens: the first with "s", every later one with "s秒".
+std::string skipCountdown(int seconds, bool first) {
+    return std::to_string(seconds) + (first ? "s" : "s秒");
 }
 
 bool holdsSkip() {
@@ -73,8 +73,9 @@ void BattleControls::buildSkip() {
                  .at(skip.right() - 10, skip.y(), ANCHOR_RIGHTCENTER);
     // A battlefield's sky can be as light as the words, so they stand on a dark band.
     vipTip->add<QPanel>(Resource::RES_TEXT_BG, vipTip->w() + 16, vipTip->h() + 8).z(-1).centered();
-    skipTip =
-        skip.add<QLabel>(skipCountdown(times), plain(20).shadowed()).hidden().at(skip.w() / 2, 0, ANCHOR_TOPCENTER);
+    skipTip = skip.add<QLabel>(skipCountdown(times, true), plain(20).shadowed())
+                  .hidden()
+                  .at(skip.w() / 2, 0, ANCHOR_TOPCENTER);
 
     BattleContext& context = battleContext();
     using enum BattleRequestType;
@@ -93,7 +94,7 @@ void BattleControls::buildSkip() {
 
 void BattleControls::openSkipButton() {
     --times;
-    if (times > 0) return skipTip->setString(skipCountdown(times));
+    if (times > 0) return skipTip->setString(skipCountdown(times, false));
     if (battle_.isFinishedBattle || !skipBattle) return;
     skipBattle->setImageButtonNormal();
     skipBattle->setEnabled(true);

@@ -57,7 +57,7 @@ int EffectPools::poolSize(EffectType type, AttackBound bound, std::optional<int>
     };
     if (type == RAIN) return count.value_or(kRainDrops);
     const int size = kSizes[static_cast<int>(type)][reach];
-    // One for each target, however many the server chose.
+    // One for each target, however many the server chose: a target past the table's count would be struck by nothing.
     const bool eachTarget = type == SINGLE || type == PARABOLA || type == BULLET;
     return eachTarget ? std::max(size, targets) : size;
 }

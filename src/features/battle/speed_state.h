@@ -15,6 +15,7 @@ struct SpeedState {
     std::map<PackedProgress, int> battleCount;
 };
 
+// For one role at a time: another role may be below the level at which the switch can be turned off.
 inline SpeedState& speedState() {
     return roleState<SpeedState>();
 }
