@@ -75,7 +75,7 @@ void AttackChain::onActBuffFinished() {
 
 void AttackChain::actMoveTo() {
     battle_.filmPlayer().resetZOrders();
-    // With nobody to walk up to, the attacker acts where it stands.
+    // With nobody to walk up to, or a place that is neither kind, the attacker acts where it stands rather than stall.
     if (film_.record.location != LOCATION_TARGET || defUnit.empty()) {
         return later(kAfterWalk, [this] { actSkillSplash(); });
     }

@@ -1,5 +1,6 @@
 #include <variant>
 
+#include "core/runtime.h"
 #include "features/battle/battle.h"
 #include "features/battle/battle_controls.h"
 #include "features/battle/battle_timing.h"
@@ -56,7 +57,7 @@ void addBattle(Shell& shell) {
     // The pace board is a developer's tool: nothing in the game leads to it.
     shell.startup.addEntrance("skillboard", Startup::Needs::Login, [] { open(route::SkillBoard{}); });
     shell.listen(shell.resumed, [] {
-        if (Battle::inst) Battle::inst->controls().rebuildCounter();
+        if (Battle::inst && runtime().platform == Platform::Android) Battle::inst->controls().rebuildCounter();
     });
 }
 
