@@ -583,6 +583,16 @@ TEST_F(BattleJourney, FilmsThatOnceStalledTheReplayStillReachTheResult) {
     }
 }
 
+TEST_F(BattleJourney, WithoutAnOpeningTalkTheFirstFilmStartsTwoSecondsAfterTheStart) {
+    enter(veteran());
+    replay(simulated(server::teamOf(server::bots().front()), server::teamOf(server::bots()[1]), 1),
+           {.requestBattleType = BattleRequestType::TYPE_AREA});
+    robot.wait(1.9);
+    EXPECT_EQ(Battle::inst->battleStar, 0);
+    robot.wait(0.2);
+    EXPECT_EQ(Battle::inst->battleStar, 1);
+}
+
 TEST_F(BattleJourney, AStartMessageWithoutFilmsGoesOnToTheResult) {
     enter(veteran());
     server::Outcome outcome = simulated(server::teamOf(server::bots().front()), server::teamOf(server::bots()[1]), 1);
