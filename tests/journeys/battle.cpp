@@ -19,6 +19,7 @@
 #include "shell/tips/tip_floater.h"
 #include "shell/widgets/item_grids.h"
 #include "support/journey.h"
+#include "ui/figure.h"
 #include "ui/talk.h"
 #include "ui/widgets.h"
 
@@ -580,6 +581,51 @@ TEST_F(BattleJourney, FilmsThatOnceStalledTheReplayStillReachTheResult) {
             const int loss = target.hit == 1 ? -target.damage : 0;
             EXPECT_EQ(unit->hp(), std::clamp(unit->hpMax() - loss, 0, unit->hpMax())) << stalling.name;
         }
+    }
+}
+
+TEST_F(BattleJourney, ThePlayersSkillSplashPlaysOnceInAStageFightAndForNoOneElse) {
+    const server::Team heroes = server::teamOf(enter(veteran()));
+    const auto slotOfFighter = [&](bool player) {
+        const auto fighter =
+            std::ranges::find_if(heroes, [&](const server::Fighter& f) { return (f.unit.icon < 0) == player; });
+        return positionId(SIDE_LEFT, fighter->unit.slot);
+    };
+    const std::string portrait = Figure(Figure::kPlayer).portrait();
+    bool pictured = false;
+    using enum BattleRequestType;
+    const struct {
+        const char* name;
+        BattleRequestType request;
+        bool player;
+        BuffId gain;
+        int splashes;
+    } cases[] = {
+        {"the player's gains in a stage fight", TYPE_COMMON_STAGE, true, 3, 1},
+        {"the player's gains in an elite fight", TYPE_ELITE_STAGE, true, 3, 1},
+        {"the player's gains in an arena replay", TYPE_AREA, true, 3, 0},
+        {"a companion's gains in a stage fight", TYPE_COMMON_STAGE, false, 3, 0},
+        {"the player's gains without a name", TYPE_COMMON_STAGE, true, 0, 0},
+    };
+    for (const auto& fight : cases) {
+        server::Outcome outcome = simulated(heroes, server::enemyTeam(std::array{5, 58, 326, 16, 288}, 30), 1);
+        const FilmRecord gaining{.source = slotOfFighter(fight.player),
+                                 .location = LOCATION_ORI,
+                                 .skill = {"神技", 99999, ATTACK_BOUND_SINGLE},
+                                 .targets = {{.id = 129, .damage = -1}},
+                                 .atkProChangeAdd = {fight.gain}};
+        outcome.films = {gaining, gaining};
+        outcome.won = true;
+        replay(outcome, {.requestBattleType = fight.request, .requestNpcId = kFirstFight});
+        int splashes = 0;
+        for (bool shown = false; !Battle::inst->isFinishedBattle; robot.step()) {
+            if (robot.sees(portrait) && !std::exchange(shown, true) && ++splashes == 1 && !pictured) {
+                robot.wait(0.6).screenshot("skill_splash");
+                pictured = true;
+            }
+            if (!robot.sees(portrait)) shown = false;
+        }
+        EXPECT_EQ(splashes, fight.splashes) << fight.name;
     }
 }
 
