@@ -12,8 +12,9 @@
 namespace velmoran {
 
 void DoushenData::load(const BATTLE_RankListArenaResponse& reply) {
-    const size_t count = std::min({reply.ids.size(), reply.sex.size(), reply.level.size(), reply.jobId.size(),
-                                   reply.rank.size(), reply.winRate.size(), reply.name.size(), reply.nameColor.size()});
+    const size_t count =
+        std::min({kOpponents, reply.ids.size(), reply.sex.size(), reply.level.size(), reply.jobId.size(),
+                  reply.rank.size(), reply.winRate.size(), reply.name.size(), reply.nameColor.size()});
     opponents.clear();
     for (size_t i = 0; i < count; ++i) {
         opponents.push_back({.id = reply.ids[i],

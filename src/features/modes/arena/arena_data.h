@@ -26,6 +26,9 @@ struct ArenaOpponent {
 
 /// The arena as the last list gave it. Every list replaces it whole; the cool-down also counts down by itself.
 struct DoushenData {
+    /// The cards of the screen, all that a list can fill.
+    static constexpr size_t kOpponents = 5;
+
     std::vector<ArenaOpponent> opponents;
     bool hasReward = false;
     int32_t rewardPop = 0;
@@ -40,7 +43,7 @@ struct DoushenData {
     /// The VIP levels that the last top list told, by player: the opponents' lists tell none.
     std::map<int32_t, int> vipLevels;
 
-    /// The opponents' lists are taken as far as the shortest of them reaches.
+    /// The opponents' lists are taken as far as the shortest of them reaches, and no further than the cards.
     void load(const BATTLE_RankListArenaResponse& reply);
     int playerNum() const { return static_cast<int>(opponents.size()); }
     void learnVipLevels(const BATTLE_RankListTopTenResponse& list);

@@ -14,7 +14,7 @@
 namespace velmoran {
 namespace {
 
-constexpr int kCards = 5;
+constexpr int kCards = static_cast<int>(DoushenData::kOpponents);
 constexpr Seconds kCrush = 1;
 constexpr Seconds kTurn = 1.8;
 constexpr Seconds kSlide = 2.3;
