@@ -39,16 +39,19 @@ void FortuneResult::buildText(const FORTUNE_SignResponse& sign, int stickType) {
     float y = text.h() - 12;
     auto& title = text.add<QLabel>(sign.title, heading(30, COLOR_GOLD).outlined()).at(left, y, ANCHOR_TOPLEFT);
     y -= title.h() + 6;
-    for (const std::string& line : sign.goodLines) {
-        text.add<QLabel>(line, plain(20, COLOR_GREEN).shadowed()).at(left, y, ANCHOR_TOPLEFT);
-        y -= kLineGap;
-    }
-    for (const std::string& line : sign.badLines) {
-        text.add<QLabel>(line, plain(20, kBadGrey).shadowed()).at(left, y, ANCHOR_TOPLEFT);
-        y -= kLineGap;
-    }
-
     auto& band = text.add<QLineTitle>("", text.w() - left - 10).at(left - 6, 24, ANCHOR_LEFTCENTER);
+    // The lines stop above the reward: the dialog does not scroll, and what would stand below it is never made.
+    const float floor = band.top() + kLineGap;
+    const auto addLines = [&](const std::vector<std::string>& lines, Color color) {
+        for (const std::string& line : lines) {
+            if (y < floor) return;
+            text.add<QLabel>(line, plain(20, color).shadowed()).at(left, y, ANCHOR_TOPLEFT);
+            y -= kLineGap;
+        }
+    };
+    addLines(sign.goodLines, COLOR_GREEN);
+    addLines(sign.badLines, kBadGrey);
+
     auto& got =
         band.add<QLabel>("获得奖励:", plain(25, COLOR_YELLOW).shadowed()).at(12, band.h() / 2, ANCHOR_LEFTCENTER);
     band.add<QLabel>(format("声望+%d", sign.credit), plain(25, COLOR_YELLOW).shadowed())
