@@ -11,7 +11,10 @@ namespace velmoran {
 /// What the escort keeps beyond one board: the news, the guards to choose from and the owner of the convoy robbed
 /// last.
 struct EscortState {
-    /// News that came while a board was up, the oldest first.
+    /// The news strip's lines, and all that is kept of the news.
+    static constexpr size_t kNewsShown = 4;
+
+    /// The newest news that came while a board was up, the oldest first.
     std::vector<std::string> chatMsg;
     std::vector<EscortCandidate> escortDatas;
     int32_t quality = 0;  // the owner of the convoy robbed last

@@ -2,6 +2,7 @@
 
 #include <ranges>
 
+#include "features/modes/escort/escort_data.h"
 #include "model/badges.h"
 #include "ui/widgets.h"
 
@@ -14,7 +15,6 @@ constexpr float kNewsSize = 18;
 constexpr float kNarrowStrip = 360;
 constexpr float kNarrowNewsSize = 16;
 constexpr float kLineGap = 10;
-constexpr size_t kNewsLines = 4;
 constexpr uint8_t kHintAlpha = 150;
 
 /// Adds the labels of a title from left to right along its middle.
@@ -81,7 +81,7 @@ void drawChatLines(QWidget& strip) {
 
 void drawNewsLines(QWidget& strip, const std::vector<std::string>& news) {
     float top = strip.h() - 4;
-    const size_t shown = std::min(news.size(), kNewsLines);
+    const size_t shown = std::min(news.size(), EscortState::kNewsShown);
     const float size = strip.w() < kNarrowStrip ? kNarrowNewsSize : kNewsSize;
     for (size_t back = 1; back <= shown; ++back) {
         auto text = make<QText>(news[news.size() - back], strip.w() - 12, plain(size, COLOR_YELLOW).shadowed());

@@ -29,6 +29,8 @@ constexpr int kLowest = 400;  // of the carriers' heights, in thousandths of the
 constexpr int kHighest = 800;
 constexpr Seconds kTick = 1;
 constexpr int64_t kTick_ms = 1000;
+/// More would stand on one another across the road; the later ones of a batch stay off the board.
+constexpr int kMostCarriers = 50;
 
 constexpr auto kRules =
     "活动介绍|寻宝：宝物分为福、禄、寿、喜、财五种品质，品质越高，运送成功后的奖励越丰厚。\n"
@@ -193,11 +195,14 @@ void SkyXunBao::yunBaoRefurbish() {
 
 void SkyXunBao::initBaoWu() {
     const std::vector<TotalPlayerInfo>& carriers = attendActivityData().infos;
+    int others = 0;
     for (size_t position = 0; position < carriers.size(); ++position) {
         const TotalPlayerInfo& carrier = carriers[position];
         // A carrier whose time is out of its crossing ends the list here.
         if (carrier.surplusTime == 0 || carrier.surplusTime > TotalPlayerInfo::kTotalTimeMs) return;
-        if (carrier.myselfID == player().id) {
+        const bool own = carrier.myselfID == player().id;
+        if (!own && others++ >= kMostCarriers) continue;
+        if (own) {
             yunBaoBtn->setEnabled(false);
             myId_ = int(position);
             yunBaoTime_->setVisible(true);
@@ -302,7 +307,9 @@ void SkyXunBao::buildChatInfo() {
 
 void SkyXunBao::setChatMsg(const std::vector<std::string>& lines) {
     std::vector<std::string>& news = escortState().chatMsg;
-    news.insert(news.end(), lines.begin(), lines.end());
+    const size_t taken = std::min(lines.size(), EscortState::kNewsShown);
+    news.insert(news.end(), lines.end() - std::ptrdiff_t(taken), lines.end());
+    if (news.size() > EscortState::kNewsShown) news.erase(news.begin(), news.end() - EscortState::kNewsShown);
     refreshYunBaoInfo();
 }
 

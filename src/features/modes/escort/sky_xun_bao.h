@@ -56,6 +56,7 @@ private:
     void buildChatInfo();
     void buildStrip();
     void buildButtons();
+    /// Draws the carriers of the list in order, at most `kMostCarriers` of them besides the player's own.
     void initBaoWu();
     void yunBao(const TotalPlayerInfo& carrier, int position);
     void carrierArrived(bool own);
