@@ -1,5 +1,7 @@
 #include "features/rewards/campaigns/campaign_data.h"
 
+#include <algorithm>
+
 namespace velmoran {
 namespace {
 
@@ -10,6 +12,13 @@ template <class Record>
 void appendTo(std::map<int32_t, std::vector<Record>>& lists, int32_t key, const std::vector<Record>& records) {
     std::vector<Record>& list = lists[key];
     list.insert(list.end(), records.begin(), records.end());
+}
+
+/// Appends the first of `from` while `to` holds fewer than `most`.
+template <class List>
+void appendUpTo(std::vector<Prize>& to, const List& from, size_t most) {
+    const size_t taken = std::min(from.size(), most - std::min(most, to.size()));
+    to.insert(to.end(), from.begin(), from.begin() + std::ptrdiff_t(taken));
 }
 
 }  // namespace
@@ -90,12 +99,12 @@ const std::vector<PrizeItemData>& ActivityJoinData::tiersOf(CampaignPage kind) c
     return found == tiers.end() ? none : found->second;
 }
 
-std::vector<Prize> ActivityJoinData::prizesOf(const PrizeItemData& tier) const {
+std::vector<Prize> ActivityJoinData::prizesOf(const PrizeItemData& tier, size_t most) const {
     std::vector<Prize> prizes;
     const auto take = [&](const auto& lists, int32_t count) {
         const auto found = lists.find(tier.prizeData);
         if (count == 0 || found == lists.end()) return;
-        prizes.insert(prizes.end(), found->second.begin(), found->second.end());
+        appendUpTo(prizes, found->second, most);
     };
     take(allDataItem, tier.prizeGameItemCount);
     take(allDataFate, tier.prizeFateCount);
@@ -103,15 +112,13 @@ std::vector<Prize> ActivityJoinData::prizesOf(const PrizeItemData& tier) const {
     return prizes;
 }
 
-std::vector<Prize> ActivityJoinData::recordsOfRow(int32_t row) const {
+std::vector<Prize> ActivityJoinData::recordsOfRow(int32_t row, size_t most) const {
     std::vector<Prize> records;
-    if (const auto reward = jiangLiRightVector.find(row); reward != jiangLiRightVector.end()) {
+    if (const auto reward = jiangLiRightVector.find(row); reward != jiangLiRightVector.end() && most > 0) {
         records.push_back(reward->second);
     }
     const auto take = [&](const auto& lists) {
-        if (const auto found = lists.find(row); found != lists.end()) {
-            records.insert(records.end(), found->second.begin(), found->second.end());
-        }
+        if (const auto found = lists.find(row); found != lists.end()) appendUpTo(records, found->second, most);
     };
     take(exchangeItemData);
     take(exchangeFateData);

@@ -53,10 +53,10 @@ struct ActivityJoinData {
 
     /// The tiers of a kind, in reply order.
     const std::vector<PrizeItemData>& tiersOf(CampaignPage kind) const;
-    /// A tier's prizes: its items, fates and companions, each kind only when the tier counts some.
-    std::vector<Prize> prizesOf(const PrizeItemData& tier) const;
-    /// An exchange row's records: its reward first, when it has one, then its costs.
-    std::vector<Prize> recordsOfRow(int32_t row) const;
+    /// A tier's first `most` prizes: its items, fates and companions, each kind only when the tier counts some.
+    std::vector<Prize> prizesOf(const PrizeItemData& tier, size_t most = SIZE_MAX) const;
+    /// An exchange row's first `most` records: its reward first, when it has one, then its costs.
+    std::vector<Prize> recordsOfRow(int32_t row, size_t most = SIZE_MAX) const;
 };
 
 /// The events, the page of the one opened last, and the wheel's prizes.

@@ -14,6 +14,8 @@ constexpr float kRowHeight = 105;
 constexpr float kCellGap = 12;
 constexpr float kSignGap = 30;
 constexpr int kMostCodeLength = 30;
+/// More prize cells than a row has room for.
+constexpr size_t kMostCells = 16;
 
 const std::vector<PrizeItemData>& rowsOf(const ActivityJoinData& page) {
     switch (page.type) {
@@ -54,23 +56,33 @@ QLabel& titleStrip(QWidget& row, const std::string& words) {
 
 void FantasticActive::loadLevel() {
     clearPage();
-    const std::optional<ActivityJoinData>& page = campaignData().prizeData;
-    if (!page) return;
-    int row = 0;
-    for (const PrizeItemData& tier : rowsOf(*page)) addTierRow(tier, page->type, ++row);
+    const std::optional<ActivityJoinData>& reply = campaignData().prizeData;
+    if (!reply) return;
+    // The rows are made as they come into view, from the page as it came.
+    auto page = std::make_shared<const ActivityJoinData>(*reply);
+    const std::vector<PrizeItemData>& tiers = rowsOf(*page);
+    for (size_t at = 0; at < tiers.size(); ++at) {
+        btnArr[int(at) + 1] = {.kind = page->type,
+                               .key = tiers[at].prizeData,
+                               .state = tiers[at].getPrizeState,
+                               .timesDone = tiers[at].getPrizeTimes};
+    }
+    list->addLazy(int(tiers.size()), {list->w(), kRowHeight},
+                  [this, page](int number) { return makeTierRow(*page, number); });
 }
 
-void FantasticActive::addTierRow(const PrizeItemData& tier, CampaignPage kind, int number) {
-    auto& row = list->add<QListItemLine>(list->w(), kRowHeight);
-    QLabel& title = titleStrip(row, tierTitle(kind, tier.prizeData));
-    RowButton look{.kind = kind, .key = tier.prizeData, .state = tier.getPrizeState};
-    if (kind == CampaignPage::SingleTopUp) {
+Owned<Node> FantasticActive::makeTierRow(const ActivityJoinData& page, int number) {
+    const PrizeItemData& tier = rowsOf(page)[size_t(number - 1)];
+    auto row = make<QListItemLine>(list->w(), kRowHeight);
+    QLabel& title = titleStrip(*row, tierTitle(page.type, tier.prizeData));
+    RowButton& look = btnArr[number];
+    if (page.type == CampaignPage::SingleTopUp) {
         const LabelStyle style = plain(18, COLOR_YELLOW).shadowed();
         auto& caption = title.parent()
                             ->add<QLabel>("  " + std::string(strings::fantastic_drawtime), style)
                             .at(title.right(), title.y(), ANCHOR_LEFTCENTER);
         auto& times = title.parent()
-                          ->add<QLabel>("(" + std::to_string(tier.getPrizeTimes), style)
+                          ->add<QLabel>("(" + std::to_string(look.timesDone), style)
                           .at(caption.right(), title.y(), ANCHOR_LEFTCENTER);
         auto& rest = title.parent()
                          ->add<QLabel>("/" + std::to_string(tier.getPrizeAllTimes) + ")", style)
@@ -78,38 +90,49 @@ void FantasticActive::addTierRow(const PrizeItemData& tier, CampaignPage kind, i
         if (auto* strip = dynamic_cast<QPanel*>(title.parent())) strip->setSize(rest.right() + 20, strip->h());
         look.times = times;
     }
-    QButton& button = addRowButton(row, number, look);
-    addCells(row, campaignData().prizeData->prizesOf(tier), button.left() - kCellGap, false);
+    QButton& button = addRowButton(*row, number);
+    addCells(*row, page.prizesOf(tier, kMostCells), button.left() - kCellGap, false);
+    return row;
 }
 
 void FantasticActive::loadExchange() {
     clearPage();
-    const std::optional<ActivityJoinData>& page = campaignData().prizeDataExchange;
-    if (!page) return;
-    int row = 0;
-    for (const PrizeItemData& exchange : page->exchangeData) addExchangeRow(exchange, ++row);
+    const std::optional<ActivityJoinData>& reply = campaignData().prizeDataExchange;
+    if (!reply) return;
+    auto page = std::make_shared<const ActivityJoinData>(*reply);
+    const std::vector<PrizeItemData>& exchanges = page->exchangeData;
+    for (size_t at = 0; at < exchanges.size(); ++at) {
+        btnArr[int(at) + 1] = {.key = exchanges[at].prizeData,
+                               .state = exchanges[at].getPrizeState,
+                               .timesDone = exchanges[at].getPrizeTimes};
+    }
+    list->addLazy(int(exchanges.size()), {list->w(), kRowHeight},
+                  [this, page](int number) { return makeExchangeRow(*page, number); });
 }
 
-void FantasticActive::addExchangeRow(const PrizeItemData& exchange, int number) {
-    auto& row = list->add<QListItemLine>(list->w(), kRowHeight);
-    QLabel& title = titleStrip(row, strings::fantastic_excTime);
+Owned<Node> FantasticActive::makeExchangeRow(const ActivityJoinData& page, int number) {
+    const PrizeItemData& exchange = page.exchangeData[size_t(number - 1)];
+    auto row = make<QListItemLine>(list->w(), kRowHeight);
+    QLabel& title = titleStrip(*row, strings::fantastic_excTime);
+    RowButton& look = btnArr[number];
     const LabelStyle style = plain(18, COLOR_YELLOW).shadowed();
     auto& times = title.parent()
-                      ->add<QLabel>("(" + std::to_string(exchange.getPrizeTimes), style)
+                      ->add<QLabel>("(" + std::to_string(look.timesDone), style)
                       .at(title.right(), title.y(), ANCHOR_LEFTCENTER);
     auto& rest = title.parent()
                      ->add<QLabel>("/" + std::to_string(exchange.getPrizeAllTimes) + ")", style)
                      .at(times.right(), title.y(), ANCHOR_LEFTCENTER);
     if (auto* strip = dynamic_cast<QPanel*>(title.parent())) strip->setSize(rest.right() + 20, strip->h());
-    QButton& button =
-        addRowButton(row, number, {.times = times, .key = exchange.prizeData, .state = exchange.getPrizeState});
-    addCells(row, campaignData().prizeDataExchange->recordsOfRow(number), button.left() - kCellGap, true);
+    look.times = times;
+    QButton& button = addRowButton(*row, number);
+    addCells(*row, page.recordsOfRow(number, kMostCells), button.left() - kCellGap, true);
+    return row;
 }
 
-QButton& FantasticActive::addRowButton(QWidget& row, int number, const RowButton& look) {
+QButton& FantasticActive::addRowButton(QWidget& row, int number) {
     auto& button = row.add<QButtonGreen>("").at(row.w() - 16, row.h() / 2 - 8, ANCHOR_RIGHTCENTER);
     button.onClicked = [this, number] { tapRow(number); };
-    RowButton& kept = btnArr[number] = look;
+    RowButton& kept = btnArr[number];
     kept.button = button;
     relabel(kept);
     return button;
@@ -150,10 +173,12 @@ void FantasticActive::tapRow(int number) {
 
 void FantasticActive::refreshLevelExchange(PrizeState state, int32_t times) {
     const auto found = btnArr.find(onClick);
-    if (found == btnArr.end() || !found->second.button) return;
+    if (found == btnArr.end()) return;
     RowButton& row = found->second;
     row.state = state;
-    relabel(row);
+    row.timesDone = times;
+    // A row that is not made takes both when it is.
+    if (row.button) relabel(row);
     if (row.times) row.times->setString("(" + std::to_string(times));
 }
 
@@ -161,13 +186,19 @@ void FantasticActive::addCells(QWidget& row, const std::vector<Prize>& prizes, f
     float x = right;
     const float y = row.h() / 2 - 12;
     for (size_t place = 0; place < prizes.size(); ++place) {
+        auto cell = make<PrizeCell>(prizes[place]);
+        Handle<QImage> sign;
         if (joined && place > 0) {
-            auto& sign = row.add<QImage>(place == 1 ? Resource::RES_DENGHAO : Resource::RES_JIA)
-                             .at(x - kSignGap / 2 + kCellGap / 2, y);
-            x = sign.left() - kCellGap / 2;
+            sign = row.add<QImage>(place == 1 ? Resource::RES_DENGHAO : Resource::RES_JIA)
+                       .at(x - kSignGap / 2 + kCellGap / 2, y);
         }
-        auto& cell = row.add<PrizeCell>(prizes[place]).at(x, y, ANCHOR_RIGHTCENTER);
-        x = cell.left() - kCellGap;
+        const float cellRight = sign ? sign->left() - kCellGap / 2 : x;
+        // A cell that would reach past the row's left edge is never seen, nor are those after it.
+        if (cellRight - cell->w() < 0) {
+            if (sign) sign->removeFromParent();
+            return;
+        }
+        x = row.add(std::move(cell)).at(cellRight, y, ANCHOR_RIGHTCENTER).left() - kCellGap;
     }
 }
 

@@ -99,9 +99,8 @@ void FantasticActive::init() {
 }
 
 void FantasticActive::load() {
-    list1->clear();
     const std::vector<ActivityMainData>& entries = campaignData().fantasticActive;
-    for (size_t place = 0; place < entries.size(); ++place) addTab(entries[place], int(place) + 1);
+    addTabs();
     showNumber(campaignData().claimableCount());
     // With no event there is nothing to focus, and the window stays empty.
     if (entries.empty()) return;
@@ -113,8 +112,14 @@ void FantasticActive::load() {
     list1->setFocusIndex(menu);
 }
 
-void FantasticActive::addTab(const ActivityMainData& entry, int /*position*/) {
-    list1->add<QActivityListItem>(entry, pictureSize(Resource::RES_ACTIVE_ACTIVE(1)));
+void FantasticActive::addTabs() {
+    list1->clear();
+    // The tabs are made as they come into view, from the list as it is now.
+    auto entries = std::make_shared<const std::vector<ActivityMainData>>(campaignData().fantasticActive);
+    const Size size = pictureSize(Resource::RES_ACTIVE_ACTIVE(1));
+    list1->addLazy(int(entries->size()), size, [entries, size](int position) {
+        return make<QActivityListItem>((*entries)[size_t(position - 1)], size);
+    });
 }
 
 void FantasticActive::onGotFocus(int position) {
@@ -149,8 +154,7 @@ void FantasticActive::refresh() {
     const bool ask = fantasticCount != entries.size() && isRepClick != currActId;
     fantasticCount = entries.size();
     isRepClick = -1;
-    list1->clear();
-    for (size_t place = 0; place < entries.size(); ++place) addTab(entries[place], int(place) + 1);
+    addTabs();
     showNumber(campaignData().claimableCount());
     if (entries.empty()) {
         packageName->setString("");

@@ -60,25 +60,28 @@ public:
     bool flyString = true;
 
 private:
+    /// What a row's button shows, kept for every row whether or not the row is made.
     struct RowButton {
         Handle<QButton> button;
+        /// The times claimed, for a row that shows them.
         Handle<QLabel> times;
         CampaignPage kind = CampaignPage::None;
         int32_t key = 0;
         PrizeState state = PrizeState::NotEarned;
+        int32_t timesDone = 0;
     };
 
     void init();
     void load();
-    void addTab(const ActivityMainData& entry, int position);
+    void addTabs();
     void onGotFocus(int position);
     void onFocus(int position);
     void showNumber(int count);
     /// Empties the page: rows, page panel and wheel.
     void clearPage();
-    void addTierRow(const PrizeItemData& tier, CampaignPage kind, int row);
-    void addExchangeRow(const PrizeItemData& exchange, int row);
-    QButton& addRowButton(QWidget& row, int number, const RowButton& look);
+    Owned<Node> makeTierRow(const ActivityJoinData& page, int number);
+    Owned<Node> makeExchangeRow(const ActivityJoinData& page, int number);
+    QButton& addRowButton(QWidget& row, int number);
     void relabel(RowButton& row);
     void tapRow(int number);
     void addCells(QWidget& row, const std::vector<Prize>& prizes, float right, bool joined);
