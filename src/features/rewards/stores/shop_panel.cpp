@@ -107,12 +107,18 @@ void ShopPanel::buildGoods(float top, float bottom) {
     if (!goods) return Dialog::openErrorMessage("右侧物品数据获取错误 globalid = " + std::to_string(storeId));
     auto& rows = add<QList>(w(), top - bottom).at(0, bottom, ANCHOR_BOTTOMLEFT);
     rows.setMargin(kCellGap);
-    for (size_t place = 0; place < goods->size(); place += 2) {
-        auto& row = rows.add<QWidget>(Size{w(), kCell.height});
-        for (size_t column = 0; column < 2 && place + column < goods->size(); ++column) {
-            row.add(createOneItem((*goods)[place + column])).at(w() / 4 + float(column) * w() / 2, kCell.height / 2);
+    // The rows are made as they come into view, from the goods as they are then: a sale marks them sold, and new
+    // goods build a new panel.
+    const int count = int((goods->size() + 1) / 2);
+    rows.addLazy(count, {w(), kCell.height}, [this](int position) {
+        auto row = make<QWidget>(Size{w(), kCell.height});
+        const std::vector<StoreGoods>* kept = mysteryShopData().goodsOf(storeId);
+        const size_t first = size_t(position - 1) * 2;
+        for (size_t column = 0; kept && column < 2 && first + column < kept->size(); ++column) {
+            row->add(createOneItem((*kept)[first + column])).at(w() / 4 + float(column) * w() / 2, kCell.height / 2);
         }
-    }
+        return row;
+    });
 }
 
 Owned<QWidget> ShopPanel::createOneItem(const StoreGoods& goods) {
