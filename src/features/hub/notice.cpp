@@ -56,13 +56,16 @@ NoticeWindow::NoticeWindow(std::vector<NoticeRecord> records) : QWindow("游戏�
         add<QPanelT1>(box.size.width - kRightWidth - 10, box.size.height).at(inner(ANCHOR_TOPLEFT), ANCHOR_TOPLEFT);
     auto& rows = left.add<QList>(left.contentBox().size).centered();
     rows.setMargin(5);
-    for (const NoticeRecord& record : noticeTab_) {
-        auto& row = rows.add<QListItemYellow>(rows.w(), kRowHeight);
-        row.add<QLabel>(record.name, plain(FONT_SIZE_TITLE).shadowed()).at(row.middle());
+    // The rows are made as they come into view.
+    rows.addLazy(int(noticeTab_.size()), {rows.w(), kRowHeight}, [this, width = rows.w()](int position) {
+        const NoticeRecord& record = noticeTab_[size_t(position - 1)];
+        auto row = make<QListItemYellow>(width, kRowHeight);
+        row->add<QLabel>(record.name, plain(FONT_SIZE_TITLE).shadowed()).at(row->middle());
         if (isPlainName(record.state)) {
-            row.add<QImage>(getNamedResName(Resource::RES_NOTICE_STATE, record.state)).at(0, row.h(), ANCHOR_TOPLEFT);
+            row->add<QImage>(getNamedResName(Resource::RES_NOTICE_STATE, record.state)).at(0, row->h(), ANCHOR_TOPLEFT);
         }
-    }
+        return row;
+    });
     rows.onSelected = [this](int position) { select(position); };
 
     auto& right = add<QPanelT1>(kRightWidth, box.size.height).at(inner(ANCHOR_TOPRIGHT), ANCHOR_TOPRIGHT);
