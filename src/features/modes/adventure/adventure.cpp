@@ -174,7 +174,9 @@ void Adventure::refreshMainInterface() {
             .at(static_cast<float>(i) * back.width * grown, 0, ANCHOR_BOTTOMLEFT);
     }
     deskStrip_ = add<QWidget>().z(2).get();
-    for (const AdventureDeskState& state : data.deskState) createOneDesk(state);
+    // The desks are made as they come into view.
+    desks_.reserve(data.deskState.size());
+    for (const AdventureDeskState& state : data.deskState) desks_.push_back({.state = state});
 
     // The row opens with the gate to fight in the middle of the screen.
     const int current = std::clamp<int>(data.count(1), 1, std::max<int>(1, static_cast<int>(desks_.size())));
@@ -190,11 +192,36 @@ void Adventure::scrollTo(float offset) {
     offset_ = std::clamp(offset, leastOffset(), 0.0F);
     backStrip_->setPos(offset_, 0);
     deskStrip_->setPos(2 * offset_, 0);
+    showDesksInView();
 }
 
-void Adventure::createOneDesk(const AdventureDeskState& state) {
+void Adventure::showDesksInView() {
+    if (desks_.empty()) return;
+    // The desks within a screen's width of the window, either way; the others go.
+    const float step = deskSize().width + kDeskGap;
+    const float first = (-2 * offset_ - sw() - deskX(1)) / step + 1;
+    const float last = (-2 * offset_ + 2 * sw() - deskX(1)) / step + 1;
+    const int most = static_cast<int>(desks_.size());
+    const int from = std::clamp(static_cast<int>(std::floor(first)), 1, most);
+    const int to = std::clamp(static_cast<int>(std::ceil(last)), 1, most);
+    for (int place = madeFrom_; place <= madeTo_ && place <= most; ++place) {
+        Handle<QWidget>& desk = desks_[static_cast<size_t>(place - 1)].made;
+        if ((place < from || place > to) && desk) {
+            desk->removeFromParent();
+            desk = nullptr;
+        }
+    }
+    for (int place = from; place <= to; ++place) {
+        if (!desks_[static_cast<size_t>(place - 1)].made) createOneDesk(place);
+    }
+    madeFrom_ = from;
+    madeTo_ = to;
+}
+
+void Adventure::createOneDesk(int place) {
     const AdventureData& data = adventureData();
-    const int place = static_cast<int>(desks_.size()) + 1;
+    Desk& entry = desks_[static_cast<size_t>(place - 1)];
+    const AdventureDeskState& state = entry.state;
     const Size size = deskSize();
     const float foot = kRowFoot + (place % 2 == 1 ? size.height : 0);
     auto& desk = deskStrip_->add<QWidget>(size).at(deskX(place), foot, ANCHOR_BOTTOMCENTER);
@@ -211,7 +238,7 @@ void Adventure::createOneDesk(const AdventureDeskState& state) {
                          heading(18, Util::getCompNameQualityColor(guardian->second.quality)).outlined())
             .z(2)
             .at(size.width / 2, size.height + kNameRise);
-    } else if (state.value == AdventureDeskState::Box) {
+    } else if (state.value == AdventureDeskState::Box && !entry.boxOpened) {
         desk.add<QImage>(Resource::RES_ADVENTURE_BOX)
             .scale(0.8F)
             .at(size.width / 2, size.height * 0.6F, ANCHOR_BOTTOMCENTER);
@@ -223,7 +250,7 @@ void Adventure::createOneDesk(const AdventureDeskState& state) {
     if (state.value == AdventureDeskState::Current || state.value == AdventureDeskState::Box) {
         HandTip::over(desk, HandTip::Look::Hand);
     }
-    desks_.emplace_back(desk, state);
+    entry.made = desk;
 }
 
 bool Adventure::onTouchBegan(const Touch& touch) {
@@ -241,14 +268,17 @@ void Adventure::onTouchEnded(const Touch& touch) {
     QLayer::onTouchEnded(touch);
     const Point travel = touch.point - touch.start;
     if (std::abs(travel.x) >= kClickSlop || std::abs(travel.y) >= kClickSlop) return;
-    for (const auto& [desk, state] : desks_) {
-        if (desk && isOnDesk(*desk, touch.point)) return tapDesk(state);
+    for (int place = madeFrom_; place <= madeTo_ && place <= static_cast<int>(desks_.size()); ++place) {
+        const Handle<QWidget>& desk = desks_[static_cast<size_t>(place - 1)].made;
+        if (desk && isOnDesk(*desk, touch.point)) return tapDesk(place);
     }
 }
 
-void Adventure::tapDesk(const AdventureDeskState& state) {
+void Adventure::tapDesk(int place) {
     using enum AdventureDeskState::Value;
     const AdventureData& data = adventureData();
+    Desk& desk = desks_[static_cast<size_t>(place - 1)];
+    const AdventureDeskState state = desk.state;
     switch (state.value) {
         case Current:
             clickStageName_ = stageTitle(state.type);
@@ -256,13 +286,11 @@ void Adventure::tapDesk(const AdventureDeskState& state) {
             return sendAndWait(USER_PassWorldFormationModifyRequest{.stage = state.type});
         case Box: {
             sendAndWait(passworldGate_BoxRequest{.stage = state.type});
-            const auto desk =
-                std::ranges::find_if(desks_, [&](const std::pair<Handle<QWidget>, AdventureDeskState>& entry) {
-                    return entry.second.type == state.type;
-                });
-            if (desk != desks_.end() && desk->first) {
+            // The desk keeps its box's part, without the picture, until the row is built again.
+            desk.boxOpened = true;
+            if (desk.made) {
                 std::vector<Node*> boxes;
-                for (const Owned<Node>& child : desk->first->children()) {
+                for (const Owned<Node>& child : desk.made->children()) {
                     if (child->picture() == Resource::RES_ADVENTURE_BOX) boxes.push_back(child.get());
                 }
                 for (Node* box : boxes) box->removeFromParent();

@@ -64,9 +64,12 @@ private:
     void buildPanel();
     void buildResetArea(QWidget& panel);
     void showHelp();
-    void createOneDesk(const AdventureDeskState& state);
-    void tapDesk(const AdventureDeskState& state);
+    /// Builds the desk at a place of the row, from 1.
+    void createOneDesk(int place);
+    void tapDesk(int place);
     void scrollTo(float offset);
+    /// Makes the desks near the window and lets go of the others.
+    void showDesksInView();
     float deskX(int place) const;
     float leastOffset() const;
     void fight();
@@ -81,7 +84,16 @@ private:
 
     Handle<QWidget> backStrip_;
     Handle<QWidget> deskStrip_;
-    std::vector<std::pair<Handle<QWidget>, AdventureDeskState>> desks_;
+    struct Desk {
+        AdventureDeskState state;
+        /// While it is near the window.
+        Handle<QWidget> made;
+        bool boxOpened = false;
+    };
+    std::vector<Desk> desks_;
+    /// The places of the desks that may be made.
+    int madeFrom_ = 1;
+    int madeTo_ = 0;
     float offset_ = 0;
     Handle<QLabel> result_;
     Handle<QLabel> resetCount_;

@@ -50,10 +50,13 @@ void Adventure::showFightList() {
     const Size tab = pictureSize(Resource::RES_TAB_UP);
     auto& tabs = window->add<QList>(tab.width, tab.height * kTabsInView).at(top.x + 6, top.y - 8, ANCHOR_TOPLEFT);
     bandTabs_ = tabs;
-    for (const AdventureBand& band : data.rankListTitle) {
-        auto& item = tabs.add<QTabItem>();
-        item.add<QLabel>(fmt::format("{}-{}级", band.start, band.end), heading(20).outlined()).centered();
-    }
+    auto bands = std::make_shared<const std::vector<AdventureBand>>(data.rankListTitle);
+    tabs.addLazy(int(bands->size()), tab, [bands](int position) {
+        const AdventureBand& band = (*bands)[size_t(position - 1)];
+        auto item = make<QTabItem>();
+        item->add<QLabel>(fmt::format("{}-{}级", band.start, band.end), heading(20).outlined()).centered();
+        return item;
+    });
 
     const float left = top.x + tab.width + 20;
     const float width = window->inner(ANCHOR_TOPRIGHT).x - left - 6;
