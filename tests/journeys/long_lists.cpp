@@ -1,0 +1,218 @@
+#include <chrono>
+
+#include "engine/engine.h"
+#include "features/hub/home_layer.h"
+#include "features/hub/notice.h"
+#include "features/modes/adventure/adventure.h"
+#include "features/modes/arena/doushen_temple.h"
+#include "features/modes/escort/escort_data.h"
+#include "features/modes/escort/sky_xun_bao.h"
+#include "features/modes/fortune/fortune.h"
+#include "features/modes/fortune/fortune_result.h"
+#include "features/rewards/campaigns/fantastic_active.h"
+#include "features/rewards/stores/mystery_shop.h"
+#include "features/rewards/stores/mystery_shop_data.h"
+#include "model/common_data.h"
+#include "protocol/adventure.h"
+#include "protocol/arena.h"
+#include "protocol/campaign.h"
+#include "protocol/escort.h"
+#include "protocol/fortune.h"
+#include "protocol/store.h"
+#include "support/journey.h"
+#include "ui/dialog.h"
+
+// However long a list a server sends, a screen makes no more than it shows and stays responsive.
+namespace velmoran {
+namespace {
+
+constexpr int kLong = 20'000;
+constexpr int32_t kPeach = 320;
+/// Far fewer than one node an entry, and room for the screen's own.
+constexpr int kMostNewNodes = 2'500;
+constexpr double kMostSeconds = 10;  // loose, for sanitized builds too
+
+class LongListJourney;
+
+struct Flood {
+    std::string name;
+    /// Opens the screen and sends it the long list.
+    void (LongListJourney::*run)();
+};
+
+void PrintTo(const Flood& flood, std::ostream* out) {
+    *out << flood.name;
+}
+
+class LongListJourney : public Journey, public testing::WithParamInterface<Flood> {
+public:
+    LongListJourney() : Journey("long_lists") {}
+
+    /// Counts what the reply costs from here on.
+    void startCounting() {
+        robot.wait(0.5);
+        nodesBefore_ = engine().liveNodes();
+        started_ = std::chrono::steady_clock::now();
+    }
+
+    void arena() {
+        enterHub(veteran());
+        server.withholdNext<BATTLE_RankListArenaRequest>();
+        open(route::Arena{});
+        robot.waitUntil([] { return DoushenTemple::inst.get() != nullptr; });
+        waitForScene(SCENE_ID_DOUSHEN);
+        BATTLE_RankListArenaResponse list{.pvpTimes = 3};
+        for (int32_t i = 0; i < kLong; ++i) {
+            list.ids.push_back(9001 + i);
+            list.sex.push_back(int8_t(i % 2));
+            list.level.push_back(50);
+            list.jobId.push_back(1 + i % 3);
+            list.rank.push_back(100 + i);
+            list.winRate.push_back(60);
+            list.name.push_back("p" + std::to_string(i));
+            list.nameColor.push_back(0);
+        }
+        list.firstPlayer = {.id = 9001, .sex = 1, .level = 70, .jobId = 1, .rank = 1, .name = "甲", .power = 1};
+        startCounting();
+        server.push(list);
+        robot.waitUntil([] { return DoushenTemple::inst->isBuilt(); });
+    }
+
+    void escortBoard() {
+        enterHub(veteran());
+        robot.tap(Resource::RES_HOME_TIANJIEHUODONG).waitFor(strings::skyact_enterActivit).wait(1.2);
+        robot.tap("天界运宝").tap(strings::skyact_enterActivit);
+        waitForScene(SCENE_ID_SKY_XUNBAO);
+        robot.waitUntil([] { return SkyXunBao::inst && !SkyXunBao::inst->isFirst(); });
+        CHARGEDART_InitResponse board{.carrycout = 3, .lootedcout = 4};
+        for (int32_t i = 0; i < kLong / 2; ++i) {
+            board.carriers.push_back(
+                {.myselfID = 50'000 + i, .qualityValue = TreasureQuality::Fu, .surplusSeconds = 60 + i % 1000});
+        }
+        startCounting();
+        server.push(board);
+        // The news strip shows four lines, and the board keeps no more than those however many come.
+        CHARGEDART_MsgResponse news;
+        for (int line = 0; line < kLong; ++line) news.lines.push_back("消息" + std::to_string(line));
+        for (int push = 0; push < 3; ++push) server.push(news);
+        EXPECT_EQ(escortState().chatMsg.size(), EscortState::kNewsShown);
+        robot.step();
+        EXPECT_TRUE(robot.sees(fmt::format("消息{}", kLong - 1)));
+    }
+
+    void adventureGates() {
+        enterHub(veteran());
+        robot.tap(Resource::RES_HOME_TIANJIEHUODONG).waitFor(strings::skyact_enterActivit).wait(1.2);
+        robot.tap("闯天关").tap(strings::skyact_enterActivit);
+        robot.waitUntil([] { return Adventure::inst && !Adventure::inst->isFirstIn(); });
+        AdventureState gates{.counts = {{1}, {0}, {1}}};
+        for (int i = 0; i < kLong; ++i) {
+            gates.deskStates.push_back({.type = int8_t(1 + i % 100),
+                                        .value = i == 0 ? AdventureDeskState::Current : AdventureDeskState::Locked});
+        }
+        for (int8_t stage = 1; stage <= 100; ++stage)
+            gates.desks.push_back({.id = stage, .imageId = 54, .name = "力士"});
+        startCounting();
+        server.push(passworldGate_ALLResponse{gates});
+        // And a ranking of as many bands.
+        server.withholdNext<BATTLE_RankListPassWorldResponse>();
+        robot.tap(Resource::RES_ADVENTURE_LISTBUTTON);
+        robot.waitUntil([] { return static_cast<bool>(Dialog::state().modal); });
+        BATTLE_RankListPassWorldResponse ranking;
+        for (int band = 0; band < kLong; ++band) ranking.bands.push_back({.start = 1, .end = 9});
+        server.push(ranking);
+        robot.waitFor("天关排行");
+    }
+
+    void campaigns() {
+        enterHub(veteran());
+        robot.tap(Resource::RES_HOME_XINFUHUODONG).waitFor("精彩活动");
+        robot.waitUntil([] { return !Dialog::state().modal; });
+        Campaign_ListResponse list;
+        for (int32_t i = 0; i < kLong / 2; ++i) {
+            list.entries.push_back({.id = 7000 + i, .activityName = "活动", .endTime = 1, .activityImg = 1});
+        }
+        startCounting();
+        server.push(list);
+        // A page of as many tiers, the first of them sharing one key and so all their prizes.
+        Campaign_OpenUIResponse page{.campaignId = FantasticActive::inst->loadDataMain(1)->id};
+        for (int32_t tier = 0; tier < kLong / 2; ++tier) {
+            CampaignTier row{.kind = CampaignPage::Level, .key = tier < 100 ? 1 : tier};
+            if (tier < 100) row.prizes.items.assign(100, ItemRecord{.name = "蟠桃", .iconId = kPeach});
+            page.tiers.push_back(std::move(row));
+        }
+        server.push(page);
+        robot.waitUntil([] { return !Dialog::state().modal; });
+    }
+
+    void stores() {
+        enterHub(veteran());
+        // The first opening's goods come unasked after the stores; these are the ones given here.
+        server.withholdNext<STORE_BlocksResponse>();
+        robot.tap(*HomeLayer::inst->findWidget(FUNCTION_MYSTERY_SHOP)).waitFor(strings::mysteryShop_title);
+        robot.waitUntil([] { return mysteryShopData().listData.has_value(); });
+        STORE_BlocksResponse goods{.storeId = mysteryShopData().listData->front().id, .restTime = 60'000};
+        for (int32_t i = 0; i < kLong / 2; ++i) {
+            goods.goods.push_back({.item = ItemRecord{.name = "蟠桃", .iconId = kPeach}, .currCost = 1, .itemId = i});
+        }
+        startCounting();
+        server.push(goods);
+        robot.waitUntil([] { return MysteryShop::inst->clickIndex > 0 && !Dialog::state().modal; });
+    }
+
+    void fortune() {
+        enterHub(veteran().withPremium(500));
+        robot.tap(Resource::RES_HOME_TIANJIEHUODONG).waitFor(strings::skyact_enterActivit).wait(1.2);
+        robot.tap("大仙解签").tap(strings::skyact_enterActivit).waitFor(strings::fortune_qiuyiqian).wait(0.5);
+        server.withholdNext<FORTUNE_SignResponse>();
+        robot.tap(Target(strings::fortune_qiuyiqian).nth(1)).wait(2);
+        FORTUNE_SignResponse sign{.credit = 10, .title = "上上签"};
+        for (int line = 0; line < kLong; ++line) {
+            sign.goodLines.push_back("宜" + std::to_string(line));
+            sign.badLines.push_back("忌" + std::to_string(line));
+        }
+        startCounting();
+        server.push(sign);
+        robot.waitFor(Target::of<FortuneResult>());
+    }
+
+    void hubNotice() {
+        enterHub(veteran());
+        std::string text = "|";
+        for (int record = 0; record < kLong; ++record) {
+            text += fmt::format("{}|1|第{}条|题|-1|-1|内容|", record, record);
+        }
+        player().systemMsg = text;
+        commonData().isOpenSystemMsg = false;
+        startCounting();
+        open(route::Home{});
+        robot.waitFor(Target::of<NoticeWindow>());
+    }
+
+    int nodesBefore_ = 0;
+    std::chrono::steady_clock::time_point started_;
+};
+
+TEST_P(LongListJourney, AScreenMakesOnlyWhatItShowsOfALongList) {
+    (this->*GetParam().run)();
+    robot.wait(1);
+    const std::chrono::duration<double> spent = std::chrono::steady_clock::now() - started_;
+    robot.screenshot(GetParam().name);
+    EXPECT_LT(spent.count(), kMostSeconds);
+    EXPECT_LT(engine().liveNodes() - nodesBefore_, kMostNewNodes);
+    RecordProperty("seconds", std::to_string(spent.count()));
+    RecordProperty("nodes", std::to_string(engine().liveNodes() - nodesBefore_));
+    std::printf("%s: %.2f s, %d nodes more\n", GetParam().name.c_str(), spent.count(),
+                engine().liveNodes() - nodesBefore_);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Screens, LongListJourney,
+    testing::Values(Flood{"arena", &LongListJourney::arena}, Flood{"escort_board", &LongListJourney::escortBoard},
+                    Flood{"adventure_gates", &LongListJourney::adventureGates},
+                    Flood{"campaigns", &LongListJourney::campaigns}, Flood{"stores", &LongListJourney::stores},
+                    Flood{"fortune", &LongListJourney::fortune}, Flood{"hub_notice", &LongListJourney::hubNotice}),
+    [](const testing::TestParamInfo<Flood>& info) { return info.param.name; });
+
+}  // namespace
+}  // namespace velmoran
