@@ -36,6 +36,7 @@ const StageProgress* StageItems::getCurrentProgress() const {
 
 PackedProgress StageItems::getCurrentGlobalId() const {
     const StageProgress* fight = getCurrentProgress();
+    // Masked like every packed id, so that a stage number past eight bits cannot spill into its chapter's.
     return fight ? packProgress(stageId, itemId, fight->progressId) : kNoProgress;
 }
 

@@ -33,9 +33,11 @@
 #include "support/journey.h"
 #include "ui/bag/bag_cell.h"
 #include "ui/buttons.h"
+#include "ui/dialog.h"
 #include "ui/guide_highlight.h"
 #include "ui/line.h"
 #include "ui/list.h"
+#include "ui/popups/fly_string.h"
 #include "ui/popups/waiting_dialog.h"
 #include "ui/widgets.h"
 
@@ -48,6 +50,21 @@ constexpr int32_t kStaminaPerFight = 5;
 struct BattleStandIn : QLayer {
     BattleStandIn() { add<QLabel>("battle").centered(); }
 };
+
+/// The stage window's three fights from left to right: the label under each flag, and its colour.
+std::vector<std::pair<std::string, Color>> fightStrip() {
+    std::vector<QLabel*> labels;
+    for (const char* text : {"挑战", "未挑战", "已通过"}) {
+        for (Node* node : Target(text).in(Target::of<StageInstUI>()).findAll()) {
+            labels.push_back(&dynamic_cast<QLabel&>(*node));
+        }
+    }
+    std::ranges::sort(labels, {}, [](const QLabel* label) { return label->worldBounds().left(); });
+    std::vector<std::pair<std::string, Color>> strip;
+    strip.reserve(labels.size());
+    for (const QLabel* label : labels) strip.emplace_back(label->getString(), label->style().color);
+    return strip;
+}
 
 class StoryJourney : public Journey {
 protected:
@@ -83,6 +100,11 @@ TEST_F(StoryJourney, AWonFightPassesOneMoreFightForFiveStamina) {
     robot.tap(Resource::RES_STAGE_ICON_PRE(55)).waitFor("副本信息").wait(0.5);
     EXPECT_TRUE(robot.sees("推荐等级3-5"));
     EXPECT_TRUE(robot.sees("黄巾弓手")) << "the leader on the map is named before his own fight";
+    const Color toPlay{255, 255, 19};
+    const Color next{243, 255, 12};
+    const Color ahead{184, 184, 184};
+    using Strip = std::vector<std::pair<std::string, Color>>;
+    EXPECT_EQ(fightStrip(), (Strip{{"挑战", toPlay}, {"未挑战", ahead}, {"未挑战", ahead}}));
     robot.screenshot("stage_window");
     robot.tap("讨  伐");
     const PackedProgress fight = packProgress(1, 3, 1);
@@ -96,6 +118,9 @@ TEST_F(StoryJourney, AWonFightPassesOneMoreFightForFiveStamina) {
     EXPECT_TRUE(player().stageInfo.isFightWon(fight));
     EXPECT_EQ(player().openProgress, packProgress(1, 3, 2));
     robot.screenshot("after_fight");
+
+    robot.tap(Resource::RES_STAGE_ICON_PRE(55)).waitFor("副本信息");
+    EXPECT_EQ(fightStrip(), (Strip{{"已通过", toPlay}, {"挑战", next}, {"未挑战", ahead}}));
 }
 
 TEST_F(StoryJourney, ALevelUpEarnedInAFightWaitsForTheMap) {
@@ -118,13 +143,18 @@ TEST_F(StoryJourney, ASweepOfFourFightsSumsItsPrizesAndFinishes) {
     openMap();
     robot.tap(Resource::RES_STAGE_ICON_PRE(38)).waitFor("讨伐4次").wait(0.5);
     robot.screenshot("passed_stage_window");
+    // All three won, the last in the colour of a fight under way.
+    const Color won{255, 255, 19};
+    EXPECT_EQ(fightStrip(), (std::vector<std::pair<std::string, Color>>{
+                                {"已通过", won}, {"已通过", won}, {"已通过", Color{243, 255, 12}}}));
     robot.tap("讨伐4次").waitFor("第1战");
     robot.screenshot("sweep_running");
-    // The window sums the copper itself: no gain text rises over it.
-    robot.wait(0.6).screenshot("sweep_counting");
-    EXPECT_FALSE(robot.sees(Target::containing("铜钱")));
+    // Besides the window's own word of each drop, what the fights bring rises over it as it does everywhere.
+    robot.waitFor(Target::containing("铜钱")).screenshot("sweep_counting");
     // Once the last fight's rising texts have gone.
-    robot.waitFor(Resource::RES_FUBEN2_TAOFA_FINISH).wait(2.5);
+    robot.waitFor(Resource::RES_FUBEN2_TAOFA_FINISH).waitUntil([this] {
+        return Dialog::state().flyStrings.empty() && !robot.sees(Target::of<FlyString>());
+    });
     robot.screenshot("sweep_finished");
     EXPECT_TRUE(robot.sees("：" + std::to_string(4 * 15030)));
     // Four fights' stamina, less what the level gained on the way gives back.
@@ -167,22 +197,29 @@ TEST_F(StoryJourney, ASweepOfFourFightsSumsItsPrizesAndFinishes) {
     robot.waitFor(Target::of<Celebration>());
 }
 
-TEST_F(StoryJourney, ClosingASweepSwallowsOnlyItsOwnStop) {
+TEST_F(StoryJourney, ClosingASweepSwallowsTheNextStopAnswerWhicheverSweepItEnds) {
     enter(veteran());
     openMap();
-    const auto sweep = [this] {
-        robot.tap(Resource::RES_STAGE_ICON_PRE(38)).waitFor("讨伐10次").tap("讨伐10次").waitFor("第1战");
+    const Target stage = Resource::RES_STAGE_ICON_PRE(38);
+    const auto sweep = [this, &stage] {
+        // A level that the last sweep gained is celebrated first.
+        robot.waitUntil([this] { return !notifyCenter().hasNotify() && !robot.sees(Target::of<Celebration>()); }, 20);
+        robot.tap(stage).waitFor("讨伐10次").tap("讨伐10次").waitFor("第1战");
     };
     const Target close = Target::of<QButtonClose>().in(Target::of<StageTaoFa>());
     sweep();
     robot.tap(close).wait(1);
-    EXPECT_FALSE(StageTaoFa::isOut);
+    EXPECT_FALSE(StageTaoFa::isOut) << "the close's own stop was answered";
 
-    // A stop that is never answered leaves its mark, which must not swallow the next sweep's finish.
+    // While the close's stop is unanswered its mark stays, and the next answer, a later sweep's, shows no finish.
     sweep();
     server.withholdNext<BATTLE_AutoBattleStopResponse>();
     robot.tap(close).wait(1);
     EXPECT_TRUE(StageTaoFa::isOut);
+    sweep();
+    robot.tap("停  止").waitUntil([] { return !StageTaoFa::isOut; }).wait(0.5);
+    EXPECT_FALSE(robot.sees(Resource::RES_FUBEN2_TAOFA_FINISH));
+    robot.tap("返  回").waitUntilGone(Target::of<StageTaoFa>());
     sweep();
     robot.tap("停  止").waitFor(Resource::RES_FUBEN2_TAOFA_FINISH);
 }

@@ -22,9 +22,9 @@
 namespace velmoran {
 namespace {
 
-void takeSweepResult(const BATTLE_AutoBattleResponse& result) {
-    // The first result ends the wait that the sweep's request began.
-    Dialog::close();
+void takeSweepResult(const BATTLE_AutoBattleResponse& result, const Sent<BATTLE_AutoBattleRequest>& sent) {
+    // The first result ends the wait that the sweep's request began; the later ones leave the modal slot alone.
+    if (sent) Dialog::close();
     if (StageTaoFa* window = StageTaoFa::inst.get()) window->listOver(result, false);
     if (result.more == 0) send(BATTLE_AutoBattleStopRequest{});
     if (StageUI* map = StageUI::inst.get()) map->refreshMaterial();

@@ -190,6 +190,7 @@ void StageUI::drawPath(StagePage& page, Point from, Point to) {
     do {
         page.add<QImage>(Resource::RES_STAGE_POINT).z(20).at(dot);
         dot += step;
+        // A dot picture of no width would step nowhere for ever.
     } while (!(reached(dot.x, from.x, to.x) && reached(dot.y, from.y, to.y)) && step != Point{});
 }
 
@@ -365,6 +366,7 @@ void StageUI::onTouchEnded(const Touch& touch) {
 
 void StageUI::tapStage(const StageItems& stage) {
     const PackedProgress id = stage.getCurrentGlobalId();
+    // A stage without fights has nothing to ask about.
     if (id == kNoProgress) return;
     passChapterId_ = stage.stageId;
     passItemId_ = stage.itemId;
@@ -376,7 +378,11 @@ void StageUI::tapStage(const StageItems& stage) {
 }
 
 void StageUI::tapLockedStage(const StageItems& stage) {
-    const PackedProgress finalFight = finalFightId(packProgress(stage.stageId, stage.itemId, 1));
+    const PackedProgress current = stage.getCurrentGlobalId();
+    // A stage without fights has no final fight to ask about.
+    if (current == kNoProgress) return;
+    // Nothing of a locked stage is won, so its current fight is its first, two before its last.
+    const PackedProgress finalFight = current + 2;
     if (const auto* unlocks = stageUnlocks().getOpenItemsFunOrPets(finalFight)) {
         if (!unlocks->empty()) PassStageUI2::showUnlocks(*unlocks);
         return;
@@ -389,11 +395,9 @@ void StageUI::processDungeons(const BATTLE_OpenInstanceUIResponse& reply) {
     const StageItems* stage = passItem();
     const bool passed = stage && stage->isPass;
     (passed ? stageReplies().fuBen2 : stageReplies().fuBen1) = reply;
-    if (StageInstUI* window = StageInstUI::inst.get()) {
-        window->refreshBtn();
-    } else if (stage) {
-        pointIntoWindow(pop(make<StageInstUI>(*this, *stage), *this));
-    }
+    // The window's own request after a stamina gain went without a wait, so its answer leaves the modal slot alone.
+    if (StageInstUI* window = StageInstUI::inst.get()) return window->refreshBtn();
+    if (stage) pointIntoWindow(pop(make<StageInstUI>(*this, *stage), *this));
     Dialog::close();
 }
 

@@ -45,6 +45,8 @@ struct FightMark {
 
 /// The three flags by the stage's current fight, from 1.
 FightMark markOf(int fight, int current, bool passed) {
+    // The last fight of a passed stage keeps the colour of a fight under way.
+    if (passed && fight == kFightsPerStage) return {&strings::fuben1_passed, Resource::RES_FUBEN1_FLAG_PASSED, kNext};
     if (passed || fight < current) return {&strings::fuben1_passed, Resource::RES_FUBEN1_FLAG_PASSED, kToPlay};
     if (fight == current)
         return {&strings::fuben1_battle, Resource::RES_FUBEN1_FLAG_PASS, current == 1 ? kToPlay : kNext};

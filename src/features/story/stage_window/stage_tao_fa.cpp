@@ -38,18 +38,16 @@ SweepDrop::SweepDrop(const ItemRecord& dropped)
 }
 
 StageTaoFa::StageTaoFa(int /*fights*/)
-    : QDialog("讨伐", kSize, COLOR_MASK),
-      holdTutorial_(shell().holds.take(Hold::Tutorial)),
-      holdGains_(shell().holds.take(Hold::GainNotices)) {
+    : QDialog("讨伐", kSize, COLOR_MASK), holdTutorial_(shell().holds.take(Hold::Tutorial)) {
     publishAs(inst);
-    // A close during an earlier sweep must not swallow this one's finish.
-    isOut = false;
     diban_ = add<QPanel>(Resource::RES_TEXT_BG, contentWidth(), contentHeight() * 0.8f)
                  .at(inner(ANCHOR_TOPLEFT), ANCHOR_TOPLEFT);
     QWidget& panel = *diban_;
     battleNum_ = panel.add<QLabel>(" ", heading(40, COLOR_YELLOW).shadowed()).at(panel.w() / 2, panel.h() - 34);
     // Above the finish's glow.
-    panel.add<QLineTitle>("累计获得奖励：", panel.w() - 20).z(1).at(panel.w() / 2, panel.h() * 0.58f);
+    auto& reward = panel.add<QLineTitle>("累计获得奖励：", panel.w() - 20).z(1).at(panel.w() / 2, panel.h() * 0.58f);
+    reward.titlelabel->setTextColor(COLOR_YELLOW);
+    reward.titlelabel->setBlackShadow();
     const float row = panel.h() * 0.43f;
     auto& exp = panel.add<QImage>(Resource::RES_BATTLE_RESULT_WIN_EXP).at(panel.w() / 6, row);
     expValue_ = panel.add<QLabel>(sum(0), plain(22)).at(exp.right() + 4, row, ANCHOR_LEFTCENTER);
@@ -106,8 +104,7 @@ void StageTaoFa::listOver(const std::optional<BATTLE_AutoBattleResponse>& result
                                .color = Util::getQualityColor(item.quality),
                                .icon = getItemResName(item.iconId),
                                .count = item.count,
-                               .quality = item.quality,
-                               .fast = true});
+                               .quality = item.quality});
         AudioManager::playEffect(Resource::RES_SOUND_RANDOM);
     }
     if (battleNum_) battleNum_->setString("第" + std::to_string(++num_) + "战");

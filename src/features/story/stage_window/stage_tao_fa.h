@@ -27,7 +27,7 @@ public:
 class StageTaoFa : public QDialog {
 public:
     static inline Handle<StageTaoFa> inst;
-    /// The window was closed during a sweep: the stop answer that follows is not for it.
+    /// The window was closed by its close button: the next stop answer, whichever sweep it ends, shows nothing.
     static inline bool isOut = false;
 
     explicit StageTaoFa(int fights);
@@ -43,8 +43,6 @@ private:
 
     /// The tutorial and its popups wait while the sweep runs.
     Subscription holdTutorial_;
-    /// The window sums the copper and experience and flies its own drops, so the gains' texts keep off it.
-    Subscription holdGains_;
     int num_ = 0;
     int64_t expV_ = 0;
     int64_t value_ = 0;
