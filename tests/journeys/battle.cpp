@@ -3,6 +3,7 @@
 #include "content/skill_cfg.h"
 #include "engine/director.h"
 #include "features/battle/battle_controls.h"
+#include "features/battle/battle_field.h"
 #include "features/battle/battle_result.h"
 #include "features/battle/battle_timing.h"
 #include "features/battle/skill_board.h"
@@ -526,6 +527,53 @@ TEST_F(BattleJourney, EveryShapeOfEffectStrikes) {
                 EXPECT_EQ(unit->hp(), unit->hpMax() - 300) << shape.name << " " << int(target);
             }
         }
+    }
+}
+
+TEST_F(BattleJourney, AnAttackerWalksUpToWhereItsSkillsShapeReaches) {
+    enter(veteran());
+    const server::Team heroes = server::teamOf(server::bots().front());
+    const server::Team foes = server::enemyTeam(std::array{5, 58, 326, 16, 288}, 30);  // slots 1, 2, 3, 5 and 8
+    // What the attacker stops before: the first target's face, or a slot of its side 110 px short of it.
+    enum Stop { Face, FaceShort, Slot };
+    const struct {
+        const char* name;
+        std::optional<int> skill;
+        AttackBound bound;
+        std::vector<PositionId> targets;
+        Stop stop;
+        int slot = 0;
+    } walks[] = {
+        {"a plain attack", {}, ATTACK_BOUND_SINGLE, {133}, Face},
+        {"a single strike", 0, ATTACK_BOUND_SINGLE, {133}, Face},
+        {"a lane's effect", 26, ATTACK_BOUND_SINGLE, {136}, Slot, 2},
+        {"a reach along the lane", 0, ATTACK_BOUND_LINE_FROMBACK, {131}, Slot, 3},
+        {"an effect on the whole side", 42, ATTACK_BOUND_ALL, {129}, Slot, 2},
+        {"a rank's effect on a rank", 23, ATTACK_BOUND_ROW, {136}, Slot, 8},
+        {"a column's effect on one of a rank", 21, ATTACK_BOUND_ROW, {130}, FaceShort},
+        {"a column's effect on two of a rank", 21, ATTACK_BOUND_ROW, {133, 130}, Slot, 5},
+    };
+    for (const auto& walk : walks) {
+        server::Outcome outcome = simulated(heroes, foes, 1);
+        FilmRecord film{.source = positionId(SIDE_LEFT, outcome.before[SIDE_LEFT].front().slot),
+                        .skill = walk.skill ? SkillText{"神技", walk.skill, walk.bound} : SkillText{}};
+        for (const PositionId target : walk.targets) film.targets.push_back({.id = target, .damage = -1});
+        outcome.films = {film};
+        outcome.won = true;
+        replay(outcome, {.requestBattleType = BattleRequestType::TYPE_AREA});
+        robot.waitUntil([] { return Battle::inst->battleStar > 0; });  // on the units of the fight's own display
+        const BattleSprite& attacker = *Battle::inst->findUnit(film.source);
+        const BattleSprite& first = *Battle::inst->findUnit(walk.targets.front());
+        const Point expected = walk.stop == Face        ? first.getFacePosition()
+                               : walk.stop == FaceShort ? first.getFacePosition() - Point{110, 0}
+                                                        : getStdPosition(SIDE_RIGHT, walk.slot) - Point{110, 0};
+        Point farthest = attacker.position;
+        for (; !Battle::inst->isFinishedBattle; robot.step()) {
+            if ((attacker.pos() - attacker.position).length() > (farthest - attacker.position).length()) {
+                farthest = attacker.pos();
+            }
+        }
+        EXPECT_LT((farthest - expected).length(), 1) << walk.name;
     }
 }
 
