@@ -325,6 +325,7 @@ TEST_F(BattleJourney, SkipNeedsItsPrivilegeAndWaitsOutItsCountdown) {
     EXPECT_TRUE(robot.sees("15s"));
     robot.wait(0.7);
     EXPECT_TRUE(robot.sees("14s秒")) << "every second after the first has both units";
+    robot.screenshot("skip_countdown");
     robot.tap(Resource::RES_BATTLE_SKIP);
     EXPECT_FALSE(Battle::inst->isFinishedBattle) << "the countdown runs";
     // A skip in the short wait after the last film opens the one result.
