@@ -73,6 +73,7 @@ void BattleControls::buildSkip() {
                  .at(skip.right() - 10, skip.y(), ANCHOR_RIGHTCENTER);
     // A battlefield's sky can be as light as the words, so they stand on a dark band.
     vipTip->add<QPanel>(Resource::RES_TEXT_BG, vipTip->w() + 16, vipTip->h() + 8).z(-1).centered();
+    // Shadowed like the VIP words, for the same light skies.
     skipTip = skip.add<QLabel>(skipCountdown(times, true), plain(20).shadowed())
                   .hidden()
                   .at(skip.w() / 2, 0, ANCHOR_TOPCENTER);
