@@ -47,7 +47,10 @@ AccountPanel::AccountPanel(State state) : QPanelDialog(kPanelSize), state_(state
     loginArrow_ = add<QButton>(Resource::RES_LOGIN_REGIST_ARROW, strings::logo_login_acc,
                                ButtonOptions{.title = heading(20, CLR_ITEM_WHITE)})
                       .at(kArrowInset, kButtonRow);
+    loginArrow_->setPushDownImage(Resource::RES_LOGIN_REGIST_ARROW_DOWN);
+    loginArrow_->setClickedEffect(ClickEffect::ChangeImage);
     loginArrow_->pushup->setScaleX(-1);
+    loginArrow_->pushdown->setScaleX(-1);
     loginArrow_->onClicked = [this] { onArrow(); };
 
     // Never shown: every account is remembered.

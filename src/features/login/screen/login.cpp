@@ -184,8 +184,9 @@ void Login::buildButtons() {
                      .at(middle - sw(), kChangeRow);
     changeBtn_->setEnableTouch(false);
     if (SDKBridge::isChannelAccount()) {
-        changeBtn_->setY(changeBtn_->h());
-        changeBtn_->setVisible(sdkBridge().isHasChangeAcc());
+        const bool offered = sdkBridge().isHasChangeAcc();
+        changeBtn_->setVisible(offered);
+        if (!offered) changeBtn_->setY(changeBtn_->h());
         changeBtn_->onClicked = [] { sdkBridge().changeAcc(); };
     } else {
         changeBtn_->onClicked = [this] { showInput(); };
@@ -233,7 +234,8 @@ void Login::initMaskLayer(bool accountSwitch) {
             };
         }
         if (accountSwitch) return hideBtns();
-        // A login that the handset finished while the client could not take it.
+        // A login that the handset finished while the client could not take it. Only a successful one is taken: a
+        // failed result carries no account that the account centre could accept.
         if (const std::string pending = handset().fetchPendingLoginResult(); !pending.empty()) {
             flow.enterType = ENTER_TYPE_START_GAME;
             sdkBridge().acceptLoginResult(pending);
@@ -261,7 +263,6 @@ void Login::showBtns() {
     removeMask();
     layerBtn_->setVisible(true);
     const float middle = sw() / 2;
-    if (enterBtn_->x() == middle) return afterButtonsArrive();
     changeBtn_->runAction(act::moveTo(kButtonsSlide, {middle, changeBtn_->y()}));
     enterBtn_->runAction(
         act::sequence({act::moveTo(kButtonsSlide, {middle, kEnterRow}), act::call([this] { afterButtonsArrive(); })}));

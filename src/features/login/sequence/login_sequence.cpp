@@ -45,6 +45,8 @@ LoginSequence::LoginSequence(Replies& replies) {
     listen(signals().requestRefused, [this](MessageId request) {
         if (request == Protocol::ACCOUNTCENTER_LoginRequest && !sentLogins_.empty()) sentLogins_.pop_front();
     });
+    // A login refused by an error gives the buttons back as the account centre's refusal does: after the tap, the
+    // screen would have neither the start mask nor the buttons.
     listen(signals().loginRefused, [this] {
         loginPatience_.stop();
         forgetRenewal();
@@ -155,6 +157,8 @@ void LoginSequence::onLoginToAccCenterFailed() {
     const SentLogin sent = sentLogins_.empty() ? SentLogin{} : sentLogins_.front();
     answerLogin();
     Dialog::close();
+    // Only a login that replaced the saved account puts back the one it replaced: a refused renewal, which replaced
+    // nothing, would otherwise swap the player's account for an older one.
     if (sent.replaced) {
         LoginSettings::userName.set(sent.replaced->first);
         LoginSettings::password.restore(sent.replaced->second);
@@ -274,7 +278,8 @@ void LoginSequence::showMaintain(const std::string& text) {
 
 bool LoginSequence::reconnect(bool /*silent*/) {
     if (reconnecting_) return true;
-    // Too soon after the last one: it runs once the gap is over, however often it was asked for meanwhile.
+    // Too soon after the last one: it runs once the gap is over, however often it was asked for meanwhile, so that a
+    // peer that says the login is lost again and again cannot make the client flood the account centre.
     if (renewalGap_.running()) {
         renewalDue_ = true;
         return true;

@@ -39,6 +39,8 @@ void LoginSequence::chooseServer() {
     Login* screen = Login::inst.get();
     if (!screen) return;
     screen->flow.firstshow = true;
+    // The service and sound buttons go only with the list that comes back with them: a login that is refused, or
+    // never sent, would leave the screen without them.
     if (screen->flow.isLoginUserOk) {
         screen->showCorner(false);
         return screen->showList();
