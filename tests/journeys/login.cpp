@@ -129,7 +129,15 @@ TEST_F(LoginJourney, ANewPlayerGoesFromTheFirstTapToTheLivingHubAndComesBackWith
     robot.tap(kEnter).waitFor("创建角色").wait(0.5);
     robot.screenshot("create_role");
     CreateRole& screen = *CreateRole::inst;
+    // The portraits keep their sides and change heights: the chosen sex stands lower, before the other.
+    const auto portrait = [&](int8_t sex) -> Node& { return robot.find(Resource::RES_CR_PORTRAIT_PRE(0, sex)); };
+    const Point male = portrait(SEX_MALE).pos();
+    const Point female = portrait(SEX_FEMALE).pos();
     robot.tap(Resource::RES_CR_WOMAN).wait(1);
+    EXPECT_NEAR(portrait(SEX_FEMALE).x(), female.x, 0.01f);
+    EXPECT_NEAR(portrait(SEX_FEMALE).y(), male.y, 0.01f);
+    EXPECT_NEAR(portrait(SEX_MALE).x(), male.x, 0.01f);
+    EXPECT_NEAR(portrait(SEX_MALE).y(), female.y, 0.01f);
     robot.drag(screenCenter(), {-120, 0}).wait(1);
     EXPECT_EQ(screen.getJob(), 2);
     robot.screenshot("chosen");

@@ -27,6 +27,10 @@ bool DiceButton::onTouchBegan(const Touch& touch) {
     return true;
 }
 
+void DiceButton::onTouchMoved(const Touch& touch) {
+    static_cast<void>(isCancelClickEvent(touch));
+}
+
 void DiceButton::onTouchEnded(const Touch& touch) {
     setScale(1);
     QWidget::onTouchEnded(touch);

@@ -17,6 +17,8 @@ public:
     Callback<> onStopped;
 
     bool onTouchBegan(const Touch& touch) override;
+    /// A touch that strays cancels the click; the die stays pressed until the release.
+    void onTouchMoved(const Touch& touch) override;
     void onTouchEnded(const Touch& touch) override;
     void onTouchCancelled() override;
 

@@ -70,14 +70,15 @@ void JobFigure::switchSex(int8_t sex, Callback<> done) {
     sex_ = sex;
     QImage& coming = portrait(sex);
     QImage& going = portrait(sex == SEX_MALE ? SEX_FEMALE : SEX_MALE);
-    const Point comingTo = going.pos();
-    const Point goingTo = coming.pos();
-    // Portrait 1 bends to the left on its way, portrait 0 to the right.
+    // Each keeps its side and takes the other's height, bending aside on its way: portrait 1 to the left, portrait 0
+    // to the right.
+    const float comingTo = going.y();
+    const float goingTo = coming.y();
     const auto bendOf = [](int8_t portraitSex) { return portraitSex == SEX_MALE ? -kSway : kSway; };
-    const auto curve = [&](QImage& image, int8_t portraitSex, Point to) {
+    const auto curve = [&](QImage& image, int8_t portraitSex, float toHeight) {
         const Point from = image.pos();
         const float bend = bendOf(portraitSex);
-        return act::bezierTo(duration, from + Point{bend, kBend}, to + Point{bend, -kBend}, to);
+        return act::bezierTo(duration, from + Point{bend, kBend}, from + Point{bend, -kBend}, {from.x, toHeight});
     };
     const auto mirror = [](QImage& image) { return image.scaleX() < 0 ? -1.0f : 1.0f; };
     coming.setZ(kFrontAfterSwitch);
