@@ -54,6 +54,7 @@ void apply(const IPD_SERVERLIST_RESPONSE& reply) {
     for (size_t row = 0; row < reply.serverNum.size(); ++row) {
         const std::string name = entryOrDefault(reply.serverName, row);
         data.servers.push_back({.serverNum = reply.serverNum[row],
+                                // Cut, since a peer's name of any length would be stored and drawn whole.
                                 .serverName = std::string(utf8Prefix(name, kMaxServerNameBytes)),
                                 .serverLoad = entryOrDefault(reply.serverLoad, row),
                                 .maintain = entryOrDefault(reply.maintain, row),

@@ -52,6 +52,7 @@ const unsigned char* CredentialStore::key() {
     if (key_) return key_->data();
     if (sodium_init() < 0) throw std::runtime_error("libsodium cannot start");
     std::error_code error;
+    // A key is made only where none lies: a new one over a short or replaced key would lose what the old one sealed.
     if (std::filesystem::symlink_status(keyFile_, error).type() == std::filesystem::file_type::not_found) {
         std::string made(kKeySize, '\0');
         crypto_secretbox_keygen(bytesOf(made));

@@ -36,6 +36,7 @@ std::string Secret::get() const {
 void Secret::set(std::string_view value) const {
     const std::string stored = runtime().settings.getString(key);
     const bool sealed = CredentialStore::isSealed(stored);
+    // An empty text never replaces a sealed password: while the key cannot be read, a login sends an empty one.
     if (value.empty()) {
         if (!sealed) runtime().settings.setString(key, "");
         return;

@@ -30,7 +30,8 @@ public:
     /// purchase that the player has given up on must not go out later.
     void sendRequest(Segment request);
 
-    /// How long a frame may stand half-way with no byte more before the connection is taken for lost.
+    /// How long a frame may stand half-way with no byte more before the connection is taken for lost: a server that
+    /// stops in the middle of a message would otherwise hold the connection, and every reply after it, for ever.
     static constexpr Seconds kFrameDeadline = 10;
 
     /// Moves the bytes, sends what waited for the first connection, and closes a connection whose frame has stalled.
