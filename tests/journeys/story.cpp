@@ -231,14 +231,25 @@ TEST_F(StoryJourney, WithThreeStaminaTheFightButtonOffersARestore) {
     robot.tap("讨  伐").waitFor(Target::containing("恢复"));
     robot.screenshot("restore_offer");
     EXPECT_TRUE(server.requests<BATTLE_Request>().empty());
+    const auto enabled = [this](std::string_view caption) {
+        return dynamic_cast<QButton&>(*robot.find(Target(caption).in(Target::of<StageInstUI>())).parent()).enabled();
+    };
+    EXPECT_FALSE(enabled("讨  伐"));
+
+    // The stamina restored asks for the stage again, and its answer wakes the buttons of the one window.
+    robot.tap("确 定").waitUntil([&] { return enabled("讨  伐"); });
+    EXPECT_EQ(server.lastRequest<TRADE_PhsicalPowerRequest>().amount, 40);
+    EXPECT_EQ(server.requests<BATTLE_OpenInstanceUIRequest>().size(), 2);
+    EXPECT_EQ(robot.count(Target::of<StageInstUI>()), 1);
+    EXPECT_TRUE(enabled("讨伐8次"));
 
     // Without the records of the privilege, no restore is left.
-    robot.tap("取 消").waitUntilGone(Target::containing("恢复"));
+    player().physicalPower = 3;
     VipTables& vip = vipTables();
     std::erase_if(vip.vipInfos, [](const VIPInfo& info) { return info.id == VIP_ID_PHYSICAL_POWER_BUY; });
     vip.vipSettings.erase(VIP_ID_PHYSICAL_POWER_BUY);
     robot.tap("讨  伐").waitFor(Target::containing(strings::tips_buyPower5));
-    EXPECT_TRUE(server.requests<TRADE_PhsicalPowerRequest>().empty());
+    EXPECT_EQ(server.requests<TRADE_PhsicalPowerRequest>().size(), 1);
 }
 
 TEST_F(StoryJourney, TheMapOpensOnAnOpenChapterPutsAFinishedQuestFirstAndTakesNoTapOnAStageWithoutFights) {
