@@ -1,5 +1,8 @@
 #include "ui/notice_ui.h"
 
+#include <memory>
+
+#include "core/utf8.h"
 #include "ui/line.h"
 #include "ui/list.h"
 #include "ui/text.h"
@@ -47,13 +50,24 @@ NoticeUI::NoticeUI(std::string_view heading, std::string_view text, Size size) :
     paper.setBorder(Borders::all(kPaperBorder));
     QList& list = paper.add<QList>(paper.contentBox().size).centered();
 
+    // A server's notice may be of any length: what is read of it is far more than a notice says.
+    text = utf8Prefix(text, kMostBytes);
     if (text.find('|') == std::string_view::npos) {
         list.add<QText>(text, list.w() - kBlockMargins);
         return;
     }
-    for (const std::string& section : splitString(text, "||")) {
-        if (section.find_first_not_of("| \r\n") != std::string::npos) list.add(makeSection(section, list.w()));
+    // Each section is measured once, and made again only while it is near the view.
+    auto sections = std::make_shared<std::vector<std::string>>();
+    std::vector<LazyItem> rows;
+    for (std::string& section : splitString(text, "||")) {
+        if (section.find_first_not_of("| \r\n") == std::string::npos) continue;
+        const Size measured = makeSection(section, list.w())->size();
+        sections->push_back(std::move(section));
+        rows.push_back({measured, [sections, at = sections->size() - 1, width = list.w()] {
+                            return Owned<Node>(makeSection((*sections)[at], width));
+                        }});
     }
+    list.addLazy(std::move(rows));
 }
 
 }  // namespace velmoran
