@@ -58,11 +58,15 @@ void MysteryShop::build() {
     const Point top = inner(ANCHOR_TOPLEFT);
     auto& stores = add<QList>(kListWidth, top.y - inner(ANCHOR_BOTTOMLEFT).y).at(top, ANCHOR_TOPLEFT);
     stores.setMargin(6);
-    for (const StoreEntry& store : *data.listData) {
-        auto& row = stores.add<QListShopItem>(store.name, store.storeIcon, store.num);
-        const std::string mark = getNamedResName(Resource::RES_MYSTERY_SHOP, store.hasNew);
-        if (!mark.empty()) row.add<QImage>(mark).z(5).at(row.w(), row.h(), ANCHOR_TOPRIGHT);
-    }
+    // The rows are made as they come into view, from the stores as they are then: a selected one has lost its badge.
+    stores.addLazy(int(data.listData->size()), pictureSize(Resource::RES_ACTIVE_SELE), [](int position) {
+        const StoreEntry* store = mysteryShopData().storeAt(position);
+        auto row =
+            make<QListShopItem>(store ? store->name : "", store ? store->storeIcon : "", store ? store->num : -1);
+        const std::string mark = store ? getNamedResName(Resource::RES_MYSTERY_SHOP, store->hasNew) : "";
+        if (!mark.empty()) row->add<QImage>(mark).z(5).at(row->w(), row->h(), ANCHOR_TOPRIGHT);
+        return row;
+    });
     stores.onSelected = [this](int position) { selectStore(position); };
     list_ = stores;
     if (!data.listData->empty()) stores.setFocusIndex(1);
