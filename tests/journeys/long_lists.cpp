@@ -21,6 +21,7 @@
 #include "protocol/store.h"
 #include "support/journey.h"
 #include "ui/dialog.h"
+#include "ui/notice_ui.h"
 
 // However long a list a server sends, a screen makes no more than it shows and stays responsive.
 namespace velmoran {
@@ -124,6 +125,26 @@ public:
         robot.waitFor("天关排行");
     }
 
+    /// The gates' help comes from the server: as many sections as its text can hold, then as long a block.
+    void adventureHelp() {
+        enterHub(veteran());
+        robot.tap(Resource::RES_HOME_TIANJIEHUODONG).waitFor(strings::skyact_enterActivit).wait(1.2);
+        robot.tap("闯天关").tap(strings::skyact_enterActivit);
+        robot.waitUntil([] { return Adventure::inst && !Adventure::inst->isFirstIn(); });
+        std::string sections;
+        for (int section = 0; sections.size() < 65'000; ++section) sections += fmt::format("第{}节|宜\n忌||", section);
+        startCounting();
+        server.push(passworldGate_ALLResponse{{.help = {{sections}}}});
+        robot.tap(strings::xunbao_show).waitFor(Target::of<NoticeUI>()).wait(0.5);
+        EXPECT_TRUE(robot.sees("第0节"));
+        robot.tap(Target::of<QButtonClose>().in(Target::of<NoticeUI>())).waitUntilGone(Target::of<NoticeUI>());
+
+        std::string block;
+        while (block.size() < 65'000) block += "天庭的公告没有尽头。";
+        server.push(passworldGate_ALLResponse{{.help = {{block}}}});
+        robot.tap(strings::xunbao_show).waitFor(Target::of<NoticeUI>());
+    }
+
     void campaigns() {
         enterHub(veteran());
         robot.tap(Resource::RES_HOME_XINFUHUODONG).waitFor("精彩活动");
@@ -147,17 +168,20 @@ public:
 
     void stores() {
         enterHub(veteran());
-        // The first opening's goods come unasked after the stores; these are the ones given here.
+        // The first opening's goods come unasked after the stores.
+        server.withholdNext<STORE_FrameOpenResponse>();
         server.withholdNext<STORE_BlocksResponse>();
         robot.tap(*HomeLayer::inst->findWidget(FUNCTION_MYSTERY_SHOP)).waitFor(strings::mysteryShop_title);
-        robot.waitUntil([] { return mysteryShopData().listData.has_value(); });
-        STORE_BlocksResponse goods{.storeId = mysteryShopData().listData->front().id, .restTime = 60'000};
+        STORE_FrameOpenResponse list;
+        for (int32_t store = 1; store <= kLong; ++store) list.stores.push_back({.id = store, .name = "店"});
+        STORE_BlocksResponse goods{.storeId = 1, .restTime = 60'000};
         for (int32_t i = 0; i < kLong / 2; ++i) {
             goods.goods.push_back({.item = ItemRecord{.name = "蟠桃", .iconId = kPeach}, .currCost = 1, .itemId = i});
         }
         startCounting();
+        server.push(list);
         server.push(goods);
-        robot.waitUntil([] { return MysteryShop::inst->clickIndex > 0 && !Dialog::state().modal; });
+        robot.waitUntil([] { return !Dialog::state().modal; });
     }
 
     void fortune() {
@@ -210,6 +234,7 @@ INSTANTIATE_TEST_SUITE_P(
     Screens, LongListJourney,
     testing::Values(Flood{"arena", &LongListJourney::arena}, Flood{"escort_board", &LongListJourney::escortBoard},
                     Flood{"adventure_gates", &LongListJourney::adventureGates},
+                    Flood{"adventure_help", &LongListJourney::adventureHelp},
                     Flood{"campaigns", &LongListJourney::campaigns}, Flood{"stores", &LongListJourney::stores},
                     Flood{"fortune", &LongListJourney::fortune}, Flood{"hub_notice", &LongListJourney::hubNotice}),
     [](const testing::TestParamInfo<Flood>& info) { return info.param.name; });
