@@ -29,6 +29,8 @@ public:
     static float backdropScale();
 
     LoginFlow flow;
+    /// The account centre has answered the client's announce.
+    void onClientLoginOk() { flow.isClientLoginOk = true; }
     /// The update screen that still covers this one, which goes once both have played their entry.
     Handle<UpdateUI> UPDATE;
     bool updateAnimationFinished() const { return backgroundDone_; }

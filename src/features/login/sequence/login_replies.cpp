@@ -39,7 +39,7 @@ void LoginSequence::addReplies(Replies& replies) {
     replies.on<MODULE_ClientLoginResponse>([](const MODULE_ClientLoginResponse& reply) {
         metaInfo().IP = reply.address;
         log::info("当前IP ： {}", reply.address);
-        if (Login::inst) Login::inst->flow.isClientLoginOk = true;
+        if (Login::inst) Login::inst->onClientLoginOk();
     });
     replies.on<IPD_SERVERLIST_RESPONSE>([this](const IPD_SERVERLIST_RESPONSE& reply) {
         apply(reply);
