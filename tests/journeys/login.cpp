@@ -359,10 +359,17 @@ TEST_F(LoginJourney, TheServerButtonHidesTheCornerOnlyWhenTheListOpens) {
 TEST_F(LoginJourney, AServerInMaintenanceSaysWhyAndAnotherIsChosenAndRemembered) {
     haveAccount();
     launch();
+    // The server played last has gone into maintenance: the enter button says why, shakes the list and joins nothing.
+    LoginSettings::serverName.set("3区 东海龙宫");
     tapToBegin();
     waitForButtons();
     closeNotice();
-    robot.tap("5区 凌霄宝殿").waitUntil([] { return Login::inst->listOnScreen(); }).wait(0.5);
+    robot.tap(kEnter).waitFor("东海龙宫正在停机维护，请先到其他服务器游历。");
+    EXPECT_TRUE(Login::inst->serverList().isShaking());
+    EXPECT_TRUE(server.requests<USER_LoginGameRequest>().empty());
+    robot.tap(strings::sys_ok);
+
+    robot.tap(Resource::RES_LOGIN_SELECT_SERVER).waitUntil([] { return Login::inst->listOnScreen(); }).wait(0.5);
     robot.screenshot("servers");
     EXPECT_FALSE(robot.sees(strings::logo_enter_game));
     robot.tap("3区 东海龙宫").waitFor("东海龙宫正在停机维护，请先到其他服务器游历。").screenshot("maintenance");
