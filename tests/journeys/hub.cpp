@@ -1,3 +1,5 @@
+#include <climits>
+
 #include "content/res_names.h"
 #include "features/hub/home_layer.h"
 #include "features/hub/notice.h"
@@ -12,6 +14,8 @@
 #include "shell/shell.h"
 #include "support/journey.h"
 #include "support/pixels.h"
+#include "ui/armature.h"
+#include "ui/button.h"
 #include "ui/dialog.h"
 #include "ui/figure.h"
 #include "ui/image.h"
@@ -433,6 +437,75 @@ TEST_F(HubJourney, EveryIconOfAVeteransHubOpensItsScreen) {
     }
 }
 
+/// A pixel of the screen, from its top left.
+struct Pixel {
+    int x;
+    int y;
+};
+
+/// A drawing as the runs of pixels in each row of the screen, each from its first to its last pixel.
+class Runs {
+public:
+    Runs(const std::vector<Pixel>& pixels, int height) : rows_(size_t(height)) {
+        for (const Pixel pixel : pixels) {
+            auto& row = rows_[size_t(pixel.y)];
+            if (!row.empty() && row.back().second == pixel.x - 1) {
+                row.back().second = pixel.x;
+            } else {
+                row.emplace_back(pixel.x, pixel.x);
+            }
+            left_ = std::min(left_, pixel.x);
+            right_ = std::max(right_, pixel.x);
+            lowest_ = std::max(lowest_, pixel.y);
+        }
+    }
+
+    bool empty() const { return right_ < left_; }
+    const std::vector<std::pair<int, int>>& row(int y) const { return rows_[size_t(y)]; }
+    int height() const { return int(rows_.size()); }
+    int left() const { return left_; }
+    int right() const { return right_; }
+    /// The row of its lowest pixel.
+    int lowest() const { return lowest_; }
+
+private:
+    std::vector<std::vector<std::pair<int, int>>> rows_;
+    int left_ = INT_MAX;
+    int right_ = INT_MIN;
+    int lowest_ = INT_MIN;
+};
+
+/// How a drawing on the island meets one that stands still, at every offset of the island from its rest to `most`
+/// px to the left: in how many rows, and up to how high above the moving drawing's lowest row.
+struct Contact {
+    std::vector<int> rows;
+    std::vector<int> height;
+
+    /// `moving` was drawn with the island `drawnAt` px to the left.
+    Contact(const Runs& moving, int drawnAt, const Runs& still, int most)
+        : rows(size_t(most) + 1), height(size_t(most) + 1) {
+        for (int y = 0; y < moving.height(); ++y) {
+            // Moved by `shift` px to the right, a run meets another from `other.first - last` to `other.last - first`;
+            // the island `left` px to the left moves the drawing by `drawnAt - left`.
+            std::vector<std::pair<int, int>> lefts;
+            for (const auto& [first, last] : moving.row(y)) {
+                for (const auto& [otherFirst, otherLast] : still.row(y)) {
+                    lefts.emplace_back(drawnAt - (otherLast - first), drawnAt - (otherFirst - last));
+                }
+            }
+            std::ranges::sort(lefts);
+            int done = -1;
+            for (const auto& [from, to] : lefts) {
+                for (int left = std::max({from, done + 1, 0}); left <= std::min(to, most); ++left) {
+                    ++rows[size_t(left)];
+                    height[size_t(left)] = std::max(height[size_t(left)], moving.lowest() - y + 1);
+                }
+                done = std::max(done, to);
+            }
+        }
+    }
+};
+
 /// The hub and its screens at the window shapes that are not the one they were drawn for.
 class HubShapeJourney : public HubJourney, public ::testing::WithParamInterface<Size> {
 protected:
@@ -441,7 +514,161 @@ protected:
     static std::string name(Size size) {
         return std::to_string(int(size.width)) + "x" + std::to_string(int(size.height));
     }
+
+    /// The hub of a veteran, once the seven-day lady has beckoned and gone.
+    void enterVeteransHub() {
+        enterHub(veteran());
+        robot.waitUntil([this] { return hub().ticons && hub().ticons->sevenDay; });
+        for (const Owned<Node>& child : hub().ticons->children()) {
+            auto* lady = dynamic_cast<QArmature*>(child.get());
+            if (!lady || lady == hub().ticons->sevenDay.get()) continue;
+            bool came = false;
+            robot.waitUntil([&] {
+                came = came || lady->scaleX() > 0;
+                return came && lady->scaleX() == 0;
+            });
+        }
+        ASSERT_EQ(engine().window.density(), 1) << "the pixels below are design units";
+    }
+
+    /// The rows and columns of icons that stand still while the island moves.
+    struct Icons {
+        const char* name;
+        Node* node;
+    };
+    std::vector<Icons> iconRows() {
+        return {{"the left column", hub().licons.get()},
+                {"the right icons", hub().ricons.get()},
+                {"the bottom row", hub().bicons.get()},
+                {"the top row", hub().ticons.get()},
+                {"the chat corner", hub().chatIcon.get()}};
+    }
+    std::vector<Node*> allIcons() {
+        std::vector<Node*> nodes;
+        for (const Icons& row : iconRows()) nodes.push_back(row.node);
+        return nodes;
+    }
+    /// The party, each with the name over its head.
+    std::vector<Node*> party() {
+        std::vector<Node*> nodes;
+        for (const Handle<Lotus>& platform : hub().plats) {
+            for (const Owned<Node>& child : platform->children()) {
+                if (dynamic_cast<LotusRole*>(child.get())) nodes.push_back(child.get());
+            }
+        }
+        return nodes;
+    }
+    std::vector<Node*> names() {
+        std::vector<Node*> nodes;
+        for (Node* figure : party()) {
+            for (const Owned<Node>& child : figure->children()) nodes.push_back(child.get());
+        }
+        return nodes;
+    }
+
+    /// What these nodes draw: the pixels that change when they are hidden, while `aside` is hidden too.
+    static Runs drawnBy(const std::vector<Node*>& nodes, const std::vector<Node*>& aside = {}) {
+        std::vector<bool> wasShown;
+        for (Node* node : aside) {
+            wasShown.push_back(node->isVisible());
+            node->setVisible(false);
+        }
+        const Bitmap shown = engine().screenshot();
+        for (Node* node : nodes) node->setVisible(false);
+        const Bitmap hidden = engine().screenshot();
+        for (Node* node : nodes) node->setVisible(true);
+        for (size_t index = 0; index < aside.size(); ++index) aside[index]->setVisible(wasShown[index]);
+        constexpr int kChange = 24;
+        std::vector<Pixel> pixels;
+        for (int y = 0; y < shown.height; ++y) {
+            for (int x = 0; x < shown.width; ++x) {
+                const Color a = shown.at(x, y);
+                const Color b = hidden.at(x, y);
+                if (std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b) > kChange) pixels.push_back({x, y});
+            }
+        }
+        return Runs(pixels, shown.height);
+    }
 };
+
+TEST_P(HubShapeJourney, ThePartyAndItsNamesStandClearOfTheIcons) {
+    enterVeteransHub();
+    robot.screenshot("party_" + name(GetParam()));
+    const std::vector<Node*> icons = allIcons();
+    std::vector<Node*> asideOfFigures = icons;
+    for (Node* words : names()) asideOfFigures.push_back(words);
+    const Runs figures = drawnBy(party(), asideOfFigures);
+    const Runs words = drawnBy(names(), icons);
+    ASSERT_FALSE(figures.empty());
+    ASSERT_FALSE(words.empty());
+    for (const Icons& row : iconRows()) {
+        const Runs drawn = drawnBy({row.node});
+        EXPECT_EQ(Contact(figures, 0, drawn, 0).rows[0], 0) << "the party meets " << row.name;
+        EXPECT_EQ(Contact(words, 0, drawn, 0).rows[0], 0) << "the party's names meet " << row.name;
+    }
+}
+
+TEST_P(HubShapeJourney, AcrossTheIslandTheBuildingsKeepClearOfTheIconsAndThePartysNames) {
+    enterVeteransHub();
+    const std::vector<Node*> icons = allIcons();
+    std::vector<Runs> rows;
+    for (const Icons& row : iconRows()) rows.push_back(drawnBy({row.node}));
+    const Runs words = drawnBy(names(), icons);
+
+    std::vector<Node*> everything = icons;
+    for (Node* figure : party()) everything.push_back(figure);
+    for (const Handle<QButton>& building : hub().funcIcons) everything.push_back(building.get());
+    const int most = int(hub().csize3.width - sw() + 50);
+    // The names of the party may cover a building's foot, never the name board that hangs above it.
+    constexpr int kBoardClearance = 50;
+    for (const Handle<QButton>& building : hub().funcIcons) {
+        const std::string picture =
+            HomeLayer::getFuncIconResName(FunctionId(building->tag() - HomeLayer::TAG_FUNCTION));
+        SCOPED_TRACE(picture);
+        // Drawn by itself in the middle of the screen.
+        const int drawnAt = int(std::lround(building->worldBounds().center().x - sw() / 2 - hub().voidNode->x()));
+        hub().voidNode->setX(float(-drawnAt));
+        std::vector<Node*> aside;
+        std::ranges::copy_if(everything, std::back_inserter(aside), [&](Node* node) { return node != building.get(); });
+        const Runs drawing = drawnBy({building.get()}, aside);
+        hub().voidNode->setX(0);
+        ASSERT_FALSE(drawing.empty());
+
+        const auto onScreen = [&](int left) {
+            return drawing.left() + drawnAt - left >= 0 && drawing.right() + drawnAt - left < int(sw());
+        };
+        std::vector<bool> clear(size_t(most) + 1, true);
+        for (size_t row = 0; row < rows.size(); ++row) {
+            const Contact met(drawing, drawnAt, rows[row], most);
+            EXPECT_EQ(met.rows[0], 0) << "at rest it meets " << iconRows()[row].name;
+            std::vector<int> offsets;
+            for (int left = 0; left <= most; ++left) {
+                if (met.rows[size_t(left)] == 0) continue;
+                clear[size_t(left)] = false;
+                offsets.push_back(left);
+            }
+            // The left column stands over the island's whole height, the design's own shape too, so the island
+            // slides under it; beside it a building is only to be seen whole once.
+            if (row == 0 || offsets.empty()) continue;
+            ADD_FAILURE() << "it meets " << iconRows()[row].name << " with the island from " << offsets.front()
+                          << " to " << offsets.back() << " px to the left, in up to "
+                          << *std::ranges::max_element(met.rows) << " rows";
+        }
+        bool seenWhole = false;
+        for (int left = 0; left <= most; ++left) seenWhole = seenWhole || (clear[size_t(left)] && onScreen(left));
+        EXPECT_TRUE(seenWhole) << "it is never seen whole, clear of the icons";
+
+        const Contact covered(drawing, drawnAt, words, most);
+        const int highest = *std::ranges::max_element(covered.height);
+        EXPECT_LE(highest, kBoardClearance) << "the party's names cover its lowest " << highest << " rows";
+    }
+    // The player drags the island just as far.
+    for (const int left : {most / 4, most / 2, most * 3 / 4, most}) {
+        robot.drag(screenCenter(), {-float(left) - hub().voidNode->x(), 0});
+        robot.screenshot("island_" + name(GetParam()) + "_" + std::to_string(left));
+    }
+    EXPECT_NEAR(hub().voidNode->x(), -most, 1);
+}
 
 TEST_P(HubShapeJourney, TheArenasTitleKeepsClearOfItsTopListButton) {
     enterHub(veteran());

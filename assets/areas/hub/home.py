@@ -146,10 +146,15 @@ def island_picture(width, height):
 # The buildings. Each stands on the foot of its picture, with its name board in front.
 
 
-def _standing(width, height, drawing, name, colour="lacquer", board=66):
-    """The name hangs `board` above the foot, clear of the party's names below."""
-    sign = at(width / 2 - 56, height - 20 - board, plaque(112, 30, colour, name))
-    return at(width / 2, height - 20, ground_shadow(width * 0.42, 10) + drawing) + sign
+def _standing(width, height, drawing, name, colour="lacquer", board=76, foot=20):
+    """The name hangs `board` above the foot, which stands `foot` above the picture's edge.
+
+    The party's names, in front, cover up to the lowest 50 of a building's drawing, its shadow counted: a board
+    hangs at least 54 above that. The buildings at the front of the lawn stand a little further back, for the names
+    cover more of them.
+    """
+    sign = at(width / 2 - 56, height - foot - board, plaque(112, 30, colour, name))
+    return at(width / 2, height - foot, ground_shadow(width * 0.42, 10) + drawing) + sign
 
 
 def recruitment_hall(width, height):
@@ -183,7 +188,7 @@ def guild_hall(width, height):
     sticks = stroke("M-20-60L-4-40M20-60L4-40", "#7a4c30", 2.4)
     drum = at(-84, -4, stand + skin + studs + sticks)
     flags = at(70, -6, _banner("violet")) + at(84, -2, _banner("lacquer"))
-    return _standing(width, height, hall(108, 2, "lacquer") + drum + flags, "帮会", "lacquer")
+    return _standing(width, height, hall(108, 2, "lacquer") + drum + flags, "帮会", "lacquer", foot=32)
 
 
 def peach_garden(width, height):
@@ -192,17 +197,17 @@ def peach_garden(width, height):
     gate = at(0, 0, rect(-34, -46, 6, 46, "#b0302a", INK, 0.8) + rect(28, -46, 6, 46, "#b0302a", INK, 0.8))
     gate += at(0, -46, roof(62, "jade"), 0.9)
     fence = "".join(rect(x, -12, 4, 12, "#d9c49a", INK, 0.5) for x in range(-100, 100, 9))
-    return _standing(width, height, trees + fruit + fence + gate, "蟠桃园", "jade", 56)
+    return _standing(width, height, trees + fruit + fence + gate, "蟠桃园", "jade")
 
 
 def refining_altar(width, height):
-    smoke = at(0, -150, faded(cloud("#f1e8ff", "#b9a0e0"), 0.8), 0.9)
+    smoke = at(0, -140, faded(cloud("#f1e8ff", "#b9a0e0"), 0.8), 0.9)
     cauldron = path("M-40-70Q-44-20 0-16Q44-20 40-70Z", finish("bronze"), INK, 1.2) + rect(-46, -76, 92, 9, GILT, 3)
     legs = stroke("M-26-20l-8 20M26-20l8 20M0-16v16", "#6a4228", 5)
     flames = at(0, -78, glow(40, "#c79bff", 0.8) + at(0, -14, flame("purple"), 1.6))
     pavilion = at(0, -106, roof(120, "violet"), 1) + rect(-70, -106, 8, 106, "#7a3aa0", INK) + rect(62, -106, 8, 106,
                                                                                                    "#7a3aa0", INK)
-    return _standing(width, height, pavilion + legs + cauldron + flames + smoke, "元神炼化", "violet", 100)
+    return _standing(width, height, pavilion + legs + cauldron + flames + smoke, "元神炼化", "violet", 100, 32)
 
 
 def gem_workshop(width, height):
@@ -210,7 +215,8 @@ def gem_workshop(width, height):
     stones = at(-58, -20, gem("red"), 0.9) + at(-30, -16, gem("blue", 8), 0.7) + at(-44, -44, gem("green", 5), 0.8)
     shine = at(-44, -36, sparkles(60, 40, 5, "#ffffff", 4, 2))
     house = hall(86, 2, "night")
-    return _standing(width, height, house + stones + shine + anvil, "宝石镶嵌", "azure")
+    # The gems hang below the foot, so its board may hang lower.
+    return _standing(width, height, house + stones + shine + anvil, "宝石镶嵌", "azure", 66, 32)
 
 
 # The head frame.

@@ -1,3 +1,5 @@
+#include <limits>
+
 #include "features/hub/home_layer.h"
 #include "features/hub/icon_lists.h"
 #include "model/badges.h"
@@ -13,7 +15,24 @@ namespace {
 /// Stands for a guild with news on its sign.
 constexpr GuildWarPhase kGuildNews = GuildWarPhase{4};
 
+/// The height of a building's middle, with the island's picture standing on its left middle at `islandY`.
+float buildingY(const HubIcon& entry, float islandY, float islandHeight) {
+    return islandY - islandHeight + entry.place.y + 20;
+}
+
 }  // namespace
+
+std::pair<float, float> HomeLayer::buildingsBand(float islandY, float islandHeight) {
+    float low = std::numeric_limits<float>::max();
+    float high = std::numeric_limits<float>::lowest();
+    for (const HubIcon& entry : kBuildings) {
+        const float y = buildingY(entry, islandY, islandHeight);
+        const float half = pictureSize(*entry.picture).height / 2;
+        low = std::min(low, y - half);
+        high = std::max(high, y + half);
+    }
+    return {low, high};
+}
 
 void HomeLayer::initBuildings() {
     funcIcons.clear();
@@ -22,7 +41,7 @@ void HomeLayer::initBuildings() {
     for (const HubIcon& entry : kBuildings) {
         auto& building = functionContainer->add<QButton>(*entry.picture).tag(TAG_FUNCTION + entry.id).get();
         building.setClickedEffect(ClickEffect::ZoomOut);
-        building.setPos(island.x + entry.place.x, island.y - csize3.height + entry.place.y + 20);
+        building.setPos(island.x + entry.place.x, buildingY(entry, island.y, csize3.height));
         building.onClicked = [this, &building, id = entry.id] { functionClicked(building, id); };
         funcIcons.push_back(building);
     }

@@ -45,6 +45,10 @@ struct Platform {
 };
 constexpr Platform kPlatforms[] = {{{0, 90}}, {{-150, 80}}, {{150, 80}}, {{-300, 90}}, {{300, 90}}};
 constexpr size_t kMostOnPlatforms = std::size(kPlatforms);
+/// How far above the bottom row's icons the feet of those over it stand, away from the design's shape.
+constexpr float kPartyClearance = 4;
+/// The island's picture stands on its left middle, this far above the screen's middle in the design.
+constexpr Point kIslandPlace{80, 20};
 
 /// A picture filling a layer of the parallax.
 Owned<QWidget> pictureLayer(std::string_view file, Point place, Point anchor, Point scale, int opacity = 255) {
@@ -148,7 +152,9 @@ void HomeLayer::init() {
                       {kNearRatio, 1});
 
     auto islandLayer = make<QWidget>();
-    auto& picture = islandLayer->add<QImage>(island).at(80, height / 2 + 20, ANCHOR_LEFTCENTER);
+    const float islandHeight = pictureSize(island).height;
+    auto& picture = islandLayer->add<QImage>(island).at(
+        kIslandPlace.x, height / 2 + kIslandPlace.y + islandLift(islandHeight), ANCHOR_LEFTCENTER);
     csize3 = picture.size();
     scale3 = height * 0.55f / csize3.height;
     functionContainer = islandLayer->add<QWidget>().z(1).at({});
@@ -192,6 +198,30 @@ void HomeLayer::placePlatforms(Node& clouds) {
         // In front of the clouds that drift by.
         plats.push_back(clouds.add<Lotus>().z(12).at(Point{sw() / 2, 0} + platform.offset));
     }
+}
+
+void HomeLayer::liftPartyOverBottomRow() {
+    if (winSize() == STD_DESIGN_SIZE) return;
+    const Rect row = bicons->worldBounds();
+    for (size_t index = 0; index < plats.size(); ++index) {
+        Lotus& platform = *plats[index];
+        const Point place = Point{sw() / 2, 0} + kPlatforms[index].offset;
+        const Rect at = platform.worldBounds();
+        const bool over = at.right() > row.left() && at.left() < row.right();
+        // A platform's middle is where its role's feet stand.
+        platform.setPos(place.x, over ? std::max(place.y, row.top() + kPartyClearance) : place.y);
+    }
+}
+
+float HomeLayer::islandLift(float islandHeight) {
+    // The design has no height to spare, and its own shape is laid out as it says.
+    if (sh() <= STD_DESIGN_SIZE.height) return 0;
+    // Midway between the right column and the top row, the buildings clear both, where they fit.
+    const auto [low, high] = buildingsBand(sh() / 2 + kIslandPlace.y, islandHeight);
+    const float floor = rightColumnTop();
+    const float ceiling = topRowBottom();
+    if (high - low > ceiling - floor) return 0;
+    return (floor + ceiling - low - high) / 2;
 }
 
 void HomeLayer::drag(float dx) {

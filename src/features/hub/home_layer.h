@@ -93,6 +93,12 @@ private:
     void initBuildings();
     void initGridMenu();
     void placePlatforms(Node& clouds);
+    /// Away from the design's shape, the platforms over the bottom row stand clear of its icons.
+    void liftPartyOverBottomRow();
+    /// How far the island rises above its place in the design, on a screen with height to spare.
+    static float islandLift(float islandHeight);
+    /// The lowest and the highest edge of the buildings' pictures, with the island's picture centred at `islandY`.
+    static std::pair<float, float> buildingsBand(float islandY, float islandHeight);
     void placeGuildSign(QButton& guild);
     void onEnter() override;
     void onExit() override;
@@ -105,7 +111,12 @@ private:
     Owned<IconRow> createTopGridMenu(float gap);
     /// Builds the top row and places it at the screen's top right, clear of the head frame.
     void placeTopRow();
-    Owned<IconRow> createRightGridMenu();
+    /// A column, or a row where the screen is wide enough to hold it beside the party and too low for a column.
+    Owned<IconRow> createRightGridMenu(bool lying);
+    bool rightIconsLie() const;
+    /// Where the full right column would reach, and how high the top row stands, from their pictures.
+    static float rightColumnTop();
+    static float topRowBottom();
     Owned<IconRow> createChatMenu();
     void addSevenDayIcon(IconRow& row, float x);
     void placeRow(Owned<IconRow> row, Handle<IconRow>& field, int tag, Point at, Point anchor = ANCHOR_BOTTOMLEFT);

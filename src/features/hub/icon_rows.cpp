@@ -13,6 +13,9 @@ namespace velmoran {
 namespace {
 
 constexpr float kGap = 10;
+/// The right column stands this far in from the screen's edge, and this far above the bottom row's foot.
+constexpr float kRightMargin = 22;
+constexpr float kRightLift = 15;
 /// The seven-day icon's lady stands this far below it, clear of the screen's top edge.
 constexpr float kLadyDrop = 8;
 /// Offline experience shows from this many minutes.
@@ -165,9 +168,9 @@ void HomeLayer::addSevenDayIcon(IconRow& row, float x) {
     };
 }
 
-Owned<IconRow> HomeLayer::createRightGridMenu() {
+Owned<IconRow> HomeLayer::createRightGridMenu(bool lying) {
     auto column = make<IconRow>();
-    float y = 0;
+    float along = 0;
     for (const HubIcon& entry : kRightIcons) {
         Owned<QHomeIcon>& kept = keptIcons_[entry.id];
         if (!kept) {
@@ -175,13 +178,40 @@ Owned<IconRow> HomeLayer::createRightGridMenu() {
                                    [this](QHomeIcon& clicked) { functionClicked(clicked, clicked.funcId); });
         }
         if (!isHomeFunctionOpened(entry.id)) continue;
-        QHomeIcon& icon = column->add(std::move(kept)).at(0, y, ANCHOR_BOTTOMLEFT);
+        QHomeIcon& icon = column->add(std::move(kept)).at(lying ? along : 0, lying ? 0 : along, ANCHOR_BOTTOMLEFT);
         icon.settle();
         column->icons.push_back(icon);
-        y += icon.h() + kGap;
-        column->setSize(icon.w(), y);
+        along += (lying ? icon.w() : icon.h()) + kGap;
+        column->setSize(lying ? Size{along, icon.h()} : Size{icon.w(), along});
     }
     return column;
+}
+
+bool HomeLayer::rightIconsLie() const {
+    if (winSize() == STD_DESIGN_SIZE) return false;
+    // Where the column clears the buildings' feet, it stands.
+    if (rightColumnTop() <= buildingsBand(layer3->children().front()->y(), csize3.height).first) return false;
+    float partyRight = 0;
+    for (const Handle<Lotus>& platform : plats) partyRight = std::max(partyRight, platform->worldBounds().right());
+    float rowWidth = 0;
+    for (const HubIcon& entry : kRightIcons) rowWidth += pictureSize(*entry.picture).width + kGap;
+    // Lying, it stands over the bottom row's last icons.
+    return sw() - kGap - rowWidth > partyRight;
+}
+
+float HomeLayer::rightColumnTop() {
+    float top = kRightLift;
+    for (const HubIcon& entry : kBottomIcons) top = std::max(top, kRightLift + pictureSize(*entry.picture).height);
+    for (const HubIcon& entry : kRightIcons) top += pictureSize(*entry.picture).height + kGap;
+    return top;
+}
+
+float HomeLayer::topRowBottom() {
+    float height = 0;
+    for (const HubIcon& entry : kTopIcons) {
+        if (entry.picture) height = std::max(height, pictureSize(*entry.picture).height);
+    }
+    return sh() - kGap - height;
 }
 
 Owned<IconRow> HomeLayer::createChatMenu() {
@@ -200,14 +230,16 @@ void HomeLayer::initGridMenu() {
     const float width = sw();
     placeRow(createBottomGridMenu(), bicons, TAG_GRID_BOTTOM, {});
     bicons->setPos(width - bicons->w() - kGap, kGap);
+    liftPartyOverBottomRow();
     if (gameFunction().getBuildStateWithoutOpen(FUNCTION_MYSTERY_SHOP) == 1) {
         if (auto* shop = dynamic_cast<QHomeIcon*>(findWidget(FUNCTION_MYSTERY_SHOP))) shop->playEffect();
     }
     stopOnlineCountdown();
     placeTopRow();
     markTopRow();
-    placeRow(createRightGridMenu(), ricons, TAG_GRID_RIGHT, {});
-    ricons->setPos(width - ricons->w() - 22, 15 + bicons->h());
+    const bool lying = rightIconsLie();
+    placeRow(createRightGridMenu(lying), ricons, TAG_GRID_RIGHT, {});
+    ricons->setPos(width - ricons->w() - (lying ? kGap : kRightMargin), kRightLift + bicons->h());
     refreshFriendIconState();
 }
 
