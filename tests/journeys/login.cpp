@@ -1,6 +1,9 @@
 #include "features/login/screen/login.h"
 
+#include <chrono>
+
 #include "core/runtime.h"
+#include "engine/engine.h"
 #include "features/login/create_role/create_role.h"
 #include "features/login/create_role/dice_button.h"
 #include "features/login/create_role/job_figure.h"
@@ -231,7 +234,7 @@ TEST_F(LoginJourney, TheListShowsRecentThenRecommendedServersAndTheRestTwoToARow
     list.sort();
     list.refresh();
     std::vector<int32_t> cells;
-    for (int place = 1; list.item(place); ++place) cells.push_back(list.item(place)->serverinfo.id);
+    for (int place = 1; list.item(place); ++place) cells.push_back(list.item(place)->id);
     EXPECT_EQ(cells, (std::vector<int32_t>{4, 1, 1, 2, 2, 3, 5}));
     EXPECT_EQ(list.getFocusIndex(), 1);
 
@@ -239,8 +242,8 @@ TEST_F(LoginJourney, TheListShowsRecentThenRecommendedServersAndTheRestTwoToARow
     LoginSettings::serverName.set("3区");
     list.sort();
     list.refresh();
-    EXPECT_EQ(list.item(1)->serverinfo.id, 1);
-    EXPECT_EQ(list.focusedOrFirst()->serverinfo.id, 3);
+    EXPECT_EQ(list.item(1)->id, 1);
+    EXPECT_EQ(list.focusedOrFirst()->id, 3);
     EXPECT_FALSE(list.item(6));
     // A label that names no server of the list gives way to the first.
     EXPECT_EQ(list.focusNamed("9区"), "1区");
@@ -334,6 +337,48 @@ TEST_F(LoginJourney, AServerNameOfAHundredThousandLettersIsCutToWhatItsButtonAnd
               LoginSettings::serverName.get());
     EXPECT_TRUE(within((*inCell)->worldBounds(), (*inCell)->parent()->worldBounds()));
     EXPECT_TRUE(robot.sees("2区 花果福地"));
+}
+
+TEST_F(LoginJourney, ANoticeAndAServerListAsLongAsAFrameMakeOnlyWhatTheyShow) {
+    haveAccount();
+    server.withholdNext<ACCOUNTCENTER_NoticeResponse>();
+    launch();
+    tapToBegin();
+    waitForButtons();
+    const auto measured = [this](const std::function<void()>& flood, std::string_view what) {
+        robot.wait(0.5);
+        const int before = engine().liveNodes();
+        const auto started = std::chrono::steady_clock::now();
+        flood();
+        robot.wait(1);
+        const std::chrono::duration<double> spent = std::chrono::steady_clock::now() - started;
+        std::printf("%s: %.2f s, %d nodes more\n", std::string(what).c_str(), spent.count(),
+                    engine().liveNodes() - before);
+        EXPECT_LT(spent.count(), 10) << what;
+        EXPECT_LT(engine().liveNodes() - before, 2'500) << what;
+    };
+
+    std::string notice;
+    for (int section = 0; notice.size() < 1'000'000; ++section) notice += fmt::format("第{}节|公告\n又一行||", section);
+    measured([&] { server.push(ACCOUNTCENTER_NoticeResponse{notice}); }, "notice");
+    EXPECT_TRUE(robot.sees("第0节"));
+    closeNotice();
+
+    IPD_SERVERLIST_RESPONSE servers;
+    for (int32_t id = 1; id <= 20'000; ++id) {
+        servers.serverName.push_back(fmt::format("{}区", id));
+        servers.serverLoad.push_back(0);
+        servers.serverNum.push_back(id);
+        servers.maintain.push_back(false);
+        servers.maintainMsg.push_back("");
+    }
+    measured([&] { server.push(servers); }, "server list");
+    robot.tap(Resource::RES_LOGIN_SELECT_SERVER).waitUntil([] { return Login::inst->listOnScreen(); }).wait(0.5);
+    robot.screenshot("long_server_list");
+    // A cell of the scrolling list is chosen like any other.
+    robot.tap("4区").wait(0.6);
+    EXPECT_EQ(LoginSettings::serverName.get(), "4区");
+    EXPECT_EQ(Login::inst->serverList().focusedOrFirst()->id, 4);
 }
 
 TEST_F(LoginJourney, TheGameNoticeFollowsTheServersNoticeIntoTheHub) {

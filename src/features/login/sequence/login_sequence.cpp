@@ -233,7 +233,7 @@ void LoginSequence::joinSavedServer() {
 void LoginSequence::showServerChoice(Login& screen, ServerListWindow& list) {
     switch (screen.flow.enterType) {
         case ENTER_TYPE_LAST_SERVER:
-            if (const ServerListItem* cell = list.item(list.getFocusIndex())) sendConnectToServer(cell->serverinfo);
+            if (const ServerInfo* server = list.item(list.getFocusIndex())) sendConnectToServer(*server);
             break;
         case ENTER_TYPE_LAST_ACC:
             screen.showCorner(false);
@@ -259,7 +259,7 @@ void LoginSequence::showServerChoice(Login& screen, ServerListWindow& list) {
             screen.setBadge(Login::Badge::Recommended);
             break;
         case ENTER_TYPE_START_GAME:
-            if (const ServerListItem* cell = list.item(list.getFocusIndex())) setDefaultDest(cell->serverinfo.id);
+            if (const ServerInfo* server = list.item(list.getFocusIndex())) setDefaultDest(server->id);
             screen.showBtns();
             break;
     }

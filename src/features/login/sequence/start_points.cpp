@@ -32,7 +32,7 @@ void LoginSequence::enterGame() {
     if (name.empty() || key.empty()) return screen->showInput();
     screen->flow.enterType = ENTER_TYPE_LAST_SERVER;
     if (!screen->flow.isLoginUserOk) return sendLoginUser(name, key);
-    if (const ServerListItem* cell = screen->serverList().focusedOrFirst()) sendConnectToServer(cell->serverinfo);
+    if (const ServerInfo* server = screen->serverList().focusedOrFirst()) sendConnectToServer(*server);
 }
 
 void LoginSequence::chooseServer() {

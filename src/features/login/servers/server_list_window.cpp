@@ -111,24 +111,28 @@ void ServerListWindow::refresh() {
     built_.emplace_back(list);
     // The first two cells stand in the list no more; a server both recommended and recent may stand twice.
     std::vector<int32_t> onTop;
-    for (int place = 1; place <= kPairs && item(place); ++place) onTop.push_back(item(place)->serverinfo.id);
-    QWidget* row = nullptr;
-    int position = 0;
+    for (int place = 1; place <= kPairs && item(place); ++place) onTop.push_back(item(place)->id);
+    const int first = static_cast<int>(items_.size()) + 1;
     for (const auto* group : {&recommends_, &recents_, &commons_}) {
         for (const ServerInfo& server : *group) {
-            if (std::ranges::find(onTop, server.id) != onTop.end()) continue;
-            if (position++ % kPairs == 0) row = &list.add<QWidget>(Size{list.w(), kRowHeight});
-            const float x = position % kPairs == 1 ? list.w() / 4 : list.w() * 3 / 4;
-            registerItem(row->add<ServerListItem>(server).at(x, kRowHeight / 2));
+            if (std::ranges::find(onTop, server.id) == onTop.end()) registerItem(server);
         }
     }
+    // Two cells a row, made as the row comes into view.
+    const int listed = static_cast<int>(items_.size()) - first + 1;
+    list.addLazy((listed + kPairs - 1) / kPairs, {list.w(), kRowHeight}, [this, first, width = list.w()](int row) {
+        auto cells = make<QWidget>(Size{width, kRowHeight});
+        for (int column = 0; column < kPairs; ++column) {
+            const int place = first + (row - 1) * kPairs + column;
+            if (place > static_cast<int>(items_.size())) break;
+            const float x = column == 0 ? width / 4 : width * 3 / 4;
+            bind(cells->add<ServerListItem>(items_[size_t(place - 1)].server).at(x, kRowHeight / 2), place);
+        }
+        return cells;
+    });
 
-    for (const Handle<ServerListItem>& cell : items_) {
-        cell->onClicked = [this, cell] { setFocusIndex(cell->id); };
-    }
-    const auto savedCell =
-        std::ranges::find_if(items_, [&](const auto& cell) { return cell->serverinfo.name == saved; });
-    setFocusIndex(savedCell == items_.end() ? 1 : (*savedCell)->id);
+    const auto savedCell = std::ranges::find_if(items_, [&](const Place& each) { return each.server.name == saved; });
+    setFocusIndex(savedCell == items_.end() ? 1 : static_cast<int>(savedCell - items_.begin()) + 1);
 }
 
 float ServerListWindow::addSection(std::string_view title, float top, bool line) {
@@ -145,42 +149,52 @@ float ServerListWindow::addPair(const std::vector<ServerInfo>& group, float top)
         const float x = place == 0 ? w() / 2 - contentWidth() / 4 : w() / 2 + contentWidth() / 4;
         auto& cell = add<ServerListItem>(group[place]).at(x, y);
         built_.emplace_back(cell);
-        registerItem(cell);
+        bind(cell, registerItem(group[place]));
     }
     return top - kRowHeight;
 }
 
-void ServerListWindow::registerItem(ServerListItem& cell) {
-    items_.emplace_back(cell);
-    cell.id = static_cast<int>(items_.size());
+int ServerListWindow::registerItem(const ServerInfo& server) {
+    items_.push_back({.server = server});
+    return static_cast<int>(items_.size());
+}
+
+void ServerListWindow::bind(ServerListItem& cell, int place) {
+    cell.id = place;
+    items_[size_t(place - 1)].cell = cell;
+    cell.setFocus(place == focusIndex_);
+    cell.onClicked = [this, place] { setFocusIndex(place); };
 }
 
 std::string ServerListWindow::focusNamed(std::string_view name) {
-    const auto named = std::ranges::find_if(items_, [&](const auto& cell) { return cell->serverinfo.name == name; });
-    ServerListItem* cell = named == items_.end() ? item(1) : named->get();
-    if (!cell) return {};
+    const auto named = std::ranges::find_if(items_, [&](const Place& each) { return each.server.name == name; });
+    const int place = named == items_.end() ? 1 : static_cast<int>(named - items_.begin()) + 1;
+    const ServerInfo* server = item(place);
+    if (!server) return {};
     if (Login::inst) Login::inst->flow.firstshow = Login::inst->flow.registshow = false;
-    if (cell->id != focusIndex_) setFocusIndex(cell->id, false);
-    return cell->serverinfo.name;
+    if (place != focusIndex_) setFocusIndex(place, false);
+    return server->name;
 }
 
-ServerListItem* ServerListWindow::item(int place) const {
-    return place >= 1 && place <= std::ssize(items_) ? items_[place - 1].get() : nullptr;
+const ServerInfo* ServerListWindow::item(int place) const {
+    return place >= 1 && place <= std::ssize(items_) ? &items_[size_t(place - 1)].server : nullptr;
 }
 
-ServerListItem* ServerListWindow::focusedOrFirst() const {
-    ServerListItem* focused = item(focusIndex_);
+const ServerInfo* ServerListWindow::focusedOrFirst() const {
+    const ServerInfo* focused = item(focusIndex_);
     return focused ? focused : item(1);
 }
 
 void ServerListWindow::setFocusIndex(int place, bool select) {
     if (Login::inst && std::exchange(Login::inst->flow.firstshow, false)) return;
     if (Login::inst && std::exchange(Login::inst->flow.registshow, false)) return;
-    if (ServerListItem* focused = item(focusIndex_)) focused->setFocus(false);
+    const auto madeCell = [this](int at) -> ServerListItem* {
+        return at >= 1 && at <= std::ssize(items_) ? items_[size_t(at - 1)].cell.get() : nullptr;
+    };
+    if (ServerListItem* focused = madeCell(focusIndex_)) focused->setFocus(false);
     focusIndex_ = place;
-    ServerListItem* cell = item(place);
-    if (cell) cell->setFocus(true);
-    if (cell && select) onSelected(*cell);
+    if (ServerListItem* cell = madeCell(place)) cell->setFocus(true);
+    if (const ServerInfo* server = item(place); server && select) onSelected(*server);
 
     if (!Login::inst) return;
     if (place >= 1 && place <= recentCells_) {
@@ -192,8 +206,7 @@ void ServerListWindow::setFocusIndex(int place, bool select) {
     }
 }
 
-void ServerListWindow::onSelected(ServerListItem& cell) {
-    const ServerInfo& server = cell.serverinfo;
+void ServerListWindow::onSelected(const ServerInfo& server) {
     if (server.isMaintain) {
         if (Login::inst && Login::inst->listOnScreen()) LoginSequence::showMaintain(server.maintainMsg);
         return;

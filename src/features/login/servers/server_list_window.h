@@ -45,10 +45,10 @@ public:
     /// Focuses that server's cell, or else the first, without choosing it and whatever the login screen would
     /// swallow. Gives the focused server's name: empty for an empty list.
     std::string focusNamed(std::string_view name);
-    /// The cell at that place; null when there is none.
-    ServerListItem* item(int place) const;
-    /// What the enter button joins: the focused cell, or the first.
-    ServerListItem* focusedOrFirst() const;
+    /// The server of the cell at that place, made or not; null when there is none.
+    const ServerInfo* item(int place) const;
+    /// What the enter button joins: the focused cell's server, or the first cell's.
+    const ServerInfo* focusedOrFirst() const;
 
     bool isRecent(int32_t id) const;
     const ServerInfo* getServerInfo(int32_t id) const;
@@ -59,8 +59,16 @@ public:
     std::optional<ServerInfo> selectedserver;
 
 private:
-    void onSelected(ServerListItem& cell);
-    void registerItem(ServerListItem& cell);
+    /// A cell's place: its server, and its cell while that is made.
+    struct Place {
+        ServerInfo server;
+        Handle<ServerListItem> cell;
+    };
+
+    void onSelected(const ServerInfo& server);
+    /// Gives a server the next place; its cell comes with it or later, by `bind`.
+    int registerItem(const ServerInfo& server);
+    void bind(ServerListItem& cell, int place);
     float addSection(std::string_view title, float top, bool line);
     float addPair(const std::vector<ServerInfo>& group, float top);
 
@@ -68,7 +76,8 @@ private:
     std::vector<ServerInfo> recommends_;
     std::vector<ServerInfo> recents_;
     std::vector<ServerInfo> commons_;
-    std::vector<Handle<ServerListItem>> items_;
+    /// Every cell's place, in the order of registration; the list's cells are made as they come into view.
+    std::vector<Place> items_;
     std::vector<Handle<Node>> built_;
     int focusIndex_ = -1;
     int recentCells_ = 0;
