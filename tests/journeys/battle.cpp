@@ -578,6 +578,25 @@ TEST_F(BattleJourney, AnAttackerWalksUpToWhereItsSkillsShapeReaches) {
     }
 }
 
+TEST_F(BattleJourney, EveryKilledTargetLiesDeadWhetherItFellInItsKnockOrAfterTheBlow) {
+    enter(veteran());
+    server::Outcome outcome =
+        simulated(server::teamOf(server::bots().front()), server::enemyTeam(std::array{5, 58, 326, 16, 288}, 30), 1);
+    const int32_t lethal = -10'000'000;
+    outcome.films = {FilmRecord{.source = positionId(SIDE_LEFT, outcome.before[SIDE_LEFT].front().slot),
+                                .targets = {{.id = 129, .crit = 1, .damage = lethal},
+                                            {.id = 130, .damage = lethal},
+                                            {.id = 131, .crit = 1, .block = 1, .damage = lethal}}}};
+    outcome.won = true;
+    replay(outcome, {.requestBattleType = BattleRequestType::TYPE_AREA});
+    robot.waitUntil([] { return Battle::inst->isFinishedBattle; }, 60);
+    robot.wait(2);  // a throw may land after the last film, when the blocked crit is the film's last
+    for (const PositionId id : {129, 130, 131}) {
+        EXPECT_TRUE(Battle::inst->findUnit(id)->isDead()) << int(id);
+        EXPECT_EQ(Battle::inst->findUnit(id)->hp(), 0) << int(id);
+    }
+}
+
 /// A one-film fight that once left the replay waiting for a signal that never came.
 struct StallingFilm {
     const char* name;
