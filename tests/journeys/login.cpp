@@ -548,6 +548,26 @@ TEST_F(LoginJourney, AnUnansweredDieFreesTheScreenAfterHalfAMinute) {
     EXPECT_FALSE(Login::inst->flow.isLoginUserOk);
 }
 
+TEST_F(LoginJourney, AFloodOfRandomNamesLeavesTheFirstSuggestionForgotten) {
+    haveAccount("xinren", "new-pass", false);
+    reachButtons();
+    robot.tap(kEnter).waitFor("创建角色").wait(0.5);
+    const std::string suggested = CreateRole::inst->getRoleName();
+    for (int name = 0; name < 300; ++name) server.push(USER_RandomNameResponse{fmt::format("名{}", name)});
+    robot.wait(0.5);
+    EXPECT_EQ(CreateRole::inst->getRoleName(), "名299");
+    const auto asked = [&] { return server.requests<USER_RandomNameRequest>().size(); };
+    const size_t before = asked();
+    // The box holds the server's name: a switch of sex asks for one of the new sex.
+    robot.tap(Resource::RES_CR_WOMAN).wait(1);
+    EXPECT_EQ(asked(), before + 1);
+    // Typed back, the first suggestion counts as the player's own, so that no name is asked for.
+    robot.type(Target::of<QEditBox>(), suggested).pressReturn();
+    robot.tap(Resource::RES_CR_MAN).wait(1);
+    EXPECT_EQ(asked(), before + 1);
+    EXPECT_EQ(CreateRole::inst->getRoleName(), suggested);
+}
+
 TEST_F(LoginJourney, ANameCutByTheTapOnEnterIsShownBeforeTheRoleIsMade) {
     haveAccount("xinren", "new-pass", false);
     reachButtons();

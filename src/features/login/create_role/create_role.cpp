@@ -78,12 +78,27 @@ std::vector<std::string>& switchSexName() {
     return runState<SuggestedNames>().switchSexName;
 }
 
+/// Far more names than a player rolls through in a run.
+constexpr size_t kMostSuggestedNames = 256;
+
+bool wasSuggested(std::string_view name) {
+    return std::ranges::find(switchSexName(), name) != switchSexName().end();
+}
+
+void rememberSuggested(std::string name) {
+    if (wasSuggested(name)) return;
+    std::vector<std::string>& names = switchSexName();
+    // The oldest goes first, so that a server that sends names without end does not grow the list without end.
+    if (names.size() >= kMostSuggestedNames) names.erase(names.begin());
+    names.push_back(std::move(name));
+}
+
 }  // namespace
 
 CreateRole::CreateRole(std::string startingName)
     : defaultName_(startingName.empty() ? LoginSettings::playerName.get() : std::move(startingName)), sex_(SEX_MALE) {
     publishAs(inst);
-    switchSexName().push_back(defaultName_);
+    rememberSuggested(defaultName_);
     // Held by its bottom at the platform's scale, so that its daises stay under the figures; a narrow window shows
     // less of its sides, and a tall one more of its sky.
     auto& backdrop = add<QImage>(Resource::RES_CR_BG).at(sw() / 2, 0, ANCHOR_BOTTOMCENTER);
@@ -216,7 +231,7 @@ void CreateRole::chooseSex(int8_t sex) {
     for (const Handle<JobFigure>& figure : units_) {
         figure->switchSex(sex, figure->job() == 1 ? Callback<>([this] { setButtonEnabled(true); }) : Callback<>());
     }
-    if (std::ranges::find(switchSexName(), nameEditor_->getText()) != switchSexName().end()) {
+    if (wasSuggested(nameEditor_->getText())) {
         sendRequest(USER_RandomNameRequest{.sex = sex_});
     }
 }
@@ -236,7 +251,7 @@ void CreateRole::stopRolling() {
 
 void CreateRole::onRandomName(const std::string& name) {
     randomName_ = name;
-    switchSexName().push_back(name);
+    rememberSuggested(name);
     nameEditor_->setText(name);
     stopRolling();
 }
