@@ -150,8 +150,9 @@ def _standing(width, height, drawing, name, colour="lacquer", board=76, foot=20)
     """The name hangs `board` above the foot, which stands `foot` above the picture's edge.
 
     The party's names, in front, cover up to the lowest 50 of a building's drawing, its shadow counted: a board
-    hangs at least 54 above that. The buildings at the front of the lawn stand a little further back, for the names
-    cover more of them.
+    hangs at least 54 above that. The buildings at the front of the lawn stand a little further back, by a shorter
+    picture or a higher foot, for the names cover more of them. A picture reaches little above its roof, since a mark
+    on a building stands on the picture's top corner.
     """
     sign = at(width / 2 - 56, height - foot - board, plaque(112, 30, colour, name))
     return at(width / 2, height - foot, ground_shadow(width * 0.42, 10) + drawing) + sign
@@ -188,7 +189,7 @@ def guild_hall(width, height):
     sticks = stroke("M-20-60L-4-40M20-60L4-40", "#7a4c30", 2.4)
     drum = at(-84, -4, stand + skin + studs + sticks)
     flags = at(70, -6, _banner("violet")) + at(84, -2, _banner("lacquer"))
-    return _standing(width, height, hall(108, 2, "lacquer") + drum + flags, "帮会", "lacquer", foot=32)
+    return _standing(width, height, hall(108, 2, "lacquer") + drum + flags, "帮会", "lacquer")
 
 
 def peach_garden(width, height):
@@ -216,7 +217,7 @@ def gem_workshop(width, height):
     shine = at(-44, -36, sparkles(60, 40, 5, "#ffffff", 4, 2))
     house = hall(86, 2, "night")
     # The gems hang below the foot, so its board may hang lower.
-    return _standing(width, height, house + stones + shine + anvil, "宝石镶嵌", "azure", 66, 32)
+    return _standing(width, height, house + stones + shine + anvil, "宝石镶嵌", "azure", 66)
 
 
 # The head frame.
@@ -361,11 +362,11 @@ CATALOGUE = [
     picture("RES_HOME_FENGSHEN_PALACE", (220, 250), recruitment_hall),
     picture("RES_HOME_SELECT_ELITE_PALACE", (210, 230), fate_palace),
     picture("RES_HOME_DOUSHEN_PALACE", (260, 300), arena),
-    picture("RES_HOME_GUILD_PALACE", (240, 190), guild_hall),
+    picture("RES_HOME_GUILD_PALACE", (240, 166), guild_hall),
     picture("RES_HOME_PANTAO_GARGON", (230, 230), peach_garden),
     picture("RES_HOME_YUANSHEN_REFINE", (200, 210), refining_altar),
     picture("RES_HOME_YUANSHEN", ROUND, spirit_icon),
-    picture("RES_HOME_JEWEL_EMBED", (200, 190), gem_workshop),
+    picture("RES_HOME_JEWEL_EMBED", (200, 166), gem_workshop),
     picture("RES_HOME_HEADFRAME", (300, 76), head_frame),
     picture("RES_HOME_HEAD_BUTTON", (70, 70), head_button),
     picture("RES_HOME_HEAD_FORCE_BG", (175, 18), stamina_track),
