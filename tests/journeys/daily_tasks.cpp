@@ -109,6 +109,7 @@ TEST_F(DailyTasksJourney, AnAnswerWithoutToDosKeepsTheRowsAndReplacesTheBoxes) {
     server.push(DAILY_TODO_OpenRespose{.currAct = 0, .totleActive = 120, .dailyTaskTreasure = {{.progressId = 1}}});
     EXPECT_EQ(dailyTasksData().todos.size(), rows);
     EXPECT_EQ(dailyTasksData().boxes.size(), 1);
+    robot.step(2);
     EXPECT_TRUE(robot.sees("恢复体力"));
 }
 

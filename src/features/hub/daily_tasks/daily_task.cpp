@@ -100,18 +100,24 @@ void DailyTask::refreshLoadItems() {
 }
 
 void DailyTask::listItems() {
-    std::vector<const DailyTodo*> sorted;
+    rows_.clear();
     for (const DailyTodo& todo : dailyTasksData().todos) {
-        if (rank(todo.taskState) >= 0) sorted.push_back(&todo);
+        if (rank(todo.taskState) >= 0) rows_.push_back(todo);
     }
-    std::ranges::stable_sort(sorted, {}, [](const DailyTodo* todo) { return rank(todo->taskState); });
-    for (size_t place = 0; place < sorted.size(); ++place) addRow(*sorted[place], int(place));
+    std::ranges::stable_sort(rows_, {}, [](const DailyTodo& todo) { return rank(todo.taskState); });
+    // The server may send any number of to-dos: a line is made only as it comes into view.
+    const int lines = int((rows_.size() + 1) / 2);
+    list_->addLazy(lines, kLine, [this](int position) {
+        auto line = make<QListItem>(kLine);
+        for (const size_t place : {size_t(position - 1) * 2, size_t(position - 1) * 2 + 1}) {
+            if (place < rows_.size()) addRow(*line, rows_[place], int(place));
+        }
+        return line;
+    });
 }
 
-void DailyTask::addRow(const DailyTodo& todo, int place) {
+void DailyTask::addRow(QListItem& line, const DailyTodo& todo, int place) {
     using enum DailyTodo::State;
-    if (place % 2 == 0) list_->add<QListItem>(kLine);
-    QListItem& line = *list_->get(list_->count());
     auto& row =
         line.add<QButton>(Resource::RES_BUZHEN_DOWN, "", ButtonOptions{.faceSize = kRow})
             .at(place % 2 == 0 ? 0 : line.w(), line.h() / 2, place % 2 == 0 ? ANCHOR_LEFTCENTER : ANCHOR_RIGHTCENTER);

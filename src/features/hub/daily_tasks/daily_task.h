@@ -15,10 +15,14 @@ class QButton;
 class QImage;
 class QLabel;
 class QList;
+class QListItem;
 class QProgressBar;
 
 /// The day's to-dos and prize boxes, as the server last sent them.
 struct DailyTasksData {
+    /// The bar has a chest for each of five boxes; the boxes past them are not kept.
+    static constexpr size_t kMostBoxes = 5;
+
     std::vector<DailyTodo> todos;
     std::vector<DailyBox> boxes;
 };
@@ -54,7 +58,8 @@ private:
     };
 
     void listItems();
-    void addRow(const DailyTodo& todo, int place);
+    /// A row on its line: the even places at its left, the odd ones at its right.
+    void addRow(QListItem& line, const DailyTodo& todo, int place);
     void touchRow(const DailyTodo& todo);
     void progressBarGoods(const DailyBox& record);
     void makeClaimable(Box& box, int32_t number);
@@ -65,6 +70,8 @@ private:
 
     Handle<QImage> bg_;
     Handle<QList> list_;
+    /// The to-dos shown, in the order of their rows.
+    std::vector<DailyTodo> rows_;
     Handle<QProgressBar> progress_;
     Handle<QLabel> dayActive_;
     std::map<int32_t, Box> box_;

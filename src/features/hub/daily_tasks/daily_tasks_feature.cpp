@@ -12,6 +12,7 @@ void takeLists(DAILY_TODO_OpenRespose reply) {
     // A reply without to-dos keeps those shown; its boxes always replace the old ones.
     if (!reply.dailyTaskItems.empty()) data.todos = std::move(reply.dailyTaskItems);
     data.boxes = std::move(reply.dailyTaskTreasure);
+    if (data.boxes.size() > DailyTasksData::kMostBoxes) data.boxes.resize(DailyTasksData::kMostBoxes);
     if (DailyTask* board = DailyTask::inst.get()) {
         board->laidOut() ? board->refreshLoadItems() : board->init(reply.currAct, reply.totleActive);
     }
