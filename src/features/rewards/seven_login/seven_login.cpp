@@ -1,5 +1,7 @@
 #include "features/rewards/seven_login/seven_login.h"
 
+#include <memory>
+
 #include "features/rewards/seven_login/seven_login_data.h"
 #include "shell/requests.h"
 #include "shell/widgets/prize_cell.h"
@@ -109,20 +111,25 @@ void SevenLogin::refreshItemPrize() {
     QWidget& panel = *pageview;
     panel.removeAllChildren();
     const SevenLoginItemData* day = dayAt(selectDay);
-    if (!day) return;
-    // As many cells as the selected day has prizes, side by side in the middle of the panel.
-    const float cell = QActivityCell::STD_SIZE.width;
-    const float row = day->list.size() * cell + (day->list.size() - 1) * kCellGap;
-    float x = (panel.w() - row) / 2 + cell / 2;
-    for (const Prize& prize : day->list) {
-        auto& shown = panel.add<PrizeCell>(prize).at(x, panel.h() / 2);
-        if (prize.companion()) shown.icon->setScale(kCompanionHead);
-        if (const auto effect = getQualityEffect(prize.quality())) {
-            auto& shine = shown.add<QArmature>(*effect).z(5).at(shown.middle());
-            shine.play(0);
-        }
-        x += cell + kCellGap;
-    }
+    if (!day || day->list.empty()) return;
+    // The selected day's prizes side by side in the middle of the panel; those that the panel cannot hold are made
+    // only as the row is swiped to them.
+    const Size cell = QActivityCell::STD_SIZE;
+    const float row = day->list.size() * cell.width + (day->list.size() - 1) * kCellGap;
+    auto& cells = panel.add<QList>(std::min(row, panel.w() - kCellGap), cell.height, ScrollDirection::Horizontal)
+                      .at(panel.middle());
+    cells.setMargin(kCellGap);
+    cells.addLazy(int(day->list.size()), cell,
+                  [prizes = std::make_shared<const std::vector<Prize>>(day->list)](int place) -> Owned<Node> {
+                      const Prize& prize = (*prizes)[size_t(place - 1)];
+                      auto shown = make<PrizeCell>(prize);
+                      if (prize.companion()) shown->icon->setScale(kCompanionHead);
+                      if (const auto effect = getQualityEffect(prize.quality())) {
+                          auto& shine = shown->add<QArmature>(*effect).z(5).at(shown->middle());
+                          shine.play(0);
+                      }
+                      return shown;
+                  });
 }
 
 void SevenLogin::refreshGetPrizeBtn() {

@@ -1,12 +1,14 @@
 #include "features/rewards/seven_login/seven_login_data.h"
 
+#include <ranges>
+
 #include "model/badges.h"
 #include "model/signals.h"
 
 namespace velmoran {
 namespace {
 
-constexpr int kLastDay = 7;
+constexpr int kLastDay = int(SevenLoginData::kMostDays);
 
 /// The advert follows the first companion of a day still to claim, and goes once that day is claimed.
 void advertise(const std::vector<SevenLoginItemData>& days) {
@@ -30,7 +32,7 @@ void SevenLoginData::loadPrizeInfo(const Campaign_sevenLoginList& list) {
     functionOpen = list.functionOpen;
     lingQu = list.lingQu;
     prizeData.clear();
-    for (const SevenLoginDay& day : list.days) {
+    for (const SevenLoginDay& day : list.days | std::views::take(kMostDays)) {
         SevenLoginItemData& kept = prizeData.emplace_back();
         kept.list = prizesOf(day.prizes);
         kept.itemSize = int(day.prizes.items.size());

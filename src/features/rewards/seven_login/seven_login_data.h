@@ -25,6 +25,9 @@ struct SevenLoginItemData {
 
 /// The seven days as the server last sent them.
 struct SevenLoginData {
+    /// The strip has a tile for each of seven days; the days past them are not kept.
+    static constexpr size_t kMostDays = 7;
+
     int8_t currentDay = 0;
     int8_t functionOpen = 0;
     int8_t lingQu = 0;
