@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "features/story/chapter_map/stage_ui.h"
+#include "features/story/stage_window/enemy_names.h"
 #include "features/story/stage_window/stamina_cost.h"
 #include "features/story/story_data.h"
 #include "model/battle_context.h"
@@ -24,6 +25,8 @@ namespace {
 
 constexpr int kStaminaPerFight = 5;
 constexpr size_t kDropsAcross = 7;
+/// Fifteen pages of drops, as many as have their dots under the grid; the drops past them are not shown.
+constexpr size_t kMostDrops = kDropsAcross * 15;
 constexpr float kSeparatorGap = 25;
 constexpr Seconds kResetPatience = 30;
 constexpr auto kBagFull = "您的背包已满，继续讨伐将无法获得物品，是否继续？";
@@ -73,10 +76,7 @@ void EliteEctype::buildUpperPanel(QWidget& panel, const StageItems& stage) {
     const float enemiesY = std::max(20.0f, secondLine / 2);
     auto& enemies =
         panel.add<QLabel>(strings::fuben_elite_enemy, heading(24).shadowed()).at(15, enemiesY, ANCHOR_LEFTCENTER);
-    float x = enemies.right() + 20;
-    for (const std::string& name : data.enemys) {
-        x = panel.add<QLabel>(name, plain(20)).at(x, enemiesY, ANCHOR_LEFTCENTER).right() + 20;
-    }
+    addEnemyNames(panel, data.enemys, enemies.right() + 20, enemiesY, plain(20));
 }
 
 void EliteEctype::buildDrops(QWidget& lower) {
@@ -84,7 +84,8 @@ void EliteEctype::buildDrops(QWidget& lower) {
     auto& band = panel.add<QPanel>(Resource::RES_GUILD_DONATE_TITLE_BG, panel.contentWidth(), 30)
                      .at(panel.inner(ANCHOR_TOPCENTER), ANCHOR_TOPCENTER);
     band.add<QLabel>(strings::fuben_elite_tip, heading(20, COLOR_YELLOW).outlined()).centered();
-    std::vector<ItemRecord> drops = stageReplies().elite.items;
+    const std::vector<ItemRecord>& told = stageReplies().elite.items;
+    std::vector<ItemRecord> drops(told.begin(), told.begin() + std::ptrdiff_t(std::min(told.size(), kMostDrops)));
     if (drops.empty()) return;
     for (ItemRecord& drop : drops) drop.count = 0;  // a possible drop, of no set amount
     // One row; more drops than fit go on further pages of the grid.

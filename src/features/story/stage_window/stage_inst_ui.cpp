@@ -2,6 +2,7 @@
 
 #include "features/story/chapter_map/stage_ui.h"
 #include "features/story/stage_rewards/pass_stage_ui2.h"
+#include "features/story/stage_window/enemy_names.h"
 #include "features/story/stage_window/stage_tao_fa.h"
 #include "features/story/stage_window/stamina_cost.h"
 #include "features/story/story_data.h"
@@ -101,10 +102,7 @@ void StageInstUI::buildUpperPanel(const BATTLE_OpenInstanceUIResponse& shown) {
         .at(panel.w() / 2, panel.h() / 2 - 5, ANCHOR_BOTTOMCENTER);
     panel.add<QLine>(panel.contentWidth()).at(panel.w() / 2, panel.h() / 2 - 10);
     auto& enemies = panel.add<QLabel>("敌人", heading(22).shadowed()).at(15, panel.h() / 4, ANCHOR_LEFTCENTER);
-    float x = enemies.right() + 20;
-    for (const std::string& name : shown.enemys) {
-        x = panel.add<QLabel>(name, plain(19)).at(x, panel.h() / 4, ANCHOR_LEFTCENTER).right() + 20;
-    }
+    addEnemyNames(panel, shown.enemys, enemies.right() + 20, panel.h() / 4, plain(19));
 }
 
 void StageInstUI::buildLowerPanel(const StageItems& stage) {
