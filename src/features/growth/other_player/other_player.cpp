@@ -26,7 +26,12 @@ NetPlayerInfo::NetPlayerInfo() : QWindow(strings::roleinfo_title) {
     setEnableTouch(true, true);
     roleTab =
         add<QList>(pictureSize(Resource::RES_TAB_UP).width, contentHeight()).at(inner(ANCHOR_TOPLEFT), ANCHOR_TOPLEFT);
-    for (const Pet& role : lookedAtTeam().netPetList) roleTab->add(makeRoleTab(role));
+    // A tab is made as it comes into view, however many roles the server sent.
+    roleTab->addLazy(int(lookedAtTeam().netPetList.size()), pictureSize(Resource::RES_TAB_UP), [](int index) {
+        const auto& team = lookedAtTeam().netPetList;
+        // Another look may have brought a smaller team meanwhile.
+        return size_t(index) <= team.size() ? Owned<Node>(makeRoleTab(team[size_t(index - 1)])) : make<QTabItem>();
+    });
     roleTab->onSelected = [this](int index) {
         selectRole_ = index;
         refreshRoleInfo();

@@ -27,16 +27,22 @@ PanTaoExpTree::PanTaoExpTree(int8_t fieldId) : QDialog(strings::pantao_selectRol
     auto& list = add<QList>(contentWidth(), contentHeight()).at(inner(ANCHOR_BOTTOMLEFT), ANCHOR_BOTTOMLEFT);
     list.setMargin(6);
     list_ = list;
-    for (const Pet& companion : player().pets) {
-        auto& row = list.add<QListItemYellow>(list.w(), kRowHeight);
-        row.add<QImage>(Figure(companion.iconId).head()).scale(0.6f).at(48, row.h() / 2);
-        row.add<QLabel>(companion.name, heading(24, COLOR_GOLD).outlined()).at(100, row.h() * 0.7f, ANCHOR_LEFTCENTER);
-        row.add<QLabel>(strings::pantao_chuZhan(companion.level), plain(20).shadowed())
-            .at(100, row.h() * 0.3f, ANCHOR_LEFTCENTER);
-        row.add<QLabel>(format("经验：%d/%d", companion.exp, companion.levelUpExp), plain(20, COLOR_GREEN).shadowed())
-            .at(row.w() - 16, row.h() * 0.3f, ANCHOR_RIGHTCENTER);
-        if (!guideItem) guideItem = row;
-    }
+    // A row is made as it comes into view, however many companions the player has.
+    list.addLazy(int(player().pets.size()), {list.w(), kRowHeight}, [this, width = list.w()](int position) {
+        auto row = make<QListItemYellow>(width, kRowHeight);
+        // The team may have shrunk since the picker opened.
+        if (size_t(position) > player().pets.size()) return row;
+        const Pet& companion = player().pets[size_t(position - 1)];
+        row->add<QImage>(Figure(companion.iconId).head()).scale(0.6f).at(48, row->h() / 2);
+        row->add<QLabel>(companion.name, heading(24, COLOR_GOLD).outlined())
+            .at(100, row->h() * 0.7f, ANCHOR_LEFTCENTER);
+        row->add<QLabel>(strings::pantao_chuZhan(companion.level), plain(20).shadowed())
+            .at(100, row->h() * 0.3f, ANCHOR_LEFTCENTER);
+        row->add<QLabel>(format("经验：%d/%d", companion.exp, companion.levelUpExp), plain(20, COLOR_GREEN).shadowed())
+            .at(row->w() - 16, row->h() * 0.3f, ANCHOR_RIGHTCENTER);
+        if (position == 1) guideItem = *row;
+        return row;
+    });
     list.onSelected = [this](int position) {
         if (position >= 1 && size_t(position) <= player().pets.size()) choose(player().pets[size_t(position - 1)].id);
     };

@@ -1,6 +1,7 @@
 #include "features/modes/sky_activity/sky_activity.h"
 
 #include <algorithm>
+#include <memory>
 
 #include "content/resource.h"
 #include "content/strings.h"
@@ -54,10 +55,14 @@ void SkyActivity::buildList() {
     auto& list = add<QList>(kListWidth, contentHeight() - kGap).at(top.x + 4, top.y - kGap / 2, ANCHOR_TOPLEFT);
     list_ = list;
     list.setMargin(6);
-    for (const ActivityData& entry : listdata_) {
-        auto& row = list.add<QListItemYellow>(kRow.width, kRow.height);
-        row.add<QLabel>(entry.title, heading(24).shadowed()).centered();
-    }
+    // The rows keep the titles that they were built with; each is made as it comes into view.
+    auto titles = std::make_shared<std::vector<std::string>>();
+    for (const ActivityData& entry : listdata_) titles->push_back(entry.title);
+    list.addLazy(int(titles->size()), kRow, [titles](int position) {
+        auto row = make<QListItemYellow>(kRow.width, kRow.height);
+        row->add<QLabel>((*titles)[size_t(position - 1)], heading(24).shadowed()).centered();
+        return row;
+    });
     list.onSelected = [this](int position) { setInfo(position); };
 }
 
