@@ -1,6 +1,7 @@
 #include <chrono>
 
 #include "engine/engine.h"
+#include "features/hub/daily_tasks/daily_task.h"
 #include "features/hub/home_layer.h"
 #include "features/hub/notice.h"
 #include "features/modes/adventure/adventure.h"
@@ -9,16 +10,28 @@
 #include "features/modes/escort/sky_xun_bao.h"
 #include "features/modes/fortune/fortune.h"
 #include "features/modes/fortune/fortune_result.h"
+#include "features/modes/peach_garden/companion_picker.h"
+#include "features/modes/peach_garden/pantao.h"
+#include "features/modes/peach_garden/select_plant.h"
+#include "features/modes/sky_activity/sky_activity.h"
 #include "features/rewards/campaigns/fantastic_active.h"
+#include "features/rewards/seven_login/seven_login.h"
+#include "features/rewards/seven_login/seven_login_data.h"
 #include "features/rewards/stores/mystery_shop.h"
 #include "features/rewards/stores/mystery_shop_data.h"
+#include "features/story/stage_window/elite_ectype.h"
 #include "model/common_data.h"
 #include "protocol/adventure.h"
 #include "protocol/arena.h"
 #include "protocol/campaign.h"
+#include "protocol/daily_task.h"
 #include "protocol/escort.h"
 #include "protocol/fortune.h"
+#include "protocol/role_sync.h"
+#include "protocol/sky_activity.h"
+#include "protocol/stage.h"
 #include "protocol/store.h"
+#include "protocol/team.h"
 #include "support/journey.h"
 #include "ui/dialog.h"
 #include "ui/notice_ui.h"
@@ -29,6 +42,8 @@ namespace {
 
 constexpr int kLong = 20'000;
 constexpr int32_t kPeach = 320;
+constexpr int32_t kDiaochan = 169;
+constexpr int32_t kHealer = 3;
 /// Far fewer than one node an entry, and room for the screen's own.
 constexpr int kMostNewNodes = 2'500;
 constexpr double kMostSeconds = 10;  // loose, for sanitized builds too
@@ -213,6 +228,107 @@ public:
         robot.waitFor(Target::of<NoticeWindow>());
     }
 
+    void dailyTasks() {
+        enterHub(veteran());
+        server.withholdNext<DAILY_TODO_OpenRequest>();
+        robot.tap(Resource::RES_HOME_DAILYTASK).wait(0.2);
+        DAILY_TODO_OpenRespose lists{.currAct = 10, .totleActive = 100};
+        for (int32_t id = 1; id <= kLong; ++id) {
+            lists.dailyTaskItems.push_back(
+                {.taskId = id, .taskName = "任务" + std::to_string(id), .taskState = DailyTodo::State::InProgress});
+        }
+        for (int32_t box = 1; box <= kLong / 4; ++box) lists.dailyTaskTreasure.push_back({.progressId = box});
+        startCounting();
+        server.push(lists);
+        robot.waitFor("任务1");
+        EXPECT_EQ(dailyTasksData().boxes.size(), DailyTasksData::kMostBoxes);
+    }
+
+    void sevenDays() {
+        enterHub(veteran());
+        Campaign_sevenLoginList days;
+        for (int place = 1; place <= kLong; ++place) {
+            days.days.push_back({.day = int8_t(place), .state = SevenLoginDay::Claimable});
+        }
+        // As many prizes as a day can name.
+        days.days.front().prizes.items.assign(127, ItemRecord{.count = 1, .name = "蟠桃", .iconId = kPeach});
+        startCounting();
+        server.push(days);
+        open(route::SevenLogin{});
+        robot.waitUntil([] { return SevenLogin::inst.get() != nullptr; });
+        EXPECT_EQ(sevenLoginData().prizeData.size(), SevenLoginData::kMostDays);
+    }
+
+    void eliteStage() {
+        enterHub(veteran());
+        robot.tap(Resource::RES_HOME_SHILIAN);
+        waitForScene(SCENE_ID_STAGE_ELITE);
+        robot.wait(0.5);
+        server.withholdNext<BATTLE_OpenEliteInstUIRequest>();
+        robot.tap(Resource::RES_STAGE_ICON_PRE(148)).wait(0.2);
+        BATTLE_OpenEliteInstUIResponse stage{.globalStageId =
+                                                 server.lastRequest<BATTLE_OpenEliteInstUIRequest>().fight};
+        for (int n = 1; n <= kLong / 4; ++n) {
+            stage.enemys.push_back("敌" + std::to_string(n));
+            stage.items.push_back({.count = 1, .name = "蟠桃", .iconId = kPeach});
+        }
+        startCounting();
+        server.push(stage);
+        robot.waitUntil([] { return EliteEctype::inst.get() != nullptr; });
+        EXPECT_TRUE(robot.sees("敌1"));
+    }
+
+    void skyActivities() {
+        enterHub(veteran());
+        USER_SyncActivityInfos infos;
+        for (int n = 1; n <= kLong; ++n) {
+            infos.activities.push_back({.id = SkyActivityId::Fortune, .title = "活动" + std::to_string(n)});
+        }
+        startCounting();
+        server.push(infos);
+        open(route::SkyActivities{});
+        robot.waitFor("活动1");
+    }
+
+    void companionPicker() {
+        enterHub(veteran());
+        // Each companion comes as a recruit's answer would.
+        for (int32_t id = 1; id <= 600; ++id) {
+            USER_CompanionRecuritResponse joined;
+            UnitProfile& companion = joined.companion.unit.profile;
+            companion.id = 900'000 + id;
+            companion.name = "伙伴" + std::to_string(id);
+            companion.jobId = kHealer;
+            companion.iconId = companion.portraitId = kDiaochan;
+            server.push(joined);
+        }
+        robot.drag(screenCenter(), {-500, 0}).wait(0.5);
+        robot.tap(Resource::RES_HOME_PANTAO_GARGON);
+        waitForScene(SCENE_ID_FARM);
+        robot.waitUntil([] { return Pantao::inst && Pantao::inst->hadInited(); });
+        startCounting();
+        robot.tap(*Pantao::inst->Blocks.front());
+        robot.waitUntil([] { return PanTaoSelectPlant::inst || PanTaoExpTree::inst; }).wait(0.5);
+        if (PanTaoSelectPlant::inst) robot.tap(PanTaoSelectPlant::inst->expTree);
+        robot.waitUntil([] { return PanTaoExpTree::inst.get() != nullptr; });
+        EXPECT_TRUE(robot.sees(player().pets.front().name));
+    }
+
+    void otherPlayer() {
+        enterHub(veteran());
+        USER_LookPlayerInfoResponse look;
+        for (int32_t id = 1; id <= kLong / 2; ++id) {
+            UnitProfile& member = look.team.emplace_back().unit.profile;
+            member.id = id;
+            member.name = "队员" + std::to_string(id);
+            member.jobId = kHealer;
+            member.iconId = member.portraitId = kDiaochan;
+        }
+        startCounting();
+        server.push(look);
+        robot.waitFor("队员1");
+    }
+
     int nodesBefore_ = 0;
     std::chrono::steady_clock::time_point started_;
 };
@@ -236,7 +352,13 @@ INSTANTIATE_TEST_SUITE_P(
                     Flood{"adventure_gates", &LongListJourney::adventureGates},
                     Flood{"adventure_help", &LongListJourney::adventureHelp},
                     Flood{"campaigns", &LongListJourney::campaigns}, Flood{"stores", &LongListJourney::stores},
-                    Flood{"fortune", &LongListJourney::fortune}, Flood{"hub_notice", &LongListJourney::hubNotice}),
+                    Flood{"fortune", &LongListJourney::fortune}, Flood{"hub_notice", &LongListJourney::hubNotice},
+                    Flood{"daily_tasks", &LongListJourney::dailyTasks},
+                    Flood{"seven_days", &LongListJourney::sevenDays},
+                    Flood{"elite_stage", &LongListJourney::eliteStage},
+                    Flood{"sky_activities", &LongListJourney::skyActivities},
+                    Flood{"companion_picker", &LongListJourney::companionPicker},
+                    Flood{"other_player", &LongListJourney::otherPlayer}),
     [](const testing::TestParamInfo<Flood>& info) { return info.param.name; });
 
 }  // namespace
