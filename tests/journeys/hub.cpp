@@ -689,5 +689,23 @@ INSTANTIATE_TEST_SUITE_P(Shapes, HubShapeJourney, ::testing::Values(Size{1136, 6
                                     std::to_string(int(info.param.height));
                          });
 
+TEST_F(HubJourney, AtTheDesignsOwnShapeThePartyTheRightColumnAndTheIslandStandWhereTheyWereDrawn) {
+    options.window.size = STD_DESIGN_SIZE;
+    enterHub(veteran());
+    robot.screenshot("design_shape");
+    const Point platforms[] = {{480, 90}, {330, 80}, {630, 80}, {180, 90}, {780, 90}};
+    for (size_t index = 0; index < std::size(platforms); ++index) {
+        EXPECT_EQ(hub().plats[index]->worldBounds().center(), platforms[index]) << "platform " << index + 1;
+    }
+    const Rect column = hub().ricons->worldBounds();
+    EXPECT_EQ(column.right(), sw() - 22);
+    EXPECT_EQ(column.bottom(), 15 + hub().bicons->h());
+    ASSERT_EQ(hub().ricons->icons.size(), 2U);
+    EXPECT_GT(hub().ricons->icons[1]->worldBounds().bottom(), hub().ricons->icons[0]->worldBounds().top());
+    const Node& island = *hub().layer3->children().front();
+    EXPECT_EQ(island.worldBounds().left(), 80);
+    EXPECT_EQ(island.worldBounds().center().y, sh() / 2 + 20);
+}
+
 }  // namespace
 }  // namespace velmoran
