@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <set>
+#include <utility>
 #include <vector>
 
 #include "native/handset.h"
@@ -27,7 +28,7 @@ public:
     void startChannelLogin() override;
     void showTencentLogin(TencentPlatform platform) override;
     void switchTencentAccount(TencentPlatform platform) override { showTencentLogin(platform); }
-    std::string fetchPendingLoginResult() override { return {}; }
+    std::string fetchPendingLoginResult() override { return std::exchange(pendingLoginResult, {}); }
     void openWebPage(const std::string& address) override { pages_.push_back(address); }
     void reportRole(const RoleReport& role) override { roles_.push_back(role); }
 
@@ -43,6 +44,9 @@ public:
     /// The player leaves the channel's account in the channel's own interface: only once the channel has let
     /// someone in.
     void logOutOfChannel();
+    /// A login result that the handset holds for the client, as when the client was gone while the player logged in;
+    /// handed out once.
+    std::string pendingLoginResult;
     /// The messaging clients that this desktop lacks: asking for their login reports them missing.
     std::set<TencentPlatform> missingMessengers;
 

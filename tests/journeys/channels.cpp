@@ -256,6 +256,30 @@ TEST_F(ChannelJourney, TheTencentLogoutReopensTheSamePlatformsLoginInPlace) {
     EXPECT_EQ(resumed, 1);
 }
 
+TEST_F(ChannelJourney, ATencentLoginHeldByTheHandsetGoesOnWithoutATapUnlessItFailed) {
+    for (const bool succeeded : {false, true}) {
+        SCOPED_TRACE(succeeded ? "succeeded" : "failed");
+        options.platform = Platform::Android;
+        options.configuration = "CHANNEL_CODE=CACCCCCCQQ";
+        makeClient();
+        const std::string account = "qq-" + DesktopHandset::channelAccount();
+        phone().pendingLoginResult = fmt::format("{}|{}|held-key|held-fp", succeeded ? "success" : "cancel", account);
+        shell().startup.run();
+        if (!succeeded) {
+            // The strip waits for a tap.
+            robot.waitFor(Resource::RES_PLAY_WITH_QQ, 20).wait(2);
+            EXPECT_TRUE(server.requests<ACCOUNTCENTER_LoginRequest>().empty());
+            EXPECT_EQ(sdkBridge().openId, "");
+            stopClient();
+            continue;
+        }
+        waitForAdmission();
+        EXPECT_EQ(server.lastRequest<ACCOUNTCENTER_LoginRequest>().name, account);
+        EXPECT_EQ(sdkBridge().fpKey, "held-fp");
+        EXPECT_EQ(sdkBridge().token, account);
+    }
+}
+
 TEST_F(ChannelJourney, AMissingMessagingClientIsNamedAndItsPageOffered) {
     launch("CACCCCCCQQ", Platform::Android);
     phone().missingMessengers = {TencentPlatform::WeChat};
