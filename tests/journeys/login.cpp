@@ -263,12 +263,16 @@ TEST_F(LoginJourney, AWrongPasswordToastsOnceAndKeepsTheGoodAccountWhichNoFileHo
     waitForButtons();
     closeNotice();
     robot.tap(strings::logo_change_acc).waitFor(strings::logo_login_game).wait(0.3).screenshot("account");
+    // Another account, which the account centre refuses: the saved one comes back.
+    robot.type(Target::of<QEditBox>().nth(1), "daxian2").pressReturn();
     robot.type(Target::of<QEditBox>().nth(2), "bad-pass").pressReturn().tap(strings::logo_quick_login);
     robot.waitFor("账号或密码错误").wait(0.2);
     EXPECT_EQ(robot.count("账号或密码错误"), 1);
     robot.screenshot("refused");
     EXPECT_EQ(LoginSettings::userName.get(), "daxian");
     EXPECT_EQ(LoginSettings::password.get(), "good-pass");
+    EXPECT_EQ(LoginSettings::rightUserName.get(), "daxian");
+    EXPECT_EQ(server.lastRequest<ACCOUNTCENTER_LoginRequest>().name, "daxian2");
     EXPECT_EQ(server.lastRequest<ACCOUNTCENTER_LoginRequest>().password, "bad-pass");
 
     robot.waitUntilGone("账号或密码错误", 3);
