@@ -217,8 +217,11 @@ public:
 
     void hubNotice() {
         enterHub(veteran());
-        std::string text = "|";
-        for (int record = 0; record < kLong; ++record) {
+        // The first record, which shows at once, has as long a text as a frame can carry.
+        std::string content;
+        while (content.size() < 900'000) content += "天庭的公告没有尽头。";
+        std::string text = "|0|1|第0条|题|-1|-1|" + content + "|";
+        for (int record = 1; record < kLong; ++record) {
             text += fmt::format("{}|1|第{}条|题|-1|-1|内容|", record, record);
         }
         player().systemMsg = text;

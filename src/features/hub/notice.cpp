@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "content/res_names.h"
+#include "core/utf8.h"
 #include "features/hub/home_layer.h"
 #include "model/common_data.h"
 #include "model/player.h"
@@ -11,6 +12,7 @@
 #include "ui/image.h"
 #include "ui/list.h"
 #include "ui/list_item.h"
+#include "ui/notice_ui.h"
 #include "ui/panel.h"
 #include "ui/screen_stack.h"
 #include "ui/text.h"
@@ -99,7 +101,8 @@ void NoticeWindow::select(int position) {
     area.setBorder(Borders::all(10));
     textArea = area;
     auto& lines = area.add<QList>(area.contentBox().size).centered();
-    auto words = make<QText>(record.content, lines.w() - 30);
+    // What is read of a text is far more than a notice says.
+    auto words = make<QText>(utf8Prefix(record.content, NoticeUI::kMostBytes), lines.w() - 30);
     auto& text = lines.add<QListItem>(Size{lines.w(), words->h()});
     text.add(std::move(words)).at(kEdge, 0, ANCHOR_BOTTOMLEFT);
     auto& bar = right.add<QPanel>(Resource::RES_GUILD_DONATE_TITLE_BG, area.w(), kTitleBarHeight)
