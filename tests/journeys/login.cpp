@@ -570,6 +570,13 @@ TEST_F(LoginJourney, AFloodOfRandomNamesLeavesTheFirstSuggestionForgotten) {
     robot.tap(Resource::RES_CR_MAN).wait(1);
     EXPECT_EQ(asked(), before + 1);
     EXPECT_EQ(CreateRole::inst->getRoleName(), suggested);
+
+    // Nor is a name longer than any role's kept as the server's.
+    std::string endless;
+    for (int letter = 0; letter < 10'000; ++letter) endless += "名";
+    server.push(USER_RandomNameResponse{endless});
+    robot.wait(0.5).tap(Resource::RES_CR_WOMAN).wait(1);
+    EXPECT_EQ(asked(), before + 1);
 }
 
 TEST_F(LoginJourney, ANameCutByTheTapOnEnterIsShownBeforeTheRoleIsMade) {

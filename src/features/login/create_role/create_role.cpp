@@ -78,15 +78,17 @@ std::vector<std::string>& switchSexName() {
     return runState<SuggestedNames>().switchSexName;
 }
 
-/// Far more names than a player rolls through in a run.
+/// Far more names than a player rolls through in a run, each far longer than a role's name may be.
 constexpr size_t kMostSuggestedNames = 256;
+constexpr size_t kLongestSuggestedName = 64;
 
 bool wasSuggested(std::string_view name) {
     return std::ranges::find(switchSexName(), name) != switchSexName().end();
 }
 
 void rememberSuggested(std::string name) {
-    if (wasSuggested(name)) return;
+    // A name that no role may bear is not kept: a server could send hundreds of names as long as a message.
+    if (name.size() > kLongestSuggestedName || wasSuggested(name)) return;
     std::vector<std::string>& names = switchSexName();
     // The oldest goes first, so that a server that sends names without end does not grow the list without end.
     if (names.size() >= kMostSuggestedNames) names.erase(names.begin());
