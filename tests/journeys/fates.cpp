@@ -27,6 +27,11 @@ protected:
         robot.waitUntil([this] { return BeautyPalace::inst && palace().belle; }).wait(0.5);
     }
 
+    bool shows(int cell) {
+        const QBagCell& shown = *palace().bagGrid->getCell(cell);
+        return shown.icon && shown.icon->isShown();
+    }
+
     /// Sets the veil that the server will draw from next, before the palace opens.
     void setVeil(int8_t quality) {
         onServer([quality](server::Call& call) { server::palaceOf(call).veil = quality; });
@@ -135,6 +140,7 @@ TEST_F(FatesJourney, ABatchFillsTheGridAndTheSummonTurnsTheVeilGolden) {
     EXPECT_EQ(palace().belle->image->picture(), Resource::RES_BEAUTY_BELLE_HEAD_ALL(5));
     EXPECT_TRUE(robot.sees("今日剩余" + std::to_string(summons - 1) + "次"));
     EXPECT_EQ(summons, 1);
+    EXPECT_TRUE(palace().star->pushup->isGrey());
     robot.screenshot("golden");
     // The day's summon is used up: the button takes no tap.
     robot.tapAt(middleOf(*palace().star)).wait(1);
@@ -149,6 +155,17 @@ TEST_F(FatesJourney, ABatchFillsTheGridAndTheSummonTurnsTheVeilGolden) {
     robot.screenshot("golden_result");
 }
 
+TEST_F(FatesJourney, TheSummonButtonGreysOnlyOnceTheDaysSummonsAreGone) {
+    enterHub(veteran());
+    setVeil(3);
+    openPalace();
+    ASSERT_GT(palace().useCount, 0);
+    robot.tap(palace().belle).waitUntil([this] { return bool(palace().btnBubble); });
+    // A draw's count reaches the button while the veil stands at four stars, whose own picture is the grey one.
+    EXPECT_GT(palace().useCount, 0);
+    EXPECT_FALSE(palace().star->pushup->isGrey());
+}
+
 TEST_F(FatesJourney, ARefusedDrawLeavesThePalaceUsable) {
     enterHub(veteran());
     openPalace();
@@ -157,7 +174,9 @@ TEST_F(FatesJourney, ARefusedDrawLeavesThePalaceUsable) {
     robot.waitFor("选秀宫正在整修");
     robot.waitUntil([this] { return !palace().belle->drawing(); });
     EXPECT_FALSE(palace().touchMask);
-    EXPECT_TRUE(robot.sees(strings::beauty_copper(3000)));
+    // The veil shows again bare; its price and stars come back with its next redraw.
+    EXPECT_TRUE(palace().belle->image->isShown());
+    EXPECT_FALSE(robot.sees(strings::beauty_copper(3000)));
     robot.screenshot("refused");
 
     // A refusal of another of the palace's requests does not end the next draw.
@@ -206,8 +225,9 @@ TEST_F(FatesJourney, ADrawAnsweredLateShowsInTheGridWhetherThePalaceWaitedOrWasL
     EXPECT_FALSE(palace().belle->drawing());
     EXPECT_FALSE(palace().touchMask);
     server.release();
-    robot.waitUntil(
-        [this] { return palace().bagGrid->getCell(1)->icon && palace().bagGrid->getCell(1)->icon->isShown(); });
+    robot.waitUntil([] { return fateData().fateCount.size() == 1; }).wait(0.5);
+    // It waits for the grid's next redraw.
+    EXPECT_FALSE(shows(1));
     EXPECT_FALSE(palace().btnBubble);
     robot.screenshot("late_draw");
 
@@ -222,7 +242,8 @@ TEST_F(FatesJourney, ADrawAnsweredLateShowsInTheGridWhetherThePalaceWaitedOrWasL
     ASSERT_EQ(fateData().fateCount.size(), 2U);
     openPalace();
     EXPECT_EQ(palace().bagGrid->getCell(2)->iconId(), fateData().fateCount.back()->iconId);
-    EXPECT_TRUE(palace().bagGrid->getCell(2)->icon->isShown());
+    EXPECT_TRUE(shows(1));
+    EXPECT_TRUE(shows(2));
     // The next draw waits for its own fate, not the one that waited.
     server.withholdNext<HUNTFATE_HuntOnceResponse>();
     robot.tap(palace().belle).wait(1);

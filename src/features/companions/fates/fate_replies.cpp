@@ -54,13 +54,9 @@ void drew(const HUNTFATE_HuntOnceResponse& reply, const Sent<HUNTFATE_HuntOnceRe
         if (screen) screen->belleQuality(data.nextQuality);
         AudioManager::playEffect(Resource::RES_SOUND_GETSOME_THING);
     } else {
+        // One that comes after the veil gave up waiting shows at the grid's next redraw.
         data.fateCount.push_back(std::make_shared<Fate>(*reply.fate));
         data.isWin = true;
-        // A reply after the veil gave up waiting shows in the grid at once.
-        if (screen && !screen->belle->drawing()) {
-            data.isWin = false;
-            screen->reBagGrid();
-        }
     }
     if (screen && reply.summonsLeft < kUnlimitedSummons) screen->setCount(reply.summonsLeft);
     Dialog::close();
@@ -68,14 +64,12 @@ void drew(const HUNTFATE_HuntOnceResponse& reply, const Sent<HUNTFATE_HuntOnceRe
 
 void drewAll(const HUNTFATE_HuntAllResponse& reply) {
     FateData& data = fateData();
+    // Fates that come with the offer of copper show at the grid's next redraw.
     for (const Fate& fate : reply.fates) data.fateCount.push_back(std::make_shared<Fate>(fate));
+    // The veil stands where the batch left it, so the next single draw asks for that veil and is priced by it.
     if (!reply.qualities.empty()) data.nextQuality = reply.qualities.back();
     Dialog::close();
-    if (reply.outOfCopper == 1) {
-        Dialog::showTongbi();
-        if (BeautyPalace* screen = palace()) screen->reBagGrid();
-        return;
-    }
+    if (reply.outOfCopper == 1) return void(Dialog::showTongbi());
     if (BeautyPalace* screen = palace()) screen->xuanXiuAnimate(reply.qualities);
 }
 

@@ -31,7 +31,8 @@ constexpr float kButtonRow = 78;
 constexpr float kButtonGap = 122;
 constexpr float kLinesLeft = 228;
 constexpr float kDesRow = 244;
-constexpr float kVipRow = 189;
+constexpr float kVipLeft = 12;  // under the purses at the top left
+constexpr float kVipGap = 18;
 constexpr float kLineGap = 25;
 constexpr float kSideRow = 185;  // the lazy button, from the screen's right, left of the way back
 constexpr float kSideGap = 118;
@@ -83,7 +84,9 @@ BeautyPalace::BeautyPalace() {
     // be seen and left.
     add<QBackground>(Resource::RES_BEAUTY_BG).z(-1);
     add<QFunctionTitle>(strings::beauty_title);
+    // Above the touch lock, so that a lock whose answer never comes cannot keep the player in the palace.
     add<QButtonBackToSky>().z(kMaskZ + 1);
+    // A wait that timed out unlocks as a refusal does, or a devour chain whose answer was lost would stay locked.
     listen(Requests::current().unanswered, [this](MessageId id) {
         if (id.main != MAIN_HUNTFATE) return;
         isClickGetAll = false;
@@ -104,10 +107,12 @@ BeautyPalace::BeautyPalace() {
 
 void BeautyPalace::init() {
     FateData& data = fateData();
-    add<CurrencyBar>(
-        CurrencyBarOptions{.currencies = {Currency::Tianbi, Currency::Tongbi, Currency::Suipian, Currency::Jinghua},
-                           .columns = 2,
-                           .icons = {"", "", Resource::RES_BEAUTY_SEG, Resource::RES_BEAUTY_ESSENCE}});
+    const float underPurses =
+        add<CurrencyBar>(
+            CurrencyBarOptions{.currencies = {Currency::Tianbi, Currency::Tongbi, Currency::Suipian, Currency::Jinghua},
+                               .columns = 2,
+                               .icons = {"", "", Resource::RES_BEAUTY_SEG, Resource::RES_BEAUTY_ESSENCE}})
+            ->bottom();
     vip_huntAll = optionalOf(vipTables().getNowVipInfo(VIP_ID_HUNT_AUTO));
     vip_summon = optionalOf(vipTables().getNowVipInfo(VIP_ID_HUNT_FOURSTAT));
 
@@ -137,7 +142,7 @@ void BeautyPalace::init() {
     belle->onClicked = [this] { tapBelle(); };
     buildButtons();
     buildSummon();
-    buildVipLines();
+    buildVipLines(underPurses);
     buildGrid();
 
     Player& self = player();
@@ -174,22 +179,21 @@ void BeautyPalace::showCounter() {
     if (unlimited) return;
     useCountText->setString("今日剩余" + std::to_string(useCount) + "次");
     useCountTipNum->setNumber(useCount);
-    star->setImageButtonGray();
-    if (useCount > 0 && !isStar) star->setImageButtonNormal();
+    if (useCount == 0) star->setImageButtonGray();
     star->setClickEnabled(useCount > 0);
 }
 
-void BeautyPalace::buildVipLines() {
-    float y = kVipRow;
+void BeautyPalace::buildVipLines(float top) {
+    float y = top - kVipGap;
     if (const VIPLevelInfo* next = vipTables().getNextVipInfo(VIP_ID_HUNT_FOURSTAT)) {
         const std::string text = next->payCount > kUnlimitedUses
                                      ? strings::beauty_VIPRESTRICT2(next->vipLevel, "不限")
                                      : strings::beauty_VIPRESTRICT(next->vipLevel, next->payCount);
-        add<QLabel>(text, plain(18, COLOR_YELLOW).shadowed()).at(kLinesLeft, y, ANCHOR_LEFTCENTER);
+        add<QLabel>(text, plain(18, COLOR_YELLOW).shadowed()).at(kVipLeft, y, ANCHOR_LEFTCENTER);
         y -= kLineGap;
     }
     if (vip_huntAll && vip_huntAll->payCount == -1) {
-        add<QLabel>(strings::beauty_DESNAME, plain(18, COLOR_YELLOW).shadowed()).at(kLinesLeft, y, ANCHOR_LEFTCENTER);
+        add<QLabel>(strings::beauty_DESNAME, plain(18, COLOR_YELLOW).shadowed()).at(kVipLeft, y, ANCHOR_LEFTCENTER);
     }
 }
 
@@ -214,6 +218,7 @@ Owned<QImage> BeautyPalace::fateImage(const Fate& fate) const {
 }
 
 void BeautyPalace::belleQuality(int quality) {
+    // A quality past the ladder's ends is drawn as its nearest veil.
     const int q = std::clamp(quality, 0, kVeilQualities - 1);
     QImage& veil = *belle->image;
     veil.removeAllChildren();

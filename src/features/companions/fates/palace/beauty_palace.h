@@ -75,7 +75,7 @@ public:
 private:
     void buildButtons();
     void buildSummon();
-    void buildVipLines();
+    void buildVipLines(float top);
     void buildGrid();
     void refreshBatchFace();
     void showCounter();

@@ -52,17 +52,13 @@ bool BelleButton::onTouchBegan(const Touch& touch) {
     return true;
 }
 
-void BelleButton::onTouchMoved(const Touch& touch) {
-    QWidget::onTouchMoved(touch);
-    if (isCancelClickEvent(touch)) setScale(1);
-}
-
 void BelleButton::onTouchEnded(const Touch& touch) {
     setScale(1);
     QWidget::onTouchEnded(touch);
 }
 
 void BelleButton::onTouchCancelled() {
+    // A touch that the system takes away has no release, and would leave her shrunk.
     setScale(1);
     QWidget::onTouchCancelled();
 }

@@ -16,7 +16,6 @@ public:
     bool drawing() const { return drawing_; }
 
     bool onTouchBegan(const Touch& touch) override;
-    void onTouchMoved(const Touch& touch) override;
     void onTouchEnded(const Touch& touch) override;
     void onTouchCancelled() override;
 

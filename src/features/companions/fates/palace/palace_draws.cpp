@@ -104,9 +104,8 @@ void BeautyPalace::pollDraw() {
 }
 
 void BeautyPalace::endDraw() {
+    // The veil shows again bare: its price and stars come back with its next redraw.
     belle->stopDraw();
-    // The veil lost its price and stars when the draw began.
-    belleQuality(fateData().nextQuality);
     setEnble(1);
 }
 
@@ -147,7 +146,6 @@ void BeautyPalace::flyResult() {
     btnBubble->onClicked = {};
     setEnble(0);
     const size_t count = fateData().fateCount.size();
-    Owned<QImage> flying = make<QImage>(icon1->picture());
     const Point from = toLocal(icon1->toWorld(icon1->middle()));
     QImage& image = add(fateImage(*fateData().fateCount.back())).z(kBubbleZ + 1).at(from);
     icon1->setVisible(false);
@@ -212,6 +210,7 @@ void BeautyPalace::tapSummon() {
     if (useCount == 0) return Dialog::openErrorMessage("抱歉，今日召唤次数已用完。");
     if (player().currency < data.money4star) return Dialog::showTianbi();
     if (isStar || data.nextQuality > 2) return Dialog::openErrorMessage(strings::beauty_DES3);
+    // Reported as what it is, the summon's own price in premium, and not also as a copper draw that never was.
     sendAndWait(HUNTFATE_HuntOnceRequest{kSummonQuality}, {spent(data.money4star, currency::kTianbi, "选秀宫")});
 }
 
