@@ -149,6 +149,11 @@ TEST_F(StoryJourney, ASweepOfFourFightsSumsItsPrizesAndFinishes) {
                                 {"已通过", won}, {"已通过", won}, {"已通过", Color{243, 255, 12}}}));
     robot.tap("讨伐4次").waitFor("第1战");
     robot.screenshot("sweep_running");
+    // Only the first result ends a wait: a later one leaves whatever waits then.
+    Dialog::openWaiting("别的等待");
+    robot.waitFor("第2战");
+    EXPECT_TRUE(robot.sees(Target::of<WaitingDialog>()));
+    Dialog::close();
     // Besides the window's own word of each drop, what the fights bring rises over it as it does everywhere.
     robot.waitFor(Target::containing("铜钱")).screenshot("sweep_counting");
     // Once the last fight's rising texts have gone.
@@ -236,8 +241,13 @@ TEST_F(StoryJourney, WithThreeStaminaTheFightButtonOffersARestore) {
     };
     EXPECT_FALSE(enabled("讨  伐"));
 
-    // The stamina restored asks for the stage again, and its answer wakes the buttons of the one window.
-    robot.tap("确 定").waitUntil([&] { return enabled("讨  伐"); });
+    // The stamina restored asks for the stage again, without a wait, and its answer wakes the buttons of the one
+    // window, leaving alone whatever waits then.
+    robot.tap("确 定");
+    Dialog::openWaiting("别的等待");
+    robot.waitUntil([&] { return enabled("讨  伐"); });
+    EXPECT_TRUE(robot.sees(Target::of<WaitingDialog>()));
+    Dialog::close();
     EXPECT_EQ(server.lastRequest<TRADE_PhsicalPowerRequest>().amount, 40);
     EXPECT_EQ(server.requests<BATTLE_OpenInstanceUIRequest>().size(), 2);
     EXPECT_EQ(robot.count(Target::of<StageInstUI>()), 1);
@@ -413,7 +423,10 @@ TEST_F(StoryJourney, ThePassedChapterOpensTheNextOnceAndASwipeTurnsBack) {
 
     robot.drag(screenCenter(), {300, 0}).wait(1);
     EXPECT_EQ(StageUI::inst->nowstageid(), 1);
-    robot.drag(screenCenter(), {-300, 0}).wait(1);
+    // A swipe turns the page only once it is longer than 100 px.
+    robot.drag(screenCenter(), {-100, 0}).wait(1);
+    EXPECT_EQ(StageUI::inst->nowstageid(), 1);
+    robot.drag(screenCenter(), {-101, 0}).wait(1);
     EXPECT_EQ(StageUI::inst->nowstageid(), 2);
 
     robot.tap("回天界");

@@ -64,7 +64,7 @@ int repeatCount(int16_t battleTimes, int32_t stamina) {
 }
 
 StageInstUI::StageInstUI(StageUI& map, const StageItems& stage)
-    : QDialog("副本信息", kSize, COLOR_MASK),
+    : QDialog("副本信息", kSize),
       map_(map),
       chapterId_(stage.stageId),
       itemId_(stage.itemId),

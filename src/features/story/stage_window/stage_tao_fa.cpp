@@ -37,8 +37,7 @@ SweepDrop::SweepDrop(const ItemRecord& dropped)
     add<QLabel>(std::to_string(item.count), plain(20).outlined(CLR_EDGE, 1)).z(3).at(w() - 5, 2, ANCHOR_BOTTOMRIGHT);
 }
 
-StageTaoFa::StageTaoFa(int /*fights*/)
-    : QDialog("讨伐", kSize, COLOR_MASK), holdTutorial_(shell().holds.take(Hold::Tutorial)) {
+StageTaoFa::StageTaoFa(int /*fights*/) : QDialog("讨伐", kSize), holdTutorial_(shell().holds.take(Hold::Tutorial)) {
     publishAs(inst);
     diban_ = add<QPanel>(Resource::RES_TEXT_BG, contentWidth(), contentHeight() * 0.8f)
                  .at(inner(ANCHOR_TOPLEFT), ANCHOR_TOPLEFT);
