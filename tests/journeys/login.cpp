@@ -104,6 +104,11 @@ protected:
 
 TEST_F(LoginJourney, ANewPlayerGoesFromTheFirstTapToTheLivingHubAndComesBackWithATap) {
     launch();
+    // Until the backdrop has played its entry, a tap on the title does nothing.
+    robot.waitUntil([] { return Login::inst != nullptr; });
+    ASSERT_FALSE(Login::inst->updateAnimationFinished());
+    robot.tapAt(screenCenter()).wait(0.2);
+    EXPECT_TRUE(Login::inst->hasMask());
     robot.waitFor(strings::logo_point_begin, 20).wait(4).screenshot("title");
     tapToBegin();
     robot.waitUntil([] { return Login::inst && !Login::inst->registerPanel().account().empty(); }).wait(0.5);
