@@ -9,6 +9,7 @@
 #include "ui/audio_manager.h"
 #include "ui/check_box.h"
 #include "ui/dialog.h"
+#include "ui/panel.h"
 #include "ui/widgets.h"
 #include "ui/window.h"
 
@@ -25,7 +26,8 @@ constexpr Seconds kSellSettle = 0.8;
 constexpr int kPanelZ = 9999;
 constexpr Size kLazySize{400, 280};
 constexpr float kBoxScale = 1.6f;
-constexpr float kRuleInset = 40;
+constexpr float kRuleInset = 30;
+constexpr float kPanelInset = 16;
 
 }  // namespace
 
@@ -137,10 +139,13 @@ void BeautyPalace::showLazy() {
     data.fatetTouLanState.resize(std::max<size_t>(data.fatetTouLanState.size(), 2), false);
     const std::array<std::string_view, 2> labels{strings::FateBag_AUTOSELL, strings::FateBag_AUTOALL};
     const Rect box = window.contentBox();
+    QPanelT1& panel = window.add<QPanelT1>(box.size.width - kPanelInset, box.size.height - kPanelInset)
+                          .at(box.center(), ANCHOR_CENTER);
+    const Point middle = panel.middle();
     for (size_t entry = 0; entry < labels.size(); ++entry) {
-        const float y = box.center().y + (entry == 0 ? 40.0f : -40.0f);
-        auto& check = window.add<QCheckBox>(data.lazySwitch(entry)).scale(kBoxScale).at(box.left() + 40, y);
-        window.add<QLabel>(labels[entry], plain(20).shadowed()).at(box.left() + 75, y, ANCHOR_LEFTCENTER);
+        const float y = middle.y + (entry == 0 ? 40.0f : -40.0f);
+        auto& check = panel.add<QCheckBox>(data.lazySwitch(entry)).scale(kBoxScale).at(42, y);
+        panel.add<QLabel>(labels[entry], plain(18).shadowed()).at(78, y, ANCHOR_LEFTCENTER);
         check.onStateChanged = [entry](bool on) {
             FateData& lazy = fateData();
             lazy.fatetTouLanState[entry] = on;
@@ -150,8 +155,8 @@ void BeautyPalace::showLazy() {
         };
     }
     // The frame's own rule, laid across between the rows at half its width.
-    QImage& rule = window.add<QImage>(Resource::RES_WIN_LINE).rotation(90).scale(0.5f, 1).at(box.center());
-    rule.setSize(rule.w(), box.size.width - kRuleInset);
+    QImage& rule = panel.add<QImage>(Resource::RES_WIN_LINE).rotation(90).scale(0.5f, 1).at(middle);
+    rule.setSize(rule.w(), panel.w() - kRuleInset);
     window.whenCleanedUp([] {
         const FateData& lazy = fateData();
         sendRequest(HUNTFATE_tougelanState{int8_t(lazy.lazySwitch(0) ? 1 : 0), int8_t(lazy.lazySwitch(1) ? 1 : 0)});
