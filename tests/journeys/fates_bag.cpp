@@ -102,6 +102,13 @@ TEST_F(FateBagJourney, ADraggedFateAbsorbsAnotherAndDevourAllKeepsTheChosenQuali
     openBag();
     const Point from = cell(2).toWorld(cell(2).middle());
     const Point onto = cell(1).toWorld(cell(1).middle());
+    // Dropped back on its own cell, the fate stays, and the next tap opens its tips as usual.
+    robot.drag(from, {20, 0}, 0.3).wait(0.5);
+    EXPECT_FALSE(robot.sees(Target::containing(std::string(strings::FateBag_DES3))));
+    EXPECT_TRUE(cell(2).icon->isShown());
+    robot.tap(cell(2)).waitFor(strings::tips_puton);
+    robot.tapAt({20, 20}).waitUntilGone(strings::tips_puton);
+
     robot.drag(from, onto - from, 0.4).waitFor(Target::containing(std::string(strings::FateBag_DES3)));
     robot.screenshot("merge_confirm");
     robot.tap(strings::sys_ok);

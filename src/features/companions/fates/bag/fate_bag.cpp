@@ -89,6 +89,10 @@ void FateBag::buildMiddle() {
     fatePower = add<QLabel>("", plain(20, COLOR_ORANGE).shadowed()).at(middle, underSlots - 22);
     chip = add<PurseLabel>(Currency::Suipian, true).at(middle - 80, underSlots - 54);
     specialCentsCount = add<PurseLabel>(Currency::Jinghua, true).at(middle + 80, underSlots - 54);
+    // As the window first writes them: the whole amounts after their names, until the next refresh shortens them.
+    chip->setTitle(std::string(strings::FateBag_chip) + std::to_string(player().centsFragment), Glint::None);
+    specialCentsCount->setTitle(std::string(strings::FateBag_essence) + std::to_string(player().specialCentsCount),
+                                Glint::None);
     auto& shop = add<QButtonGreen>(strings::FateBag_fatecash).at(middle, box.bottom() + 32);
     shop.onClicked = [this] {
         sendRequest(HUNT_SHOP_List_Request{});
@@ -113,6 +117,8 @@ void FateBag::buildBagPanel() {
     pageview = add<QBagGrid>(5, 5, kBagCells).at(box.right() - 10, box.top() - 10, ANCHOR_TOPRIGHT);
     pageview->pagenum->setVisible(false);
     pageview->onSelected = [this](QBagCell& /*cell*/, int index) { tapCell(index); };
+    // Every cell takes part in dragging, not only those that held a fate at the opening, so that a fate bought or
+    // sorted in while the window is open can be merged too.
     for (const Handle<QBagCell>& cell : pageview->cells()) {
         const int index = cell->id;
         cell->fateBegan = [this, index](const Touch& touch) { dragBegan(index, touch); };
@@ -152,7 +158,7 @@ void FateBag::selectRole() {
 void FateBag::refreshFatePower() {
     int32_t power = 0;
     for (const auto& [slot, fate] : role().equipFates) {
-        if (fate) power += fate->totalExp;
+        if (fate && slot >= 1 && slot <= kFateSlots) power += fate->totalExp;
     }
     fatePower->setString(std::string(strings::FateBag_power) + std::to_string(power));
 }
@@ -192,7 +198,9 @@ void FateBag::refreshBag() {
             eff1->setVisible(true);
             eff1->play();
             eff1->onMovementEvent = [effect = eff1](MovementEvent event) {
-                if (event != MovementEvent::Start && effect) effect->setVisible(false);
+                if (event == MovementEvent::Start || !effect) return;
+                effect->stop();
+                effect->setVisible(false);
             };
         }
         newFateItem = {};
@@ -291,12 +299,15 @@ void FateBag::openCells(int cell) {
         int64_t cost = 0;
         for (int k = open + 1; k <= cell; ++k) cost += vipTables().getVipCost(VIP_ID_FATEBAG_SIZE, k);
         const int cells = cell - open;
-        Dialog::openConfirm(strings::roleinfo_openBagTianbi(int(cost), cells), [this, cost, cells, cell] {
-            if (player().currency < cost) return Dialog::showTianbi();
-            send(HUNTFATE_UnfoldBagRequest{int8_t(cells)},
-                 {spent(cost, currency::kTianbi, "仙器背包", "第" + std::to_string(cell) + "格")});
-            Dialog::openWaiting(*this, strings::sys_pleaseWaiting);
-        });
+        Dialog::openConfirm(
+            strings::roleinfo_openBagTianbi(int(cost), cells),
+            [this, cost, cells, cell] {
+                if (player().currency < cost) return Dialog::showTianbi();
+                send(HUNTFATE_UnfoldBagRequest{int8_t(cells)},
+                     {spent(cost, currency::kTianbi, "仙器背包", "第" + std::to_string(cell) + "格")});
+                Dialog::openWaiting(*this, strings::sys_pleaseWaiting);
+            },
+            {}, *this);
         return;
     }
     if (const VIPLevelInfo* next = vipTables().getNextVipInfo(VIP_ID_FATEBAG_SIZE)) {
@@ -305,6 +316,7 @@ void FateBag::openCells(int cell) {
 }
 
 void FateBag::addShop() {
+    // A list that comes again replaces the shop, so that shops do not pile up over the bag.
     if (FateShopLayer::inst) FateShopLayer::inst->removeFromParent();
     add<FateShopLayer>().z(kShopZ).at(middle(), ANCHOR_CENTER);
 }

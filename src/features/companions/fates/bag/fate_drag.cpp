@@ -50,7 +50,7 @@ void FateBag::dragMoved(int cell, const Touch& touch) {
     if (!fate || !image) return;
     image->setPos(toLocal(from.toWorld(from.middle()) + offset));
     slot = cellAt(image->toWorld(image->middle()));
-    if (slot != 0 && slot != isRep && fateIn(slot) && slot != cell) {
+    if (slot != 0 && slot != isRep && fateIn(slot)) {
         if (imageAni) imageAni->removeFromParent();
         QBagCell& under = *pageview->getCell(slot);
         imageAni = under.add<QImage>(Resource::RES_SELECTED_GOLD).z(kCopyZ).at(under.middle());
@@ -65,10 +65,8 @@ void FateBag::dragEnded(int cell, const Touch& /*touch*/) {
     const int onto = image ? cellAt(image->toWorld(image->middle())) : 0;
     const bool valid = onto != 0 && onto != cell && !enable && fateIn(onto) && fateIn(cell);
     if (!valid) {
-        const bool dragged = !enable;
         clearDrag();
-        // A plain tap goes on to the cell's own handling.
-        if (dragged) isOnSelected = false;
+        isOnSelected = false;
         return;
     }
     enable = true;

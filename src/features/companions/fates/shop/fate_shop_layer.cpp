@@ -14,6 +14,7 @@
 #include "shell/tips/item_tips.h"
 #include "shell/widgets/currency_bar.h"
 #include "ui/dialog.h"
+#include "ui/panel.h"
 #include "ui/widgets.h"
 
 namespace velmoran {
@@ -21,6 +22,9 @@ namespace {
 
 constexpr Size kGap{10, FateShopLayer::btnMar};
 constexpr float kPurseRow = 26;
+constexpr float kPanelInset = 8;
+// Small enough that a price with its currency's name keeps inside the recess.
+constexpr float kPriceSize = 16;
 
 Color priceColor(int64_t amount, int64_t purse) {
     return amount > purse ? COLOR_RED : COLOR_GREEN;
@@ -32,8 +36,16 @@ FateShopLayer::FateShopLayer() : QWindow(strings::FateBag_fatecash) {
     setEnableTouch(true, true);
     publishAs(inst);
     const Point top = inner(ANCHOR_TOPLEFT);
-    add<PurseLabel>(Currency::Suipian, true).at(top.x + 30, top.y - kPurseRow, ANCHOR_LEFTCENTER);
-    add<PurseLabel>(Currency::Jinghua, true).at(top.x + 300, top.y - kPurseRow, ANCHOR_LEFTCENTER);
+    const Rect box = contentBox();
+    add<QPanelT1>(box.size.width - kPanelInset, box.size.height - kPanelInset).z(-1).at(box.center(), ANCHOR_CENTER);
+    const Player& self = player();
+    // As the shop first writes them, until a refresh puts them in its own words.
+    add<PurseLabel>(Currency::Suipian, true)
+        .at(top.x + 30, top.y - kPurseRow, ANCHOR_LEFTCENTER)
+        .setTitle(std::string(strings::FateBag_chip) + "  " + returnResNum(self.centsFragment), Glint::None);
+    add<PurseLabel>(Currency::Jinghua, true)
+        .at(top.x + 300, top.y - kPurseRow, ANCHOR_LEFTCENTER)
+        .setTitle(std::string(strings::FateBag_essence) + "  " + returnResNum(self.specialCentsCount), Glint::None);
     const float width = (contentWidth() - 50) / kColumns;
     const QPagedGrid::Layout layout{.columns = kColumns, .rows = kRows, .tile = {width, btnHeight}, .gap = kGap};
     const int count = int(fateData().fateCents.size());
@@ -60,11 +72,20 @@ Owned<QWidget> FateShopLayer::makeGoods(int index) {
     const Player& self = player();
     if (fate->centsCount != 0) {
         QMoneyLabel& price =
-            button->add<QSuipianLabel>(returnResNum(fate->centsCount)).at(pricePlace, ANCHOR_LEFTCENTER);
+            button
+                ->add<QMoneyLabel>(Resource::RES_SEGMENT,
+                                   std::string(strings::FateBag_chip) + ":" + returnResNum(fate->centsCount),
+                                   plain(kPriceSize))
+                .at(pricePlace, ANCHOR_LEFTCENTER);
         price.title->setTextColor(priceColor(fate->centsCount, self.centsFragment));
         spRef.push_back({price, fate->centsCount});
     } else {
-        QMoneyLabel& price = button->add<QJinghuaLabel>(returnResNum(fate->count)).at(pricePlace, ANCHOR_LEFTCENTER);
+        QMoneyLabel& price =
+            button
+                ->add<QMoneyLabel>(Resource::RES_ESSENCE,
+                                   std::string(strings::FateBag_essence) + ":" + returnResNum(fate->count),
+                                   plain(kPriceSize))
+                .at(pricePlace, ANCHOR_LEFTCENTER);
         price.title->setTextColor(priceColor(fate->count, self.specialCentsCount));
         jhRef.push_back({price, fate->count});
     }
