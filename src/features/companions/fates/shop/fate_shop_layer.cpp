@@ -40,12 +40,11 @@ FateShopLayer::FateShopLayer() : QWindow(strings::FateBag_fatecash) {
     add<QPanelT1>(box.size.width - kPanelInset, box.size.height - kPanelInset).z(-1).at(box.center(), ANCHOR_CENTER);
     const Player& self = player();
     // As the shop first writes them, until a refresh puts them in its own words.
-    add<PurseLabel>(Currency::Suipian, true)
-        .at(top.x + 30, top.y - kPurseRow, ANCHOR_LEFTCENTER)
-        .setTitle(std::string(strings::FateBag_chip) + "  " + returnResNum(self.centsFragment), Glint::None);
-    add<PurseLabel>(Currency::Jinghua, true)
-        .at(top.x + 300, top.y - kPurseRow, ANCHOR_LEFTCENTER)
-        .setTitle(std::string(strings::FateBag_essence) + "  " + returnResNum(self.specialCentsCount), Glint::None);
+    centsFragment = add<PurseLabel>(Currency::Suipian, true).at(top.x + 30, top.y - kPurseRow, ANCHOR_LEFTCENTER);
+    centsFragment->setTitle(std::string(strings::FateBag_chip) + "  " + returnResNum(self.centsFragment), Glint::None);
+    specialCentsCount = add<PurseLabel>(Currency::Jinghua, true).at(top.x + 300, top.y - kPurseRow, ANCHOR_LEFTCENTER);
+    specialCentsCount->setTitle(std::string(strings::FateBag_essence) + "  " + returnResNum(self.specialCentsCount),
+                                Glint::None);
     const float width = (contentWidth() - 50) / kColumns;
     const QPagedGrid::Layout layout{.columns = kColumns, .rows = kRows, .tile = {width, btnHeight}, .gap = kGap};
     const int count = int(fateData().fateCents.size());
@@ -107,6 +106,8 @@ void FateShopLayer::exchange(const FatePtr& fate) {
 }
 
 void FateShopLayer::refreshResource() {
+    centsFragment->refreshResource();
+    specialCentsCount->refreshResource();
     const Player& self = player();
     for (const Price& price : spRef) {
         if (price.label) price.label->title->setTextColor(priceColor(price.amount, self.centsFragment));

@@ -9,6 +9,8 @@
 
 namespace velmoran {
 
+class PurseLabel;
+
 /// The fate shop, over the fate bag: the fates of the last list four by four to a page, each exchanged for fate
 /// fragments or, where it has no price in them, for fate essence.
 class FateShopLayer : public QWindow {
@@ -27,6 +29,8 @@ public:
     QWidget* goods(int index) const { return pageview->tile(index); }
 
     Handle<QPagedGrid> pageview;
+    Handle<PurseLabel> centsFragment;
+    Handle<PurseLabel> specialCentsCount;
 
 private:
     struct Price {
