@@ -157,7 +157,7 @@ void addShopReplies(Replies& replies) {
 
 void addAnchors(Anchors& anchors) {
     anchors.add(WIDGET_ID_1, RoleInfo::inst, [](RoleInfo& window) { return window.bag->pageview->getCell(1); });
-    anchors.add(WIDGET_ID_42, RoleInfo::inst, [](RoleInfo& window) { return window.roleTab->get(2); });
+    anchors.add(WIDGET_ID_42, RoleInfo::inst, [](RoleInfo& window) { return orNotYet(window.roleTab->get(2)); });
     anchors.add(WIDGET_ID_74, RoleInfo::inst, [](RoleInfo& window) { return window.bag->shopButton; });
     // Another player's window lies over the own, and is closed first.
     anchors.add(WIDGET_ID_50, NetPlayerInfo::inst, &NetPlayerInfo::backButton, 1);

@@ -69,17 +69,24 @@ void RoleTabs::buildTabs() {
     clear();
     marks_.clear();
     order_ = options_.sorted ? player().getSortPets() : player().getPetIDs();
-    const int lastFighter = options_.sorted ? player().onBattleCount() : -1;
-    for (int index = 0; index <= std::ssize(order_); ++index) {
-        QRoleTabItem& tab = add(makeRoleTab(player().getSelectRole(index, order_), index <= lastFighter));
-        if (!options_.upgradeMarks) continue;
-        // The other corner is taken by the fighting mark.
-        marks_.emplace_back(tab.add<QImage>(Resource::RES_TIP_NUM_BG).z(kMarkZ).at(tab.w(), tab.h(), ANCHOR_TOPRIGHT));
-    }
+    lastFighter_ = options_.sorted ? player().onBattleCount() : -1;
+    // However large the team, a tab is made only as it comes into view.
+    addLazy(int(order_.size()) + 1, pictureSize(Resource::RES_TAB_UP),
+            [this](int position) { return makeTab(position - 1); });
     if (!options_.spareTab.empty()) {
         add<QTabItem>().add<QLabel>(options_.spareTab, heading(kSpareTextSize).outlined()).centered();
     }
-    refreshMarks();
+}
+
+Owned<Node> RoleTabs::makeTab(int roleIndex) {
+    Owned<QRoleTabItem> tab = makeRoleTab(player().getSelectRole(roleIndex, order_), roleIndex <= lastFighter_);
+    if (options_.upgradeMarks) {
+        // The other corner is taken by the fighting mark.
+        auto& mark = tab->add<QImage>(Resource::RES_TIP_NUM_BG).z(kMarkZ).at(tab->w(), tab->h(), ANCHOR_TOPRIGHT);
+        marks_[roleIndex] = mark;
+        showMark(roleIndex, mark);
+    }
+    return tab;
 }
 
 void RoleTabs::renameTab(RoleId role) {
@@ -89,10 +96,13 @@ void RoleTabs::renameTab(RoleId role) {
 }
 
 void RoleTabs::refreshMarks() {
-    for (int index = 0; const Handle<Node>& mark : marks_) {
-        const AbstractUnit& unit = player().getSelectRole(index++, order_);
-        mark->setVisible(unit.checkEquipmentUpdateState() || player().checkGemsUpdateStateInEquip(unit.roleId()));
-    }
+    std::erase_if(marks_, [](const auto& entry) { return !entry.second; });
+    for (const auto& [index, mark] : marks_) showMark(index, *mark);
+}
+
+void RoleTabs::showMark(int roleIndex, Node& mark) const {
+    const AbstractUnit& unit = player().getSelectRole(roleIndex, order_);
+    mark.setVisible(unit.checkEquipmentUpdateState() || player().checkGemsUpdateStateInEquip(unit.roleId()));
 }
 
 }  // namespace velmoran

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <map>
+
 #include "model/player.h"
 #include "ui/list.h"
 #include "ui/role_items.h"
@@ -46,6 +48,8 @@ private:
     using QList::onSelected;
 
     void buildTabs();
+    Owned<Node> makeTab(int roleIndex);
+    void showMark(int roleIndex, Node& mark) const;
     std::optional<int> indexOf(RoleId role) const;
     /// Selects without telling.
     void focusQuietly(int roleIndex);
@@ -54,7 +58,9 @@ private:
 
     RoleTabsOptions options_;
     RoleOrder order_;
-    std::vector<Handle<Node>> marks_;  // by role index
+    int lastFighter_ = -1;
+    /// The upgrade marks of the tabs that are made, by role index.
+    std::map<int, Handle<Node>> marks_;
 };
 
 }  // namespace velmoran
