@@ -1,5 +1,8 @@
 #include <algorithm>
 #include <functional>
+#include <unordered_map>
+#include <unordered_set>
+#include <utility>
 
 #include "model/player.h"
 
@@ -39,10 +42,14 @@ RoleOrder Player::getAlreadyOnPets() const {
 RoleOrder Player::getSortPets() const {
     RoleOrder ids = getAlreadyOnPets();
     const auto fighting = std::ssize(ids);
+    // Each companion's power is worked out once, and each is looked up at once, however large the team.
+    std::unordered_map<int32_t, decltype(std::declval<const Pet&>().getFightPower())> power;
+    for (const Pet& pet : pets) power.try_emplace(pet.id, pet.getFightPower());
+    std::unordered_set<int32_t> placed(ids.begin(), ids.end());
     for (const Pet& pet : pets) {
-        if (!positionOf(ids, pet.id)) ids.push_back(pet.id);
+        if (placed.insert(pet.id).second) ids.push_back(pet.id);
     }
-    const auto powerOf = [this](int32_t petId) { return findBy(pets, petId, &Pet::id)->getFightPower(); };
+    const auto powerOf = [&power](int32_t petId) { return power.at(petId); };
     std::ranges::stable_sort(ids.begin(), ids.begin() + fighting, std::greater{}, powerOf);
     std::ranges::stable_sort(ids.begin() + fighting, ids.end(), std::greater{}, powerOf);
     return ids;
