@@ -1,6 +1,7 @@
 #include <chrono>
 
 #include "engine/engine.h"
+#include "features/growth/role_info/role_info.h"
 #include "features/hub/daily_tasks/daily_task.h"
 #include "features/hub/home_layer.h"
 #include "features/hub/notice.h"
@@ -293,10 +294,9 @@ public:
         robot.waitFor("活动1");
     }
 
-    void companionPicker() {
-        enterHub(veteran());
-        // Each companion comes as a recruit's answer would.
-        for (int32_t id = 1; id <= 600; ++id) {
+    /// Each companion comes as a recruit's answer would.
+    void recruit(int32_t count) {
+        for (int32_t id = 1; id <= count; ++id) {
             USER_CompanionRecuritResponse joined;
             UnitProfile& companion = joined.companion.unit.profile;
             companion.id = 900'000 + id;
@@ -305,6 +305,11 @@ public:
             companion.iconId = companion.portraitId = kDiaochan;
             server.push(joined);
         }
+    }
+
+    void companionPicker() {
+        enterHub(veteran());
+        recruit(600);
         robot.drag(screenCenter(), {-500, 0}).wait(0.5);
         robot.tap(Resource::RES_HOME_PANTAO_GARGON);
         waitForScene(SCENE_ID_FARM);
@@ -315,6 +320,16 @@ public:
         if (PanTaoSelectPlant::inst) robot.tap(PanTaoSelectPlant::inst->expTree);
         robot.waitUntil([] { return PanTaoExpTree::inst.get() != nullptr; });
         EXPECT_TRUE(robot.sees(player().pets.front().name));
+    }
+
+    /// The team's tabs of the windows that are kept built, which follow every change of the team.
+    void teamTabs() {
+        enterHub(veteran());
+        startCounting();
+        recruit(1'000);
+        open(route::RoleInfo{});
+        robot.waitUntil([] { return RoleInfo::inst.get() != nullptr; });
+        EXPECT_TRUE(robot.sees(player().name));
     }
 
     void otherPlayer() {
@@ -351,17 +366,16 @@ TEST_P(LongListJourney, AScreenMakesOnlyWhatItShowsOfALongList) {
 
 INSTANTIATE_TEST_SUITE_P(
     Screens, LongListJourney,
-    testing::Values(Flood{"arena", &LongListJourney::arena}, Flood{"escort_board", &LongListJourney::escortBoard},
-                    Flood{"adventure_gates", &LongListJourney::adventureGates},
-                    Flood{"adventure_help", &LongListJourney::adventureHelp},
-                    Flood{"campaigns", &LongListJourney::campaigns}, Flood{"stores", &LongListJourney::stores},
-                    Flood{"fortune", &LongListJourney::fortune}, Flood{"hub_notice", &LongListJourney::hubNotice},
-                    Flood{"daily_tasks", &LongListJourney::dailyTasks},
-                    Flood{"seven_days", &LongListJourney::sevenDays},
-                    Flood{"elite_stage", &LongListJourney::eliteStage},
-                    Flood{"sky_activities", &LongListJourney::skyActivities},
-                    Flood{"companion_picker", &LongListJourney::companionPicker},
-                    Flood{"other_player", &LongListJourney::otherPlayer}),
+    testing::Values(
+        Flood{"arena", &LongListJourney::arena}, Flood{"escort_board", &LongListJourney::escortBoard},
+        Flood{"adventure_gates", &LongListJourney::adventureGates},
+        Flood{"adventure_help", &LongListJourney::adventureHelp}, Flood{"campaigns", &LongListJourney::campaigns},
+        Flood{"stores", &LongListJourney::stores}, Flood{"fortune", &LongListJourney::fortune},
+        Flood{"hub_notice", &LongListJourney::hubNotice}, Flood{"daily_tasks", &LongListJourney::dailyTasks},
+        Flood{"seven_days", &LongListJourney::sevenDays}, Flood{"elite_stage", &LongListJourney::eliteStage},
+        Flood{"sky_activities", &LongListJourney::skyActivities},
+        Flood{"companion_picker", &LongListJourney::companionPicker}, Flood{"team_tabs", &LongListJourney::teamTabs},
+        Flood{"other_player", &LongListJourney::otherPlayer}),
     [](const testing::TestParamInfo<Flood>& info) { return info.param.name; });
 
 }  // namespace
