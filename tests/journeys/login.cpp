@@ -381,6 +381,9 @@ TEST_F(LoginJourney, ANoticeAndAServerListAsLongAsAFrameMakeOnlyWhatTheyShow) {
         servers.maintain.push_back(false);
         servers.maintainMsg.push_back("");
     }
+    // And an account that has been everywhere, many times over.
+    commonData().loginBakForServerID.clear();
+    for (int time = 0; time < 30'000; ++time) commonData().loginBakForServerID.push_back(int16_t(1 + time % 20'000));
     measured([&] { server.push(servers); }, "server list");
     robot.tap(Resource::RES_LOGIN_SELECT_SERVER).waitUntil([] { return Login::inst->listOnScreen(); }).wait(0.5);
     robot.screenshot("long_server_list");

@@ -1,5 +1,8 @@
 #include "features/login/servers/server_list_window.h"
 
+#include <unordered_map>
+#include <unordered_set>
+
 #include "content/strings.h"
 #include "core/lookup.h"
 #include "features/login/screen/login.h"
@@ -68,6 +71,9 @@ void ServerListWindow::sort() {
     recents_.clear();
     commons_.clear();
     const CommonData& data = commonData();
+    // Both lists may be long: each is looked up in the other by id, not searched.
+    const std::unordered_set<int32_t> recent(data.loginBakForServerID.begin(), data.loginBakForServerID.end());
+    std::unordered_map<int32_t, size_t> firstById;
     for (size_t row = 0; row < data.servers.size(); ++row) {
         const GameServer& listed = data.servers[row];
         ServerInfo server{.name = listed.serverName,
@@ -78,16 +84,19 @@ void ServerListWindow::sort() {
                           .index = static_cast<int>(row) + 1};
         if (row < kPairs) {
             recommends_.push_back(typed(server, ServerInfo::TYPE_RECOMMEND));
-        } else if (isRecent(server.id)) {
+        } else if (recent.contains(server.id)) {
             recents_.push_back(typed(server, ServerInfo::TYPE_RECENT));
         } else {
             commons_.push_back(typed(server, ServerInfo::TYPE_COMMON));
         }
+        firstById.try_emplace(server.id, servers_.size());
         servers_.push_back(server);
     }
     recents_.clear();
     for (const int16_t id : data.loginBakForServerID) {
-        if (const ServerInfo* server = getServerInfo(id)) recents_.push_back(typed(*server, ServerInfo::TYPE_RECENT));
+        if (const auto found = firstById.find(id); found != firstById.end()) {
+            recents_.push_back(typed(servers_[found->second], ServerInfo::TYPE_RECENT));
+        }
     }
 }
 
