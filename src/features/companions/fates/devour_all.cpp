@@ -23,7 +23,7 @@ void pickDevourQualities(std::vector<int8_t> flags) {
         [flags](Qualities chosen) mutable {
             for (size_t quality = 0; quality < chosen.size(); ++quality) flags[quality] = chosen[quality] ? 1 : 0;
             fateData().fateDevourQuality = flags;
-            if (FateBag* bag = FateBag::inst.get()) bag->newFateItem = 0;
+            if (FateBag* bag = FateBag::inst.get()) bag->newFateItem = {};
             sendDevourAll();
         },
         ticks);

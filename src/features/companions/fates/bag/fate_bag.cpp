@@ -217,10 +217,10 @@ void FateBag::refreshResource() {
     specialCentsCount->refreshResource();
 }
 
-void FateBag::markSlot(Handle<QImage> sel) {
-    if (shownSel_) shownSel_->setVisible(false);
-    shownSel_ = std::move(sel);
-    if (shownSel_) shownSel_->setVisible(true);
+void FateBag::mark(Handle<QImage>& shown, Handle<QImage> next) {
+    if (shown) shown->setVisible(false);
+    shown = std::move(next);
+    if (shown) shown->setVisible(true);
 }
 
 void FateBag::tapSlot(int slot) {
@@ -228,7 +228,7 @@ void FateBag::tapSlot(int slot) {
     const auto worn = unit.equipFates.find(slot);
     const FatePtr fate = worn == unit.equipFates.end() ? nullptr : worn->second;
     QEquipCell& cell = *equips[size_t(slot - 1)];
-    if (fate || slot > cellUnlock) markSlot(cell.sel);
+    if (fate || slot > cellUnlock) mark(sel, cell.sel);
     if (slot > cellUnlock) {
         return Dialog::openErrorMessage(std::string(strings::FateBag_DES1) + std::to_string(cellUnlock * 10 + 10) +
                                         std::string(strings::FateBag_DES2));
@@ -236,7 +236,7 @@ void FateBag::tapSlot(int slot) {
     if (!fate) return;
     ItemTips::showTips(fate, *this, {FATE_ON_ROLE_SCENE}, [this, slot, fate](TipAction action) {
         if (action == TipAction::TakeOff) takeOff(slot, fate);
-        markSlot({});
+        mark(sel, {});
     });
 }
 
@@ -255,12 +255,12 @@ void FateBag::tapCell(int cell) {
     const FateList& bag = player().fateInBag;
     const bool closed = cell > player().openFateSize;
     const FatePtr fate = size_t(cell) <= bag.size() && !closed ? bag[size_t(cell - 1)] : nullptr;
-    if (fate || closed) markSlot(pageview->getCell(cell)->sel);
+    if (fate || closed) mark(bagGrid, pageview->getCell(cell)->sel);
     if (closed) return openCells(cell);
     if (!fate) return;
     ItemTips::showTips(fate, *this, {XIANQI_BAG_SCENE}, [this, fate](TipAction action) {
         if (action == TipAction::PutOn) putOn(fate);
-        markSlot({});
+        mark(bagGrid, {});
     });
 }
 

@@ -56,7 +56,8 @@ private:
     void takeOff(int slot, const FatePtr& fate);
     void openCells(int cell);
     AbstractUnit& role();
-    void markSlot(Handle<QImage> sel);
+    /// Moves a selection mark: the slots and the bag cells have one each.
+    static void mark(Handle<QImage>& shown, Handle<QImage> next);
 
     // Dragging one fate onto another.
     void dragBegan(int cell, const Touch& touch);
@@ -82,7 +83,8 @@ private:
     std::array<Handle<QArmature>, kFateSlots> fateItemArm;
     Handle<QArmature> eff1;
     Handle<QArmature> eff2;
-    Handle<QImage> shownSel_;
+    Handle<QImage> bagGrid;  // the bag cell's mark that is shown
+    Handle<QImage> sel;      // the slot's
     /// The pending slot change: the fate being put on, or the slot being emptied.
     std::variant<std::monostate, FatePtr, int> fateInBagItem;
 
