@@ -15,6 +15,7 @@ void askDevourAll() {
 }
 
 void pickDevourQualities(std::vector<int8_t> flags) {
+    // Fewer than five flags leave the missing qualities unticked.
     flags.resize(std::max<size_t>(flags.size(), kDevourQualities), 0);
     Qualities ticks{};
     for (size_t quality = 0; quality < ticks.size(); ++quality) ticks[quality] = flags[quality] == 1;

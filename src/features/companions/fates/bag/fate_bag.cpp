@@ -158,6 +158,7 @@ void FateBag::selectRole() {
 void FateBag::refreshFatePower() {
     int32_t power = 0;
     for (const auto& [slot, fate] : role().equipFates) {
+        // Only the eight slots count, whatever else the table was sent.
         if (fate && slot >= 1 && slot <= kFateSlots) power += fate->totalExp;
     }
     fatePower->setString(std::string(strings::FateBag_power) + std::to_string(power));

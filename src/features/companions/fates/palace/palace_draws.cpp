@@ -112,6 +112,7 @@ void BeautyPalace::endDraw() {
 void BeautyPalace::showResult() {
     belle->stopDraw();
     const FateData& data = fateData();
+    // A collect answered late may have emptied the grid since the fate came.
     if (data.fateCount.empty()) return endDraw();
     const Fate& fate = *data.fateCount.back();
     nextImage = fate.quality;
@@ -182,6 +183,7 @@ void BeautyPalace::xuanXiuAnimate(const std::vector<int8_t>& qualities) {
     for (size_t k = 0; k < images.size(); ++k) {
         const bool last = k + 1 == images.size();
         const int cell = int(first + k + 1);
+        // A list of veils shorter than the fates leaves the rest at the veil that the batch ended on.
         const int quality = k < qualities.size() ? qualities[k] : fateData().nextQuality;
         Handle<QWidget> owner = panel;
         runCallFunc(
