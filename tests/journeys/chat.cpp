@@ -1,7 +1,6 @@
 #include "features/social/chat/chat.h"
 
 #include <chrono>
-#include <fstream>
 
 #include "content/res_names.h"
 #include "core/utf8.h"
@@ -24,6 +23,7 @@
 #include "shell/shell.h"
 #include "shell/tips/item_tips.h"
 #include "support/journey.h"
+#include "support/memory.h"
 #include "ui/bag/bag_cell.h"
 #include "ui/edit_box.h"
 #include "ui/layer.h"
@@ -71,21 +71,7 @@ std::vector<std::string> hostileLines() {
             ""};
 }
 
-#ifdef __SANITIZE_ADDRESS__
-/// The address sanitizer holds freed memory back for a while.
-constexpr long kMostGrowthKb = 500 * 1024;
-#else
-constexpr long kMostGrowthKb = 150 * 1024;
-#endif
-
-/// What the process holds in memory, in kB.
-long residentKb() {
-    std::ifstream status("/proc/self/status");
-    for (std::string line; std::getline(status, line);) {
-        if (line.starts_with("VmRSS:")) return std::stol(line.substr(6));
-    }
-    return 0;
-}
+constexpr long kMostGrowthKb = 150 * 1024 + kSanitizerSlackKb;
 
 class ChatJourney : public Journey {
 protected:

@@ -67,6 +67,7 @@ void GuildQunyingData::load(const Guild_MyListResponse& reply) {
 
 void GuildQunyingData::loadMembers(const GuildMemberColumns& c) {
     playerData.clear();
+    const auto guild = std::make_shared<const std::string>(guildName);
     for (size_t i = 0; i < c.ids.size(); ++i) {
         playerData.push_back({.guildPlayersID = c.ids[i],
                               .level = entry(c.levels, i),
@@ -81,7 +82,7 @@ void GuildQunyingData::loadMembers(const GuildMemberColumns& c) {
                               .guildJob = entry(c.posts, i),
                               .guildLoginState = entry(c.loginStates, i),
                               .quality = 4,
-                              .guild = guildName});
+                              .guild = guild});
     }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -25,10 +26,13 @@ struct GuildPlayersData {
     std::string guildJob;
     int8_t guildLoginState = 0;  // 1 online
     int quality = 4;
-    std::string guild;
+    /// The guild's name, one copy for all its rows: a server may make it long.
+    std::shared_ptr<const std::string> guild;
 
     bool online() const { return guildLoginState == 1; }
-    PlayerCard card() const { return {guildPlayersID, name, quality, vipLevel, level, guild, guildJob, jobId, sex}; }
+    PlayerCard card() const {
+        return {guildPlayersID, name, quality, vipLevel, level, guild ? *guild : "", guildJob, jobId, sex};
+    }
 };
 
 /// One who asks to join the loaded guild. An applicant belongs to no guild.

@@ -2,6 +2,9 @@
 
 #include "features/social/guild/guild_data.h"
 #include "features/social/guild/warehouse.h"
+#include "protocol/framing.h"
+#include "protocol/message.h"
+#include "support/memory.h"
 
 namespace velmoran {
 namespace {
@@ -45,7 +48,7 @@ TEST(GuildQunyingData, BuildsRowsFromTheIdsAndLeavesMissingEntriesEmpty) {
     EXPECT_EQ(guild.playerData[1].name, "青衫客");
     EXPECT_EQ(guild.playerData[1].guildJob, "");
     EXPECT_FALSE(guild.playerData[1].online());
-    EXPECT_EQ(guild.playerData[1].guild, "青云门");
+    EXPECT_EQ(guild.playerData[1].card().guild, "青云门");
     EXPECT_EQ(guild.playerData[1].quality, 4);
     ASSERT_EQ(guild.applicantsData.size(), 1u);
     const PlayerCard applicant = guild.applicantsData[0].card();
@@ -64,6 +67,21 @@ TEST(GuildQunyingData, AGuildWithoutMembersStillHasItsFacts) {
     EXPECT_TRUE(guild.playerData.empty());
     EXPECT_EQ(guild.guildLevel, 3);
     EXPECT_EQ(guild.guildSizeMax, 25);
+}
+
+TEST(GuildQunyingData, AFrameOfMembersUnderAHugeNameTakesLittleMemory) {
+    // Half a frame of name and a list of ids as long as its count allows: each row held its own copy, some 15 GB.
+    Guild_MyListResponse reply{.guildID = 7, .guildName = std::string(500'000, 'g')};
+    for (int32_t id = 1; id <= 30'000; ++id) reply.members.ids.push_back(id);
+    const Segment wire = createSegment(reply);
+    ASSERT_LT(HEAD_SIZE + wire.getPayload().size(), kMaxFrameSize);
+
+    const long before = residentKb();
+    GuildQunyingData guild;
+    guild.load(decode<Guild_MyListResponse>(wire).value());
+    EXPECT_LT(residentKb() - before, 100 * 1024 + kSanitizerSlackKb);
+    ASSERT_EQ(guild.playerData.size(), 30'000u);
+    EXPECT_EQ(guild.playerData.back().card().guild, reply.guildName);
 }
 
 TEST(WareHouse, OpeningCellsCostsByHowManyAreOpenedAtOnce) {
