@@ -32,6 +32,13 @@ Confirm& showConfirm(Node& parent, std::string_view text, Confirm::Choice first,
     return confirm;
 }
 
+/// Adds to a queue of popups still to show, letting the oldest go beyond `most`.
+template <class T>
+void enqueue(std::deque<T>& queue, T entry, size_t most) {
+    queue.push_back(std::move(entry));
+    while (queue.size() > most) queue.pop_front();
+}
+
 void showNextFlyString() {
     auto& queue = Dialog::state().flyStrings;
     if (queue.empty()) return;
@@ -122,7 +129,7 @@ void openErrorMessage(std::string_view text, const ToastOptions& options) {
 }
 
 void showFlyString(FlyString::Content content) {
-    state().flyStrings.push_back(std::move(content));
+    enqueue(state().flyStrings, std::move(content), DialogState::kMostFlyStrings);
 }
 
 void showFlyString(std::string_view text, Color color) {
@@ -135,7 +142,7 @@ void resetFlyString() {
 
 void showRtoLString(std::string_view text) {
     if (text.empty()) return;
-    state().notices.emplace_back(text);
+    enqueue(state().notices, std::string(text), DialogState::kMostNotices);
     showNextNotice();
 }
 

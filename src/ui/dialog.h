@@ -25,6 +25,9 @@ struct DialogState : Current<DialogState>, QObject {
     /// The toast whose text is not shown a second time.
     Handle<Node> toast;
     std::string toastText;
+    /// A gain rises every half second and a notice crosses in 9.2 s: beyond these, the oldest that wait give way.
+    static constexpr size_t kMostFlyStrings = 30;
+    static constexpr size_t kMostNotices = 10;
     std::deque<FlyString::Content> flyStrings;
     std::deque<std::string> notices;
     Handle<Node> noticeBar;
@@ -79,12 +82,13 @@ void openErrorMessage(std::string_view text, const ToastOptions& options = {});
 inline void openMessage(std::string_view text, const ToastOptions& options = {}) {
     openErrorMessage(text, options);
 }
-/// Queues a gain to rise over the scene; one starts every half second.
+/// Queues a gain to rise over the scene; one starts every half second. The oldest beyond `kMostFlyStrings` give way.
 void showFlyString(FlyString::Content content);
 void showFlyString(std::string_view text, Color color = COLOR_WHITE);
 /// Drops those that have not started.
 void resetFlyString();
-/// Queues a line of news to cross the top of the screen. The queue waits while the loading layer is up.
+/// Queues a line of news to cross the top of the screen. The queue waits while the loading layer is up, and its oldest
+/// beyond `kMostNotices` give way.
 void showRtoLString(std::string_view text);
 
 // For building other popups.

@@ -114,6 +114,34 @@ TEST_F(DialogTest, NoticesTakeTurnsAndOutliveLoadingAndSceneChanges) {
     robot.waitFor("第三条");
 }
 
+TEST_F(DialogTest, AFloodOfGainsOrNewsKeepsOnlyItsNewestWaiting) {
+    // A flood that a server can send in a few frames; the news alone would have crossed the screen for ten days.
+    struct Queue {
+        std::function<void(const std::string&)> add;
+        std::function<std::vector<std::string>()> waiting;
+        size_t bound;
+    };
+    const Queue queues[] = {
+        {[](const std::string& text) { Dialog::showFlyString(text); },
+         [] {
+             std::vector<std::string> texts;
+             for (const FlyString::Content& each : Dialog::state().flyStrings) texts.push_back(each.message);
+             return texts;
+         },
+         DialogState::kMostFlyStrings},
+        {[](const std::string& text) { Dialog::showRtoLString(text); },
+         [] { return std::vector<std::string>(Dialog::state().notices.begin(), Dialog::state().notices.end()); },
+         DialogState::kMostNotices},
+    };
+    for (const Queue& queue : queues) {
+        for (int line = 1; line <= 100'000; ++line) queue.add("第" + std::to_string(line) + "条");
+        const std::vector<std::string> waiting = queue.waiting();
+        ASSERT_EQ(waiting.size(), queue.bound);
+        EXPECT_EQ(waiting.back(), "第100000条");
+        EXPECT_EQ(waiting.front(), "第" + std::to_string(100'001 - queue.bound) + "条");
+    }
+}
+
 TEST_F(DialogTest, ALongOrBrokenNoticeCrossesAsOneLineAndShowsItsBeginningAtRest) {
     std::string text;
     for (int part = 0; part < 400; ++part) text += "仙界";
