@@ -8,6 +8,11 @@ namespace velmoran {
 
 /// The items and fates that the player owns and nobody wears, in arrival order. A lookup gives null for none.
 struct Belongings {
+    /// The cells of the bag's grid: a gain beyond them is not kept, for it could never be shown.
+    static constexpr size_t kMostInBag = 90;
+    /// Ten pages of the gem bag's grid.
+    static constexpr size_t kMostGems = 120;
+
     ItemList itemBag;
     ItemList bank;  // the guild warehouse
     ItemList gemstoneBag;

@@ -24,16 +24,23 @@ GainNotice noticeOf(const GameItem& item, std::string text, int32_t count) {
             .quality = item.quality};
 }
 
+/// Puts a gain where it belongs while there is room for it there.
+ItemPtr keep(ItemList& list, const ItemRecord& record, size_t room) {
+    ItemPtr item = makeItem(record);
+    if (list.size() < room) list.push_back(item);
+    return item;
+}
+
 void gainItem(const ItemRecord& record, GainReport& report) {
-    const GameItem& item = *player().itemBag.emplace_back(makeItem(record));
-    report.systemMsg.push_back(fmt::format("恭喜您获得{} x{}\n", coloredName(item), item.count));
-    report.events.emplace_back(noticeOf(item, "获得" + item.name, item.count));
+    const ItemPtr item = keep(player().itemBag, record, Belongings::kMostInBag);
+    report.systemMsg.push_back(fmt::format("恭喜您获得{} x{}\n", coloredName(*item), item->count));
+    report.events.emplace_back(noticeOf(*item, "获得" + item->name, item->count));
 }
 
 void gainGem(const ItemRecord& record, GainReport& report) {
-    const GameItem& gem = *player().gemstoneBag.emplace_back(makeItem(record));
-    report.systemMsg.push_back(fmt::format("{} x {}\n", coloredName(gem), std::abs(gem.count)));
-    report.events.emplace_back(noticeOf(gem, gem.name, gem.count));
+    const ItemPtr gem = keep(player().gemstoneBag, record, Belongings::kMostGems);
+    report.systemMsg.push_back(fmt::format("{} x {}\n", coloredName(*gem), std::abs(gem->count)));
+    report.events.emplace_back(noticeOf(*gem, gem->name, gem->count));
 }
 
 void loseItem(int32_t id) {
@@ -72,7 +79,7 @@ void applyEntry(const GainEntry& entry, GainReport& report) {
             for (const ItemRecord& gem : entry.items) gainGem(gem, report);
             break;
         case GainEntry::TYPE_BANKITEM:
-            for (const ItemRecord& item : entry.items) player().bank.push_back(makeItem(item));
+            for (const ItemRecord& item : entry.items) keep(player().bank, item, player().bankCells());
             break;
         case GainEntry::TYPE_REMOVEITEM:
             for (const int32_t id : entry.removedIds) loseItem(id);

@@ -55,6 +55,10 @@ bool Player::isBagFull() const {
     return std::ssize(itemBag) >= openCells();
 }
 
+size_t Player::bankCells() const {
+    return static_cast<size_t>(std::max({int{bankMax}, int{bankCurrent}, 1}));
+}
+
 std::optional<int> Player::getCurLevelPhysicalUpperLimit(int ofLevel) const {
     for (const PhysicalUpperLimit& band : physicalUpperLimit) {
         const bool isLast = &band == &physicalUpperLimit.back();

@@ -97,6 +97,8 @@ public:
     /// The cells that can hold items: under the VIP rule, those bought count as well.
     int openCells() const;
     bool isBagFull() const;
+    /// The cells of the warehouse's grid, the most that it holds.
+    size_t bankCells() const;
     /// The stamina cap of a level.
     std::optional<int> getCurLevelPhysicalUpperLimit(int ofLevel) const;
     /// The premium price of a spirit reroll.

@@ -31,6 +31,8 @@ void showItems(QBagGrid& grid, const ItemList& items, int openCells) {
     grid.refreshBag(openCells, stacks);
 }
 
+static_assert(Belongings::kMostInBag == QBagGrid::BAG_COUNT, "the bag keeps what its grid can show");
+
 PlayerBagGrid::PlayerBagGrid(float spacing) : QBagGrid(kBagColumns, kBagRows, BAG_COUNT, spacing) {
     refresh();
     listen(signals().bag, [this] { refresh(); });

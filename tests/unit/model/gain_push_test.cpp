@@ -63,6 +63,30 @@ TEST_F(GainPush, EveryKindOfEntryIsAppliedInOrderAndUnknownOnesArePassedOver) {
                                               "<c70e970>[herb]</c> x 2\n", "获得<c70e970>[ruby]</c> x 198\n"));
 }
 
+TEST_F(GainPush, EachBagKeepsWhatItsGridHoldsAndStillTellsOfEveryGain) {
+    player().bankMax = 40;
+    const std::tuple<GainEntry::Kind, const ItemList&, size_t> bags[] = {
+        {GainEntry::TYPE_ITEM, player().itemBag, Belongings::kMostInBag},
+        {GainEntry::TYPE_STONE, player().gemstoneBag, Belongings::kMostGems},
+        {GainEntry::TYPE_BANKITEM, player().bank, 40},
+    };
+    for (const auto& [kind, bag, room] : bags) {
+        // Most of a frame; each push of them used to grow the bag for good.
+        USER_GetItem push;
+        for (int32_t blob = 0; blob < 150; ++blob) {
+            GainEntry& entry = push.entries.emplace_back(GainEntry{.kind = kind});
+            for (int32_t id = 1; id <= 100; ++id) entry.items.push_back(piece(blob * 100 + id, 301));
+        }
+        const GainReport report = receive(push);
+        ASSERT_EQ(bag.size(), room) << int(kind);
+        EXPECT_EQ(bag.back()->id, int32_t(room)) << "the first that came are kept";
+        EXPECT_EQ(report.events.size(), kind == GainEntry::TYPE_BANKITEM ? 0u : 15'000u);
+    }
+    receive(USER_GetItem{{{.kind = GainEntry::TYPE_REMOVEITEM, .removedIds = {3}}}});
+    receive(USER_GetItem{{{.kind = GainEntry::TYPE_ITEM, .items = {piece(99'999, 301)}}}});
+    EXPECT_EQ(player().itemBag.back()->id, 99'999) << "a cell set free takes the next gain";
+}
+
 TEST_F(GainPush, CopperIsAnnouncedByOnePropertyAndSetByAnother) {
     player().money = 50;
     const GainReport report = gain({{PRO_PLAYER_MONEY, 30}});
