@@ -11,6 +11,7 @@
 #include "protocol/guild.h"
 #include "server/social/guilds.h"
 #include "support/journey.h"
+#include "support/memory.h"
 #include "ui/buttons.h"
 #include "ui/hand_tip.h"
 
@@ -167,6 +168,19 @@ TEST_F(EscortJourney, TheBoardStopsAtAnOutOfTimeCarrierAndFollowsTheChatTheNewsA
     EXPECT_FALSE(robot.sees(Target::containing("宝物送达还需")));
     robot.tap("开始寻宝").waitFor("寻宝次数已经用完啦！");
     EXPECT_TRUE(server.requests<CHARGEDART_GetChargeDartQualityRequest>().empty());
+
+    // Frames full of news: each line was kept for good, though the strip draws four.
+    std::vector<std::string> flood(15'000, "劫镖快讯：某人在城外劫得一车宝物");
+    const long before = residentKb();
+    for (int push = 1; push <= 20; ++push) {
+        flood.back() = "快讯" + std::to_string(push);
+        server.push(CHARGEDART_MsgResponse{flood});
+    }
+    robot.wait(0.5);
+    EXPECT_LT(residentKb() - before, 100 * 1024 + kSanitizerSlackKb);
+    EXPECT_EQ(escortState().chatMsg.size(), EscortState::kNewsShown);
+    EXPECT_TRUE(robot.sees("快讯20"));
+    EXPECT_FALSE(robot.sees("快讯19"));
 }
 
 TEST_F(EscortJourney, AGodOfWealthCarrierIsRobbedAsSuchAndARefusedRobberyReturnsToTheBoard) {
