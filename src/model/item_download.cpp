@@ -1,6 +1,5 @@
 #include "model/item_download.h"
 
-#include "core/lookup.h"
 #include "native/base_layer.h"
 
 namespace velmoran {
@@ -10,21 +9,21 @@ void GameItemDownload::sendRequest(ChatLinkKind kind, int32_t playerId, int32_t 
 }
 
 void GameItemDownload::store(const GAMEITEM_ItemBytesResponse& reply) {
-    if (reply.item) downloaditems_[{reply.playerId, reply.item->id}] = makeItem(*reply.item);
-    if (reply.fate) downloadFates_[{reply.playerId, reply.fate->id}] = std::make_shared<Fate>(*reply.fate);
-    if (reply.sign) downloadSigns_[reply.playerId] = *reply.sign;
+    if (reply.item) downloaditems_.put({reply.playerId, reply.item->id}, makeItem(*reply.item));
+    if (reply.fate) downloadFates_.put({reply.playerId, reply.fate->id}, std::make_shared<Fate>(*reply.fate));
+    if (reply.sign) downloadSigns_.put(reply.playerId, *reply.sign);
 }
 
 ItemPtr GameItemDownload::getItem(int32_t playerId, int32_t instanceId) const {
-    return valueIn(downloaditems_, PosterAndInstance{playerId, instanceId});
+    return downloaditems_.valueOf({playerId, instanceId});
 }
 
 FatePtr GameItemDownload::getFate(int32_t playerId, int32_t instanceId) const {
-    return valueIn(downloadFates_, PosterAndInstance{playerId, instanceId});
+    return downloadFates_.valueOf({playerId, instanceId});
 }
 
 const FortuneSign* GameItemDownload::getSign(int32_t playerId) const {
-    return findIn(downloadSigns_, playerId);
+    return downloadSigns_.find(playerId);
 }
 
 void ItemDownloadIos::sendRequest(TagKind kind, int32_t id) const {
@@ -35,21 +34,21 @@ void ItemDownloadIos::sendRequest(TagKind kind, int32_t id) const {
 void ItemDownloadIos::store(const GAMEITEM_ItemBytesGenResponse& reply) {
     if (!reply.detail) return;
     const auto& [kind, item, fate, companion] = *reply.detail;
-    if (kind == PrizeKind::Item) downloaditems_[item.itemId] = makeItem(item);
-    if (kind == PrizeKind::Fate) downloadFates_[fate.id] = std::make_shared<Fate>(fate);
-    if (kind == PrizeKind::Companion) downloadCompanion_[companion.compID] = companion;
+    if (kind == PrizeKind::Item) downloaditems_.put(item.itemId, makeItem(item));
+    if (kind == PrizeKind::Fate) downloadFates_.put(fate.id, std::make_shared<Fate>(fate));
+    if (kind == PrizeKind::Companion) downloadCompanion_.put(companion.compID, companion);
 }
 
 ItemPtr ItemDownloadIos::getItem(int32_t itemId) const {
-    return valueIn(downloaditems_, itemId);
+    return downloaditems_.valueOf(itemId);
 }
 
 FatePtr ItemDownloadIos::getFate(int32_t id) const {
-    return valueIn(downloadFates_, id);
+    return downloadFates_.valueOf(id);
 }
 
 const CompanionData* ItemDownloadIos::getCompanion(int32_t compID) const {
-    return findIn(downloadCompanion_, compID);
+    return downloadCompanion_.find(compID);
 }
 
 }  // namespace velmoran

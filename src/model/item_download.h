@@ -1,14 +1,18 @@
 #pragma once
 
 #include <cstdint>
-#include <map>
 #include <utility>
 
+#include "core/recent_map.h"
 #include "model/game_item.h"
 #include "model/model.h"
 #include "protocol/item_detail.h"
 
 namespace velmoran {
+
+/// Each store of details keeps the last that came, as many as a few screens of chat hold links; an older one is
+/// asked for again when it is drawn.
+inline constexpr size_t kMostDetails = 128;
 
 /// The details behind the links that players post in the chat. A lookup gives null until the reply has come.
 class GameItemDownload {
@@ -25,12 +29,13 @@ public:
 private:
     using PosterAndInstance = std::pair<int32_t, int32_t>;
 
-    std::map<PosterAndInstance, ItemPtr> downloaditems_;
-    std::map<PosterAndInstance, FatePtr> downloadFates_;
-    std::map<int32_t, FortuneSign> downloadSigns_;
+    RecentMap<PosterAndInstance, ItemPtr, kMostDetails> downloaditems_;
+    RecentMap<PosterAndInstance, FatePtr, kMostDetails> downloadFates_;
+    RecentMap<int32_t, FortuneSign, kMostDetails> downloadSigns_;
 };
 
-/// The details behind the tags of rich texts, whoever wrote them. A lookup gives null until the reply has come.
+/// The details behind the tags of rich texts, whoever wrote them. A lookup gives null until the reply has come, or
+/// once the detail has given way to later ones; a tag then asks again when it is built.
 class ItemDownloadIos {
 public:
     /// Asks only for what is not held yet.
@@ -43,9 +48,9 @@ public:
     const CompanionData* getCompanion(int32_t compID) const;
 
 private:
-    std::map<int32_t, ItemPtr> downloaditems_;
-    std::map<int32_t, FatePtr> downloadFates_;
-    std::map<int32_t, CompanionData> downloadCompanion_;
+    RecentMap<int32_t, ItemPtr, kMostDetails> downloaditems_;
+    RecentMap<int32_t, FatePtr, kMostDetails> downloadFates_;
+    RecentMap<int32_t, CompanionData, kMostDetails> downloadCompanion_;
 };
 
 inline GameItemDownload& gameItemDownload() {

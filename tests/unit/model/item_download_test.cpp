@@ -49,5 +49,27 @@ TEST_F(ItemDetails, ATagIsAskedForUntilItIsHeld) {
         ElementsAre(FieldsAre(TagKind::Item, 500), FieldsAre(TagKind::Item, 500), FieldsAre(TagKind::Fate, 500)));
 }
 
+TEST_F(ItemDetails, EachStoreKeepsItsLatestDetailsAndForgetsTheOldest) {
+    // Replies for ever new posters and records: every one was kept for the whole run.
+    for (int32_t poster = 1; poster <= 20'000; ++poster) {
+        receive(GAMEITEM_ItemBytesResponse{.kind = ChatLinkKind::Item, .playerId = poster, .item = piece(7, 100)});
+        receive(GAMEITEM_ItemBytesResponse{.kind = ChatLinkKind::FortuneSign, .playerId = poster, .sign = {{}}});
+        receive(GAMEITEM_ItemBytesGenResponse{{{.kind = PrizeKind::Item, .item = piece(7, poster)}}});
+        receive(GAMEITEM_ItemBytesGenResponse{{{.kind = PrizeKind::Companion, .companion = {.compID = poster}}}});
+        // One link drawn over and over stays, as its reply comes again each time.
+        if (poster % 100 == 0) receive(GAMEITEM_ItemBytesGenResponse{{{.kind = PrizeKind::Item, .item = piece(8, 1)}}});
+    }
+    const int32_t oldest = 20'001 - int32_t(kMostDetails);
+    EXPECT_NE(gameItemDownload().getItem(oldest, 7), nullptr);
+    EXPECT_EQ(gameItemDownload().getItem(oldest - 1, 7), nullptr);
+    EXPECT_NE(gameItemDownload().getSign(20'000), nullptr);
+    EXPECT_EQ(gameItemDownload().getSign(oldest - 1), nullptr);
+    EXPECT_NE(itemDownloadIos().getItem(oldest + 1), nullptr);
+    EXPECT_EQ(itemDownloadIos().getItem(2), nullptr);
+    EXPECT_EQ(itemDownloadIos().getItem(1)->id, 8);
+    EXPECT_NE(itemDownloadIos().getCompanion(20'000), nullptr);
+    EXPECT_EQ(itemDownloadIos().getCompanion(oldest - 1), nullptr);
+}
+
 }  // namespace
 }  // namespace velmoran
