@@ -18,7 +18,7 @@ void MysteryShopData::loadItemData(STORE_BlocksResponse reply) {
     for (StoreGoods& offer : reply.goods) {
         if (offer.exists()) goods.push_back(std::move(offer));
     }
-    itemData.value()[reply.storeId] = std::move(goods);
+    itemData.value().put(reply.storeId, std::move(goods));
     restTime = reply.restTime;
     nextTime = reply.nextTime;
     nextCost = reply.nextCost;
@@ -35,9 +35,7 @@ StoreEntry* MysteryShopData::storeAt(int position) {
 }
 
 std::vector<StoreGoods>* MysteryShopData::goodsOf(int32_t storeId) {
-    if (!itemData) return nullptr;
-    const auto found = itemData->find(storeId);
-    return found == itemData->end() ? nullptr : &found->second;
+    return itemData ? itemData->find(storeId) : nullptr;
 }
 
 int MysteryShopData::getSelectContentIndex(int lines) {

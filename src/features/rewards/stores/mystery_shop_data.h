@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "core/recent_map.h"
 #include "model/model.h"
 #include "protocol/store.h"
 
@@ -13,9 +14,12 @@ namespace velmoran {
 /// The stores, their goods and the figures of the mystery store's refresh and of the score, which outlive every
 /// window. Another role starts afresh, and its first opening asks again.
 struct MysteryShopData {
+    /// The window lists one store of each kind; the goods of as many stores are kept, those that came last.
+    static constexpr size_t kMostStores = 3;
+
     std::optional<std::vector<StoreEntry>> listData;
     /// By store id.
-    std::optional<std::map<int32_t, std::vector<StoreGoods>>> itemData;
+    std::optional<RecentMap<int32_t, std::vector<StoreGoods>, kMostStores>> itemData;
     /// By store kind: its goods panel has been built.
     std::map<int32_t, bool> isLoad;
 
