@@ -1,3 +1,5 @@
+#include <chrono>
+
 #include "features/companions/recruit/fengshen.h"
 #include "features/hub/home_layer.h"
 #include "features/story/quests/task_panel.h"
@@ -7,12 +9,14 @@
 #include "protocol/game_login.h"
 #include "protocol/guide.h"
 #include "protocol/quest.h"
+#include "protocol/role_sync.h"
 #include "server/role/gains.h"
 #include "shell/routes.h"
 #include "shell/shell.h"
 #include "shell/tutorial/guide_manager.h"
 #include "shell/tutorial/notify_center.h"
 #include "support/journey.h"
+#include "support/memory.h"
 #include "ui/buttons.h"
 #include "ui/dialog.h"
 #include "ui/guide_highlight.h"
@@ -456,6 +460,54 @@ TEST_F(TutorialJourney, AnotherRolesLoginForgetsTheGuidesAndCelebrationsThatWait
     EXPECT_FALSE(notifyCenter().hasNotify());
     EXPECT_FALSE(robot.sees(Target::of<QTalk>()));
     EXPECT_FALSE(robot.sees(Target::of<Celebration>()));
+}
+
+TEST_F(TutorialJourney, FloodsOfGuidesAndCelebrationsKeepTheFirstGuidesAndTheLatestCelebrations) {
+    enterHub(veteran());
+    guideManager().setState(GuideManager::STATE_CHANGE_SCENE);
+    const long before = residentKb();
+    // Frames full of them: each guide and each unlock waited for the player's taps, for days.
+    TASK_SendNewTasks quests{.tasks = {{.id = 901, .title = "初入天界"}}};
+    for (int32_t guide = 1; guide <= 6'000; ++guide) {
+        const auto fire = guide % 2 ? Guide::FIRE_TYPE_TASK : Guide::FIRE_TYPE_TASK_LINK;
+        quests.guides.push_back({.fireType = fire, .progressId = 901, .steps = {{.guideContent = "走吧。"}}});
+    }
+    BATTLE_SendUnlockFunction unlocks;
+    for (int32_t id = 0; id < 30'000; ++id) unlocks.functionIds.push_back(id % 100);
+    unlocks.functionIds.push_back(99);
+    BATTLE_SendUnlockCompanion companions;
+    for (int32_t id = 1; id <= 30'000; ++id) {
+        companions.companionIds.push_back(id % 3);
+        companions.portraitIds.push_back(1);
+        companions.names.push_back("小倩");
+    }
+    const auto started = std::chrono::steady_clock::now();
+    onServer([&](server::Call& call) {
+        call.reply(quests);
+        for (int push = 0; push < 5; ++push) call.reply(unlocks);
+        call.reply(companions);
+    });
+    robot.wait(0.5);
+    const std::chrono::duration<double> spent = std::chrono::steady_clock::now() - started;
+    EXPECT_LT(spent.count(), 5) << "a loose guard, for slow builds too";
+    EXPECT_LT(residentKb() - before, 100 * 1024 + kSanitizerSlackKb);
+
+    EXPECT_EQ(guideManager().guideCount(), GuideManager::kMostGuides);
+    EXPECT_EQ(player().findTask(901)->linkedGuide.size(), GuideManager::kMostGuides);
+    // The three companions stand for the thirty thousand, and the latest functions fill the rest.
+    std::vector<std::string> waiting;
+    while (const NotifyCenter::Notice* notice = notifyCenter().front()) {
+        if (const auto* pet = std::get_if<NotifyCenter::NewPet>(&notice->kind)) {
+            waiting.push_back("pet " + std::to_string(pet->companionId));
+        } else {
+            waiting.push_back(std::to_string(int(std::get<NotifyCenter::NewFunction>(notice->kind).id)));
+        }
+        notifyCenter().popFront();
+    }
+    ASSERT_EQ(waiting.size(), NotifyCenter::kMostWaiting);
+    EXPECT_EQ(waiting[waiting.size() - 5], "98");
+    EXPECT_EQ(waiting[waiting.size() - 4], "99") << "once, though it came twice";
+    EXPECT_THAT(std::vector(waiting.end() - 3, waiting.end()), testing::ElementsAre("pet 1", "pet 2", "pet 0"));
 }
 
 TEST_F(TutorialJourney, NewQuestsQueueTheirGuideAndKeepTheOneLinkedToAQuest) {

@@ -89,9 +89,14 @@ void GuideManager::setState(State state) {
     tick_ = 0;
 }
 
-Guide& GuideManager::addGuide(Guide guide) {
-    if (std::optional<Guide> first = preparatoryGuide(guide)) guides_.push_back(std::move(*first));
-    return guides_.emplace_back(std::move(guide));
+Guide* GuideManager::addGuide(Guide guide) {
+    std::optional<Guide> first = preparatoryGuide(guide);
+    if (guides_.size() + (first ? 2 : 1) > kMostGuides) {
+        log::info("[Guide]a guide beyond the {} that wait is let go", kMostGuides);
+        return nullptr;
+    }
+    if (first) guides_.push_back(std::move(*first));
+    return &guides_.emplace_back(std::move(guide));
 }
 
 void GuideManager::tick() {

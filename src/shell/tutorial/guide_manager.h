@@ -57,9 +57,14 @@ public:
     State getNextState() const { return nextState_; }
     void setNextState(State state) { nextState_ = state; }
 
-    /// A guide that would lead the player to use what they lack yet is preceded by one that gets it.
-    Guide& addGuide(Guide guide);
+    /// The guides that may wait, far more than the game has: those that come beyond them are let go.
+    static constexpr size_t kMostGuides = 32;
+
+    /// A guide that would lead the player to use what they lack yet is preceded by one that gets it. Gives the guide
+    /// queued, or null when the queue is full.
+    Guide* addGuide(Guide guide);
     bool hasGuide() const { return !guides_.empty(); }
+    size_t guideCount() const { return guides_.size(); }
     Guide* getTopGuide() { return hasGuide() ? &guides_.front() : nullptr; }
     /// Ends the head guide, and goes where it asks.
     void removeTopGuide();

@@ -11,6 +11,23 @@
 
 namespace velmoran {
 
+namespace {
+
+/// Whether two celebrations tell of the same function or companion.
+bool sameNews(const NotifyCenter::Kind& one, const NotifyCenter::Kind& other) {
+    using NewFunction = NotifyCenter::NewFunction;
+    using NewPet = NotifyCenter::NewPet;
+    if (const auto* function = std::get_if<NewFunction>(&one)) {
+        const auto* same = std::get_if<NewFunction>(&other);
+        return same && same->id == function->id;
+    }
+    const auto* pet = std::get_if<NewPet>(&one);
+    const auto* same = std::get_if<NewPet>(&other);
+    return pet && same && same->companionId == pet->companionId;
+}
+
+}  // namespace
+
 bool NotifyCenter::Notice::hasButton() const {
     return !std::holds_alternative<LevelUp>(kind) && !std::holds_alternative<TaskFinished>(kind);
 }
@@ -29,7 +46,7 @@ NotifyCenter::NotifyCenter() {
 }
 
 void NotifyCenter::playTaskFinish() {
-    queue_.push_back(std::make_shared<Notice>(Notice{.kind = TaskFinished{}}));
+    enqueue(TaskFinished{});
     guideManager().setState(GuideManager::STATE_NOTIFICATION);
 }
 
@@ -111,8 +128,19 @@ void NotifyCenter::markTaskIcon(TaskIconState state) {
 }
 
 void NotifyCenter::queue(Kind kind) {
-    queue_.push_back(std::make_shared<Notice>(Notice{.kind = std::move(kind)}));
+    enqueue(std::move(kind));
     checkGuideManagerState();
+}
+
+void NotifyCenter::enqueue(Kind kind) {
+    const auto repeats = [&kind](const std::shared_ptr<Notice>& notice) {
+        return !notice->hadShow && sameNews(notice->kind, kind);
+    };
+    if (std::ranges::none_of(queue_, repeats)) {
+        queue_.push_back(std::make_shared<Notice>(Notice{.kind = std::move(kind)}));
+        // The one on screen stays until it is done.
+        if (queue_.size() > kMostWaiting) queue_.erase(queue_.begin() + (queue_.front()->hadShow ? 1 : 0));
+    }
 }
 
 void NotifyCenter::checkGuideManagerState() {

@@ -45,9 +45,13 @@ public:
         bool hasButton() const;
     };
 
+    /// Each celebration waits for a tap or two seconds: of more than these, the oldest that wait give way.
+    static constexpr size_t kMostWaiting = 20;
+
     NotifyCenter();
 
     void notifyLevelUp() { queue(LevelUp{}); }
+    /// A function or companion that already waits its turn is not celebrated twice.
     void notifyNewFunction(FunctionId id) { queue(NewFunction{id}); }
     void notifyStageClear(const StageClear& amounts) { queue(amounts); }
     void notifyNewPet(NewPet companion) { queue(std::move(companion)); }
@@ -77,6 +81,7 @@ public:
 
 private:
     void queue(Kind kind);
+    void enqueue(Kind kind);
     Owned<Celebration> makePopup(const Kind& kind) const;
     static void checkGuideManagerState();
     static void markTaskIcon(TaskIconState state);

@@ -53,9 +53,12 @@ void takeNewQuests(const TASK_SendNewTasks& push) {
     for (const TaskGuideRecord& record : push.guides) {
         Guide guide(record);
         if (guide.fireType == Guide::FIRE_TYPE_TASK) {
-            lastOfQuests = &guideManager().addGuide(std::move(guide));
+            if (Guide* queued = guideManager().addGuide(std::move(guide))) lastOfQuests = queued;
         } else if (guide.fireType == Guide::FIRE_TYPE_TASK_LINK) {
-            if (Task* quest = self.findTask(guide.progressId)) quest->linkedGuide.push_back(std::move(guide));
+            Task* quest = self.findTask(guide.progressId);
+            if (quest && quest->linkedGuide.size() < GuideManager::kMostGuides) {
+                quest->linkedGuide.push_back(std::move(guide));
+            }
         }
     }
     // The tutorial of new quests ends in the quest window.
