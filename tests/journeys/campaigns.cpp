@@ -151,6 +151,14 @@ TEST_F(CampaignsJourney, AWheelOfFewerPrizesLeavesItsOtherCellsEmptyAndOnlySixte
     EXPECT_TRUE(cells[2]->icon->isVisible());
     EXPECT_FALSE(cells[3]->icon && cells[3]->icon->isVisible());
     robot.screenshot("three_prizes");
+
+    // A list of no count adds to the last one: each was kept, though the wheel shows sixteen.
+    const SLOT_ItemsResponse more{
+        .message = "又一件", .price = 20, .count = 0, .entries = {{ItemRecord{.name = "仙丹", .iconId = kPeach}}}};
+    for (int reply = 0; reply < 2'000; ++reply) server.push(more);
+    robot.wait(0.2);
+    EXPECT_EQ(campaignData().lotteryData.size(), size_t(lottery::kCells));
+    EXPECT_EQ(campaignData().lotteryData.back().name, "仙丹");
 }
 
 TEST_F(CampaignsJourney, APrizeListThatComesAfterTheTabWasLeftBuildsNoWheel) {

@@ -77,7 +77,10 @@ void takeWheel(SLOT_ItemsResponse reply, const Sent<SLOT_ItemsRequest>& asked) {
     data.lotteryprize = reply.price;
     if (reply.count > 0) data.lotteryData.clear();
     for (SLOT_ItemsResponse::Entry& entry : reply.entries) {
-        if (entry.item) data.lotteryData.push_back(std::move(*entry.item));
+        // A list of no count adds to the one before; the wheel shows the first sixteen, and no more are kept.
+        if (entry.item && data.lotteryData.size() < size_t(lottery::kCells)) {
+            data.lotteryData.push_back(std::move(*entry.item));
+        }
     }
     FantasticActive* window = FantasticActive::inst.get();
     if (!window) return;
