@@ -35,10 +35,12 @@ PrizeCell::PrizeCell(const Prize& prize, const PrizeCellOptions& options)
     onClicked = [this, prize] { showPrizeTip(prize, sel); };
 }
 
-PrizeRow::PrizeRow(const std::vector<Prize>& prizes, const PrizeCellOptions& options, float gap) {
+PrizeRow::PrizeRow(const std::vector<Prize>& prizes, const PrizeCellOptions& options, float gap, float most) {
     float left = 0;
     for (const Prize& prize : prizes) {
-        const PrizeCell& cell = add<PrizeCell>(prize, options).at(left, 0, ANCHOR_BOTTOMLEFT);
+        auto made = make<PrizeCell>(prize, options);
+        if (left + made->w() > most) break;
+        const PrizeCell& cell = add(std::move(made)).at(left, 0, ANCHOR_BOTTOMLEFT);
         setSize(cell.right(), cell.h());
         left = cell.right() + gap;
     }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <limits>
+
 #include "model/prize.h"
 #include "ui/activity_cell.h"
 
@@ -28,10 +30,11 @@ public:
     explicit PrizeCell(const Prize& prize, const PrizeCellOptions& options = {});
 };
 
-/// Prize cells side by side.
+/// Prize cells side by side, as many as fit within `most` wide.
 class PrizeRow : public QWidget {
 public:
-    explicit PrizeRow(const std::vector<Prize>& prizes, const PrizeCellOptions& options = {}, float gap = 10);
+    explicit PrizeRow(const std::vector<Prize>& prizes, const PrizeCellOptions& options = {}, float gap = 10,
+                      float most = std::numeric_limits<float>::infinity());
 };
 
 }  // namespace velmoran

@@ -57,8 +57,10 @@ void Adventure::createStageInfo(const std::string& title) {
     float y = top.y - 180;
     panel.add<QLine>(width).at(top.x + width / 2, y);
     auto& prizes = panel.add<QLabel>("破关奖励", heading(20, COLOR_YELLOW)).at(top.x, y -= 24, ANCHOR_LEFTCENTER);
-    panel.add<PrizeRow>(data.prizeItem, PrizeCellOptions{.glowing = true})
-        .at(prizes.x() + prizes.w() + 16, y - 4, ANCHOR_LEFTCENTER);
+    // The dialog does not scroll: the prizes stop at its edge.
+    const float prizesLeft = prizes.x() + prizes.w() + 16;
+    panel.add<PrizeRow>(data.prizeItem, PrizeCellOptions{.glowing = true}, 10, top.x + width - prizesLeft)
+        .at(prizesLeft, y - 4, ANCHOR_LEFTCENTER);
     auto& tries = panel.add<QLabel>("剩余挑战次数", heading(20, COLOR_YELLOW)).at(top.x, y -= 70, ANCHOR_LEFTCENTER);
     panel.add<QLabel>(fmt::format("{}次", data.count(2)), plain(20, COLOR_GREEN))
         .at(tries.x() + tries.w() + 8, tries.y(), ANCHOR_LEFTCENTER);
