@@ -36,6 +36,7 @@
 #include "support/journey.h"
 #include "ui/dialog.h"
 #include "ui/notice_ui.h"
+#include "ui/window.h"
 
 // However long a list a server sends, a screen makes no more than it shows and stays responsive.
 namespace velmoran {
@@ -139,6 +140,17 @@ public:
         for (int band = 0; band < kLong; ++band) ranking.bands.push_back({.start = 1, .end = 9});
         server.push(ranking);
         robot.waitFor("天关排行");
+        robot.tap(Target::of<QButtonClose>().in(Target::of<QWindow>())).waitUntilGone("天关排行");
+        // And a gate of as many prizes, whose dialog does not scroll.
+        server.withholdNext<USER_PassWorldFormationModifyResponse>();
+        robot.tapAt(middleOf(*robot.find(stageTitle(1)).parent()));
+        robot.waitUntil([] { return static_cast<bool>(Dialog::state().modal); });
+        AdventureState stage{.counts = {{3}, {5}}};
+        for (int prize = 0; prize < kLong / 2; ++prize) {
+            stage.prizes.push_back({.items = {ItemRecord{.name = "蟠桃", .iconId = kPeach}}});
+        }
+        server.push(USER_PassWorldFormationModifyResponse{stage});
+        robot.waitFor("本关上阵武将上限");
     }
 
     /// The gates' help comes from the server: as many sections as its text can hold, then as long a block.
