@@ -14,6 +14,7 @@
 #include "features/modes/peach_garden/companion_picker.h"
 #include "features/modes/peach_garden/pantao.h"
 #include "features/modes/peach_garden/select_plant.h"
+#include "features/modes/seize/seize_treasure.h"
 #include "features/modes/sky_activity/sky_activity.h"
 #include "features/rewards/campaigns/fantastic_active.h"
 #include "features/rewards/seven_login/seven_login.h"
@@ -29,6 +30,7 @@
 #include "protocol/escort.h"
 #include "protocol/fortune.h"
 #include "protocol/role_sync.h"
+#include "protocol/seize.h"
 #include "protocol/sky_activity.h"
 #include "protocol/stage.h"
 #include "protocol/store.h"
@@ -344,6 +346,27 @@ public:
         EXPECT_TRUE(robot.sees(player().name));
     }
 
+    void seizeLadder() {
+        enterHub(veteran());
+        server.withholdNext<SEIZE_TREASURE_OPEN_REQUEST>();
+        robot.tap(Resource::RES_HOME_TIANJIEHUODONG).waitFor(strings::skyact_enterActivit).wait(1.2);
+        robot.tap("夺宝").tap(strings::skyact_enterActivit);
+        robot.waitUntil([] { return SeizeTreasure::inst.get() != nullptr; });
+        SEIZE_TREASURE_OPEN_RESPONSE ladder{.maxPkTimes = 5};
+        for (int32_t level = 1; level <= kLong / 2; ++level) {
+            ladder.bosses.push_back({.id = int8_t(level),
+                                     .lvPicName = "boss_1",
+                                     .level = level,
+                                     .state = BossLock::Open,
+                                     .portraitId = kDiaochan,
+                                     .monsterName = "红孩儿"});
+        }
+        startCounting();
+        server.push(ladder);
+        robot.waitUntil([] { return SeizeTreasure::inst->isBuilt(); });
+        robot.waitFor("1级");
+    }
+
     void otherPlayer() {
         enterHub(veteran());
         USER_LookPlayerInfoResponse look;
@@ -387,7 +410,7 @@ INSTANTIATE_TEST_SUITE_P(
         Flood{"seven_days", &LongListJourney::sevenDays}, Flood{"elite_stage", &LongListJourney::eliteStage},
         Flood{"sky_activities", &LongListJourney::skyActivities},
         Flood{"companion_picker", &LongListJourney::companionPicker}, Flood{"team_tabs", &LongListJourney::teamTabs},
-        Flood{"other_player", &LongListJourney::otherPlayer}),
+        Flood{"seize_ladder", &LongListJourney::seizeLadder}, Flood{"other_player", &LongListJourney::otherPlayer}),
     [](const testing::TestParamInfo<Flood>& info) { return info.param.name; });
 
 }  // namespace

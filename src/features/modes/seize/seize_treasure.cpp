@@ -80,10 +80,13 @@ void SeizeTreasure::buildList(const Rect& area) {
                      .at(area.at(ANCHOR_TOPLEFT), ANCHOR_TOPLEFT);
     list.setMargin(3);
     list_ = list;
-    listdata.clear();
-    for (int position = 1; position <= seizeData().bossCount(); ++position) {
-        listdata.emplace_back(list.add<SeizeTreasureListItem>(position, seizeData().boss(position)->level));
-    }
+    // However long the ladder, a row is made as it comes into view, framed if its boss is the one selected.
+    list.addLazy(seizeData().bossCount(), row, [this](int position) {
+        const MonsterData* boss = seizeData().boss(position);
+        auto item = make<SeizeTreasureListItem>(position, boss ? boss->level : 0);
+        item->focus->setVisible(position == selectIndex_);
+        return item;
+    });
     list.onSelected = [this](int position) { select(position); };
 }
 
@@ -136,17 +139,15 @@ void SeizeTreasure::select(int position) {
     const MonsterData* boss = data.boss(position);
     if (!boss) return;
     if (data.isMonsterLock(position) && position != 1) {
-        if (position <= std::ssize(listdata) && listdata[size_t(position - 1)]) {
-            listdata[size_t(position - 1)]->focus->setVisible(false);
-        }
+        if (auto* row = list_->get<SeizeTreasureListItem>(position)) row->focus->setVisible(false);
         Dialog::openErrorMessage(strings::seizeTreasure_locktip(boss->level));
         return;
     }
     selectIndex_ = position;
     winprize_.totalCount = int(boss->win.prizes.size());
     otherprize_.totalCount = int(boss->other.prizes.size());
-    for (size_t row = 0; row < listdata.size(); ++row) {
-        if (listdata[row]) listdata[row]->focus->setVisible(int(row) + 1 == position);
+    for (SeizeTreasureListItem* row : list_->getItems<SeizeTreasureListItem>()) {
+        row->focus->setVisible(list_->positionOf(*row) == position);
     }
     refreshMonsterInfo(position);
 }

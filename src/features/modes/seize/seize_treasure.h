@@ -41,7 +41,6 @@ public:
     void endCardGame();
 
     int selectIndex() const { return selectIndex_; }
-    std::vector<Handle<SeizeTreasureListItem>> listdata;
     Handle<QButton> pkBtn;
 
 protected:
