@@ -177,15 +177,19 @@ TEST_F(FateBagJourney, ACellBeyondTheVipNamesTheLevelThatOpensIt) {
 }
 
 TEST_F(FateBagJourney, TheShopExchangesFragmentsForAFate) {
-    enterHub(veteran());
+    // Enough for one fate of 20 fragments.
+    enterHub(veteran().with([](server::Role& role) { role.fragments = 20; }));
     openBag();
     robot.tap(strings::FateBag_fatecash);
     robot.waitUntil([] { return bool(FateShopLayer::inst); }).wait(0.5);
     robot.screenshot("shop");
-    const int32_t fragments = player().centsFragment;
+    const auto priceColor = [this] { return dynamic_cast<QLabel&>(robot.find(Target("碎片:20"))).style().color; };
+    EXPECT_EQ(priceColor(), COLOR_GREEN);
     robot.tap(*FateShopLayer::inst->goods(1)).waitFor(strings::tips_convert).tap(strings::tips_convert);
     robot.waitUntil([] { return player().fateInBag.size() == 6; }).wait(1);
-    EXPECT_EQ(player().centsFragment, fragments - 20);
+    EXPECT_EQ(player().centsFragment, 0);
+    // What can no longer be paid turns red.
+    EXPECT_EQ(priceColor(), COLOR_RED);
     EXPECT_EQ(player().fateInBag.back()->baseId, 3013);
     EXPECT_FALSE(Dialog::state().modal);
     robot.screenshot("bought");

@@ -67,27 +67,17 @@ Owned<QWidget> FateShopLayer::makeGoods(int index) {
     QLabel& name = button->add<QLabel>(fate->name, heading(18, Util::getQualityColor(fate->quality)).outlined())
                        .at(92, btnHeight / 2 + 15, ANCHOR_LEFTCENTER);
     name.setBlackShadow();
-    const Point pricePlace{92, btnHeight / 2 - 15};
-    const Player& self = player();
-    if (fate->centsCount != 0) {
-        QMoneyLabel& price =
-            button
-                ->add<QMoneyLabel>(Resource::RES_SEGMENT,
-                                   std::string(strings::FateBag_chip) + ":" + returnResNum(fate->centsCount),
-                                   plain(kPriceSize))
-                .at(pricePlace, ANCHOR_LEFTCENTER);
-        price.title->setTextColor(priceColor(fate->centsCount, self.centsFragment));
-        spRef.push_back({price, fate->centsCount});
-    } else {
-        QMoneyLabel& price =
-            button
-                ->add<QMoneyLabel>(Resource::RES_ESSENCE,
-                                   std::string(strings::FateBag_essence) + ":" + returnResNum(fate->count),
-                                   plain(kPriceSize))
-                .at(pricePlace, ANCHOR_LEFTCENTER);
-        price.title->setTextColor(priceColor(fate->count, self.specialCentsCount));
-        jhRef.push_back({price, fate->count});
-    }
+    // Priced in fragments, or else in essence.
+    const bool inFragments = fate->centsCount != 0;
+    const int64_t amount = inFragments ? fate->centsCount : fate->count;
+    const int64_t purse = inFragments ? player().centsFragment : player().specialCentsCount;
+    const std::string_view unit = inFragments ? strings::FateBag_chip : strings::FateBag_essence;
+    QMoneyLabel& price = button
+                             ->add<QMoneyLabel>(inFragments ? Resource::RES_SEGMENT : Resource::RES_ESSENCE,
+                                                std::string(unit) + ":" + returnResNum(amount), plain(kPriceSize))
+                             .at(92, btnHeight / 2 - 15, ANCHOR_LEFTCENTER);
+    price.title->setTextColor(priceColor(amount, purse));
+    (inFragments ? spRef : jhRef).push_back({price, amount});
     button->onClicked = [this, fate] {
         ItemTips::showTips(fate, *this, {CONVERT_XIANQI_SCENE}, [this, fate](TipAction action) {
             if (action == TipAction::Convert) exchange(fate);
