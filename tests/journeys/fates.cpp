@@ -217,7 +217,7 @@ TEST_F(FatesJourney, TheLazySettingsCollectAndDevourByThemselvesOnceABatchFillsT
     robot.screenshot("lazy_collected");
 }
 
-TEST_F(FatesJourney, ADrawAnsweredLateShowsInTheGridWhetherThePalaceWaitedOrWasLeft) {
+TEST_F(FatesJourney, ADrawAnsweredLateWaitsInTheGridForItsNextRedraw) {
     enterHub(veteran());
     openPalace();
     server.withholdNext<HUNTFATE_HuntOnceResponse>();
