@@ -5,6 +5,7 @@
 #include "features/story/dragon_ball/dragon_ball.h"
 #include "features/story/quests/task_panel.h"
 #include "features/story/quests/task_ui.h"
+#include "features/story/stage_rewards/pass_stage_ui2.h"
 #include "features/story/stage_window/elite_ectype.h"
 #include "features/story/stage_window/stage_inst_ui.h"
 #include "features/story/stage_window/stage_tao_fa.h"
@@ -34,6 +35,7 @@
 #include "ui/bag/bag_cell.h"
 #include "ui/buttons.h"
 #include "ui/dialog.h"
+#include "ui/figure.h"
 #include "ui/guide_highlight.h"
 #include "ui/line.h"
 #include "ui/list.h"
@@ -351,13 +353,22 @@ TEST_F(StoryJourney, TheRewardBoxShowsWhatPassingTheStageUnlocks) {
     robot.tap(Target::of<QButtonClose>().in(Target::of<StageInstUI>())).waitUntilGone("副本信息");
     robot.tap(Resource::RES_STAGE_ICON_PRE(55)).waitFor("貂蝉").wait(0.5);
     robot.screenshot("unlocks_companion");
+    // The window lists them in the order of the stage data, one row under the other.
+    robot.tap(Target(Figure(169).portrait()).in(Target::of<StageInstUI>())).waitFor("通关后可解锁");
+    const Target unlocks = Target::of<PassStageUI2>();
+    EXPECT_GT(robot.find(Target("试炼").in(unlocks)).worldBounds().bottom(),
+              robot.find(Target("貂蝉").in(unlocks)).worldBounds().top());
 }
 
 TEST_F(StoryJourney, ALockedStageShowsWhatPassingItPays) {
     enter(veteran().withStagesPassed(2));
     openMap();
-    robot.tap(Target(Resource::RES_STAGE_CLOSESTAGE).nth(1)).waitFor("通关后可获得").wait(0.5);
-    robot.screenshot("stage_reward");
+    robot.tap(Target(Resource::RES_STAGE_CLOSESTAGE).nth(1)).waitFor("通关后可获得");
+    // It stands at once at its size, over the map as it was.
+    auto& reward = robot.find<PassStageUI2>();
+    EXPECT_EQ(reward.scaleX(), 1);
+    EXPECT_EQ(reward.con->opacity(), 0);
+    robot.wait(0.5).screenshot("stage_reward");
     const PackedProgress asked = server.lastRequest<BATTLE_LookPassedInstenceRewardRequest>().fight;
     EXPECT_EQ(getProgressId(asked), kFightsPerStage);
     EXPECT_GT(getInstanceId(asked), 3);

@@ -27,11 +27,12 @@ OpenChapter::OpenChapter(PackedProgress fight) : QLayer(kBlack) {
     const std::string story = chapter ? chapter->stageContent : "";
     const std::string picture = chapter ? getBgResName(chapter->openImgId) : "";
 
-    auto& title = add<QLabel>(name, heading(60, COLOR_TITLE).outlined()).scale(5).opacity(0).at(sw() / 2, sh() - 140);
+    auto& title = add<QLabel>(name, heading(60)).scale(5).opacity(0).at(sw() / 2, sh() - 140);
     title.setVisible(false);
     auto& image = add<QImage>(picture).z(1).opacity(0).at(sw() / 2, sh() / 2 + 30);
     image.setVisible(false);
-    auto& text = add<QLabel>(story, plain(30).wrapped(sw() - 120, Align::Center)).get();
+    // As wide as its longest line: the story breaks its own lines.
+    auto& text = add<QLabel>(story, plain(30)).get();
     text.setPos(sw() / 2 - text.w() / 2, image.bottom() - 50);
     text.setAnchor(ANCHOR_TOPLEFT);
     text.setVisible(false);

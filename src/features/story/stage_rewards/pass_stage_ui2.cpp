@@ -1,6 +1,5 @@
 #include "features/story/stage_rewards/pass_stage_ui2.h"
 
-#include "ui/dialog.h"
 #include "ui/line.h"
 #include "ui/screen_stack.h"
 #include "ui/widgets.h"
@@ -40,12 +39,12 @@ QWidget& PassStageUI2::frame(std::string_view words) {
     const float room = panel.contentHeight() - close.h() - 6;
     auto& text = panel.add<QPanel>(Resource::RES_TEXT_BG, panel.contentWidth(), room)
                      .at(panel.inner(ANCHOR_TOPCENTER), ANCHOR_TOPCENTER);
-    text.add<QLabel>(words, heading(28, COLOR_RED).outlined()).at(text.w() / 2, text.h() - 24);
+    text.add<QLabel>(words, heading(28, COLOR_RED)).at(text.w() / 2, text.h() - 24);
     text.add<QLine>(text.w() - 20).at(text.w() / 2, text.h() - kHeadingRoom);
     return text;
 }
 
-PassStageUI2::PassStageUI2(const Amounts& amounts) : QDialog("通关奖励", kSize, COLOR_MASK) {
+PassStageUI2::PassStageUI2(const Amounts& amounts) : QDialog("通关奖励", kSize) {
     QWidget& text = frame("通关后可获得");
     const float line = text.h() - kHeadingRoom;
     std::vector<std::pair<AmountRow, int32_t>> shown;
@@ -62,10 +61,9 @@ PassStageUI2::PassStageUI2(const Amounts& amounts) : QDialog("通关奖励", kSi
         text.add<QLabel>("   +" + std::to_string(amount), plain(30, COLOR_YELLOW).shadowed())
             .at(name.right(), y, ANCHOR_LEFTCENTER);
     }
-    Dialog::popDialog(*this);
 }
 
-PassStageUI2::PassStageUI2(const std::vector<StageUnlock>& unlocks) : QDialog("通关奖励", kSize, COLOR_MASK) {
+PassStageUI2::PassStageUI2(const std::vector<StageUnlock>& unlocks) : QDialog("通关奖励", kSize) {
     QWidget& text = frame("通关后可解锁");
     const float line = text.h() - kHeadingRoom;
     float y = line * 5 / 6;
@@ -74,7 +72,6 @@ PassStageUI2::PassStageUI2(const std::vector<StageUnlock>& unlocks) : QDialog("�
         text.add<QLabel>(unlock.name, heading(20, COLOR_YELLOW).shadowed()).at(text.w() / 2 - 40, y, ANCHOR_LEFTCENTER);
         y -= line / 3 - 9;
     }
-    Dialog::popDialog(*this);
 }
 
 void PassStageUI2::showAmounts(const Amounts& amounts) {
