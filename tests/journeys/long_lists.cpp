@@ -194,6 +194,16 @@ public:
         }
         server.push(page);
         robot.waitUntil([] { return !Dialog::state().modal; });
+        // And as many exchanges, the first of them costing a hundred things.
+        Campaign_OpenExchangeUIResponse exchanges{.campaignId = page.campaignId};
+        const ItemRecord peach{.name = "蟠桃", .iconId = kPeach};
+        for (int32_t row = 0; row < kLong / 4; ++row) {
+            CampaignExchange exchange{.index = row, .rewards = {.items = {peach}}};
+            exchange.costs.items.assign(row == 0 ? 100 : 1, peach);
+            exchanges.exchanges.push_back(std::move(exchange));
+        }
+        server.push(exchanges);
+        EXPECT_TRUE(robot.step().sees(Target(strings::fantastic_exc).in(Target::of<FantasticActive>())));
     }
 
     void stores() {
