@@ -1,6 +1,8 @@
 #include <chrono>
 
 #include "engine/engine.h"
+#include "features/companions/fates/fate_data.h"
+#include "features/companions/fates/palace/beauty_palace.h"
 #include "features/growth/role_info/role_info.h"
 #include "features/hub/daily_tasks/daily_task.h"
 #include "features/hub/home_layer.h"
@@ -28,6 +30,7 @@
 #include "protocol/campaign.h"
 #include "protocol/daily_task.h"
 #include "protocol/escort.h"
+#include "protocol/fate.h"
 #include "protocol/fortune.h"
 #include "protocol/role_sync.h"
 #include "protocol/seize.h"
@@ -47,6 +50,7 @@ namespace {
 constexpr int kLong = 20'000;
 constexpr int32_t kPeach = 320;
 constexpr int32_t kDiaochan = 169;
+constexpr int32_t kJar = 3001;
 constexpr int32_t kHealer = 3;
 /// Far fewer than one node an entry, and room for the screen's own.
 constexpr int kMostNewNodes = 2'500;
@@ -377,6 +381,22 @@ public:
         robot.waitFor("1级");
     }
 
+    void fatePalace() {
+        enterHub(veteran());
+        robot.tap(Resource::RES_HOME_SELECT_ELITE_PALACE);
+        waitForScene(SCENE_ID_HUNT);
+        robot.waitUntil([] { return BeautyPalace::inst && BeautyPalace::inst->belle; });
+        HUNTFATE_HuntAllResponse draws;
+        for (int32_t id = 1; id <= kLong / 2; ++id) {
+            draws.fates.push_back({.id = id, .baseId = kJar, .name = "破瓦罐", .iconId = kJar});
+            draws.qualities.push_back(0);
+        }
+        startCounting();
+        server.push(draws);
+        robot.wait(3);
+        EXPECT_EQ(fateData().fateCount.size(), size_t(kPalaceCells));
+    }
+
     void otherPlayer() {
         enterHub(veteran());
         USER_LookPlayerInfoResponse look;
@@ -420,7 +440,8 @@ INSTANTIATE_TEST_SUITE_P(
         Flood{"seven_days", &LongListJourney::sevenDays}, Flood{"elite_stage", &LongListJourney::eliteStage},
         Flood{"sky_activities", &LongListJourney::skyActivities},
         Flood{"companion_picker", &LongListJourney::companionPicker}, Flood{"team_tabs", &LongListJourney::teamTabs},
-        Flood{"seize_ladder", &LongListJourney::seizeLadder}, Flood{"other_player", &LongListJourney::otherPlayer}),
+        Flood{"seize_ladder", &LongListJourney::seizeLadder}, Flood{"fate_palace", &LongListJourney::fatePalace},
+        Flood{"other_player", &LongListJourney::otherPlayer}),
     [](const testing::TestParamInfo<Flood>& info) { return info.param.name; });
 
 }  // namespace

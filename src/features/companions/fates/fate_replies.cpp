@@ -54,8 +54,9 @@ void drew(const HUNTFATE_HuntOnceResponse& reply, const Sent<HUNTFATE_HuntOnceRe
         if (screen) screen->belleQuality(data.nextQuality);
         AudioManager::playEffect(Resource::RES_SOUND_GETSOME_THING);
     } else {
-        // One that comes after the veil gave up waiting shows at the grid's next redraw.
-        data.fateCount.push_back(std::make_shared<Fate>(*reply.fate));
+        // One that comes after the veil gave up waiting shows at the grid's next redraw; the grid has no cell past
+        // its last.
+        if (data.fateCount.size() < size_t(kPalaceCells)) data.fateCount.push_back(std::make_shared<Fate>(*reply.fate));
         data.isWin = true;
     }
     if (screen && reply.summonsLeft < kUnlimitedSummons) screen->setCount(reply.summonsLeft);
@@ -65,7 +66,10 @@ void drew(const HUNTFATE_HuntOnceResponse& reply, const Sent<HUNTFATE_HuntOnceRe
 void drewAll(const HUNTFATE_HuntAllResponse& reply) {
     FateData& data = fateData();
     // Fates that come with the offer of copper show at the grid's next redraw.
-    for (const Fate& fate : reply.fates) data.fateCount.push_back(std::make_shared<Fate>(fate));
+    for (const Fate& fate : reply.fates) {
+        if (data.fateCount.size() == size_t(kPalaceCells)) break;  // the grid has no cell past its last
+        data.fateCount.push_back(std::make_shared<Fate>(fate));
+    }
     // The veil stands where the batch left it, so the next single draw asks for that veil and is priced by it.
     if (!reply.qualities.empty()) data.nextQuality = reply.qualities.back();
     Dialog::close();
