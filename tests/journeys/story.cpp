@@ -477,6 +477,19 @@ TEST_F(StoryJourney, AQuestLeadsToItsStageAndIsHandedInAfterTheWin) {
     robot.tap("领取奖励").waitUntilGone("讨伐天河");
     EXPECT_EQ(role.copper, copper + 2 * 18900);
     EXPECT_FALSE(robot.sees(Target::of<WaitingDialog>()));
+    // The window takes no tap until the hand-in's own celebration has played, after those of the levels.
+    bool celebrated = false;
+    robot.waitUntil(
+        [&] {
+            const NotifyCenter::Notice* up = notifyCenter().front();
+            if (up && std::holds_alternative<NotifyCenter::TaskFinished>(up->kind) && up->hadShow && !up->isFinish) {
+                celebrated = true;
+                EXPECT_TRUE(TaskUI::inst->isMasked());
+            }
+            return !TaskUI::inst->isMasked();
+        },
+        20);
+    EXPECT_TRUE(celebrated);
     // The celebrations of the hand-in and of the levels that it brought go first.
     robot.waitFor("讨伐瑶池").waitUntil([] { return !notifyCenter().hasNotify(); }, 20).wait(0.5);
     // No finished quest is left to announce on the map, but a new one is: the button shows it once the window goes.
@@ -558,6 +571,49 @@ TEST_F(StoryJourney, AQuestLeadsToTheRoleAndTheWorkshopAlsoFromTheMap) {
         waitForScene(SCENE_ID_STAGE);
         robot.wait(0.5);
     }
+}
+
+TEST_F(StoryJourney, TheQuestPanelShowsAndActsOnWhatEachQuestAsks) {
+    enter(veteran());
+    const auto condition = [](int8_t conduct) {
+        return TaskCondition{.id = 1,
+                             .conductType = TaskCondition::Conduct(conduct),
+                             .conductParam = packProgress(1, 1, 1),
+                             .title = "前去",
+                             .needCount = 1};
+    };
+    const std::vector<TaskPrize> prizes{{TaskPrize::TASK_BONUS_EXP, 10}, {TaskPrize::TASK_BONUS_EXP2, 5}};
+    server.push(TASK_SendNewTasks{.tasks = {{.id = 9101,
+                                             .taskType = TaskRecord::TYPE_BRANCH,
+                                             .title = "升级到30级",
+                                             .conditions = {condition(TaskCondition::TYPE_STAGE_GUIDE)},
+                                             .prizes = prizes},
+                                            {.id = 9102,
+                                             .taskType = TaskRecord::TYPE_BRANCH,
+                                             .taskState = TaskRecord::TASK_STATE_ASSIGN,
+                                             .title = "另有其事",
+                                             .conditions = {condition(-2)},
+                                             .prizes = prizes}}});
+    robot.tap(Resource::RES_HOME_TASK).waitFor(Target::of<TaskUI>()).wait(0.5);
+    const TaskPanel& panel = TaskUI::inst->panel();
+    const Target bonus = Target(Resource::RES_TASK_BONUS_NEWEXP).in(Target::of<TaskPanel>());
+
+    // A quest of levels shows no button and no prize, under its heading all the same.
+    robot.tap(Target("升级到30级").in(Target::of<QList>())).wait(0.5);
+    EXPECT_FALSE(panel.button->isVisible());
+    EXPECT_FALSE(robot.sees(bonus));
+    EXPECT_TRUE(robot.sees("获得奖励："));
+
+    // An offered quest's button reads as an acceptance; only experience of the first kind counts.
+    robot.tap(Target("另有其事").in(Target::of<QList>())).wait(0.5);
+    EXPECT_TRUE(robot.sees(Target("接 受").in(Target::of<TaskPanel>())));
+    EXPECT_TRUE(robot.sees(bonus));
+    EXPECT_TRUE(robot.sees(Target("10").in(Target::of<TaskPanel>())));
+    // A way of leading that no one knows is no target: the button does nothing, and the celebrations wait on.
+    notifyCenter().notifyLevelUp();
+    robot.tap("接 受").wait(0.5);
+    EXPECT_TRUE(notifyCenter().hasNotify());
+    EXPECT_TRUE(TaskUI::inst);
 }
 
 TEST_F(StoryJourney, ARefusedHandInFreesTheWindow) {

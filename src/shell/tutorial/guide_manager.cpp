@@ -18,6 +18,7 @@
 #include "ui/screen_stack.h"
 #include "ui/talk.h"
 #include "ui/toolkit.h"
+#include "ui/window.h"
 
 namespace velmoran {
 namespace {
@@ -153,7 +154,8 @@ void GuideManager::checkLostControl() {
 void GuideManager::showGuide(Guide& guide) {
     addTouchDelegate();
     if (!guide.needTaskUI()) {
-        if (auto* tasks = dynamic_cast<QWidget*>(Routes::current().findUI<route::Tasks>())) tasks->popClose();
+        // Closed as by its close button, which also points the map's arrow again.
+        if (auto* tasks = dynamic_cast<QWindow*>(Routes::current().findUI<route::Tasks>())) tasks->onClosed();
     }
     if (guide.isDone()) return removeTopGuide();
     if (!guide.getCurrentContent()->isOperation()) return showTalk(guide);

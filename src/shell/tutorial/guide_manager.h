@@ -66,6 +66,8 @@ public:
     bool hasGuide() const { return !guides_.empty(); }
     size_t guideCount() const { return guides_.size(); }
     Guide* getTopGuide() { return hasGuide() ? &guides_.front() : nullptr; }
+    /// The guide that is queued last, which is shown after all the others.
+    Guide* getLastGuide() { return hasGuide() ? &guides_.back() : nullptr; }
     /// Ends the head guide, and goes where it asks.
     void removeTopGuide();
     void goToFunction(int32_t functionId);

@@ -55,8 +55,11 @@ void NotifyCenter::showFront() {
     if (!notice || notice->hadShow) return;
     notice->hadShow = true;
     Owned<Celebration> popup = makePopup(notice->kind);
-    popup->onFinished = [weak = std::weak_ptr(queue_.front())] {
-        if (const auto shown = weak.lock()) shown->isFinish = true;
+    popup->onFinished = [this, weak = std::weak_ptr(queue_.front())] {
+        const auto shown = weak.lock();
+        if (!shown) return;
+        shown->isFinish = true;
+        if (std::holds_alternative<TaskFinished>(shown->kind) && taskFinishShown) taskFinishShown();
     };
     notice->popup = findGuideParent().add(std::move(popup)).z(Celebration::kZOrder).get();
     AudioManager::playEffect(Resource::RES_SOUND_DIAOCHAN);
@@ -84,6 +87,7 @@ void NotifyCenter::popFront() {
     const std::shared_ptr<Notice> done = queue_.front();
     queue_.pop_front();
     if (done->popup) done->popup->removeFromParent();
+    if (!done->isFinish && std::holds_alternative<TaskFinished>(done->kind) && taskFinishShown) taskFinishShown();
 }
 
 void NotifyCenter::clear() {

@@ -78,6 +78,8 @@ public:
 
     /// The picture of a function's hub icon; the hub tells.
     std::function<std::string(FunctionId)> functionIcon;
+    /// The quest-finish celebration has played, or went unseen; the quest window waits for it.
+    std::function<void()> taskFinishShown;
 
 private:
     void queue(Kind kind);

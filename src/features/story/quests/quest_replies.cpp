@@ -26,11 +26,9 @@ void takeHandIn(const TASK_FinishResponse& reply, const Sent<TASK_FinishRequest>
     reportUses(sent);
     player().removeTask(reply.taskId);
     notifyCenter().playTaskFinish();
+    // The hand-in's wait would otherwise run out into the time-out message after the quest was paid.
     Dialog::close();
-    if (TaskUI* window = TaskUI::inst.get()) {
-        window->deleteMask();
-        window->refresh();
-    }
+    refreshWindow();
     // No finished quest is left to catch the eye.
     if (!player().hasFinishedTask()) {
         Badges& news = badges();
@@ -79,6 +77,7 @@ void takeProgress(const TASK_SyncProgress& sync) {
         player().orderTasks();
         notifyCenter().notifyFinishTask();
         const bool mapAtRest = StageUI::inst && !isUp<route::Battle>() && !StageTaoFa::inst;
+        // A window already up stays where it is: one screen cannot stand in two places.
         if (mapAtRest && !TaskUI::inst) {
             if (Owned<Node> window = Routes::current().create(route::Tasks{})) pushUI(std::move(window));
         }
@@ -89,6 +88,10 @@ void takeProgress(const TASK_SyncProgress& sync) {
 }  // namespace
 
 void addQuestReplies(Replies& replies) {
+    // The mask of a hand-in stays until its celebration has played.
+    notifyCenter().taskFinishShown = [] {
+        if (TaskUI* window = TaskUI::inst.get()) window->deleteMask();
+    };
     replies.answer<TASK_FinishRequest, TASK_FinishResponse>(takeHandIn);
     replies.on<TASK_SendNewTasks>(takeNewQuests);
     replies.on<TASK_SyncProgress>(takeProgress);

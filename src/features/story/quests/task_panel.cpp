@@ -11,6 +11,9 @@ constexpr float kTargetsHeight = 80;
 constexpr float kRowHeight = 35;
 constexpr float kRowStep = 36;
 constexpr float kEdge = 20;
+/// A condition's mark stands this far right of its row's middle, its text stops this short of the mark.
+constexpr float kMarkShift = 50;
+constexpr float kMarkGap = 6;
 /// Each prize's picture fills as much of its cell as the others do.
 constexpr float kBonusIcon = 52;
 constexpr std::string_view kLevelQuest = "升级到";
@@ -42,9 +45,9 @@ TaskPanel::TaskPanel(Size size) : QWidget(size) {
     targets_ = add<QWidget>(Size{w() - 20, kTargetsHeight}).at(10, conditions - 14, ANCHOR_TOPLEFT);
 
     const float rewards = targets_->bottom() - 16;
+    add<QLabel>("获得奖励：", heading(20, COLOR_GOLD).shadowed()).at(10, rewards, ANCHOR_LEFTCENTER);
     bonuses_ = add<QWidget>(Size{w() - 20, rewards}).at(10, 0, ANCHOR_BOTTOMLEFT);
     QWidget& bonuses = *bonuses_;
-    bonuses.add<QLabel>("获得奖励：", heading(20, COLOR_GOLD).shadowed()).at(0, rewards, ANCHOR_LEFTCENTER);
     const auto box = [&](std::string_view picture, float x) -> Handle<QLabel> {
         auto& cell = bonuses.add<QImage>(Resource::RES_BAG_UNLOCK).at(x, rewards - 56);
         QImage& icon = cell.add<QImage>(picture).centered();
@@ -86,9 +89,9 @@ void TaskPanel::addConditions(const Task& task) {
     for (const TaskCondition& condition : task.conditions) {
         if (!first) targets_->add<QLine>(targets_->w()).at(targets_->w() / 2, y + kRowHeight / 2);
         first = false;
-        targets_->add<QText>(conditionMarkup(condition), targets_->w() - 80, plain(18)).at(0, y, ANCHOR_LEFTCENTER);
         const auto mark = condition.finished ? Resource::RES_TASK_FINISH : Resource::RES_TASK_TARGET_DOING;
-        targets_->add<QImage>(mark).at(targets_->w() / 2 + 50 + targets_->w() / 4, y);
+        QImage& sign = targets_->add<QImage>(mark).at(targets_->w() / 2 + kMarkShift, y);
+        targets_->add<QText>(conditionMarkup(condition), sign.left() - kMarkGap, plain(18)).at(0, y, ANCHOR_LEFTCENTER);
         y -= kRowStep;
     }
 }

@@ -20,6 +20,10 @@
 namespace velmoran {
 namespace {
 
+constexpr Size kSize{QWindow::STD_SIZE.width, QWindow::STD_SIZE.height - 30};
+constexpr float kBorder = 20;
+/// Between the frame's border and the list and the panel.
+constexpr float kContentBorder = 15;
 constexpr float kListWidth = 320;
 constexpr float kGap = 10;
 constexpr int kMaskZ = 99999;
@@ -55,31 +59,40 @@ void addRow(QList& list, const Task& task) {
 
 }  // namespace
 
-TaskUI::TaskUI() : QWindow(strings::task_title) {
+TaskUI::TaskUI() : QWindow(strings::task_title, kSize) {
     publishAs(inst);
+    setBorder(Borders::all(kBorder));
     const Rect content = contentBox();
-    const float height = content.size.height - 30;
-    list_ = add<QList>(Size{kListWidth, height}).at(inner(ANCHOR_TOPLEFT) + Point{15, -15}, ANCHOR_TOPLEFT);
+    const float height = content.size.height - 2 * kContentBorder;
+    list_ = add<QList>(Size{kListWidth, height})
+                .at(inner(ANCHOR_TOPLEFT) + Point{kContentBorder, -kContentBorder}, ANCHOR_TOPLEFT);
     list_->setMargin(5);
     auto& line = add<QImage>(Resource::RES_SEPERATOR).at(list_->right() + kGap / 2, list_->centerY());
     line.setRotation(90);
     line.setScaleX(height / line.w());
-    const float panelWidth = content.right() - 15 - (list_->right() + kGap);
+    const float panelWidth = content.right() - kContentBorder - (list_->right() + kGap);
     taskPanel_ = add<TaskPanel>(Size{panelWidth, height}).at(list_->right() + kGap, list_->top(), ANCHOR_TOPLEFT);
     list_->onSelected = [this](int position) {
         const auto place = size_t(position - 1);
-        if (place < player().tasks.size()) taskPanel_->setTask(player().tasks[place]);
+        const Task* task = place < rowTasks_.size() ? player().findTask(rowTasks_[place]) : nullptr;
+        if (task) taskPanel_->setTask(*task);
     };
     taskPanel_->button->onClicked = [this] { act(); };
     onClosed = [this] { closeOnMap(); };
     whenUnanswered<TASK_FinishRequest>(*this, [this] { deleteMask(); });
     whenEntering([] { notifyCenter().notifyOpenTaskUI(); });
+    // The celebration that would lift the mask may go with the scene, and no one would lift it then.
+    whenExiting([this] { deleteMask(); });
     refresh();
 }
 
 void TaskUI::refresh() {
     list_->clear();
-    for (const Task& task : player().tasks) addRow(*list_, task);
+    rowTasks_.clear();
+    for (const Task& task : player().tasks) {
+        addRow(*list_, task);
+        rowTasks_.push_back(task.id);
+    }
     taskPanel_->button->setVisible(!player().tasks.empty());
     if (!player().tasks.empty()) list_->setFocusIndex(1);
 }
@@ -123,7 +136,7 @@ void TaskUI::handIn(const Task& task) {
 
 void TaskUI::follow(const Task& task) {
     const auto target = std::ranges::find_if(task.conditions, [](const TaskCondition& condition) {
-        return !condition.finished && condition.conductType != TaskCondition::TYPE_NONE;
+        return !condition.finished && condition.conductType >= TaskCondition::TYPE_STAGE_GUIDE;
     });
     if (target == task.conditions.end()) return;
     notifyCenter().clear();
@@ -156,7 +169,7 @@ void TaskUI::followStage(Task& task, int32_t stage) {
         }
         return popClose();
     }
-    if (Guide* waiting = guides.getTopGuide()) waiting->toFunctionId = elite ? FUNCTION_SHILIAN : FUNCTION_XIAJIE;
+    if (Guide* waiting = guides.getLastGuide()) waiting->toFunctionId = elite ? FUNCTION_SHILIAN : FUNCTION_XIAJIE;
     flags.guidTask = task.id;
     StageUI* map = StageUI::inst.get();
     if (elite) {
@@ -164,6 +177,7 @@ void TaskUI::followStage(Task& task, int32_t stage) {
         if (map) popClose();
         open(route::EliteMap{});
     } else if (map && map->type() == StageType::TYPE_COMMON) {
+        // The elite and activity maps number their chapters apart: the one shown is never a common stage's.
         popClose();
         flags.needSetInstToNil = false;
         QGuide::close();

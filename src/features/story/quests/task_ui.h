@@ -1,5 +1,8 @@
 #pragma once
 
+#include <cstdint>
+#include <vector>
+
 #include "ui/window.h"
 
 namespace velmoran {
@@ -23,6 +26,7 @@ public:
     /// Blocks the window while a hand-in is under way.
     void addMask();
     void deleteMask();
+    bool isMasked() const { return bool(mark_); }
 
     TaskPanel& panel() { return *taskPanel_; }
 
@@ -33,6 +37,8 @@ private:
     void followStage(Task& task, int32_t stage);
     void closeOnMap();
 
+    /// The quest of each row, by id.
+    std::vector<int32_t> rowTasks_;
     Handle<QList> list_;
     Handle<TaskPanel> taskPanel_;
     Handle<QLayer> mark_;
