@@ -1,5 +1,6 @@
 #include "features/login/screen/login.h"
 #include "features/social/chat/chat.h"
+#include "model/badges.h"
 #include "model/common_data.h"
 #include "native/login_settings.h"
 #include "protocol/account.h"
@@ -169,10 +170,12 @@ TEST_F(ChannelJourney, AnAndroidChannelsAccountReachesTheHubAndItsLogoutTheLogin
     EXPECT_EQ(phone().analyticsAccount(), DesktopHandset::channelAccount());
 
     chat().recvSystemMsg("", "仙友留步");
+    ASSERT_FALSE(badges().latestChat.empty());
     engine().functionKey.emit(Client::kLeaveChannelKey);
     robot.step(2);
     EXPECT_TRUE(LoginSettings::serverName.get().empty());
     EXPECT_TRUE(chat().cache().empty());
+    EXPECT_TRUE(badges().latestChat.empty()) << "the hub's strip still shows the lines of the account that left";
     robot.waitUntil([] { return Login::inst && baseLayer().socket().isConnected(); }, 8);
     waitForScene(SCENE_ID_LOGO);
     robot.wait(1).screenshot("after_logout");

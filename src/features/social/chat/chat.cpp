@@ -65,7 +65,7 @@ CHANNEL_Chat bounded(CHANNEL_Chat line) {
     return line;
 }
 
-/// Lets go of the oldest lines beyond what is kept.
+/// Lets go of the oldest lines beyond what is kept, so that a flood of lines cannot grow without end.
 void keepNewest(std::vector<ChatData>& lines) {
     if (std::ssize(lines) > Chat::kKeptLines) lines.erase(lines.begin(), lines.end() - Chat::kKeptLines);
 }
@@ -202,6 +202,11 @@ void Chat::addChat() {
         window->selectChanel = channel;
         window->addChatMessage();
     }
+}
+
+void Chat::clearCache() {
+    msgCache.clear();
+    showOnHub();
 }
 
 void Chat::showOnHub() const {

@@ -55,7 +55,7 @@ class Chat {
 public:
     static constexpr int kFlushLimit = 50;
     /// The newest lines that the cache, each list of lines still to draw and each tab of the window keep; older
-    /// ones are let go.
+    /// ones are let go, so that a whole day of a busy world channel cannot fill the memory.
     static constexpr int kKeptLines = 200;
 
     void recvChatMsg(const CHANNEL_Chat& received);
@@ -79,8 +79,8 @@ public:
     bool isOpenChat = false;
 
     const std::vector<ChatData>& cache() const { return msgCache; }
-    /// Forgets the lines of the combined tab, for an account that has left.
-    void clearCache() { msgCache.clear(); }
+    /// Forgets the lines of the combined tab, for an account that has left; the strips show none of them again.
+    void clearCache();
 
 private:
     void addMsg(std::optional<ChatData> line);
