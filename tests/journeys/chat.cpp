@@ -324,6 +324,15 @@ TEST_F(ChatJourney, ADuelPlaysItsFightAndReturnsToTheHub) {
     robot.wait(1).screenshot("chat_duel_home");
     openChat();
     robot.tap(botRow()).waitFor(kTip).tap(strings::tips_pk).waitFor(Target::containing("花费10天币"));
+
+    // A price told with the opponent's name leads to the plain duel, whose price is not reported.
+    robot.tap(strings::sys_cancel).waitUntilGone(Target::containing("花费10天币"));
+    server.push(BATTLE_PKCostResponse{.cost = 10});
+    robot.waitFor(Target::containing("（" + bot().name + "）")).tap(strings::sys_ok);
+    robot.waitUntil([this] { return !server.requests<BATTLE_PKRequest>().empty(); });
+    EXPECT_EQ(server.lastRequest<BATTLE_PKRequest>().playerId, bot().id);
+    robot.waitUntil([] { return Battle::inst && Battle::inst->isReady; }, kFightPatience);
+    EXPECT_EQ(reportedUses().size(), 1u);
 }
 
 TEST_F(ChatJourney, AnotherRolesLoginForgetsTheWhispersAndTheMailOfTheLast) {

@@ -8,6 +8,7 @@
 #include "features/social/chat/duel.h"
 #include "features/social/friends/friend_requests.h"
 #include "model/badges.h"
+#include "model/friends.h"
 #include "model/player.h"
 #include "model/signals.h"
 #include "native/meta_info.h"
@@ -65,7 +66,6 @@ ChattingLayer::ChattingLayer() : QWindow(strings::chat_title) {
     pooled = *this;
     publishAs(inst);
     onClosed = [this] {
-        closePicker();
         chat().isOpenChat = false;
         removeEdit();
     };
@@ -173,7 +173,8 @@ QList& ChattingLayer::getChannelList() {
 void ChattingLayer::addChatMessage() {
     std::vector<ChatData>& waiting = chat().getAddMsg(selectChanel);
     QList& list = getChannelList();
-    // Rows are made as they come into view, and a tab keeps the newest lines only.
+    // Rows are made as they come into view, and a tab keeps the newest lines only, so that a long day of chat costs
+    // no more than a screenful of rows.
     const size_t kept = std::min(waiting.size(), size_t(Chat::kKeptLines));
     std::vector<LazyItem> rows;
     rows.reserve(kept);
@@ -191,7 +192,7 @@ void ChattingLayer::addChatMessage() {
     }
     list.addLazy(std::move(rows));
     for (int over = list.count() - Chat::kKeptLines; over > 0; --over) list.removeFirst();
-    if (!waiting.empty()) list.scrollTo(list.count());
+    list.scrollTo(list.count());
     chat().clearAddMsg(selectChanel);
 }
 
@@ -226,7 +227,9 @@ void ChattingLayer::touchRow(const ChatData& line) {
             case TipAction::Talk: return setSelectChanel(CHANNEL_PRIVATE, line.srcName);
             case TipAction::AddFriend: return requestAddFriend(line.srcId, line.srcName);
             case TipAction::Duel: return askDuelPrice(line);
-            case TipAction::Block: return requestShieldPlayer(line.srcId, line.srcName);
+            case TipAction::Block:
+                if (!friends().isIgnore(line.srcId)) requestShieldPlayer(line.srcId, line.srcName);
+                return;
             default: return;
         }
     });

@@ -25,8 +25,10 @@ bool canPay(int32_t cost) {
     return cost <= player().currency;
 }
 
-void fight(const auto& request, int32_t cost) {
-    startFight(chatDuel(), request, {spent(cost, currency::kTianbi, "聊天室切磋", "固定价格")});
+/// The price is told once the fight has begun, so that a duel that the server refuses tells of nothing spent.
+void payAndFight(int32_t opponent, int32_t cost) {
+    startFight(chatDuel(), BATTLE_PKIosRequest{opponent, 1},
+               {spent(cost, currency::kTianbi, "聊天室切磋", "固定价格")});
 }
 
 void offerPricedDuel(const BATTLE_PKIosResponse& reply) {
@@ -37,19 +39,18 @@ void offerPricedDuel(const BATTLE_PKIosResponse& reply) {
     if (!canPay(reply.cost)) return Dialog::showTianbi();
     const int32_t opponent = window->willPKInfoId;
     Dialog::openConfirm(strings::chat_pkTip(reply.cost, strings::chat_pkMinutes(reply.timeMs / kMillisecondsAMinute)),
-                        [opponent, cost = reply.cost] {
-                            fight(BATTLE_PKIosRequest{opponent, 1}, cost);
-                        });
+                        [opponent, cost = reply.cost] { payAndFight(opponent, cost); });
 }
 
 void offerDuel(const BATTLE_PKCostResponse& reply) {
+    // It may answer the price query too, whose wait would otherwise end only in its time-out.
     Dialog::close();
     const ChattingLayer* window = ChattingLayer::inst.get();
     if (!window) return;
     if (!canPay(reply.cost)) return Dialog::showTianbi();
     const int32_t opponent = window->willPKInfoId;
     Dialog::openConfirm(strings::chat_pkTip(reply.cost, window->willPKName),
-                        [opponent, cost = reply.cost] { fight(BATTLE_PKRequest{opponent}, cost); });
+                        [opponent] { startFight(chatDuel(), BATTLE_PKRequest{opponent}); });
 }
 
 }  // namespace
