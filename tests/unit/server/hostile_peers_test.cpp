@@ -107,6 +107,12 @@ TEST_F(ServerUnderHostilePeers, AWrongPasswordIsRefusedAsSlowlyAsAnUnknownAccoun
 #ifndef __SANITIZE_ADDRESS__
 TEST_F(ServerUnderHostilePeers, PeersThatSendAndNeverReadStarveNoOneAndHoldLittleMemory) {
     ASSERT_LT(timeToAnswer(player), 1s);
+    // The longest answer with no flood, over as long a watch: a busy machine stalls the player by itself, and the
+    // flood may not make it much worse.
+    Duration quiet{};
+    for (const auto end = std::chrono::steady_clock::now() + 3s; std::chrono::steady_clock::now() < end;) {
+        quiet = std::max(quiet, timeToAnswer(player));
+    }
     const size_t before = server.residentBytes();
     Segment request = createSegment(MODULE_ClientLoginRequest{});
     request.setDestId(kAccountCenterId);
@@ -140,7 +146,7 @@ TEST_F(ServerUnderHostilePeers, PeersThatSendAndNeverReadStarveNoOneAndHoldLittl
     const double grown = static_cast<double>(server.residentBytes() - before) / double(1 << 20);
     isFlooding = false;
     flood.join();
-    EXPECT_LT(longest, 500ms);
+    EXPECT_LT(longest, std::max<Duration>(500ms, 3 * quiet)) << "without the flood at most " << quiet.count() << " s";
     EXPECT_LT(grown, 100);
 }
 #endif
