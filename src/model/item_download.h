@@ -23,7 +23,8 @@ public:
 
     ItemPtr getItem(int32_t playerId, int32_t instanceId) const;
     FatePtr getFate(int32_t playerId, int32_t instanceId) const;
-    /// The player's latest.
+    /// The player's latest. None until it has come: another player's sign in its place would tell a fortune that
+    /// is not this player's.
     const FortuneSign* getSign(int32_t playerId) const;
 
 private:

@@ -4,6 +4,7 @@
 
 #include "content/res_names.h"
 #include "core/utf8.h"
+#include "engine/label.h"
 #include "features/battle/battle.h"
 #include "features/companions/fates/palace/beauty_palace.h"
 #include "features/growth/other_player/other_player.h"
@@ -140,6 +141,14 @@ TEST_F(ChatJourney, AWorldLineWithAnEmoticonAndAnItemComesBackDrawnAndItsLinkOpe
     EXPECT_TRUE(robot.sees(Target(getFaceResName(3)).in(Target::of<ChatRow>())));
     EXPECT_EQ(server.lastRequest<GAMEITEM_ItemBytesRequest>().recordId, staff->id);
     robot.wait(0.5).screenshot("chat_world_line");
+    // A row is its content and 50 more: a line of words is as high as its letters and 10, an emoticon 42, a link's
+    // icon 64, and nothing that cannot be read takes no room.
+    const std::vector<std::pair<std::string, float>> heights{{"你好", lineHeight(ChatRow::kFontSize) + 10 + 50},
+                                                             {"", lineHeight(ChatRow::kFontSize) + 10 + 50},
+                                                             {"<b>3</b>", 42 + 50},
+                                                             {"<i1:2:3:4>[剑]</i>", 64 + 50},
+                                                             {"<x>", 50}};
+    for (const auto& [text, height] : heights) EXPECT_EQ(ChatRow::heightOf({.chatMsg = text}, 600), height) << text;
 
     robot.tap(Target(getItemResName(staff->iconId)).in(Target::of<ChatRow>())).waitFor(kTip);
     EXPECT_TRUE(robot.sees(Target::containing(staff->name).in(kTip)));

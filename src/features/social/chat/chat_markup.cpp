@@ -32,16 +32,22 @@ public:
     explicit Reader(std::string_view text) : text_(utf8Prefix(text, kMaxChatBytes)) {}
 
     std::vector<ChatSegment> read() {
+        // Plain words, even none at all, still take a line.
+        if (text_.find('<') == npos) return {{.kind = ChatSegment::Kind::Words, .text = std::string(text_)}};
         while (!text_.empty()) {
             const size_t open = text_.find('<');
+            const char letter = open != npos && open + 1 < text_.size() ? text_[open + 1] : '\0';
+            if (letter == 'c') {
+                // Colour markup hands the words before it and all that follows to the rich text.
+                segments_.push_back({.kind = ChatSegment::Kind::Rich, .text = std::string(text_)});
+                break;
+            }
             addWords(text_.substr(0, open));
             if (open == npos) break;
             text_.remove_prefix(open);
-            const char letter = text_.size() > 1 ? text_[1] : '\0';
             const bool more = letter == 'i' || letter == 'f' || letter == 's' ? readLink(letter)
                               : letter == 'b'                                 ? readEmoticon()
                                                                               : false;
-            if (letter == 'c') segments_.push_back({.kind = ChatSegment::Kind::Rich, .text = std::string(text_)});
             if (!more) break;
         }
         return std::move(segments_);
@@ -185,31 +191,44 @@ float ChatLayout::lineTop(int line) const {
 
 ChatLayout layoutChat(const std::vector<ChatSegment>& segments, float width, const ChatMetrics& metrics) {
     Flow flow(width, metrics);
+    // After a link or an emoticon that ends this near the right, the rest of the line begins on the next.
+    const auto breakNearTheEnd = [&] {
+        if (flow.x() >= width - kChatBreakMargin) flow.newLine();
+    };
     for (size_t index = 0; index < segments.size(); ++index) {
         const ChatSegment& segment = segments[index];
         switch (segment.kind) {
             using enum ChatSegment::Kind;
-            case Words: flow.placeWords(segment.text, ChatPiece::Kind::Words, index); break;
+            case Words:
+                if (segment.text.empty()) {
+                    flow.place({.kind = ChatPiece::Kind::Words, .segment = index, .height = metrics.textHeight});
+                } else {
+                    flow.placeWords(segment.text, ChatPiece::Kind::Words, index);
+                }
+                break;
             case Link:
                 flow.place({.kind = ChatPiece::Kind::Icon,
                             .segment = index,
                             .width = metrics.iconSize,
                             .height = metrics.iconSize});
                 flow.placeWords("[" + segment.text + "]", ChatPiece::Kind::Name, index);
+                breakNearTheEnd();
                 break;
             case Emoticon:
                 flow.place({.kind = ChatPiece::Kind::Emoticon,
                             .segment = index,
                             .width = metrics.emoticonSize,
                             .height = metrics.emoticonSize});
+                breakNearTheEnd();
                 break;
             case Rich:
                 if (flow.x() > 0) flow.newLine();
+                // Measured as it wraps, so that a long one stays within its row.
                 flow.place({.kind = ChatPiece::Kind::Rich,
                             .segment = index,
                             .text = segment.text,
                             .width = width,
-                            .height = metrics.richHeight(segment.text, width)});
+                            .height = std::max(metrics.richLineHeight, metrics.richHeight(segment.text, width))});
                 break;
         }
     }

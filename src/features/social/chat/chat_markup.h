@@ -18,6 +18,8 @@ namespace velmoran {
 inline constexpr int kEmoticons = 20;
 /// What of a line is read at most: far more than a typed line with all its links.
 inline constexpr size_t kMaxChatBytes = 4096;
+/// How near the right end a link or an emoticon must reach for the rest of its line to begin on the next.
+inline constexpr float kChatBreakMargin = 160;
 
 struct ChatSegment {
     enum class Kind { Words, Link, Emoticon, Rich };
@@ -61,14 +63,17 @@ struct ChatLayout {
 
 struct ChatMetrics {
     std::function<float(std::string_view)> textWidth;
-    float textHeight = 24;
-    float iconSize = 40;
+    /// The height of a line of words, with its spacing.
+    float textHeight = 34;
+    float iconSize = 64;
     float emoticonSize = 42;
-    /// The height of rich text in a box of the full width.
+    /// The height of rich text in a box of the full width, and the least that it takes.
     std::function<float(std::string_view, float)> richHeight;
+    float richLineHeight = 32;
 };
 
-/// Flows the segments into lines of `width`, breaking words between characters where they must.
+/// Flows the segments into lines of `width`, breaking words between characters where they must. The rows are
+/// measured by the very layout that draws them, so that no row hangs into the next.
 ChatLayout layoutChat(const std::vector<ChatSegment>& segments, float width, const ChatMetrics& metrics);
 
 }  // namespace velmoran

@@ -20,15 +20,21 @@ namespace {
 
 constexpr float kTitleHeight = 30;
 constexpr float kBorder = 8;
-constexpr float kGap = 4;
+constexpr float kGap = 8;
 constexpr float kContentTop = kTitleHeight + kGap;
+/// What a row takes beyond its content: the title with the time, and the borders.
+constexpr float kRowExtra = 50;
+/// The spacing that a line of words takes beyond its letters.
+constexpr float kLineSpacing = 10;
+constexpr float kIconSize = 64;
+constexpr Point kFoot = ANCHOR_BOTTOMCENTER;
 constexpr Color kMaleName{43, 255, 255};
 constexpr Color kFemaleName{249, 128, 255};
 
 ChatMetrics metrics() {
     return {.textWidth = [](std::string_view text) { return textWidth(text, kDefaultFont, ChatRow::kFontSize); },
-            .textHeight = lineHeight(ChatRow::kFontSize) + 4,
-            .iconSize = 40,
+            .textHeight = lineHeight(ChatRow::kFontSize) + kLineSpacing,
+            .iconSize = kIconSize,
             .emoticonSize = 42,
             .richHeight = [](std::string_view text,
                              float width) { return QText(text, width, plain(ChatRow::kFontSize)).h(); }};
@@ -63,7 +69,7 @@ void openLink(const ChatSegment& link, Node& parent) {
 }  // namespace
 
 float ChatRow::heightOf(const ChatData& line, float width) {
-    return kContentTop + layoutChat(parseChatText(line.chatMsg), width - 2 * kBorder, metrics()).height() + kBorder;
+    return layoutChat(parseChatText(line.chatMsg), width - 2 * kBorder, metrics()).height() + kRowExtra;
 }
 
 ChatRow::ChatRow(const ChatData& line, float width, bool askLinks) : QListItem(Size{width, kTitleHeight}), line_(line) {
@@ -96,7 +102,7 @@ void ChatRow::addTitle() {
         vip();
         if (!line_.srcName.empty()) label(withSex(line_.srcName, line_.sex), line_.sex == 1 ? kMaleName : kFemaleName);
     }
-    add<QLabel>(line_.msgTime, plain(kFontSize - 2, line_.ftClr)).at(w() - kBorder, y, ANCHOR_RIGHTCENTER);
+    add<QLabel>(line_.msgTime, plain(kFontSize, line_.ftClr)).at(w() - kBorder, y, ANCHOR_RIGHTCENTER);
 }
 
 void ChatRow::addContent(bool askLinks) {
@@ -104,24 +110,29 @@ void ChatRow::addContent(bool askLinks) {
     const float width = w() - 2 * kBorder;
     const std::vector<ChatSegment> segments = parseChatText(line_.chatMsg);
     const ChatLayout layout = layoutChat(segments, width, metrics());
-    const float height = top + layout.height() + kBorder;
+    const float height = layout.height() + kRowExtra;
     // Rows grow downwards from their title, which stays at the top.
     for (const Owned<Node>& child : children()) child->moveBy({0, height - h()});
     setSize(w(), height);
-    // One question for each thing linked, however often a line links it.
+    sel = add<QPanelBlueMask>(size()).z(kFocusZ).hidden().centered();
+    // One question for each thing linked, however often a line links it, so that a line that repeats one link
+    // cannot flood the server with the same question.
     std::set<std::tuple<ChatSegment::LinkKind, int32_t, int32_t>> asked;
     for (const ChatPiece& piece : layout.pieces) {
         const ChatSegment& segment = segments[piece.segment];
         const float lineTop = top + layout.lineTop(piece.line);
-        const Point middle{kBorder + piece.x + piece.width / 2, h() - lineTop - layout.lineHeights[piece.line] / 2};
+        // Each piece stands on the bottom of its line, words beside a link's icon too.
+        const Point foot{kBorder + piece.x + piece.width / 2, h() - lineTop - layout.lineHeights[piece.line]};
         switch (piece.kind) {
             using enum ChatPiece::Kind;
-            case Words: add<QLabel>(piece.text, plain(kFontSize, line_.ftClr)).at(middle); break;
+            case Words:
+                if (!piece.text.empty()) add<QLabel>(piece.text, plain(kFontSize, line_.ftClr)).at(foot, kFoot);
+                break;
             case Name:
-                add<QLabel>(piece.text, plain(kFontSize, Util::getQualityColor(segment.quality))).at(middle);
+                add<QLabel>(piece.text, plain(kFontSize, Util::getQualityColor(segment.quality))).at(foot, kFoot);
                 break;
             case Emoticon: {
-                auto& face = add<QImage>(getFaceResName(segment.face)).at(middle);
+                auto& face = add<QImage>(getFaceResName(segment.face)).at(foot, kFoot);
                 face.setScale(piece.height / std::max(1.0f, face.h()));
                 break;
             }
@@ -130,7 +141,7 @@ void ChatRow::addContent(bool askLinks) {
                     gameItemDownload().sendRequest(linkKindOf(segment.link), segment.playerId, segment.objectId);
                 // A link to a picture that the game does not have keeps its place and its name.
                 if (!TextureCache::exists(getItemResName(segment.icon))) break;
-                auto& icon = add<QButton>(getItemResName(segment.icon)).at(middle);
+                auto& icon = add<QButton>(getItemResName(segment.icon)).at(foot, kFoot);
                 icon.setScale(piece.height / std::max(1.0f, icon.h()));
                 icon.setClickedEffect(ClickEffect::None);
                 icon.onClicked = [this, segment] { openLink(segment, *this); };

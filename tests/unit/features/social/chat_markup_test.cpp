@@ -35,12 +35,15 @@ struct Case {
 TEST(ChatMarkup, ReadsLinksAndEmoticonsAndStopsWhereTheMarkupCannotBeRead) {
     const std::vector<Case> cases{
         {"你好", {words("你好")}},
+        {"", {words("")}},
         {"<b>3</b>", {face(3)}},
         {"a<b>1</b><b>20</b>b", {words("a"), face(1), face(20), words("b")}},
         {"<i4:5:77:12>[青锋剑]</i>后面", {link(LinkKind::Item, 4, 5, 77, 12, "青锋剑"), words("后面")}},
         {"看<f3:5:8:2001>[天罡]</f>", {words("看"), link(LinkKind::Fate, 3, 5, 8, 2001, "天罡")}},
         {"<s2:5:9>[上上签]</s>", {link(LinkKind::Sign, 2, 5, 0, 9, "上上签")}},
-        {"前<cff0000>红</c>后", {words("前"), {.kind = Kind::Rich, .text = "<cff0000>红</c>后"}}},
+        // Colour markup takes the words before it into its rich text.
+        {"前<cff0000>红</c>后", {{.kind = Kind::Rich, .text = "前<cff0000>红</c>后"}}},
+        {"<b>2</b>前<c1>后", {face(2), {.kind = Kind::Rich, .text = "前<c1>后"}}},
         // What cannot be read ends the line where it begins.
         {"前<x>后", {words("前")}},
         {"前<i1:2:3:4>[未完", {words("前")}},
@@ -87,7 +90,31 @@ TEST(ChatMarkup, LongWordsWrapAndAreMeasuredAsTheyAreDrawn) {
     EXPECT_EQ(linked.height(), 60);
 
     EXPECT_EQ(layoutChat({face(3)}, 100, tenUnitsACharacter()).height(), 42);
+    EXPECT_EQ(layoutChat({words("")}, 100, tenUnitsACharacter()).height(), 20) << "an empty line takes a line";
     EXPECT_TRUE(layoutChat({}, 100, tenUnitsACharacter()).pieces.empty());
+}
+
+TEST(ChatMarkup, ALinkOrEmoticonThatReachesNearTheEndSendsTheRestToTheNextLine) {
+    struct Break {
+        float width;
+        ChatSegment picture;
+        int line;  // of the words after the picture
+        float x;
+    };
+    // Twelve letters, then the picture: the link ends at 190, the emoticon at 162; the margin is 160.
+    const ChatSegment sword = link(LinkKind::Item, 1, 2, 3, 4, "剑");
+    const std::vector<Break> cases{
+        {351, sword, 0, 190},
+        {350, sword, 1, 0},
+        {323, face(3), 0, 162},
+        {322, face(3), 1, 0},
+    };
+    for (const Break& each : cases) {
+        const ChatLayout layout =
+            layoutChat({words("aaaaaaaaaaaa"), each.picture, words("b")}, each.width, tenUnitsACharacter());
+        EXPECT_EQ(layout.pieces.back().line, each.line) << each.width;
+        EXPECT_EQ(layout.pieces.back().x, each.x) << each.width;
+    }
 }
 
 TEST(ChatMarkup, NoLineIsTooLongOrTooStrangeToDraw) {
