@@ -25,6 +25,7 @@
 #include "features/rewards/stores/mystery_shop_data.h"
 #include "features/story/stage_window/elite_ectype.h"
 #include "model/common_data.h"
+#include "model/escort.h"
 #include "protocol/adventure.h"
 #include "protocol/arena.h"
 #include "protocol/campaign.h"
@@ -113,8 +114,16 @@ public:
             board.carriers.push_back(
                 {.myselfID = 50'000 + i, .qualityValue = TreasureQuality::Fu, .surplusSeconds = 60 + i % 1000});
         }
+        // The player's own carrier comes last, and is drawn however many come before it.
+        board.carriers.push_back(
+            {.myselfID = player().id, .qualityValue = TreasureQuality::Cai, .surplusSeconds = 600});
         startCounting();
         server.push(board);
+        robot.step();
+        EXPECT_TRUE(robot.sees(Target::containing("宝物送达还需")));
+        const std::vector<TotalPlayerInfo>& carriers = attendActivityData().infos;
+        EXPECT_EQ(robot.count(carriers.front().iconFile()), 50);
+        EXPECT_EQ(robot.count(carriers.back().iconFile()), 1);
         // The news strip shows four lines, and the board keeps no more than those however many come.
         CHARGEDART_MsgResponse news;
         for (int line = 0; line < kLong; ++line) news.lines.push_back("消息" + std::to_string(line));
