@@ -1,3 +1,5 @@
+#include <cmath>
+
 #include "features/hub/home_layer.h"
 #include "features/story/bounty/bounty_misson.h"
 #include "protocol/reward_task.h"
@@ -158,6 +160,10 @@ TEST_F(BountiesJourney, TiersShowTheirOwnPrizesUnclaimedFirstAndABoardWithoutTie
     const float claimedRow = middleOf(robot.find(Resource::RES_BOUNTY_MISSON_YILINGQU)).y;
     EXPECT_LT(claimedRow, middleOf(robot.find("12分")).y);
     EXPECT_TRUE(robot.sees("6/30"));
+    // A tier's second prize stands left of its first, its frame over the first's edge.
+    const Target cell = Target::of<PrizeCell>();
+    EXPECT_FLOAT_EQ(std::abs(middleOf(robot.find(cell.nth(1))).x - middleOf(robot.find(cell.nth(2))).x),
+                    pictureSize(Resource::RES_BOUNTY_MISSON_ICON).width - 10);
 
     // A refused claim says so and leaves the tier to claim.
     server.withholdNext<REWARD_TASK_ReceiveRewardRequest>();

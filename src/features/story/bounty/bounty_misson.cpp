@@ -66,8 +66,6 @@ void BountyMisson::requestInit() {
 
 void BountyMisson::init() {
     isRequest_ = false;
-    // The hub shows dimmed, also in the strip that the board's shift leaves.
-    add<QLayer>(Color{0, 0, 0, 170}, Size{w() + 2 * OFFSET, h()}).z(-2).at(-OFFSET, 0);
     panel_ = add<QImage>(Resource::RES_BOUNTY_MISSON_BACK).at(middle() + Point{kBoardShift, 0}, ANCHOR_CENTER);
     QImage& panel = *panel_;
     panel.add<QImage>(Resource::RES_BOUNTY_MISSON_TITLE).z(5).at(panel.w() / 2, panel.h() + 6, ANCHOR_CENTER);

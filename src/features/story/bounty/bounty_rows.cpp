@@ -15,7 +15,8 @@ constexpr float kMissionLeft = 224;
 constexpr float kPrizeColumn = 118;
 constexpr float kPrizeTop = 420;
 constexpr float kPrizeRowWidth = 190;
-constexpr float kPrizeGap = 8;
+/// The second prize's frame overlaps the first's by this much.
+constexpr float kPrizeOverlap = 10;
 constexpr float kDarkening = 110;
 
 using MissionState = BountyMission::State;
@@ -124,10 +125,10 @@ float BountyMisson::createOnePrize(const BountyTierCount& tier, std::span<const 
     // A tier shows its first two prizes; one without any shows none.
     for (size_t place = 0; place < std::min<size_t>(prizes.size(), 2); ++place) {
         const Prize& prize = prizes[place].prize;
-        auto& cell =
-            row.add<PrizeCell>(prize,
-                               PrizeCellOptions{.counted = false, .background = Resource::RES_BOUNTY_MISSON_ICON})
-                .at(row.w() - frame.width / 2 - float(place) * (frame.width + kPrizeGap), row.h() / 2, ANCHOR_CENTER);
+        auto& cell = row.add<PrizeCell>(
+                            prize, PrizeCellOptions{.counted = false, .background = Resource::RES_BOUNTY_MISSON_ICON})
+                         .at(row.w() - frame.width / 2 - float(place) * (frame.width - kPrizeOverlap), row.h() / 2,
+                             ANCHOR_CENTER);
         if (const int64_t amount = getGameItemCount(prize); amount > 0) {
             cell.add<QLabel>(returnResNum(amount), plain(14).outlined(kBlack, 1))
                 .z(5)
