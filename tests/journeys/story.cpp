@@ -647,7 +647,10 @@ TEST_F(StoryJourney, TheKettlePaysOutAndItsIconGoes) {
     openMap();
     robot.tap("回天界");
     waitForScene(SCENE_ID_HOME);
-    robot.tap(Resource::RES_HOME_LONGZHU).waitFor(strings::dragon_receive).wait(0.5);
+    robot.tap(Resource::RES_HOME_LONGZHU).waitFor(strings::dragon_receive);
+    // Pushed over the hub as it is, at its size.
+    EXPECT_EQ(robot.find<DragonBall>().scaleX(), 1);
+    robot.wait(0.5);
     EXPECT_TRUE(robot.sees(strings::dragon_deltaTime(2, 5)));
     EXPECT_EQ(robot.sees("神龙珠"), kettleMinutes() >= DragonBall::kDivineMinutes);
     robot.screenshot("kettle");

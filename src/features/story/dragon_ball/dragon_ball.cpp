@@ -20,6 +20,7 @@ constexpr float kDigitScale = 0.5f;
 
 int32_t kettleMinutes() {
     const VIPLevelInfo* privilege = vipTables().getNowVipInfo(VIP_ID_DRAGON_BALL_TOTAL);
+    // A kettle that holds nothing would fill to a fraction over 0.
     return privilege && privilege->payCount > 0 ? privilege->payCount : 1;
 }
 
@@ -58,7 +59,6 @@ DragonBall::DragonBall() : QWindow(strings::dragon_title, kSize) {
         send(USER_DragonBallExpRequest{.vipSix = player().vipLevel >= 6});
     };
     refreshDragonBall();
-    Dialog::popDialog(*this);
 }
 
 void DragonBall::refreshDragonBall() {
@@ -66,6 +66,7 @@ void DragonBall::refreshDragonBall() {
     expTime_->setString(strings::dragon_deltaTime(minutes / 60, minutes % 60));
     numbers_->setNumber(std::to_string(player().offlineExp));
     kettle_->setPercent(double(minutes) / totalTime_);
+    // On the number's own line: at the foot of the stored time it would run into that line's text.
     addExp_->setPos(numbers_->x() + numbers_->w() * kDigitScale + 10, numbers_->y());
 }
 
