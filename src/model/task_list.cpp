@@ -25,6 +25,7 @@ bool TaskList::hasFinishedTask() const {
 }
 
 void TaskList::addTask(Task task) {
+    if (!findTask(task.id) && tasks.size() >= kMostTasks) return;
     removeTask(task.id);
     tasks.push_back(std::move(task));
     orderTasks();

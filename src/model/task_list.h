@@ -17,13 +17,16 @@ struct Task : TaskRecord {
 
 /// The player's quests in display order: finished ones first; within a state, new before old, then main before branch.
 struct TaskList {
+    /// Far more than the game gives at a time: a new quest beyond them is not kept, for the window lists them all.
+    static constexpr size_t kMostTasks = 100;
+
     std::vector<Task> tasks;
 
     /// Null for none; valid until the list changes.
     Task* findTask(int32_t id);
     bool hasFinishedTask() const;
 
-    /// Replaces a quest with the same id.
+    /// Replaces a quest with the same id; a new one while `kMostTasks` are held is let go.
     void addTask(Task task);
     /// Removing a quest also ends the stage map's guidance.
     void removeTask(int32_t id);

@@ -1,3 +1,5 @@
+#include <chrono>
+
 #include "content/sound_cfg.h"
 #include "content/strings.h"
 #include "model/attribute_names.h"
@@ -219,6 +221,22 @@ TEST_F(Quests, FinishedComeFirstThenNewThenMainAndAKnownIdIsReplaced) {
     add(1, Task::TASK_STATE_FINISH, Task::TYPE_MAIN, false);
     EXPECT_THAT(order(), ElementsAre(1, 4, 3, 5, 2));
     EXPECT_EQ(screenFlags().guidTask, std::nullopt);
+}
+
+TEST_F(Quests, AFloodOfQuestsKeepsTheFirstHundredAndStillReplacesThem) {
+    // A frame holds thirty thousand; each was ordered among all before it, which froze the client for hours.
+    const auto started = std::chrono::steady_clock::now();
+    for (int32_t id = 1; id <= 30'000; ++id) player().addTask(Task({.id = id, .taskState = Task::TASK_STATE_DOING}));
+    const std::chrono::duration<double> spent = std::chrono::steady_clock::now() - started;
+    EXPECT_LT(spent.count(), 2) << "a loose guard, for slow builds too";
+    ASSERT_EQ(player().tasks.size(), TaskList::kMostTasks);
+    EXPECT_EQ(player().findTask(30'000), nullptr);
+
+    player().addTask(Task({.id = 7, .taskState = Task::TASK_STATE_FINISH}));
+    EXPECT_EQ(player().tasks.front().id, 7) << "a known quest is still replaced";
+    player().removeTask(8);
+    player().addTask(Task({.id = 30'001, .taskState = Task::TASK_STATE_DOING}));
+    EXPECT_NE(player().findTask(30'001), nullptr) << "and a place set free is taken";
 }
 
 }  // namespace
