@@ -684,6 +684,19 @@ TEST_F(StoryJourney, ASmallKettleOfALowVipShowsItsHint) {
     EXPECT_NEAR(water, top(robot.find(Resource::RES_DRAGON_BALL)), 1);
 }
 
+TEST_F(StoryJourney, AKettleOfVipFourPromisesHalfAgainAndAsksWithoutTheFlag) {
+    enter(veteran().withVip(4));
+    onServer([](server::Call& call) { server::restOffline(call, 30); });
+    openMap();
+    robot.tap("回天界");
+    waitForScene(SCENE_ID_HOME);
+    robot.tap(Resource::RES_HOME_LONGZHU).waitFor(strings::dragon_VIP6);
+    EXPECT_TRUE(robot.sees(strings::dragon_multiple("1.5")));
+    EXPECT_FALSE(robot.sees(strings::dragon_VIP4));
+    robot.tap(strings::dragon_receive).waitUntilGone(strings::dragon_receive);
+    EXPECT_FALSE(server.lastRequest<USER_DragonBallExpRequest>().vipSix);
+}
+
 TEST_F(StoryJourney, TheStagesOfAPageStandClearOfEachOther) {
     // The widest figure, a beast, and the height of a figure with its name and stars below its feet.
     constexpr Size kFootprint{190, 210};
