@@ -120,7 +120,7 @@ void Chat::recvChatMsg(const CHANNEL_Chat& received) {
         ++privateChanelCount;
         if (!isOpenChat) ++anLookPirvateCount;
     } else if (isMailChannel(line.channel)) {
-        message().recvMessageInfo(line.channel, line.text);
+        addScrollMsg(line.channel, line.text);
     } else if (line.channel == CHANNEL_SYSTEM) {
         addMsg(ChatData::createSystemChat(line));
     } else if (line.channel == CHANNEL_NEWS) {
@@ -150,6 +150,10 @@ void Chat::recvSystemMsg(const std::string& srcName, const std::string& text) {
     addMsg(ChatData::createSystemChat(
         {.srcId = CHANNEL_SYSTEM, .srcName = srcName, .channel = CHANNEL_SYSTEM, .text = text}));
     showOnHub();
+}
+
+void Chat::addScrollMsg(int32_t channel, const std::string& text) {
+    message().recvMessageInfo(channel, text);
 }
 
 void Chat::addMsg(std::optional<ChatData> line) {

@@ -84,6 +84,8 @@ public:
 
 private:
     void addMsg(std::optional<ChatData> line);
+    /// Hands a line of a mail channel to the message box, the channel being its source type.
+    static void addScrollMsg(int32_t channel, const std::string& text);
     /// The hub's strip and badge.
     void showOnHub() const;
 
