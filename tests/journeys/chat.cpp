@@ -263,6 +263,11 @@ TEST_F(ChatJourney, ARowsMenuViewsAndDuelsItsSenderAtTheAskedPrice) {
     robot.tap(botRow()).waitFor(kTip);
     for (const TipAction action : {TipAction::LookInfo, TipAction::Talk, TipAction::AddFriend, TipAction::Duel})
         EXPECT_TRUE(ItemTips::inst->button(action)) << titleOf(action);
+    const std::vector<Node*> rows = Target::of<ChatRow>().findAll();
+    const auto tapped = std::ranges::find_if(
+        rows, [this](Node* row) { return dynamic_cast<ChatRow&>(*row).tempChat().srcName == bot().name; });
+    ASSERT_NE(tapped, rows.end());
+    EXPECT_TRUE(dynamic_cast<ChatRow&>(**tapped).sel->isVisible()) << "the tapped row is lit";
     robot.screenshot("chat_player_tip");
 
     // A refused look-up brings the input boxes back.
@@ -325,9 +330,13 @@ TEST_F(ChatJourney, ADuelPlaysItsFightAndReturnsToTheHub) {
         .screenshot("chat_duel");
     // The price is told once the fight has begun.
     EXPECT_THAT(reportedUses(), testing::ElementsAre("天币 - 聊天室切磋 - 固定价格 - 减少 -  10"));
+    // Lines that pass the limit away from the hub wait for it, and are drawn into the window as it comes up.
+    for (int line = 0; line <= Chat::kFlushLimit; ++line) botSays("打得好！");
+    EXPECT_GT(chat().getAddMsg(CHANNEL_WORLD).size(), size_t(Chat::kFlushLimit));
 
     // A duel has no result screen of its own: its end leads straight home, and the next duel may start.
     waitForScene(SCENE_ID_HOME, kFightPatience);
+    EXPECT_TRUE(chat().getAddMsg(CHANNEL_WORLD).empty());
     EXPECT_FALSE(Battle::inst);
     EXPECT_EQ(battleContext().battleResultType, BattleResultType::Stage);
     robot.wait(1).screenshot("chat_duel_home");

@@ -26,6 +26,10 @@ void addChat(Shell& shell) {
     });
     shell.listen(signals().chatLine, [](const std::string& text) { chat().recvSystemMsg("", text); });
     shell.listen(sdkBridge().loggedOut, [] { chat().clearCache(); });
+    // The hub, as it comes up, has the tabs whose waiting lines passed the limit meanwhile drawn into the window.
+    shell.listen(shell.scenes.arriving, [&scenes = shell.scenes] {
+        if (scenes.target().id == SCENE_ID_HOME) chat().addChat();
+    });
     addDuelReplies(shell);
 }
 
