@@ -616,6 +616,20 @@ TEST_F(StoryJourney, TheQuestPanelShowsAndActsOnWhatEachQuestAsks) {
     EXPECT_TRUE(TaskUI::inst);
 }
 
+TEST_F(StoryJourney, AHandInWhoseCelebrationIsCrowdedOutStillFreesTheWindow) {
+    enter(veteran());
+    robot.tap(Resource::RES_HOME_TASK).waitFor(Target::of<TaskUI>());
+    TaskUI::inst->addMask();
+    notifyCenter().playTaskFinish();
+    // Held back, as behind a scene's change, while more news than the queue keeps comes in.
+    guideManager().setState(GuideManager::STATE_CHANGE_SCENE);
+    for (int32_t id = 1; id <= int32_t(NotifyCenter::kMostWaiting); ++id) {
+        EXPECT_TRUE(TaskUI::inst->isMasked());
+        notifyCenter().notifyNewFunction(FunctionId(id));
+    }
+    EXPECT_FALSE(TaskUI::inst->isMasked());
+}
+
 TEST_F(StoryJourney, ARefusedHandInFreesTheWindow) {
     enter(veteran().withStagesPassed(42));
     server.push(

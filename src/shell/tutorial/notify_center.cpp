@@ -87,7 +87,11 @@ void NotifyCenter::popFront() {
     const std::shared_ptr<Notice> done = queue_.front();
     queue_.pop_front();
     if (done->popup) done->popup->removeFromParent();
-    if (!done->isFinish && std::holds_alternative<TaskFinished>(done->kind) && taskFinishShown) taskFinishShown();
+    if (!done->isFinish) gone(*done);
+}
+
+void NotifyCenter::gone(const Notice& notice) const {
+    if (std::holds_alternative<TaskFinished>(notice.kind) && taskFinishShown) taskFinishShown();
 }
 
 void NotifyCenter::clear() {
@@ -143,7 +147,12 @@ void NotifyCenter::enqueue(Kind kind) {
     if (std::ranges::none_of(queue_, repeats)) {
         queue_.push_back(std::make_shared<Notice>(Notice{.kind = std::move(kind)}));
         // The one on screen stays until it is done.
-        if (queue_.size() > kMostWaiting) queue_.erase(queue_.begin() + (queue_.front()->hadShow ? 1 : 0));
+        if (queue_.size() > kMostWaiting) {
+            const auto oldest = queue_.begin() + (queue_.front()->hadShow ? 1 : 0);
+            const std::shared_ptr<Notice> dropped = *oldest;
+            queue_.erase(oldest);
+            gone(*dropped);
+        }
     }
 }
 

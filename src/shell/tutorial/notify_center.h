@@ -83,6 +83,8 @@ public:
 
 private:
     void queue(Kind kind);
+    /// A celebration left the queue unplayed.
+    void gone(const Notice& notice) const;
     void enqueue(Kind kind);
     Owned<Celebration> makePopup(const Kind& kind) const;
     static void checkGuideManagerState();
