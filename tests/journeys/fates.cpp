@@ -1,3 +1,4 @@
+#include "features/companions/fates/bag/fate_bag.h"
 #include "features/companions/fates/palace/beauty_palace.h"
 #include "model/player.h"
 #include "protocol/chat.h"
@@ -153,6 +154,27 @@ TEST_F(FatesJourney, ABatchFillsTheGridAndTheSummonTurnsTheVeilGolden) {
     EXPECT_EQ(palace().belle->image->picture(), Resource::RES_BEAUTY_BELLE_PRE(6));
     EXPECT_GE(fateData().fateCount.back()->quality, 4);
     robot.screenshot("golden_result");
+}
+
+TEST_F(FatesJourney, CollectingBatchAfterBatchKeepsNoMoreFatesThanTheBagsCells) {
+    enterHub(veteran());
+    openPalace();
+    const size_t most = std::max(player().fateInBag.size(), size_t(FateBag::kBagCells));
+    // Each collected fate went into the bag for good, though the bag shows twenty-five.
+    for (int32_t batch = 0; batch < 20; ++batch) {
+        HUNTFATE_HuntAllResponse draws{.fates = {}, .qualities = {2}};
+        HUNTFATE_GetAllResponse collect;
+        for (int32_t id = batch * kPalaceCells + 1; id <= (batch + 1) * kPalaceCells; ++id) {
+            draws.fates.push_back({.id = id, .baseId = 3013, .name = "宝莲灯", .quality = 4, .iconId = 3013});
+            collect.fateIds.push_back(id);
+        }
+        server.push(draws);
+        robot.wait(0.2);
+        server.push(collect);
+        robot.wait(0.2);
+    }
+    EXPECT_EQ(player().fateInBag.size(), most);
+    EXPECT_TRUE(fateData().fateCount.empty());
 }
 
 TEST_F(FatesJourney, TheSummonButtonGreysOnlyOnceTheDaysSummonsAreGone) {

@@ -105,7 +105,9 @@ void collected(const std::vector<int32_t>& ids) {
     Taken taken = takeFromGrid(ids);
     Player& self = player();
     for (const FatePtr& fate : taken.fates) {
-        if (fate->quality > 1 || fate->exp != 0) self.fateInBag.push_back(fate);
+        // The bag's cells hold all that is kept: one collected beyond them could never be shown.
+        const bool room = self.fateInBag.size() < size_t(FateBag::kBagCells);
+        if ((fate->quality > 1 || fate->exp != 0) && room) self.fateInBag.push_back(fate);
     }
     if (!taken.fates.empty()) signals().bag.emit();
     if (BeautyPalace* screen = palace()) screen->keyChargeAni(taken.fates, taken.cells);
