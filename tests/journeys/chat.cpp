@@ -296,6 +296,9 @@ TEST_F(ChatJourney, ARowsMenuViewsAndDuelsItsSenderAtTheAskedPrice) {
     server.push(BATTLE_PKIosResponse{.cost = 10, .state = BATTLE_PKIosResponse::Muted, .timeMs = 60'000});
     robot.waitFor("对方正在禁言中，请稍后再揍。");
     EXPECT_FALSE(robot.sees(strings::sys_ok));
+    // The time is told in whole minutes, the rest dropped.
+    server.push(BATTLE_PKIosResponse{.cost = 10, .timeMs = 119'999});
+    robot.waitFor(Target::containing(strings::chat_pkMinutes(1))).tap(strings::sys_cancel);
 
     robot.tap(botRow()).waitFor(kTip).tap(strings::tips_pk);
     robot.waitFor(Target::containing("花费10天币")).screenshot("chat_duel_price");
