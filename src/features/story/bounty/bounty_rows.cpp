@@ -58,6 +58,7 @@ void BountyMisson::createOneMisson(const BountyMission& mission, float top) {
     explain.pack();
     explain.setAnchor(ANCHOR_TOPLEFT);
     explain.setPos({14, row.h() - 10});
+    // Light, not black: the rows are dark, and black would not be read on them.
     row.add<QLabel>("进度" + std::to_string(mission.overCount) + "/" + std::to_string(mission.needCount),
                     plain(18, COLOR_GREEN).shadowed())
         .at(22, row.h() * 0.36f, ANCHOR_LEFTCENTER);

@@ -127,11 +127,16 @@ void TaskUI::act() {
 
 void TaskUI::handIn(const Task& task) {
     addMask();
-    Dialog::openWaiting(*this, "请稍候...");
-    send(TASK_FinishRequest{task.id},
-         {gained(task.getMoneyBonus(), "铜钱", "完成任务", "任务ID" + std::to_string(task.id))});
+    sendFinish(task);
     notifyCenter().clearNotifyNewTask();
     guideManager().setState(GuideManager::STATE_NOTIFICATION);
+}
+
+void TaskUI::sendFinish(const Task& task) {
+    // The copper is told to the analytics as the reply comes.
+    send(TASK_FinishRequest{task.id},
+         {gained(task.getMoneyBonus(), "铜钱", "完成任务", "任务ID" + std::to_string(task.id))});
+    Dialog::openWaiting(*this, "请稍候...");
 }
 
 void TaskUI::follow(const Task& task) {

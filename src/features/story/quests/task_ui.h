@@ -33,6 +33,7 @@ public:
 private:
     void act();
     void handIn(const Task& task);
+    void sendFinish(const Task& task);
     void follow(const Task& task);
     void followStage(Task& task, int32_t stage);
     void closeOnMap();

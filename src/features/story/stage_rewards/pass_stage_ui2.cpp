@@ -1,5 +1,7 @@
 #include "features/story/stage_rewards/pass_stage_ui2.h"
 
+#include <array>
+
 #include "ui/line.h"
 #include "ui/screen_stack.h"
 #include "ui/widgets.h"
@@ -11,17 +13,16 @@ constexpr Size kSize{QDialog::STD_SIZE.width + 30, QDialog::STD_SIZE.height - 50
 constexpr int kAboveAll = 1000000000;
 constexpr float kHeadingRoom = 50;
 
-struct AmountRow {
-    const TableText& icon;
-    std::string_view name;
-};
-const AmountRow kCopper{Resource::RES_TONGBI, "铜钱"};
-const AmountRow kReputation{Resource::RES_SHENGWANG, "声望"};
+// Copper, then reputation.
+const std::array<const TableText*, 2> RES_NAME{&Resource::RES_TONGBI, &Resource::RES_SHENGWANG};
+constexpr std::array<std::string_view, 2> rewardType{"铜钱", "声望"};
+// A companion, then a function.
+constexpr std::array<std::string_view, 2> rewardType2{"武将", "功能"};
 
 std::string_view kindName(StageUnlock::Kind kind) {
     switch (kind) {
-        case StageUnlock::Companion: return "武将";
-        case StageUnlock::Function: return "功能";
+        case StageUnlock::Companion: return rewardType2[0];
+        case StageUnlock::Function: return rewardType2[1];
     }
     return "其他";
 }
@@ -47,17 +48,19 @@ QWidget& PassStageUI2::frame(std::string_view words) {
 PassStageUI2::PassStageUI2(const Amounts& amounts) : QDialog("通关奖励", kSize) {
     QWidget& text = frame("通关后可获得");
     const float line = text.h() - kHeadingRoom;
-    std::vector<std::pair<AmountRow, int32_t>> shown;
-    if (amounts.copper > 0) shown.emplace_back(kCopper, amounts.copper);
-    if (amounts.reputation > 0) shown.emplace_back(kReputation, amounts.reputation);
+    const int32_t values[] = {amounts.copper, amounts.reputation};
+    std::vector<std::pair<size_t, int32_t>> shown;
+    for (size_t kind = 0; kind < std::size(values); ++kind) {
+        if (values[kind] > 0) shown.emplace_back(kind, values[kind]);
+    }
     // From the bottom up: copper, when shown, is the lower row.
     const float rows[] = {line / 4 + 10, line * 3 / 4};
     for (size_t place = 0; place < shown.size(); ++place) {
-        const auto& [row, amount] = shown[place];
+        const auto& [kind, amount] = shown[place];
         const float y = rows[place];
-        auto& icon = text.add<QImage>(row.icon).scale(1.4f).at(text.w() / 4, y);
-        auto& name =
-            text.add<QLabel>(row.name, plain(28).shadowed()).at(icon.x() + icon.w() * 0.7f + 10, y, ANCHOR_LEFTCENTER);
+        auto& icon = text.add<QImage>(*RES_NAME[kind]).scale(1.4f).at(text.w() / 4, y);
+        auto& name = text.add<QLabel>(rewardType[kind], plain(28).shadowed())
+                         .at(icon.x() + icon.w() * 0.7f + 10, y, ANCHOR_LEFTCENTER);
         text.add<QLabel>("   +" + std::to_string(amount), plain(30, COLOR_YELLOW).shadowed())
             .at(name.right(), y, ANCHOR_LEFTCENTER);
     }
