@@ -9,6 +9,7 @@
 #include "shell/route.h"
 #include "shell/scene_manager.h"
 #include "shell/ui_pool.h"
+#include "ui/screen_stack.h"
 
 namespace velmoran {
 
@@ -117,6 +118,14 @@ private:
 template <class R>
 Node* open(const R& route) {
     return Routes::current().open(route);
+}
+
+/// Pushes a route's screen in the middle, and fades it in.
+template <class R>
+Node* showScreen(const R& route) {
+    Node* screen = open(route);
+    if (screen) fadeInCentered(*screen);
+    return screen;
 }
 
 inline void switchToSceneById(SceneId id) {

@@ -82,7 +82,7 @@ Owned<Node> RoleTabs::makeTab(int roleIndex) {
     Owned<QRoleTabItem> tab = makeRoleTab(player().getSelectRole(roleIndex, order_), roleIndex <= lastFighter_);
     if (options_.upgradeMarks) {
         // The other corner is taken by the fighting mark.
-        auto& mark = tab->add<QImage>(Resource::RES_TIP_NUM_BG).z(kMarkZ).at(tab->w(), tab->h(), ANCHOR_TOPRIGHT);
+        auto& mark = tab->add<QImage>(*options_.markPicture).z(kMarkZ).at(tab->w(), tab->h(), ANCHOR_TOPRIGHT);
         marks_[roleIndex] = mark;
         showMark(roleIndex, mark);
     }

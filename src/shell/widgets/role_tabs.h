@@ -14,8 +14,9 @@ Owned<QRoleTabItem> makeRoleTab(const AbstractUnit& role, bool onBattle = false)
 struct RoleTabsOptions {
     /// Those who fight come first and are marked; otherwise the order is that of joining.
     bool sorted = true;
-    /// A red dot on whoever wears a piece or a gem that can be upgraded.
+    /// A mark on whoever wears a piece or a gem that can be upgraded: a red dot unless another picture is named.
     bool upgradeMarks = false;
+    const TableText* markPicture = &Resource::RES_TIP_NUM_BG;
     /// The caption of a last tab that stands for no role, if there is to be one.
     std::string spareTab;
 };

@@ -163,10 +163,10 @@ void RoleInfo::tapSlot(int slot) {
                 Dialog::openWaiting(*this, "正在卸下... ...");
                 return;
             case TipAction::Enhance:
-                open(route::Enhance{.panel = Panel::PANEL_ENHANCE, .role = role, .slot = slot});
+                showScreen(route::Enhance{.panel = Panel::PANEL_ENHANCE, .role = role, .slot = slot});
                 return;
             case TipAction::Compound:
-                open(route::Enhance{.panel = Panel::PANEL_COMB, .role = role, .slot = slot});
+                showScreen(route::Enhance{.panel = Panel::PANEL_COMB, .role = role, .slot = slot});
                 return;
             default: return;
         }

@@ -64,9 +64,10 @@ public:
 
 Enhance::Enhance() : QWindow(strings::enhance_intensify) {
     setEnableTouch(true, true);
-    roleTab_ =
-        add<RoleTabs>(contentHeight(), RoleTabsOptions{.upgradeMarks = true, .spareTab = strings::enhance_notWear})
-            .at(inner(ANCHOR_TOPLEFT), ANCHOR_TOPLEFT);
+    roleTab_ = add<RoleTabs>(contentHeight(), RoleTabsOptions{.upgradeMarks = true,
+                                                              .markPicture = &Resource::RES_LEVELUP_SIGN,
+                                                              .spareTab = strings::enhance_notWear})
+                   .at(inner(ANCHOR_TOPLEFT), ANCHOR_TOPLEFT);
     roleTab_->onRoleSelected = [this] {
         const RoleId chosen = roleTab_->roleId();
         if (chosen == role_ && shownRole_ == role_ && !firstRefresh_ && !needRefreshRight) return;
@@ -121,6 +122,7 @@ void Enhance::setFocus(const route::Enhance& route) {
     roleTab_->selectRole(role_);
 }
 
+// Decided at every opening, not once a run, so that gem inlay opened since the start is not left greyed until the next.
 void Enhance::refreshInlayButton() {
     const bool open = isHomeFunctionOpened(FUNCTION_BAOSHIXIANGQIAN);
     enbedButton_->setEnabled(open);
@@ -188,6 +190,8 @@ void Enhance::loadEquip() {
     }
     refreshEquipListMenuPanel();
 
+    // A piece named by the chapter map's hint is found by its id, also past the bag's sixth place, so that the compound
+    // opens on that piece and not on the first of the bag.
     int row = pieceId_ ? rowOfPiece(*pieceId_) : 0;
     pieceId_.reset();
     if (row == 0) {

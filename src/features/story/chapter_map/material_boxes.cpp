@@ -30,10 +30,10 @@ MaterialBoxes::MaterialBoxes() {
             const MaterialHint& hint = materialHint();
             const std::optional<RoleId> wearer = player().wearerOf(hint.pieceId);
             if (!wearer || !hint.piece()) return;
-            open(route::Enhance{.panel = route::Enhance::PANEL_COMB,
-                                .role = *wearer,
-                                .slot = hint.piece()->item.part + 1,
-                                .pieceId = hint.pieceId});
+            showScreen(route::Enhance{.panel = route::Enhance::PANEL_COMB,
+                                      .role = *wearer,
+                                      .slot = hint.piece()->item.part + 1,
+                                      .pieceId = hint.pieceId});
         };
     }
     if (const MaterialHint::Entry* material = hint.material()) {
