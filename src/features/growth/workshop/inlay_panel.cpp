@@ -14,6 +14,7 @@
 #include "ui/armature.h"
 #include "ui/audio_manager.h"
 #include "ui/bag/bag_grid.h"
+#include "ui/bag/button_panel.h"
 #include "ui/dialog.h"
 #include "ui/image.h"
 #include "ui/label.h"
@@ -23,10 +24,10 @@ namespace {
 
 constexpr float kWidth = Enhance::kPanelSize.width;
 constexpr float kTop = Enhance::kPanelSize.height;
-/// Two by two: socket 1 top left, 2 top right, 3 bottom left, 4 bottom right.
-constexpr std::array<Point, InlayPanel::kSockets> kSocketPlaces{
-    {{60, kTop - 62}, {290, kTop - 62}, {60, kTop - 160}, {290, kTop - 160}}};
-constexpr float kTextGap = 50;
+/// Two by two in the socket panel: socket 1 top left, 2 top right, 3 bottom left, 4 bottom right.
+const std::vector<Point> kSocketPlaces{{50, 186}, {275, 186}, {50, 88}, {275, 88}};
+constexpr Size kSocketsSize{463, 236};
+constexpr float kSocketsTop = kTop - 6;
 constexpr int kBagColumns = 6;
 constexpr int kBagRows = 2;
 constexpr int32_t kPremiumPerChisel = 100;
@@ -63,56 +64,46 @@ bool InlayPanel::canRaise(int socket) const {
     });
 }
 
+QWidget* InlayPanel::socketCell(int number) const {
+    return buttonPanel->getCell(number);
+}
+
 void InlayPanel::buildSockets() {
-    for (int socket = 1; socket <= kSockets; ++socket) {
-        Socket& place = sockets_[static_cast<size_t>(socket - 1)];
-        auto& cell = add<QWidget>(Size{84, 84}).at(kSocketPlaces[static_cast<size_t>(socket - 1)]);
-        cell.add<QImage>(Resource::RES_EQUIP_STON).centered();
-        place.sel = cell.add<QImage>(Resource::RES_SELECTED_GOLD).hidden().z(2).centered();
-        cell.setEnableTouch(true);
-        cell.onClicked = [this, socket] { tapSocket(socket); };
-        place.cell = cell;
-    }
+    auto& holes = add<QButtonPanel>(kSocketPlaces, kSocketsSize).at(kWidth / 2, kSocketsTop, ANCHOR_TOPCENTER);
+    for (const Point place : kSocketPlaces) holes.add<QImage>(Resource::RES_EQUIP_STON).z(-1).at(place);
+    holes.onSelected = [this](QBagCell&, int socket) { tapSocket(socket); };
+    buttonPanel = holes;
     updateGemInEquipment();
 }
 
 void InlayPanel::updateGemInEquipment() {
+    QButtonPanel& holes = *buttonPanel;
     lowestLocked_ = 99;
-    for (const GemSocket& socket : piece_->sockets) {
-        if (socket.isLocked()) lowestLocked_ = std::min<int>(lowestLocked_, socket.stonekey);
-    }
     for (int number = 1; number <= kSockets; ++number) {
-        Socket& place = sockets_[static_cast<size_t>(number - 1)];
-        if (place.content) place.content->removeFromParent();
-        if (place.flag) place.flag->removeFromParent();
-        auto& content = place.cell->add<QWidget>(place.cell->size()).at(0, 0, ANCHOR_BOTTOMLEFT);
-        place.content = content;
+        holes.resetBtnIconByIndex(number);
         const GemSocket* socket = socketAt(number);
         if (!socket) {
-            content.add<QImage>(Resource::RES_BAG_LOCK).centered().setGrey(true);
-            continue;
-        }
-        if (socket->hasGem()) {
-            content.add<QImage>(getItemResName(socket->stoneIconId)).scale(0.8f).centered();
+            // A socket that the piece lacks keeps its lock.
+            holes.setBtnOpenStateByIndex(number, false);
+        } else if (socket->hasGem()) {
             const GemstoneDataItem* gem =
                 growthTables().gemstoneData.getGemItemByGemKindLv(socket->stonekind, socket->stoneLevel);
-            const Color colour = Util::getQualityColor((gem ? gem->gemQuality : 0) + 1);
-            content.add<QLabel>(gemTitle(socket->stoneLevel, socket->stonekind), plain(18, colour))
-                .at(84 + kTextGap - 40, 56, ANCHOR_LEFTCENTER);
-            content
-                .add<QLabel>(fmt::format("+{}{}", gem ? gem->gemAttr : 0, gemName(socket->stonekind)),
-                             plain(18, colour))
-                .at(84 + kTextGap - 40, 28, ANCHOR_LEFTCENTER);
-        } else if (socket->isLocked()) {
-            auto& lock = content.add<QImage>(Resource::RES_BAG_LOCK).centered();
-            lock.setGrey(number != lowestLocked_);
-            if (number == lowestLocked_) {
-                content.add<QLabel>("点击可解锁", plain(18, COLOR_GREEN)).at(84 + kTextGap - 40, 42, ANCHOR_LEFTCENTER);
-            }
+            holes.setBtnIconAndAttriByIndex(number, socket->stoneIconId,
+                                            gemTitle(socket->stoneLevel, socket->stonekind),
+                                            (gem ? gem->gemQuality : 0) + 1,
+                                            fmt::format("+{}{}", gem ? gem->gemAttr : 0, gemName(socket->stonekind)));
+        } else if (socket->isEmpty()) {
+            holes.setBtnOpenStateByIndex(number, true);
+        } else {
+            lowestLocked_ = std::min(lowestLocked_, number);
+            holes.setBtnOpenStateByIndex(number, false);
+            holes.setBtnColorGrayByIndex(number, true);
         }
-        if (canRaise(number)) {
-            place.flag = place.cell->add<QImage>(Resource::RES_LEVELUP_SIGN).z(3).at(84, 84, ANCHOR_TOPRIGHT);
-        }
+        holes.setBtnIconFlagForUpdating(number, canRaise(number));
+    }
+    if (lowestLocked_ <= kSockets) {
+        holes.setBtnColorGrayByIndex(lowestLocked_, false);
+        holes.setBtnTipsForUnlock(lowestLocked_, "点击可解锁");
     }
 }
 
@@ -155,7 +146,7 @@ void InlayPanel::select(Node* frame) {
 
 void InlayPanel::tapSocket(int number) {
     if (number > lowestLocked_) return;
-    select(sockets_[static_cast<size_t>(number - 1)].sel.get());
+    select(buttonPanel->getCell(number)->sel.get());
     const GemSocket* socket = socketAt(number);
     if (!socket || socket->isEmpty()) return;
     if (socket->isLocked()) return askToOpen(number);
@@ -170,18 +161,13 @@ void InlayPanel::askToOpen(int number) {
     const std::string question = held ? fmt::format("主人，现在花费{}个{}开启第{}个宝石孔？", socket.stoneCount,
                                                     socket.stoneNeedEquipName, number)
                                       : fmt::format("主人，玄铁凿数量不足，您要花费{}天币开启宝石孔位吗？", price);
-    Dialog::openConfirm(
-        question,
-        [this, held, price, panel = Handle(*this)] {
-            if (!panel) return;
-            select(nullptr);
-            if (!held && price > player().currency) return Dialog::showTianbi();
-            setOldEquipment();
-            sendAndWait(GEM_OpeningsRequest{.pieceId = piece_->id});
-        },
-        [this, panel = Handle(*this)] {
-            if (panel) select(nullptr);
-        });
+    Dialog::openConfirm(question, [this, held, price, panel = Handle(*this)] {
+        if (!panel) return;
+        select(nullptr);
+        if (!held && price > player().currency) return Dialog::showTianbi();
+        setOldEquipment();
+        sendAndWait(GEM_OpeningsRequest{.pieceId = piece_->id});
+    });
 }
 
 void InlayPanel::showGemTip(int number) {
@@ -258,9 +244,14 @@ void InlayPanel::updateGem() {
 }
 
 void InlayPanel::showMountingAction(int number) {
-    const Point place = kSocketPlaces[static_cast<size_t>(number - 1)];
-    add<QArmature>(Resource::RES_EQUIP_COMPOUND).z(kEffectZ).at(place).playAndRemove();
-    add<QArmature>(Resource::RES_FATEEFF_EQUIP).z(kEffectZ).at(place).playAndRemove();
+    for (const Handle<QArmature>& effect : {eff1_, eff2_}) {
+        if (effect) effect->removeFromParent();
+    }
+    const Point place = buttonPanel->getCell(number)->pos();
+    eff1_ = buttonPanel->add<QArmature>(Resource::RES_EQUIP_COMPOUND).z(kEffectZ).at(place);
+    eff1_->playAndRemove();
+    eff2_ = buttonPanel->add<QArmature>(Resource::RES_FATEEFF_EQUIP).z(kEffectZ).at(place);
+    eff2_->playAndRemove();
 }
 
 }  // namespace velmoran

@@ -1,13 +1,13 @@
 #pragma once
 
-#include <array>
-
 #include "features/growth/workshop/enhance.h"
 
 namespace velmoran {
 
+class QArmature;
 class QBagCell;
 class QBagGrid;
+class QButtonPanel;
 
 /// The four gem sockets of a piece, the gem bag under them, and the way to the gem synthesis. Sockets open in order,
 /// for chisels or premium currency; a gem is inlaid from the bag, taken out for copper, or raised a level in place.
@@ -26,19 +26,13 @@ public:
     bool checkGemMountState() const;
 
     /// The cell of socket `number`, from 1.
-    QWidget* socketCell(int number) const { return sockets_.at(static_cast<size_t>(number - 1)).cell.get(); }
+    QWidget* socketCell(int number) const;
 
+    Handle<QButtonPanel> buttonPanel;
     Handle<QButton> synthesisButton;
     Handle<QBagGrid> pageview;
 
 private:
-    struct Socket {
-        Handle<QWidget> cell;
-        Handle<Node> sel;
-        Handle<Node> content;  // what the socket shows now
-        Handle<Node> flag;
-    };
-
     void buildSockets();
     void updateGemInEquipment();
     void buildBag();
@@ -57,8 +51,9 @@ private:
     Enhance& window_;
     ItemPtr piece_;
     GameItem old_;
-    std::array<Socket, kSockets> sockets_;
     int lowestLocked_ = 99;
+    Handle<QArmature> eff1_;
+    Handle<QArmature> eff2_;
     Handle<Node> selection_;
     Handle<Node> redDot_;
 };
