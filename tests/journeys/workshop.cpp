@@ -16,10 +16,12 @@
 #include "shell/shell.h"
 #include "support/journey.h"
 #include "ui/bag/bag_grid.h"
+#include "ui/bag/button_panel.h"
 #include "ui/check_box.h"
 #include "ui/dialog.h"
 #include "ui/list.h"
 #include "ui/popups/confirm.h"
+#include "ui/role_items.h"
 
 namespace velmoran {
 namespace {
@@ -210,7 +212,10 @@ TEST_F(WorkshopJourney, ADesignMapIsSoughtInTheEliteStagesAndAMaterialInItsStage
     robot.tap(getItemResName(worn(kHatSlot)->iconId));
     robot.waitUntil([] { return Enhance::inst && Enhance::inst->panelOf<CompoundPanel>(); });
     EXPECT_EQ(Enhance::inst->selectedPiece(), worn(kHatSlot));
-    robot.wait(0.5).screenshot("back_to_compound");
+    // Over the map it fades in, as it does from the role window's tips.
+    EXPECT_LT(Enhance::inst->opacity(), 255);
+    robot.wait(1).screenshot("back_to_compound");
+    EXPECT_EQ(Enhance::inst->opacity(), 255);
     close();
 
     onServer([](server::Call& call) { server::grant(call, {.items = {{kIceCrystal, 2}}}); });
@@ -294,6 +299,12 @@ TEST_F(WorkshopJourney, ASocketIsOpenedAndAGemInlaidRaisedAndTakenOut) {
     robot.wait(0.5).screenshot("inlay");
     EXPECT_TRUE(robot.sees("点击可解锁"));
 
+    // A tap beyond the socket to open does nothing; declining to open leaves the socket chosen.
+    robot.tap(*inlay->socketCell(3)).wait(0.5);
+    EXPECT_FALSE(Dialog::isConfirmUp());
+    robot.tap(*inlay->socketCell(2));
+    robot.waitFor(Target::containing("开启第2个宝石孔")).tap("取 消").wait(0.3);
+    EXPECT_TRUE(inlay->buttonPanel->getCell(2)->sel->isVisible());
     robot.tap(*inlay->socketCell(2));
     robot.waitFor(Target::containing("开启第2个宝石孔")).screenshot("open_socket").tap("确 定");
     robot.waitUntil([&] { return piece->sockets[1].isEmpty(); });
@@ -303,6 +314,10 @@ TEST_F(WorkshopJourney, ASocketIsOpenedAndAGemInlaidRaisedAndTakenOut) {
     robot.tap(*inlay->pageview->getCell(1)).waitFor("镶嵌").tap("镶嵌");
     robot.waitUntil([&] { return piece->sockets[1].stoneValue == kLifeGem1; });
     robot.wait(1).screenshot("inlaid");
+    // The gem that can be raised marks the player's tab as it marks the row: with the upgrade sign, not a dot.
+    const Target tabs = Target::of<QRoleTabItem>();
+    EXPECT_TRUE(robot.sees(Target(Resource::RES_LEVELUP_SIGN).in(tabs)));
+    EXPECT_FALSE(robot.sees(Target(Resource::RES_TIP_NUM_BG).in(tabs)));
 
     robot.tap(*panel<InlayPanel>().socketCell(2)).waitFor("合成").tap("合成");
     robot.waitUntil([&] { return piece->sockets[1].stoneValue == kLifeGem2; });
@@ -368,6 +383,20 @@ TEST_F(WorkshopJourney, TwelveGemsMakeTwoOfTheNextLevelAndTheRowChosenWhenPresse
     robot.screenshot("unlock_page");
 
     robot.tap("取 消");
+    // A state that the window does not know makes nothing.
+    const GemstoneSyntheticData unknown{.gemKind = static_cast<GemKind>(1),
+                                        .gemLevel = 2,
+                                        .gemState = static_cast<SynthesisState>(3),
+                                        .gemCount = 10,
+                                        .gemId = kLifeGem1,
+                                        .gemIconId = kLifeGem1,
+                                        .gemNextId = kLifeGem2,
+                                        .gemNextIconId = kLifeGem2};
+    server.push(GEM_OpenSyntheticGemstonesResponse{.rows = {unknown}});
+    robot.waitUntil([&] { return synthesis.gemList->count() == 1; });
+    const size_t made = server.requests<GEM_SyntheticGemstonesRequest>().size();
+    robot.tap(*synthesis.gemComposeBtn).wait(2);
+    EXPECT_EQ(server.requests<GEM_SyntheticGemstonesRequest>().size(), made);
     server.push(GEM_OpenSyntheticGemstonesResponse{});
     robot.waitUntil([&] { return synthesis.gemList->count() == 0; });
     EXPECT_FALSE(badges().gemComposeState);

@@ -192,11 +192,18 @@ void QMVGemSynthesize::gemItemRefresh(const std::vector<GemstoneSyntheticData>& 
         gemList->setFocusIndex(*focus);
         gemList->scrollTo(*focus);
     } else if (row()) {
-        gemComposeRefresh(listIndex_);
+        // The row shown takes the new list's figures, so that a synthesis never asks for more than the list holds.
+        showRow(listIndex_);
     }
 }
 
 void QMVGemSynthesize::gemComposeRefresh(int index) {
+    showRow(index);
+    const GemstoneSyntheticData* shown = row();
+    if (shown && shown->gemState == SynthesisState::PageLocked) GemComposeRequest3(GEM_UnlockNewRequest::AskPrice);
+}
+
+void QMVGemSynthesize::showRow(int index) {
     listIndex_ = index;
     const GemstoneSyntheticData* shown = row();
     if (!shown) return;
@@ -213,7 +220,6 @@ void QMVGemSynthesize::gemComposeRefresh(int index) {
     gemComposeCount_ = most();
     showCount();
     showArrows();
-    if (shown->gemState == SynthesisState::PageLocked) GemComposeRequest3(GEM_UnlockNewRequest::AskPrice);
 }
 
 void QMVGemSynthesize::showCount() {
@@ -277,7 +283,7 @@ void QMVGemSynthesize::press() {
     if (!shown) return;
     if (shown->gemState == SynthesisState::PageLocked) return Dialog::openErrorMessage("需要先解锁该宝石页");
     if (shown->gemState == SynthesisState::TooFewGems) return Dialog::openErrorMessage("宝石数量不足");
-    gemComposeAni();
+    if (shown->gemState == SynthesisState::Ready) gemComposeAni();
 }
 
 void QMVGemSynthesize::gemComposeAni() {
@@ -289,8 +295,10 @@ void QMVGemSynthesize::gemComposeAni() {
     shield.setEnableTouch(true, true);
     shield_ = shield;
     for (const Slot& slot : materials_) {
-        auto& flying = shield.add<QImage>(getItemResName(chosen.gemIconId)).at(slot.cell->pos());
-        flying.runAction(act::sequence({act::moveTo(kFlight, resultIcon_->pos()), act::remove()}));
+        // They stay on the result until the armature ends, and go with the shield.
+        shield.add<QImage>(getItemResName(chosen.gemIconId))
+            .at(slot.cell->pos())
+            .runAction(act::moveTo(kFlight, resultIcon_->pos()));
     }
     AudioManager::playEffect(Resource::RES_SOUND_FATE_LIANHUA);
     auto& arm = shield.add<QArmature>(Resource::RES_EQUIP_COMPOUND).z(5).at(resultIcon_->pos());

@@ -55,6 +55,8 @@ private:
     void gemItems();
     void buildRight();
     void buildChooser(float y);
+    /// Shows a row on the right without asking for anything.
+    void showRow(int index);
     void step(int by);
     void showCount();
     void showArrows();

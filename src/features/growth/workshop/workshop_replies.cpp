@@ -61,6 +61,8 @@ void takeEnhanceInfo(const EQUIPMENT_UpgradeInfoResponse& reply) {
 void takeStarterPiece(const EQUIPMENT_BuyResponse& reply, const Sent<EQUIPMENT_BuyRequest>& bought) {
     Dialog::close();
     if (!bought || !reply.item) return;
+    // The server has put the piece on whom the request named: so does the model, whether or not the window is still
+    // open on them, lest the slot read as free until the next login.
     AbstractUnit* wearer = player().findRole(bought->request.role);
     if (!wearer || !wearer->equipEquipment2(makeItem(*reply.item), reply.item->part + 1)) return;
     signals().equipment.emit(bought->request.role);
