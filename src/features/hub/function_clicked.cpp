@@ -56,7 +56,8 @@ void HomeLayer::openFunction(FunctionId id) {
         case FUNCTION_ZHENXING: open(route::Formation{}); break;
         case FUNCTION_SHENSHOUJITAN: open(route::BeastAltar{}); break;
         case FUNCTION_XIANQI: afterPause(route::FateBag{}); break;
-        case FUNCTION_QIANGHUA: open(route::Enhance{PANEL_ENHANCE}); break;
+        case FUNCTION_QIANGHUA:
+        case FUNCTION_ZHUANGBEI: open(route::Enhance{PANEL_ENHANCE}); break;
         case FUNCTION_RENWU: open(route::RoleInfo{}); break;
         case FUNCTION_SHILIAN: screenFlags().isComeFromXiaJie = true, open(route::EliteMap{}); break;
         case FUNCTION_YAOQIANSHU: open(route::MoneyTree{}); break;
