@@ -5,11 +5,16 @@
 #include "content/guide_content.h"
 #include "server/role/gains.h"
 #include "server/role/player_login.h"
+#include "server/story/quests.h"
 
 namespace velmoran::server {
 namespace {
 
 enum FireType : int32_t { kPushed = 1, kWithQuest = 2, kLinkedToQuest = 3 };
+
+/// The quest window's button, which hands its quest in once that quest is won, and the tip that says so.
+constexpr std::string_view kQuestButton = "frmTaskUI|task_con_goto_0";
+constexpr std::string_view kHandInTip = "点击领取奖励";
 
 /// A line that someone says, or a control to press.
 struct StepRow {
@@ -57,7 +62,7 @@ const std::vector<GuideRow>& guideRows() {
     return table.guides;
 }
 
-GuideStepRecord recordOf(const StepRow& step) {
+GuideStepRecord recordOf(const StepRow& step, bool questWon) {
     if (step.press.empty()) {
         const bool isPlayer = step.speaker < 0;
         return {.photoId = step.speaker,
@@ -71,12 +76,15 @@ GuideStepRecord recordOf(const StepRow& step) {
             .linkContainer = step.press.substr(0, bar),
             .linkWidget = step.press.substr(bar + 1),
             .arrowDir = step.arrow,
-            .guideTip = step.tip};
+            .guideTip = questWon && step.press == kQuestButton ? std::string(kHandInTip) : step.tip};
 }
 
-std::vector<GuideStepRecord> stepsOf(const GuideRow& guide) {
+/// A guide's steps as the role meets them now: the quest window's button tells what a tap on it will do.
+std::vector<GuideStepRecord> stepsOf(Call& call, const GuideRow& guide) {
+    const bool questWon = isFirstQuestWon(call);
     std::vector<GuideStepRecord> steps;
-    std::ranges::transform(guide.steps, std::back_inserter(steps), recordOf);
+    steps.reserve(guide.steps.size());
+    for (const StepRow& step : guide.steps) steps.push_back(recordOf(step, questWon));
     return steps;
 }
 
@@ -90,7 +98,7 @@ void take(Call& call, auto isDue, auto send) {
 void welcome(Call& call, LoggedIn& /*event*/) {
     if (roleOf(call).level > 1) return;
     take(call, std::mem_fn(&GuideRow::welcome), [&](const GuideRow& guide) {
-        call.reply(USER_FirstLoginGuideResponse{{.fireType = kPushed, .steps = stepsOf(guide)}});
+        call.reply(USER_FirstLoginGuideResponse{{.fireType = kPushed, .steps = stepsOf(call, guide)}});
     });
 }
 
@@ -106,7 +114,7 @@ void introduceFunctions(Call& call, RoleChanged& change) {
     };
     take(call, hasJustOpened, [&](const GuideRow& guide) {
         announceCompanions(call, guide.companions);
-        call.reply(BATTLE_SendGuideResponse{{.fireType = kPushed, .steps = stepsOf(guide)}});
+        call.reply(BATTLE_SendGuideResponse{{.fireType = kPushed, .steps = stepsOf(call, guide)}});
     });
 }
 
@@ -116,7 +124,7 @@ std::vector<TaskGuideRecord> takeGuidesOfQuest(Call& call, int32_t questId) {
     std::vector<TaskGuideRecord> records;
     const auto belongs = [&](const GuideRow& guide) { return guide.quest == questId; };
     take(call, belongs, [&](const GuideRow& guide) {
-        records.push_back({guide.linked ? kLinkedToQuest : kWithQuest, questId, stepsOf(guide)});
+        records.push_back({guide.linked ? kLinkedToQuest : kWithQuest, questId, stepsOf(call, guide)});
     });
     return records;
 }

@@ -81,10 +81,15 @@ void fightStage(Call& call, const BATTLE_Request& request) {
                     .prize = plan.prize};
     if (isNew) addTalks(staging, fight);
     sendBattle(call, outcome, staging);
-    if (!payOrRefuse(call, {.stamina = kStaminaPerFight}, outcome.won ? plan.prize : Prize{})) return;
-
+    // A first win counts before its prize is paid, so that the guide of a function that the prize's level opens
+    // finds the stage won, and its quest ready to hand in.
     const bool firstWin = isNew && outcome.won;
-    if (firstWin) ++roleOf(call).fightsWon.at(static_cast<size_t>(type));
+    int32_t& won = roleOf(call).fightsWon.at(static_cast<size_t>(type));
+    if (firstWin) ++won;
+    if (!payOrRefuse(call, {.stamina = kStaminaPerFight}, outcome.won ? plan.prize : Prize{})) {
+        if (firstWin) --won;
+        return;
+    }
     server.hooks.run(call, StageFought{type, fight, outcome.won, firstWin});
 }
 

@@ -1,3 +1,5 @@
+#include "server/story/quests.h"
+
 #include <fmt/format.h>
 
 #include "protocol/player_login.h"
@@ -135,6 +137,11 @@ void openLines(Call& call, const RoleChanged& change) {
 }
 
 }  // namespace
+
+bool isFirstQuestWon(Call& call) {
+    const std::vector<TaskRecord> quests = questsOf(call);
+    return !quests.empty() && quests.front().isFinished();
+}
 
 void addQuests(Server& server) {
     server.on<TASK_FinishRequest>(handIn);

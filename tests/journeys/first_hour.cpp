@@ -101,6 +101,12 @@ protected:
                 robot.wait(0.5).tap(Target::of<QButtonClose>()).wait(0.5);
             } else if (QWidget* control = guideManager().guideWidget(); control && QGuide::inst) {
                 robot.wait(0.5).screenshot("guide_" + std::to_string(++guides_));
+                // The quest window's button goes to the quest's stage, or hands in a won quest; the tip says which.
+                if (TaskUI::inst && control == TaskUI::inst->panel().button.get()) {
+                    const bool handsIn = TaskUI::inst->panel().button->title->getString() == "领取奖励";
+                    EXPECT_EQ(robot.sees("点击领取奖励"), handsIn) << "at level " << player().level;
+                    EXPECT_EQ(robot.sees("点击前往"), !handsIn) << "at level " << player().level;
+                }
                 robot.tapAt(middleOf(*control)).wait(0.5);
             } else {
                 robot.wait(0.25);
