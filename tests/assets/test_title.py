@@ -25,11 +25,12 @@ def drawn_extent(alpha, piece):
 
 
 class TitleTest(unittest.TestCase):
-    def test_every_hero_stays_inside_the_band_that_every_window_shows(self):
+    def test_every_hero_stays_inside_the_columns_that_every_window_shows(self):
         value, sheet = title.title().export("sheet.png")
         alpha = Image.open(io.BytesIO(raster.png(document(*sheet), 1))).getchannel("A")
         width, height = value["size"]
-        band = (0, title.BEYOND, width, title.BEYOND + title.BAND)
+        self.assertEqual((width, height), title.FRAME)
+        band = ((width - title.SEEN) / 2, 0, (width + title.SEEN) / 2, height)
         idle = next(movement for movement in value["movements"] if movement["name"] == "idle")
         riders = [track for track in idle["tracks"] if track.get("name") == title.RIDER]
         self.assertEqual(len(riders), 5)

@@ -176,28 +176,36 @@ TEST_F(LoginJourney, ANewPlayerGoesFromTheFirstTapToTheLivingHubAndComesBackWith
 }
 
 TEST_F(LoginJourney, FromWideToSquareWindowsTheTitleShowsItsHeroesWholeAndItsLightRunsOnTheBlade) {
-    // The title backdrop's canvas, and the rows above and below the band where its heroes stand.
-    constexpr Size kCanvas{854, 640};
-    constexpr float kBeyond = 80;
+    // The backdrop's design size, the columns in its middle where its heroes stand, and where the logo lies in it,
+    // from its middle, y up, at its scale. The sword light is drawn in the backdrop's frame, along that logo's blade.
+    constexpr Size kDesign{854, 480};
+    constexpr float kSeen = 640;
+    constexpr Point kLogoPlace{0, 128};
     for (const Size window : {Size{1136, 640}, Size{960, 640}, Size{960, 720}}) {
         SCOPED_TRACE(fmt::format("{}x{}", window.width, window.height));
         options.window.size = window;
         launch();
         robot.waitFor(strings::logo_point_begin, 20);
+        const float scale = std::max(window.width / kDesign.width, window.height / kDesign.height);
         const Rect backdrop = robot.find(Resource::RES_LOGIN_BG_ARM).worldBounds();
-        const float beyond = kBeyond * backdrop.size.width / kCanvas.width;
-        EXPECT_LE(backdrop.left(), 0);
-        EXPECT_GE(backdrop.right(), window.width);
-        EXPECT_LE(backdrop.bottom(), 0);
-        EXPECT_GE(backdrop.top(), window.height);
-        const Rect band{{backdrop.left(), backdrop.bottom() + beyond},
-                        {backdrop.size.width, backdrop.size.height - 2 * beyond}};
-        EXPECT_GE(band.left(), -0.5f);
-        EXPECT_LE(band.right(), window.width + 0.5f);
-        EXPECT_GE(band.bottom(), -0.5f);
-        EXPECT_LE(band.top(), window.height + 0.5f);
-        EXPECT_EQ(robot.find(Resource::RES_LOGIN_BG_DAOGUANG).worldBounds(),
-                  robot.find(Resource::RES_LOGIN_LOGO).worldBounds());
+        EXPECT_NEAR(backdrop.size.width, kDesign.width * scale, 0.01f);
+        EXPECT_NEAR(backdrop.size.height, kDesign.height * scale, 0.01f);
+        EXPECT_EQ(backdrop.center(), (Point{window.width / 2, window.height / 2}));
+
+        const float seen = kSeen * scale;
+        EXPECT_GE(backdrop.center().x - seen / 2, -0.5f);
+        EXPECT_LE(backdrop.center().x + seen / 2, window.width + 0.5f);
+        EXPECT_GE(backdrop.bottom(), -0.5f);
+        EXPECT_LE(backdrop.top(), window.height + 0.5f);
+
+        // The light is placed at the middle with the backdrop's scale, and the logo in the backdrop's frame.
+        EXPECT_EQ(robot.find(Resource::RES_LOGIN_BG_DAOGUANG).worldBounds(), backdrop);
+        const Rect logo = robot.find(Resource::RES_LOGIN_LOGO).worldBounds();
+        const Point place = backdrop.center() + kLogoPlace * scale;
+        EXPECT_NEAR(logo.center().x, place.x, 0.01f);
+        EXPECT_NEAR(logo.center().y, place.y, 0.01f);
+        EXPECT_NEAR(logo.size.width, pictureSize(Resource::RES_LOGIN_LOGO).width * scale, 0.01f);
+        robot.wait(0.4).screenshot(fmt::format("title-{}x{}", window.width, window.height));
     }
 }
 

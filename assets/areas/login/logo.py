@@ -1,4 +1,8 @@
-"""The game's logo and the light that crosses it."""
+"""The game's logo and the light that crosses it.
+
+Both lie in the title backdrop's frame and at its scale: the logo at `PLACE` from the frame's middle, and the light
+in a frame of its own as large as the backdrop's, so that it runs along the blade whatever the window's shape.
+"""
 
 from builder.animation import Animation
 from builder.catalogue import animation, picture
@@ -25,7 +29,9 @@ LETTERS = (
     (513, 18, (_STEM, _ARCH.format(0, 11, 34, -12) + "C34 2 48 2 64 -14")),
 )
 LEAF = linear("#fffdf0", (0.42, "#ffe27a"), (0.62, "#ffc53e"), (0.68, "#e88a1a"), (0.86, "#f7b63c"), "#ffe9a0")
-LOGO = (620, 190)
+LOGO = (414, 127)
+# The logo's middle from the frame's middle, y up. The frame is the title backdrop's.
+FRAME, PLACE = (854, 480), (0, 128)
 # Where the art's origin lies in the logo, as shares of its size, and the art's width at scale 1.
 ORIGIN, ART_WIDTH = (0.095, 0.64), 740
 # The sword's guard in the art, and the length of its blade.
@@ -69,21 +75,23 @@ def logo(width, height):
 
 
 def sword_light():
-    """A glint that runs along the logo's blade, from the guard to the point, in the logo's own space."""
+    """A glint that runs along the logo's blade, from the guard to the point, in the backdrop's frame."""
     width, height = LOGO
     zoom = width / ART_WIDTH
-    guard = width * (ORIGIN[0] - 0.5) + GUARD[0] * zoom
+    # The glint was drawn for a logo 620 wide.
+    size = width / 620
+    guard = PLACE[0] + width * (ORIGIN[0] - 0.5) + GUARD[0] * zoom
     tip = guard + REACH * zoom
-    y = height * (0.5 - ORIGIN[1]) - GUARD[1] * zoom
-    effect = Animation(width, height)
+    y = PLACE[1] + height * (0.5 - ORIGIN[1]) - GUARD[1] * zoom
+    effect = Animation(*FRAME)
     play = effect.movement("play", frames=36)
     streak = ellipse(0, 0, 146, 9, radial("#ffffff", (0.3, "#9fdcffc0"), "#58b8ff00")) + sparkle(34, "#bfe8ff")
-    blade = play.track(effect.piece(streak, (300, 76), additive=True))
-    blade.key(0, x=guard + 14, y=y, alpha=0, sx=0.3, ease="in").key(5, x=guard + 40, alpha=1, sx=1)
-    blade.key(15, x=tip - 8, ease="out").key(21, x=tip, alpha=0, sx=0.2)
+    blade = play.track(effect.piece(at(0, 0, streak, size), (300 * size, 76 * size), additive=True))
+    blade.key(0, x=guard + 14 * size, y=y, alpha=0, sx=0.3, ease="in").key(5, x=guard + 40 * size, alpha=1, sx=1)
+    blade.key(15, x=tip - 8 * size, ease="out").key(21, x=tip, alpha=0, sx=0.2)
     point = play.track().key(0, x=tip, y=y)
-    twinkle(effect, play, 14, 20, 0, 0, 58, "#bfe8ff", point)
-    burst(effect, play, 15, 20, 72, "#bfe8ff", 9, point)
+    twinkle(effect, play, 14, 20, 0, 0, 58 * size, "#bfe8ff", point)
+    burst(effect, play, 15, 20, 72 * size, "#bfe8ff", 9, point)
     return effect
 
 

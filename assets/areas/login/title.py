@@ -1,9 +1,9 @@
 """The title backdrop: the palace of heaven at sunrise. It plays "enter" once and then "idle" for ever.
 
-The canvas is 854 by 640, as wide as a 16:9 window shows it and as tall as a 4:3 one does. Everything that must be
-seen stands in its middle band of 854 by 480, which every window between the two shows whole; the rows above and
-below are more sky and more cloud. Places are given from the band's top left. The logo and the buttons take the
-middle third.
+The frame is 854 by 480 and scales to cover the window. A 16:9 window shows all of it and a 4:3 one its middle 640
+columns, so everything that must be seen stands there. The scene is laid out in a band of 854 by 480 with 80 rows
+of sky above it and 80 of cloud below, shown at three quarters in those middle columns; the columns beside them are
+more sky, peaks and cloud. Places are given from the band's top left. The logo lies in the frame above the palace.
 """
 
 import math
@@ -23,6 +23,13 @@ WIDTH, BAND = 854, 480
 # The rows of sky above the band and of cloud below it.
 BEYOND = 80
 HEIGHT = BAND + 2 * BEYOND
+# The frame, the share of it that the band and its rows take, and the columns of the band's units beside them.
+FRAME = (854, 480)
+ZOOM = FRAME[1] / HEIGHT
+SIDE = (FRAME[0] / ZOOM - WIDTH) / 2
+SPAN = WIDTH + 2 * SIDE
+# The columns that every window shows, in the frame.
+SEEN = 640
 ENTER, IDLE = 42, 360
 SUN = (427, 262)
 HAZE = "#ffc9a0"
@@ -34,27 +41,28 @@ RIDER = "rider"
 def _sky():
     chance = random.Random(4)
     stops = ("#141650", (0.2, "#3a2c84"), (0.42, "#a2488e"), (0.58, "#f58a6a"), (0.72, "#ffd08a"), "#f7b48e")
-    sky = rect(0, 0, WIDTH, BAND, linear(*stops))
-    for _ in range(110):
+    sky = rect(-SIDE, 0, SPAN, BAND, linear(*stops))
+    for _ in range(150):
         y = chance.uniform(0, 150)
-        sky += circle(chance.uniform(0, WIDTH), y, chance.uniform(0.4, 1.1), "#fff", opacity=chance.random() * (1 - y / 160))
+        sky += circle(chance.uniform(-SIDE, WIDTH + SIDE), y, chance.uniform(0.4, 1.1), "#fff", opacity=chance.random() * (1 - y / 160))
     sky += at(*SUN, glow(330, "#ffb860", 0.75) + glow(190, "#fff0c0") + blurred(circle(0, 0, 96, "#fffbe6"), 2))
     for _ in range(22):
-        x, y, reach = chance.uniform(-60, WIDTH), chance.uniform(90, 270), chance.uniform(110, 260)
+        x, y, reach = chance.uniform(-60 - SIDE, WIDTH + SIDE), chance.uniform(90, 270), chance.uniform(110, 260)
         wisp = path(swash(f"M0 0C{reach * 0.3} -9 {reach * 0.6} 7 {reach} -4", chance.uniform(5, 13)), "#ffc2a8")
         sky += at(x, y, faded(blurred(wisp, 2), chance.uniform(0.15, 0.45)))
-    sky += peaks(WIDTH, 372, 130, "#c0709a", HAZE, 7)
-    sky += "".join(at(x, 0, peaks(230, 430, 250, "#6a4490", "#f0a89c", seed)) for x, seed in ((-30, 3), (660, 12)))
+    sky += at(-SIDE, 0, peaks(SPAN, 372, 130, "#c0709a", HAZE, 7))
+    sides = ((-30 - SIDE, 5), (-30, 3), (660, 12), (WIDTH + SIDE - 200, 9))
+    sky += "".join(at(x, 0, peaks(230, 430, 250, "#6a4490", "#f0a89c", seed)) for x, seed in sides)
     ground = linear("#ffd8b000", (0.25, "#f7bca4"), (0.62, "#b878a8"), "#6e4890")
-    return _zenith() + at(0, BEYOND, sky + rect(0, 350, WIDTH, 130 + BEYOND, ground))
+    return _zenith() + at(0, BEYOND, sky + rect(-SIDE, 350, SPAN, 130 + BEYOND, ground))
 
 
 def _zenith():
     """The night that the sunrise has not reached yet, above the band, down to the band's first colour."""
     chance = random.Random(14)
-    sky = rect(0, 0, WIDTH, BEYOND + 1, linear("#0a0b36", "#141650"))
-    for _ in range(40):
-        x, y, radius = chance.uniform(0, WIDTH), chance.uniform(0, BEYOND), chance.uniform(0.4, 1.2)
+    sky = rect(-SIDE, 0, SPAN, BEYOND + 1, linear("#0a0b36", "#141650"))
+    for _ in range(54):
+        x, y, radius = chance.uniform(-SIDE, WIDTH + SIDE), chance.uniform(0, BEYOND), chance.uniform(0.4, 1.2)
         sky += circle(x, y, radius, "#fff", opacity=chance.uniform(0.3, 1))
     return sky
 
@@ -80,11 +88,16 @@ def _rider(look, pose, zoom, facing):
     return at(0, 0, at(-4, 6, cloud(), (-0.82, 0.72)) + figure + at(22, 16, cloud(), 0.42), (zoom * facing, zoom))
 
 
+def framed(x, y):
+    """A place in the band, as a key's x and y in the frame."""
+    return {"x": (x - WIDTH / 2) * ZOOM, "y": (BAND / 2 - y) * ZOOM}
+
+
 class _Stage:
     """Keys each layer into both movements, so that the entrance ends where the loop begins."""
 
     def __init__(self):
-        self.animation = Animation(WIDTH, HEIGHT)
+        self.animation = Animation(*FRAME)
         self.enter = self.animation.movement("enter", ENTER)
         self.idle = self.animation.movement("idle", IDLE, loop=True)
 
@@ -95,13 +108,14 @@ class _Stage:
 
     def layer(self, piece, place, scale=1, sway=(0, 0), beats=2, lag=0, arrive=(0, 0), start=None, spin=0, name=None):
         """Sways `beats` times a loop. With a `start` frame it fades in, coming from `arrive` away."""
+        scale *= ZOOM
 
         def swayed(frame):
             swing = math.sin(2 * math.pi * (beats * frame / IDLE + lag))
-            return {"x": place[0] - WIDTH / 2 + sway[0] * swing, "y": BAND / 2 - place[1] + sway[1] * swing}
+            return framed(place[0] + sway[0] * swing, place[1] - sway[1] * swing)
 
         rest = swayed(0)
-        away = {"x": rest["x"] + arrive[0], "y": rest["y"] - arrive[1], "alpha": 1 if start is None else 0}
+        away = {"x": rest["x"] + arrive[0] * ZOOM, "y": rest["y"] - arrive[1] * ZOOM, "alpha": 1 if start is None else 0}
         entrance = self.enter.track(piece, name=name).key(start or 0, scale, **away, ease="out")
         entrance.key(ENTER if start is None else min(start + 22, ENTER), **rest, alpha=1)
         loop = self.idle.track(piece, name=name)
@@ -112,8 +126,8 @@ class _Stage:
         """Crosses from `origin` to `goal` once a loop, unseen at both ends."""
         track = self.idle.track(piece)
         for share, alpha in ((0, 0), (0.12, 1), (0.85, 1), (1, 0)):
-            x, y = (a + (b - a) * share for a, b in zip(origin, goal))
-            track.key(start + length * share, scale, x=x - WIDTH / 2, y=BAND / 2 - y, alpha=alpha, turn=spin * share)
+            place = framed(*(a + (b - a) * share for a, b in zip(origin, goal)))
+            track.key(start + length * share, scale * ZOOM, **place, alpha=alpha, turn=spin * share)
         return track
 
 
@@ -133,7 +147,7 @@ def _billows(lit, shade, seed):
 def _clouds(stage, y, scale, tone, count, seed):
     bank = stage.soft(_billows(*tone, seed), (440, 160))
     for i in range(count):
-        x = WIDTH * i / (count - 1)
+        x = -SIDE / 2 + (WIDTH + SIDE) * i / (count - 1)
         apart = math.copysign(70, WIDTH / 2 - x)
         stage.layer(bank, (x, y + i % 2 * 12), 2 * scale, (16 * scale, 0), 1, i * 0.37, (apart, -24))
 
@@ -155,13 +169,14 @@ def _petals(stage):
         start, size = chance.uniform(0, IDLE - length), chance.uniform(0.6, 1.3)
         stage.drift(petal, start, length, (x, y), (x - length * 1.7, y + length), size, chance.uniform(-600, 600))
     for start in range(0, IDLE - 40, 20):
-        twinkle(stage.animation, stage.idle, start, 40, chance.uniform(-420, 420), chance.uniform(150, 232), 7)
+        x, y = (chance.uniform(-420, 420) * ZOOM, chance.uniform(150, 232) * ZOOM)
+        twinkle(stage.animation, stage.idle, start, 40, x, y, 7 * ZOOM)
 
 
 def title():
     stage = _Stage()
     piece = stage.animation.piece
-    stage.layer(stage.soft(_sky(), (WIDTH, HEIGHT), (0, 0)), (-3, -2 - BEYOND), 2.016)
+    stage.layer(stage.soft(at(SIDE, 0, _sky()), (SPAN, HEIGHT), (0, 0)), (-3 - SIDE, -2 - BEYOND), 2.016)
     beams = stage.soft(faded(blurred(rays(130, 12, "#ffb060"), 1.2, 0), 0.42), (264, 264), additive=True)
     stage.layer(beams, SUN, 8, start=0, spin=30)
 
@@ -177,7 +192,7 @@ def title():
     _clouds(stage, 548, 1.1, ("#e8aab8", "#5e3c8c"), 5, 3)
     depth = 100 + BEYOND
     shade = linear("#2a145000", (100 / depth, "#2a1450b0"), "#1c0c3ce0")
-    stage.layer(stage.soft(rect(0, 0, WIDTH + 8, depth, shade), (WIDTH + 8, depth), (0, 0)), (-4, BAND - 98), 2)
+    stage.layer(stage.soft(rect(0, 0, SPAN + 8, depth, shade), (SPAN + 8, depth), (0, 0)), (-4 - SIDE, BAND - 98), 2)
 
     heroes = (
         (look_of(WUKONG), poses.SOARING.but(y=0), 0.95, 1, (128, 158)),

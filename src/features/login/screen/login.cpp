@@ -22,8 +22,10 @@
 namespace velmoran {
 namespace {
 
-/// The title backdrop's canvas: as wide as a 16:9 window shows it and as tall as a 4:3 one does.
-constexpr Size kTitleSize{854, 640};
+/// The title backdrop's design size, which it scales from to cover the window.
+constexpr Size kTitleSize{854, 480};
+/// The logo's middle from the backdrop's, y up, in the backdrop's units: where the sword light's art has its blade.
+constexpr Point kLogoPlace{0, 128};
 constexpr Seconds SWITCH_TIME = 0.4;
 constexpr float kSlideRate = 0.4f;
 constexpr Seconds kButtonsSlide = 1;
@@ -36,7 +38,6 @@ constexpr Seconds kNetPoll = 0.2;
 
 /// Above a button's face and title.
 constexpr int kOnFace = 30;
-constexpr float kLogoRise = 150;
 constexpr float kServerRow = 246;
 constexpr float kNameMargin = 12;
 constexpr float kEnterRow = 162;
@@ -64,9 +65,11 @@ Login::Login() {
     publishAs(inst);
     if (sdkBridge().isLogout) flow.enterType = ENTER_TYPE_START_GAME;
     buildBackground();
-    auto& logo = add<QImage>(Resource::RES_LOGIN_LOGO).z(2).at(sw() / 2, sh() - kLogoRise);
-    // The light runs along the logo's blade, in the logo's own space.
-    knifeLight_ = logo.add<QArmature>(Resource::RES_LOGIN_BG_DAOGUANG).hidden().centered();
+    // The logo lies in the backdrop's frame and at its scale, so that the sword light, drawn in that frame, runs along
+    // its blade at every window shape.
+    const float scale = backdropScale();
+    add<QImage>(Resource::RES_LOGIN_LOGO).z(2).scale(scale).at(screenCenter() + kLogoPlace * scale);
+    knifeLight_ = add<QArmature>(Resource::RES_LOGIN_BG_DAOGUANG).z(2).hidden();
     buildButtons();
     add<QLabel>(strings::logo_version(metaInfo().VERSION), plain(16, CLR_ITEM_WHITE).outlined())
         .z(3)
@@ -128,6 +131,8 @@ void Login::onBackgroundDone() {
         startgame_->setVisible(true);
         startgame_->runAction(act::forever(act::sequence({act::fadeOut(kTapLabelFade), act::fadeIn(kTapLabelFade)})));
     }
+    knifeLight_->setPos(screenCenter());
+    knifeLight_->setScale(bg_->scaleX());
     playKnifeLight();
     if (UPDATE) return UPDATE->dismiss();
     if (!SDKBridge::isQQ()) enableStartMask();
