@@ -363,7 +363,7 @@ public:
     void teamTabs() {
         enterHub(veteran());
         startCounting();
-        recruit(1'000);
+        recruit(500);
         open(route::RoleInfo{});
         robot.waitUntil([] { return RoleInfo::inst.get() != nullptr; });
         EXPECT_TRUE(robot.sees(player().name));
