@@ -638,6 +638,12 @@ TEST_F(StoryJourney, ARefusedHandInFreesTheWindow) {
     robot.tap("领取奖励").waitFor("任务尚未完成");
     robot.tap("领取奖励").waitFor("任务尚未完成");
     EXPECT_EQ(server.requests<TASK_FinishRequest>().size(), 2);
+    // Nor does a hand-in that is never answered hold the window once its wait has run out.
+    robot.waitUntilGone("任务尚未完成");
+    server.withholdNext<TASK_FinishRequest>();
+    robot.tap("领取奖励").wait(31);
+    robot.tap("领取奖励").waitFor("任务尚未完成");
+    EXPECT_EQ(server.requests<TASK_FinishRequest>().size(), 4);
 }
 
 TEST_F(StoryJourney, WithoutAQuestTheWindowsButtonDoesNothing) {

@@ -136,7 +136,8 @@ void TaskUI::sendFinish(const Task& task) {
     // The copper is told to the analytics as the reply comes.
     send(TASK_FinishRequest{task.id},
          {gained(task.getMoneyBonus(), "铜钱", "完成任务", "任务ID" + std::to_string(task.id))});
-    Dialog::openWaiting(*this, "请稍候...");
+    // A reply that never comes must not leave the mask over the window for good.
+    Dialog::openWaiting(*this, "请稍候...", [this] { deleteMask(); });
 }
 
 void TaskUI::follow(const Task& task) {
