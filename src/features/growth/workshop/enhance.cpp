@@ -13,6 +13,7 @@
 #include "protocol/equipment.h"
 #include "shell/hub_functions.h"
 #include "shell/requests.h"
+#include "ui/armature.h"
 #include "ui/dialog.h"
 #include "ui/image.h"
 #include "ui/label.h"
@@ -106,6 +107,12 @@ void Enhance::onEnter() {
 void Enhance::onExit() {
     QWindow::onExit();
     if (inst.get() == this) inst = {};
+    // The result animations are read again at the next opening; what plays keeps its own.
+    for (const TableText* file : {&Resource::RES_EQUIP_ENHANCE_SUCCEEDX3, &Resource::RES_EQUIP_ENHANCE_SUCCEEDX2,
+                                  &Resource::RES_EQUIP_ENHANCE_FAILED, &Resource::RES_EQUIP_ENHANCE_SUCCEED,
+                                  &Resource::RES_EQUIP_ENHANCE_ENHANCING, &Resource::RES_EQUIP_COMPOUND}) {
+        QArmature::removeCache(*file);
+    }
 }
 
 void Enhance::setFocus(const route::Enhance& route) {
