@@ -38,6 +38,7 @@ constexpr int kDrawEvery = 4;
 /// A renewed login waits half a minute for its answer, and a lost connection is seen within two seconds.
 constexpr Seconds kLoginPatience = 35;
 constexpr int kLoginCalls = 3;
+constexpr std::string_view kRetryText = "请检查网络连接后重试";
 /// Long enough for a fight to play out and its result to be closed.
 constexpr Seconds kWayBackPatience = 240;
 constexpr Seconds kBetweenBackTaps = 1;
@@ -149,6 +150,9 @@ void Soak::renewLogin() {
     // call for another until then; a real server would call again at the next request.
     for (int call = 1; logins_ == before; ++call) {
         if (call > kLoginCalls) fail("the new login never ended");
+        // Once its silent attempts are spent, and a recovery does not give them back, the client waits for the
+        // player to answer its retry dialog: answer it as a player would.
+        if (robot.sees(kRetryText)) robot.tap(strings::sys_ok).step();
         // Either the connection drops, or the server asks for a login again.
         if (random_.chance(0.5) || !baseLayer().socket().isConnected()) {
             interference_.cut();
