@@ -397,6 +397,11 @@ TEST_F(WorkshopJourney, TwelveGemsMakeTwoOfTheNextLevelAndTheRowChosenWhenPresse
     const size_t made = server.requests<GEM_SyntheticGemstonesRequest>().size();
     robot.tap(*synthesis.gemComposeBtn).wait(2);
     EXPECT_EQ(server.requests<GEM_SyntheticGemstonesRequest>().size(), made);
+    // However many rows a server sends, the list keeps to every gem at every level.
+    server.push(GEM_OpenSyntheticGemstonesResponse{.rows = std::vector(20'000, unknown)});
+    robot.waitUntil([&] { return synthesis.gemList->count() == QMVGemSynthesize::kMostRows; });
+    robot.wait(0.5);
+    EXPECT_EQ(synthesis.gemList->count(), QMVGemSynthesize::kMostRows);
     server.push(GEM_OpenSyntheticGemstonesResponse{});
     robot.waitUntil([&] { return synthesis.gemList->count() == 0; });
     EXPECT_FALSE(badges().gemComposeState);

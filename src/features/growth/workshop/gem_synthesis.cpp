@@ -170,14 +170,16 @@ int QMVGemSynthesize::most() const {
 }
 
 void QMVGemSynthesize::gemItemRefresh(const std::vector<GemstoneSyntheticData>& rows) {
-    gemItemData_ = rows;
-    while (gemList->count() < std::ssize(rows)) gemList->add<SynthesisRow>();
+    // A list longer than every gem at every level is no sound server's, and would be a row widget an entry.
+    gemItemData_.assign(rows.begin(), rows.begin() + std::min<std::ptrdiff_t>(std::ssize(rows), kMostRows));
+    const int count = static_cast<int>(gemItemData_.size());
+    while (gemList->count() < count) gemList->add<SynthesisRow>();
     // Rows past the last would leave the list a blank stretch to scroll through.
-    while (gemList->count() > std::ssize(rows)) gemList->remove(gemList->count());
+    while (gemList->count() > count) gemList->remove(gemList->count());
     std::optional<int> focus;
     for (int index = 1; index <= gemList->count(); ++index) {
         auto* widget = gemList->get<SynthesisRow>(index);
-        const GemstoneSyntheticData& data = rows[static_cast<size_t>(index - 1)];
+        const GemstoneSyntheticData& data = gemItemData_[static_cast<size_t>(index - 1)];
         widget->show(data);
         if (!focus && focusIndex_ && data.gemKind == focusIndex_->first && data.gemLevel == focusIndex_->second + 1) {
             focus = index;
@@ -185,7 +187,7 @@ void QMVGemSynthesize::gemItemRefresh(const std::vector<GemstoneSyntheticData>& 
     }
     if (focus) {
         isFocusIndex_ = true;
-    } else if (!rows.empty() && !isFocusIndex_) {
+    } else if (count > 0 && !isFocusIndex_) {
         focus = 1;
     }
     if (focus) {

@@ -23,6 +23,8 @@ public:
     static constexpr int kMaterials = 5;
     /// Rows that stand in the list, as placeholders, before the server's arrive.
     static constexpr int kRows = 30;
+    /// Every kind of gem at every level that can be made: a server's list is kept to as many rows.
+    static constexpr int kMostRows = 6 * 9;
 
     /// Opened on the row that makes the next level of that gem, or on the first row.
     explicit QMVGemSynthesize(std::optional<GemKind> kind = {}, std::optional<int> level = {});
