@@ -27,6 +27,7 @@ class QLinkedList {
 public:
     void add(Element& element) {
         join(tail_, &element);
+        // An element added again, to rebuild a chain, must not keep a link into the chain it was in before.
         join(&element, nullptr);
         ++length_;
     }

@@ -9,6 +9,7 @@ CtnNode::CtnNode(std::string_view file) : AnimationPlayer(file, ANCHOR_BOTTOMCEN
 }
 
 void CtnNode::setSpeed(double frameDelay) {
+    // The frame rate is 1000 over the delay: a delay of 0 or less gives none.
     engine().animations.figureFrameDelay = std::max(frameDelay, 1.0);
 }
 

@@ -41,7 +41,8 @@ int screenZOrder() {
 }
 
 void pushScreen(Owned<Node> screen) {
-    // At the ceiling the order holds all the same: of two children with one z, the later lies in front.
+    // Screens stop below the dialogs, which they would otherwise cover after a long run; at that ceiling the order
+    // holds all the same, for of two children with one z the later lies in front.
     ScreenStack::current().topZ = std::min(screenZOrder() + 1, ZORDER_DIALOG - 1);
     screen->setZ(screenZOrder());
     findGuideParent().addChild(std::move(screen));

@@ -117,6 +117,7 @@ TEST_F(ArenaJourney, TheTopListTheRulesAndALookAtTheLeader) {
     // Until the top list has told his level, none is shown rather than a wrong one.
     robot.tap(statue).waitFor(Target::of<NetPlayerInfo>()).wait(1);
     EXPECT_EQ(server.requests<USER_LookPlayerInfoRequest>().back().playerId, first.id);
+    EXPECT_EQ(robot.find<NetPlayerInfo>().parent(), DoushenTemple::inst.get()) << "what opens here lies in the arena";
     EXPECT_FALSE(robot.sees(badge));
     robot.tap(Target::of<QButtonClose>().in(Target::of<NetPlayerInfo>())).waitUntilGone(Target::of<NetPlayerInfo>());
 

@@ -25,6 +25,7 @@
 #include "ui/icon_label.h"
 #include "ui/image.h"
 #include "ui/label.h"
+#include "ui/screen_stack.h"
 #include "ui/title_plate.h"
 
 namespace velmoran {
@@ -49,6 +50,7 @@ QLabel& valueLabel(QWidget& panel, std::string_view caption, Point at, float gap
 
 DoushenTemple::DoushenTemple() : QLayer(kTransparent) {
     publishAs(inst);
+    announceHost(PopupHost::Arena, *this);
     setEnableTouch(true, true);
     request();
     // The hall has no way back before its list, so a list refused or never answered ends the visit.
