@@ -10,6 +10,7 @@ namespace velmoran {
 /// The marks of the running events. A screen that has drawn them beside its gains empties the list.
 struct ActivityMarks : std::vector<OperateActivityData> {};
 
+/// Forgotten when another role logs in: the marks of one server's events say nothing of another's.
 inline std::vector<OperateActivityData>& activityMark() {
     return roleState<ActivityMarks>();
 }
