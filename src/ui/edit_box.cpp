@@ -1,5 +1,6 @@
 #include "ui/edit_box.h"
 
+#include "content/resource.h"
 #include "content/strings.h"
 #include "content/util.h"
 #include "engine/engine.h"
@@ -10,6 +11,7 @@ namespace velmoran {
 
 QEditBox::QEditBox(float width, float height, float fontSize, int maxLength)
     : EditBox({width, height}, plain(fontSize)) {
+    add<QPanel>(Resource::RES_TRANSPARENT, size()).z(-1).centered();
     setMaxLength(maxLength);
     onEdit = [this](EditEvent event) {
         if (event == EditEvent::Began) setPlaceHolder({});
@@ -29,6 +31,7 @@ void QEditBox::cutToLimit() {
     if (Util::getStringLength(getText()) <= maxLength_) return;
     setText(Util::getCutString(getText(), maxLength_));
     cutByTouch_ = endingByTouch();
+    // A box taken off the screen while it was edited is cut without a word: its toast would stand over another screen.
     if (isOnStage()) Dialog::openErrorMessage(strings::edit_box(maxLength_, maxLength_ / 2));
 }
 

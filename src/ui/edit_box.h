@@ -2,11 +2,12 @@
 
 #include "engine/edit_box.h"
 #include "ui/label_style.h"
+#include "ui/panel.h"
 #include "ui/widget.h"
 
 namespace velmoran {
 
-/// A one-line input without a frame. When the editing ends, a text that is too wide is cut, with a toast.
+/// A one-line input on a see-through panel. When the editing ends, a text that is too wide is cut, with a toast.
 /// A screen that sets `onEdit` replaces that rule.
 class QEditBox : public QWidget, public EditBox {
 public:

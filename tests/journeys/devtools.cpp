@@ -121,6 +121,10 @@ TEST_F(DevtoolsJourney, TheFlipDemoTurnsItsCounterAndCardsAtATap) {
     EXPECT_EQ(counter.currIndex(), 2);
     EXPECT_TRUE(logged("card turn finished,id:1"));
     EXPECT_TRUE(logged("card turn finished,id:2"));
+
+    counter.setNumber(30);
+    robot.tapAt({sw() - 60, sh() - 60}).wait(1);
+    EXPECT_EQ(counter.currIndex(), 30) << "the counter ends at 30";
 }
 
 TEST_F(DevtoolsJourney, TheHitDemoPlaysAReactionAndSwapsItsUnitAtOnce) {
@@ -171,6 +175,7 @@ TEST_F(DevtoolsJourney, TheShowcaseOpensItsDialogsAndBlinks) {
     openAt("widget_test");
     robot.wait(0.5).screenshot("widget_test");
     EXPECT_TRUE(robot.sees("封神殿"));
+    EXPECT_TRUE(robot.sees("选秀宫")) << "the screen title it shows";
     robot.tap("闪烁效果").wait(1.2);
     EXPECT_TRUE(robot.sees("闪烁完毕"));
     robot.tap("listview").waitFor("火烧赤屁").wait(0.4).screenshot("listview");

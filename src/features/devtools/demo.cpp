@@ -20,12 +20,11 @@ namespace velmoran {
 namespace {
 
 constexpr Seconds kCounterTurn = 0.6;
-constexpr int kCounterMax = 99;
 constexpr Seconds kCardTurn = 1;
 constexpr float kTopRow = 40;
 constexpr float kBottomRow = 40;
 constexpr float kButtonPitch = 150;
-// A stage backdrop of the package, as a battle shows it.
+// The package holds no backdrop 13; 12, the one beside it, stands in for it.
 constexpr int kBattleBackground = 12;
 constexpr int kSkillUnit = 285;
 constexpr Color kGrey{192, 192, 192, 255};
@@ -112,7 +111,7 @@ QLayer& QDemo::bareScene(Color background) {
 
 void QDemo::test0() {
     QLayer& back = bareScene();
-    auto& counter = back.add<Draggable<QTurnpageNumber>>(1, kCounterMax).z(1).at(screenCenter());
+    auto& counter = back.add<Draggable<QTurnpageNumber>>(1).z(1).at(screenCenter());
     counter.setTurnDelay(kCounterTurn);
     counter.setEnableTouch(true, true);
     auto& purple = back.add<Card>(Card::TYPE_PURPLE).z(1).at(120, 120);

@@ -8,6 +8,7 @@
 #include "ui/check_box.h"
 #include "ui/edit_box.h"
 #include "ui/frame_animate.h"
+#include "ui/gives_way.h"
 #include "ui/image_number.h"
 #include "ui/label.h"
 #include "ui/list.h"
@@ -119,7 +120,7 @@ void QWidgetTest::buildDialogButtons() {
                 case 2: {
                     QDialog& dialog = openDialog("输入文字");
                     auto& frame = dialog.panel->add<QPanelInput>(kEditSize).centered();
-                    frame.add<QEditBox>(kEditSize.width - 8, kEditSize.height).centered();
+                    frame.add<QEditBox>(kEditSize.width, kEditSize.height).centered();
                     dialog.buttons[0]->onClicked = [&dialog] { dialog.popClose(); };
                     break;
                 }
@@ -136,10 +137,10 @@ void QWidgetTest::buildDialogButtons() {
 
 void QWidgetTest::buildShelf() {
     const float right = w() - kInset;
-    auto& bounce =
-        add<QButton>(Resource::RES_BTN_GREEN, "弹跳", ButtonOptions{.title = heading(FONT_SIZE_TITLE, COLOR_RED)})
-            .z(5)
-            .at(kInset + kPitch * 0.5f, h() - kRow * 2);
+    auto& bounce = add<QButton>(Resource::RES_BTN_GREEN, "弹跳",
+                                ButtonOptions{.title = heading(FONT_SIZE_TITLE, COLOR_RED).outlined(kBlack)})
+                       .z(5)
+                       .at(kInset + kPitch * 0.5f, h() - kRow * 2);
     bounce.setPushDownImage(Resource::RES_BTN_BLUE_BIG);
     bounce.onClicked = [&bounce] { bounce.jump(!bounce.jumping()); };
 
@@ -157,10 +158,9 @@ void QWidgetTest::buildShelf() {
     add<QTabItem>(true).z(5).at(right - kPitch * 2, h() - kRow * 4);
     add<QTabItem>(false).z(5).at(right - kPitch, h() - kRow * 4);
 
-    auto& bar = add<QProgressBar>(Resource::RES_EXP_RENWU, Resource::RES_EXP_RENWU_BG, kPitch * 3, 1, 0.6)
-                    .z(5)
-                    .at(right, h() - kRow * 5, ANCHOR_RIGHTCENTER);
-    bar.setHead(make<QLoadingHead>());
+    add<QProgressBar>(Resource::RES_EXP_RENWU, Resource::RES_EXP_RENWU_BG, kPitch * 3, 1, 0.6)
+        .z(5)
+        .at(right, h() - kRow * 5, ANCHOR_RIGHTCENTER);
 
     auto& row = add<QListItem>(Size{kPitch * 1.5f, 50}, Resource::RES_BUZHEN, Resource::RES_BUZHEN_DOWN)
                     .z(5)
@@ -173,7 +173,11 @@ void QWidgetTest::buildShelf() {
                      .z(5)
                      .at(right - kPitch, h() - kRow * 6 - 10);
     role.setFocus(true);
-    add<QFunctionTitle>("选秀宫").z(5).at(right - kPitch * 2, kRow * 1.5f);
+    auto& title = add<QFunctionTitle>("选秀宫").z(5).at(right - kPitch * 2, kRow * 1.5f);
+    // Inside this window, a screen's title would step aside for the very window that shows it.
+    const auto givesWay = std::ranges::find_if(
+        title.children(), [](const Owned<Node>& child) { return dynamic_cast<GivesWayToWindows*>(&*child); });
+    if (givesWay != title.children().end()) (*givesWay)->removeFromParent();
 
     auto& star = add<QFrameAnimate>(Resource::RES_FENGSHEN_STAR_PREFFIEX, kStarRun, kStarFrames,
                                     FrameOptions{.interval = kStarPause})

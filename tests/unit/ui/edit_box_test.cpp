@@ -15,6 +15,8 @@ TEST_F(QEditBoxTest, ATextThatIsTooWideIsCutWithAToastWhenTheEditingEnds) {
 
     robot.type("名字", "一二三四").pressReturn().wait(0.5);
     EXPECT_EQ(box.getText(), "一二三四");
+    robot.type(box, "abcdefgh").pressReturn().wait(0.5);
+    EXPECT_EQ(box.getText(), "abcdefgh");
     EXPECT_FALSE(robot.sees(toast));
 
     robot.type(box, "一二三四五").pressReturn().waitFor(toast);
