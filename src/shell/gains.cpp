@@ -7,6 +7,9 @@
 namespace velmoran {
 namespace {
 
+/// Where the rising texts start while a screen keeps the middle for itself.
+std::optional<Point> lane;
+
 bool isHidden(const GainNotice& notice) {
     using enum GainNotice::HiddenBy;
     const bool onStageMap = isUp<route::StageMap>() || isUp<route::EliteMap>() || isUp<route::ActivityMap>();
@@ -25,12 +28,22 @@ void celebrateVipLevel() {
 
 void showGainNotice(const GainNotice& notice) {
     if (isHidden(notice)) return;
-    Dialog::showFlyString({notice.text, notice.color, notice.icon, notice.count.value_or(0), notice.quality});
+    Dialog::showFlyString({.message = notice.text,
+                           .color = notice.color,
+                           .icon = notice.icon,
+                           .count = notice.count.value_or(0),
+                           .quality = notice.quality,
+                           .from = lane});
 }
 
 Subscription quietGains() {
     Dialog::resetFlyString();
     return shell().holds.take(Hold::GainNotices);
+}
+
+Subscription gainsBeside(Point from) {
+    lane = from;
+    return Subscription([] { lane.reset(); });
 }
 
 void presentGains(const GainReport& report) {

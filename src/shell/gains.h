@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/geometry.h"
 #include "core/subscription.h"
 #include "model/gain_report.h"
 
@@ -11,6 +12,10 @@ void showGainNotice(const GainNotice& notice);
 /// For a window that names its prizes itself: drops the rising texts that their push queued already, and keeps
 /// further ones back until the result is dropped.
 Subscription quietGains();
+
+/// For a screen that shows something in the middle as a gain comes: further rising texts start at `from` instead,
+/// until the result is dropped.
+Subscription gainsBeside(Point from);
 
 /// Shows what a gain push brought, and then tells the open screens.
 void presentGains(const GainReport& report);

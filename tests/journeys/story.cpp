@@ -477,8 +477,12 @@ TEST_F(StoryJourney, AQuestLeadsToItsStageAndIsHandedInAfterTheWin) {
     robot.tap("领取奖励").waitUntilGone("讨伐天河");
     EXPECT_EQ(role.copper, copper + 2 * 18900);
     EXPECT_FALSE(robot.sees(Target::of<WaitingDialog>()));
-    // The window takes no tap until the hand-in's own celebration has played, after those of the levels.
+    // The window takes no tap until the hand-in's own celebration has played, after those of the levels. The gains
+    // of the hand-in rise beside the banners, over none of them.
     bool celebrated = false;
+    int risen = 0;
+    int covered = 0;
+    const Rect banner = Rect::between(screenCenter() - Point{220, 90}, screenCenter() + Point{220, 90});
     robot.waitUntil(
         [&] {
             const NotifyCenter::Notice* up = notifyCenter().front();
@@ -486,10 +490,16 @@ TEST_F(StoryJourney, AQuestLeadsToItsStageAndIsHandedInAfterTheWin) {
                 celebrated = true;
                 EXPECT_TRUE(TaskUI::inst->isMasked());
             }
+            for (Node* gain : Target::of<QLabel>().in(Target::of<FlyString>()).findAll()) {
+                ++risen;
+                covered += gain->worldBounds().intersects(banner);
+            }
             return !TaskUI::inst->isMasked();
         },
         20);
     EXPECT_TRUE(celebrated);
+    EXPECT_GT(risen, 0);
+    EXPECT_EQ(covered, 0);
     // The celebrations of the hand-in and of the levels that it brought go first.
     robot.waitFor("讨伐瑶池").waitUntil([] { return !notifyCenter().hasNotify(); }, 20).wait(0.5);
     // No finished quest is left to announce on the map, but a new one is: the button shows it once the window goes.
