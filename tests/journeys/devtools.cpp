@@ -176,6 +176,8 @@ TEST_F(DevtoolsJourney, TheShowcaseOpensItsDialogsAndBlinks) {
     robot.wait(0.5).screenshot("widget_test");
     EXPECT_TRUE(robot.sees("封神殿"));
     EXPECT_TRUE(robot.sees("选秀宫")) << "the screen title it shows";
+    robot.tap("回天界").wait(0.3);
+    EXPECT_TRUE(robot.sees("封神殿")) << "its way back to the hub only tells of the tap";
     robot.tap("闪烁效果").wait(1.2);
     EXPECT_TRUE(robot.sees("闪烁完毕"));
     robot.tap("listview").waitFor("火烧赤屁").wait(0.4).screenshot("listview");

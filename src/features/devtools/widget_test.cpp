@@ -55,6 +55,14 @@ constexpr std::array<Sample, 10> kSamples{{{314, "黄忠", 60, 98000, 5},
                                            {169, "貂蝉", 25, 26000, 2},
                                            {185, "城隍", 20, 18000, 1}}};
 
+/// A screen's own title and way back step aside for windows; shown here, they would step aside for this very window.
+void keepInSight(Node& screenControl) {
+    const auto givesWay = std::ranges::find_if(screenControl.children(), [](const Owned<Node>& child) {
+        return dynamic_cast<GivesWayToWindows*>(&*child) != nullptr;
+    });
+    if (givesWay != screenControl.children().end()) (*givesWay)->removeFromParent();
+}
+
 }  // namespace
 
 QWidgetTest::QWidgetTest() : QWindow("封神殿") {
@@ -148,7 +156,9 @@ void QWidgetTest::buildShelf() {
     add<QImageNumberBigYellow>(673).z(5).at(right - kPitch, h() - kRow * 2);
     add<QImageNumberShenshou>(12).z(5).at(right, h() - kRow * 2, ANCHOR_RIGHTCENTER);
 
-    add<QButtonBackToSky>().z(5).at(kInset + kPitch * 1.5f, h() - kRow * 2 - 8);
+    auto& back = add<QButtonBackToSky>().z(5).at(kInset + kPitch * 1.5f, h() - kRow * 2 - 8);
+    keepInSight(back);
+    back.onClicked = [] { log::info("back to hub clicked"); };
     add<QLabel>("Label:选秀宫", plain(FONT_SIZE_TITLE, Color{139, 20, 20, 255}).outlined(Color{255, 240, 200, 255}))
         .z(5)
         .at(right - kPitch * 2, h() - kRow * 3);
@@ -173,11 +183,7 @@ void QWidgetTest::buildShelf() {
                      .z(5)
                      .at(right - kPitch, h() - kRow * 6 - 10);
     role.setFocus(true);
-    auto& title = add<QFunctionTitle>("选秀宫").z(5).at(right - kPitch * 2, kRow * 1.5f);
-    // Inside this window, a screen's title would step aside for the very window that shows it.
-    const auto givesWay = std::ranges::find_if(
-        title.children(), [](const Owned<Node>& child) { return dynamic_cast<GivesWayToWindows*>(&*child); });
-    if (givesWay != title.children().end()) (*givesWay)->removeFromParent();
+    keepInSight(add<QFunctionTitle>("选秀宫").z(5).at(right - kPitch * 2, kRow * 1.5f));
 
     auto& star = add<QFrameAnimate>(Resource::RES_FENGSHEN_STAR_PREFFIEX, kStarRun, kStarFrames,
                                     FrameOptions{.interval = kStarPause})
