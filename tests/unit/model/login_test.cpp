@@ -218,6 +218,8 @@ TEST_F(PlayerLogin, ARenewedLoginGivesTheSameStateAndKeepsWhatWasPushed) {
     player().putOn(169, 1, 100);
     gameFunction().openFunction(FUNCTION_BANGHUI);
     player().deityBeastLevel = {5, 6, 7, 8};
+    growthTables().gemstoneData.gemData[ATTR_GEMSTONE_HP] = {{.gemKind = ATTR_GEMSTONE_HP, .gemLevel = 1}};
+    growthTables().deityBeastData.levelupMap[4] = {{.numenLevel = 9}};
 
     logIn();
 
@@ -229,6 +231,10 @@ TEST_F(PlayerLogin, ARenewedLoginGivesTheSameStateAndKeepsWhatWasPushed) {
     EXPECT_FALSE(gameFunction().isFunctionOpened(FUNCTION_BANGHUI));
     EXPECT_EQ(player().jadeCount(JadeColor::Blue), 5);
     EXPECT_THAT(player().deityBeastLevel, ElementsAre(3, 4, 7, 8)) << "the reply names the first two beasts";
+    EXPECT_NE(growthTables().gemstoneData.getGemItemByGemKindLv(ATTR_GEMSTONE_HP, 1), nullptr)
+        << "a gem kind that the login leaves out keeps its rows";
+    EXPECT_EQ(growthTables().gemstoneData.getGemItemByGemKindLv(ATTR_GEMSTONE_HP, 2), nullptr);
+    EXPECT_FALSE(growthTables().deityBeastData.levelupMap.contains(4)) << "the beast tables are read afresh";
     EXPECT_EQ(roleChanges, 0);
 }
 

@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 
 #include "protocol/bag_prices.h"
+#include "protocol/companion.h"
+#include "protocol/fate.h"
 #include "protocol/gem.h"
 #include "protocol/item.h"
 #include "protocol/message.h"
@@ -82,6 +84,60 @@ TEST(BagPrices, CopperCellsAreFollowedByPremiumBands) {
     const std::pair<int, int> rows[] = {{10, 0}, {11, 10000}, {20, 300000}, {21, 5},
                                         {25, 5}, {26, 8},     {90, 80},     {91, 0}};
     for (const auto& [cell, price] : rows) EXPECT_EQ(getPlayGirdCost(cell), price) << cell;
+}
+
+/// A record read in place, and the field that its reader leaves for the caller.
+template <class Record>
+struct Followed {
+    Record record;
+    int32_t next = 0;
+
+    void fields(auto& io) { io(record, next); }
+};
+
+template <class Record>
+Record readFollowed(std::string_view text) {
+    const LogWatch logWatch;
+    const auto read = decode<Followed<Record>>(hex(text), "record").value();
+    EXPECT_EQ(read.next, 0x7f) << "the record ends where its last field does";
+    EXPECT_EQ(encode(read), hex(text));
+    return read.record;
+}
+
+TEST(RecordLayouts, FatesSignsCompanionsAndSocketsKeepTheirFieldOrderAndWidths) {
+    const Fate fate = readFollowed<Fate>("00000001 00000002 0004'jade' 03 00000005 00000006 01 04 00000010 0002'ok'"
+                                         "0000000a 00000014 00000003 00000063 00000008 09  0000007f");
+    EXPECT_THAT(std::tie(fate.id, fate.baseId, fate.name, fate.quality, fate.iconId, fate.centsCount, fate.content),
+                FieldsAre(1, 2, "jade", 3, 5, 6, "ok"));
+    EXPECT_THAT(fate.attrAdd, ElementsAre(FieldsAre(ATTR_HPMAX, 16)));
+    EXPECT_THAT(std::tie(fate.exp, fate.nextLevelExp, fate.level, fate.totalExp, fate.count, fate.priority),
+                FieldsAre(10, 20, 3, 99, 8, 9));
+    const Fate plain = readFollowed<Fate>(
+        "00000001 00000002 0000 00 00000000 00000000 00 0002'ok' 00000000 00000000 00000000 00000000 00000000 00"
+        "0000007f");
+    EXPECT_TRUE(plain.attrAdd.empty());
+    EXPECT_EQ(plain.content, "ok");
+
+    const FortuneSign sign =
+        readFollowed<FortuneSign>("00000007 02 0002'ji' 02 0001'a' 0001'b' 00 00000009 00000064  0000007f");
+    EXPECT_THAT(std::tie(sign.playerId, sign.quality, sign.name, sign.iconId, sign.creditPrize),
+                FieldsAre(7, 2, "ji", 9, 100));
+    EXPECT_THAT(sign.goodStr, ElementsAre("a", "b"));
+    EXPECT_TRUE(sign.badStr.empty());
+
+    // Attribute ids are ints here, and the first of two pairs for one id is the one looked up.
+    const CompanionData companion = readFollowed<CompanionData>(
+        "0004'Diao' 000000a9 03 0002'sk' 0002'ds' 02 00000004 00000030 00000004 00000040  0000007f");
+    EXPECT_THAT(std::tie(companion.compName, companion.compID, companion.compQuality, companion.skill, companion.desc),
+                FieldsAre("Diao", 169, 3, "sk", "ds"));
+    EXPECT_EQ(companion.getAttribute(ATTR_HPMAX), 0x30);
+    EXPECT_EQ(companion.getAttribute(ATTR_POWER), 0);
+    EXPECT_EQ(readFollowed<CompanionData>("0000 00000001 00 0000 0000 00 0000007f").getAttribute(ATTR_HPMAX), 0);
+
+    const StoneSync sockets = readFollowed<StoneSync>("ffffffff 00000005 0002 01 00 01 01  0000007f");
+    EXPECT_THAT(std::tie(sockets.id, sockets.equipId), FieldsAre(-1, 5));
+    EXPECT_EQ(sockets.getStoneSyncState(1), SocketState::NotCombinable);
+    EXPECT_TRUE(sockets.canUpdateFlag());
 }
 
 TEST(StoneSync, TheLaterStateOfASocketHoldsAndCountingStopsAtAGap) {
