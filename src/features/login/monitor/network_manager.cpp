@@ -19,7 +19,7 @@ void NetworkManager::startMonitor() {
 void NetworkManager::reconnect() {
     setState(STATE_ASKUSER_TO_RECONNECT);
     renewedWhileAsking_ = false;
-    // Asked already: the one dialog stands until the player answers it.
+    // One dialog at a time: a loss after a recovery seen while it stands would otherwise stack a second over it.
     if (retryDialog_) return;
     retryDialog_ = Dialog::openConfirmOneBtn("请检查网络连接后重试", [this] {
         setState(STATE_CONNECTING);
@@ -38,12 +38,14 @@ void NetworkManager::check() {
     switch (state_) {
         case STATE_CONNECTING:
             if (connected) {
+                // A connection that the retry button opened would otherwise stay up with no login on it.
                 if (std::exchange(renewOnConnect_, false)) awaitingLogin_ = login_.reconnect(true);
                 return;
             }
             renewOnConnect_ = false;
             login_.connectionLost();
-            // A connection that came back and was lost again before it led to a login has failed like any attempt.
+            // A connection that came back and was lost again before it led to a login has failed like any attempt:
+            // a server that takes connections and drops them at once would otherwise hold the player off the dialog.
             if (std::exchange(awaitingLogin_, false) && ++reconnectCount_ >= kSilentAttempts) {
                 reconnectCount_ = 0;
                 return reconnect();
