@@ -16,6 +16,8 @@ struct GrowthTables {
     std::vector<RecruitableCompanion> companionData;
 };
 
+/// Kept per role: another server's tables are not this one's, so only the same role's next login keeps a gem kind
+/// that the login leaves out.
 inline GrowthTables& growthTables() {
     return roleState<GrowthTables>();
 }
