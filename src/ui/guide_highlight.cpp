@@ -62,6 +62,7 @@ Owned<QImage> stretched(std::string_view picture, const Rect& area) {
 }  // namespace
 
 QGuide& QGuide::show(const Node& control, GuideContent::ArrowDir arrow, std::string_view tip, Mask mask) {
+    // The box as drawn, scale and all: a scaled control's unscaled size would leave its hole and brackets beside it.
     inst = findGuideParent().add<QGuide>(control.worldBounds(), arrow, tip, mask, windowAbout(control)).z(ZORDER_GUIDE);
     return *inst;
 }
@@ -97,7 +98,7 @@ void QGuide::addTip(const Rect& target, GuideContent::ArrowDir arrow, std::strin
         return target.at(side) + outwards * kTipGap + pictureSize(Resource::RES_GUIDE_TIP).at(outwards / 2);
     };
     const Point side = tipSide(arrow);
-    QLabel& words = add<QLabel>(tip, plain(28).outlined()).at(placeOn(side));
+    QLabel& words = add<QLabel>(tip, plain(28)).at(placeOn(side));
     const auto spill = [&words, this] {
         return std::max(-words.left(), 0.0f) + std::max(words.right() - w(), 0.0f) + std::max(-words.bottom(), 0.0f) +
                std::max(words.top() - h(), 0.0f);

@@ -1,5 +1,6 @@
 #include "support/pixels.h"
 #include "support/scenery_test.h"
+#include "ui/camera_frame.h"
 #include "ui/guide_highlight.h"
 
 namespace velmoran {
@@ -47,6 +48,29 @@ TEST_F(GuideHighlightTest, TheTipStandsOnTheSideThatTheArrowComesFrom) {
         QGuide::show(control, arrow, "提示");
         EXPECT_LT((middleOf(robot.find("提示")) - screenCenter() - offset).length(), 0.1) << int{arrow};
         QGuide::close();
+    }
+}
+
+TEST_F(GuideHighlightTest, BracketsShrinkToALowTargetAndSitOutsideItsCorners) {
+    for (const auto& [target, length] : {std::pair{Size{100, 40}, 18.0f}, {Size{200, 100}, 40.0f}}) {
+        auto& control = screen->add<QWidget>(target).centered();
+        QGuide& guide = QGuide::show(control, GuideContent::ARROW_DIR_DOWN, "提示");
+        const std::vector<Node*> corners = Target::of<CameraFrameCorner>().in(guide).findAll();
+        ASSERT_EQ(corners.size(), 4u);
+        // Together the brackets span the target and 5 px more on every side.
+        Point low{1e9, 1e9};
+        Point high{-1e9, -1e9};
+        for (const Node* corner : corners) {
+            EXPECT_NEAR(corner->w(), length, 0.01) << target.height;
+            const Rect box = corner->worldBounds();
+            low = {std::min(low.x, box.left()), std::min(low.y, box.bottom())};
+            high = {std::max(high.x, box.right()), std::max(high.y, box.top())};
+        }
+        const Rect aim = control.worldBounds();
+        EXPECT_LT((low - (aim.origin - Point{5, 5})).length(), 0.1) << target.height;
+        EXPECT_LT((high - (aim.at(ANCHOR_TOPRIGHT) + Point{5, 5})).length(), 0.1) << target.height;
+        QGuide::close();
+        control.removeFromParent();
     }
 }
 
