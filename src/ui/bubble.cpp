@@ -30,9 +30,14 @@ QBubble::QBubble(float textWidth, Style style, TextStyle textStyle, float lineGa
 void QBubble::setText(std::string_view markup) {
     text_->setText(markup);
     text_->pack();
-    const float space = lookOf(style_).space;
+    const float space = getSpaceBetweenBgAndText();
     setSize(text_->w() + space, text_->h() + space);
     background_->setSize(size());
+    // The tail follows the new height, which it would otherwise leave inside the bubble or apart from it.
+    placeTail();
+}
+
+void QBubble::placeTail() {
     if (tail_) tail_->setY(kTailOverlap - h() / 2);
 }
 
@@ -41,6 +46,24 @@ void QBubble::setDirection(Direction direction) {
     if (!tail_) return;
     tail_->setVisible(direction != Direction::None);
     tail_->setFlippedX(direction == Direction::Left);
+    placeTail();
+}
+
+float QBubble::getSpaceBetweenBgAndText() const {
+    return lookOf(style_).space;
+}
+
+float QBubble::getPosXShifting() const {
+    return lookOf(style_).textShift;
+}
+
+float QBubble::getIntersectSpaceSize() {
+    return kTailOverlap;
+}
+
+QBubble::Pictures QBubble::getResByName(Style style) {
+    if (style == Style::Common) return {lookOf(style).background, Resource::RES_BUBBLE_COMMON_TAIL};
+    return {lookOf(style).background, {}};
 }
 
 void QBubble::setPosXY(float x, float y) {

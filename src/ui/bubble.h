@@ -21,7 +21,22 @@ public:
     /// Places the bubble by the point that it speaks from.
     void setPosXY(float x, float y);
 
+    /// How much wider and higher than its text the bubble is.
+    float getSpaceBetweenBgAndText() const;
+    /// How far right of the middle the text stands.
+    float getPosXShifting() const;
+    /// How far the tail reaches into the bubble.
+    static float getIntersectSpaceSize();
+    struct Pictures {
+        std::string_view background;
+        /// Empty for a style without a tail.
+        std::string_view tail;
+    };
+    static Pictures getResByName(Style style);
+
 private:
+    void placeTail();
+
     Style style_;
     Direction direction_ = Direction::None;
     Handle<QPanel> background_;

@@ -25,6 +25,13 @@ QBagCell* QButtonPanel::getCell(int index) const {
     return index >= 1 && index <= std::ssize(sockets_) ? sockets_[index - 1].cell.get() : nullptr;
 }
 
+std::vector<QBagCell*> QButtonPanel::getCellItems() const {
+    std::vector<QBagCell*> cells;
+    cells.reserve(sockets_.size());
+    for (const Socket& socket : sockets_) cells.push_back(socket.cell.get());
+    return cells;
+}
+
 void QButtonPanel::setBtnOpenStateByIndex(int index, bool open) {
     QBagCell& cell = *socketAt(index).cell;
     cell.setIconGray(false);

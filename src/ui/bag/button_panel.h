@@ -12,6 +12,8 @@ public:
 
     /// Null outside the panel.
     QBagCell* getCell(int index) const;
+    /// All the cells, in the order of their positions.
+    std::vector<QBagCell*> getCellItems() const;
 
     /// Leaves the cell empty, or with a plain lock.
     void setBtnOpenStateByIndex(int index, bool open);

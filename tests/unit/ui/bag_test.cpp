@@ -113,6 +113,8 @@ TEST_F(BagTest, SocketsKeepOneSetOfLabelsAndAnswerWhileLocked) {
     EXPECT_EQ(robot.count(Resource::RES_BAG_LOCK), 2);
     EXPECT_TRUE(!panel.getCell(3)->icon->isGrey() && panel.getCell(4)->icon->isGrey());
     EXPECT_EQ(selected, std::vector{4});
+    EXPECT_EQ(panel.getCellItems(),
+              (std::vector{panel.getCell(1), panel.getCell(2), panel.getCell(3), panel.getCell(4)}));
 }
 
 }  // namespace
