@@ -56,7 +56,8 @@ NoticeUI::NoticeUI(std::string_view heading, std::string_view text, Size size) :
         list.add<QText>(text, list.w() - kBlockMargins);
         return;
     }
-    // Each section is measured once, and made again only while it is near the view.
+    // Each section is measured once, and made again only while it is near the view, so that a long notice opens at
+    // once and holds no more rows than a short one.
     auto sections = std::make_shared<std::vector<std::string>>();
     std::vector<LazyItem> rows;
     for (std::string& section : splitString(text, "||")) {
