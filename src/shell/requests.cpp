@@ -1,82 +1,107 @@
 #include "shell/requests.h"
 
+#include <algorithm>
 #include <memory>
 
 #include "content/strings.h"
 #include "model/signals.h"
 #include "shell/routes.h"
 #include "shell/server_errors.h"
+#include "shell/shell.h"
 #include "ui/dialog.h"
 
 namespace velmoran {
 namespace {
 
-std::set<MessageId>& sentKinds() {
-    static std::set<MessageId> kinds;
-    return kinds;
+struct SentKinds {
+    std::set<MessageId> kinds;
+    std::map<MessageId, void (*)()> blanks;
+};
+
+SentKinds& sentKinds() {
+    static SentKinds sent;
+    return sent;
 }
 
 }  // namespace
 
 const std::set<MessageId>& sentRequests() {
-    return sentKinds();
+    return sentKinds().kinds;
 }
 
-bool detail::noteSent(MessageId id) {
-    sentKinds().insert(id);
+void sendBlank(MessageId id) {
+    sentKinds().blanks.at(id)();
+}
+
+bool detail::noteSent(MessageId id, void (*sendBlank)()) {
+    sentKinds().kinds.insert(id);
+    sentKinds().blanks.emplace(id, sendBlank);
     return true;
 }
 
 Requests::Requests() {
-    listen(signals().requestRefused, [this](MessageId id) {
-        take(id);
-        unanswered.emit(id);
-    });
+    listen(signals().requestRefused, [this](MessageId id) { refuse(id); });
     listen(Dialog::state().timedOut, [this] {
-        // The request stays, since its reply may yet come.
-        if (const auto id = std::exchange(awaited_, std::nullopt)) unanswered.emit(*id);
+        const auto awaited = std::exchange(awaited_, std::nullopt);
+        if (!awaited) return;
+        // The request stays, since its reply may yet come; but it is undone now, and only now.
+        for (Kept& kept : pending_[awaited->kind]) {
+            if (kept.order == awaited->order && !std::exchange(kept.undone, true)) unanswered.emit(awaited->kind);
+        }
     });
     // Nothing that was asked on the old connection will be answered.
     listen(signals().loggedIn, [this] { refuseAll(); });
 }
 
 void Requests::remember(MessageId id, std::any answered, Wait wait) {
-    if (wait == Wait::Yes) {
-        // The dialog lets only one be under way, so one of the same kind that is still kept has lost its answer.
+    const bool waited = wait == Wait::Yes;
+    if (waited) {
+        // The dialog lets only one be under way, so one of the same kind that is still kept has lost its answer, and
+        // so has one of a kind whose reply it shares, which went behind the dialog too: else that reply would be
+        // taken for its answer.
         pending_[id].clear();
-        awaited_ = id;
+        for (const MessageId other : shell().replies.sharing(id))
+            std::erase_if(pending_[other], [](const Kept& kept) { return kept.waited; });
+        awaited_ = Awaited{id, sent_ + 1};
         Dialog::openWaiting(strings::sys_pleaseWaiting);
     }
-    pending_[id].push_back({++sent_, std::move(answered)});
+    pending_[id].push_back({++sent_, std::move(answered), waited});
 }
 
-std::any Requests::take(MessageId id) {
-    if (awaited_ == id) awaited_.reset();
-    const auto found = pending_.find(id);
-    if (found == pending_.end() || found->second.empty()) return {};
-    std::any oldest = std::move(found->second.front().answered);
-    found->second.pop_front();
-    return oldest;
-}
-
-std::optional<MessageId> Requests::oldestOf(const std::vector<MessageId>& kinds) const {
-    std::optional<MessageId> oldest;
-    uint64_t first = 0;
-    for (const MessageId kind : kinds) {
-        const auto found = pending_.find(kind);
-        if (found == pending_.end() || found->second.empty()) continue;
-        if (!oldest || found->second.front().order < first) {
-            oldest = kind;
-            first = found->second.front().order;
+std::optional<Requests::Taken> Requests::takeFirst(const std::vector<MessageId>& kinds, const Fits& fits) {
+    std::deque<Kept>* from = nullptr;
+    std::deque<Kept>::iterator first;
+    MessageId kind{};
+    for (const MessageId each : kinds) {
+        std::deque<Kept>& kept = pending_[each];
+        const auto fitting =
+            std::ranges::find_if(kept, [&](const Kept& request) { return fits(each, request.answered); });
+        if (fitting != kept.end() && (!from || fitting->order < first->order)) {
+            from = &kept;
+            first = fitting;
+            kind = each;
         }
     }
-    return oldest;
+    if (!from) return std::nullopt;
+    if (awaited_ && awaited_->order == first->order) awaited_.reset();
+    Taken taken{kind, std::move(first->answered)};
+    from->erase(first);
+    return taken;
+}
+
+void Requests::refuse(MessageId id) {
+    std::deque<Kept>& kept = pending_[id];
+    if (awaited_ && awaited_->kind == id) awaited_.reset();
+    if (kept.empty()) return unanswered.emit(id);
+    const bool undone = kept.front().undone;
+    kept.pop_front();
+    if (!undone) unanswered.emit(id);
 }
 
 void Requests::refuseAll() {
     awaited_.reset();
     for (const auto& [id, kept] : std::exchange(pending_, {})) {
-        if (!kept.empty()) unanswered.emit(id);
+        if (std::ranges::any_of(kept, [](const Kept& request) { return !request.undone; })) unanswered.emit(id);
     }
 }
 

@@ -42,42 +42,62 @@ public:
 
     /// `answered` is the request's `Sent`.
     void remember(MessageId id, std::any answered, Wait wait);
-    /// The oldest of that kind; empty when there is none.
-    std::any take(MessageId id);
-    /// Of these kinds, the one whose oldest kept request was sent first.
-    std::optional<MessageId> oldestOf(const std::vector<MessageId>& kinds) const;
+
+    /// Whether a reply answers this kept request, given its kind and its `Sent`.
+    using Fits = std::function<bool(MessageId, const std::any&)>;
+    struct Taken {
+        MessageId kind;
+        std::any answered;
+    };
+    /// Takes, of the kept requests of these kinds that the reply fits, the one that was sent first.
+    std::optional<Taken> takeFirst(const std::vector<MessageId>& kinds, const Fits& fits);
     /// For a refusal that does not say which request it refuses.
     void refuseAll();
 
-    /// A request was refused, or its waiting dialog timed out.
+    /// A request was refused, or its waiting dialog timed out: once for each request, whatever comes after.
     Signal<MessageId> unanswered;
 
 private:
     struct Kept {
         uint64_t order;
         std::any answered;
+        bool waited;
+        /// Its time-out has said that it is unanswered, but its reply may yet come.
+        bool undone = false;
     };
+    struct Awaited {
+        MessageId kind;
+        uint64_t order;
+    };
+
+    /// The refusal of the oldest kept one of this kind, or of one that was not kept.
+    void refuse(MessageId id);
 
     std::map<MessageId, std::deque<Kept>> pending_;
     uint64_t sent_ = 0;
-    std::optional<MessageId> awaited_;
+    std::optional<Awaited> awaited_;
 };
+
+template <WireMessage M>
+void send(const M& request, CurrencyUses uses = {});
 
 /// Every kind of request that `send` or `sendAndWait` can send in this program, each of which must have a reply that
 /// answers it (`Replies::answer`), or it would be kept until the next login and then taken for refused.
 const std::set<MessageId>& sentRequests();
+/// Sends one of those kinds by `send`, with the fields that it starts with: for a test of what answers each kind.
+void sendBlank(MessageId id);
 
 namespace detail {
-bool noteSent(MessageId id);
+bool noteSent(MessageId id, void (*sendBlank)());
 /// Made for each kind that the program can send, before `main`: the compiler writes the list.
 template <WireMessage M>
-inline const bool kSent = noteSent(M::id);
+inline const bool kSent = noteSent(M::id, [] { send(M{}); });
 }  // namespace detail
 
 /// Sends a request and keeps it, with the currency that it will have moved, for the reply that answers it.
 /// A request whose reply needs neither goes by `sendRequest`.
 template <WireMessage M>
-void send(const M& request, CurrencyUses uses = {}) {
+void send(const M& request, CurrencyUses uses) {
     static_cast<void>(detail::kSent<M>);
     Requests::current().remember(M::id, Sent<M>{{request, std::move(uses)}}, Requests::Wait::No);
     sendRequest(request);

@@ -2,6 +2,7 @@
 #include "features/hub/home_layer.h"
 #include "protocol/team.h"
 #include "support/journey.h"
+#include "ui/dialog.h"
 #include "ui/role_items.h"
 
 namespace velmoran {
@@ -78,6 +79,31 @@ TEST_F(FormationJourney, ACompanionPlacedAndDraggedOntoTheHeroIsKeptOnClosing) {
     };
     EXPECT_TRUE(onPlatform(benched));
     EXPECT_FALSE(onPlatform(left));
+}
+
+TEST_F(FormationJourney, SlotsChangedUnaskedShowInTheWindowWithoutClosingItOrAnsweringItsRequest) {
+    enterHub(veteran());
+    openWindow();
+    int companion = 0;
+    for (int n = 1; n <= kFormationSlots && companion == 0; ++n) companion = slot(n).petId > 0 ? n : 0;
+    const int32_t id = slot(companion).petId;
+    const auto confirmed = player().formationSlots;
+    robot.tap(slot(companion)).wait(0.2);
+    server.withholdNext<USER_FormationModifyRequest>();
+    robot.tap(window().backButton).wait(0.5);
+    ASSERT_TRUE(Dialog::state().modal);
+
+    // As when someone joins or leaves elsewhere: the server's formation, which is not the one asked for.
+    server.push(USER_FormationPutResponse{.slots = {confirmed.begin(), confirmed.end()}});
+    robot.wait(0.5);
+    EXPECT_TRUE(BuZhen::inst);
+    EXPECT_FALSE(robot.sees("布阵成功"));
+    EXPECT_TRUE(Dialog::state().modal);
+    EXPECT_EQ(slot(companion).petId, id) << "the window shows the slots that came";
+
+    server.release();
+    robot.waitFor("布阵成功").waitUntilGone(strings::buzhen_title);
+    EXPECT_FALSE(Dialog::state().modal);
 }
 
 TEST_F(FormationJourney, ClosingUnchangedOrChangedBackSendsNothing) {

@@ -2,9 +2,11 @@
 #include "features/growth/role_info/role_info.h"
 #include "model/growth_tables.h"
 #include "model/player.h"
+#include "protocol/role_sync.h"
 #include "protocol/team.h"
 #include "shell/shell.h"
 #include "support/journey.h"
+#include "ui/dialog.h"
 
 namespace velmoran {
 namespace {
@@ -77,6 +79,35 @@ TEST_F(RecruitJourney, TokensRecruitACompanionWhoIsRevealedAndGetsATabInTheRoleW
     robot.waitFor(Target::of<RoleInfo>()).wait(1);
     EXPECT_EQ(RoleInfo::inst->roleTab->roleId(), kMulan);
     robot.screenshot("recruit_role_tab");
+}
+
+TEST_F(RecruitJourney, OneWhoJoinsUnaskedIsNotRevealedAsTheHallsRecruit) {
+    enterHub(veteran());
+    openHall();
+    constexpr int32_t kMulan = 171;
+    selectRow(rowOf(kMulan));
+    server.withholdNext<USER_CompanionRecuritRequest>();
+    robot.tap(hall().zhaomu).wait(0.5);
+    ASSERT_TRUE(Dialog::state().modal);
+
+    // Another joins meanwhile, as a gift would bring him.
+    const RecruitableCompanion& other = *std::ranges::find_if(
+        growthTables().companionData, [](const auto& row) { return row.id != kMulan && !player().getPet(row.id); });
+    USER_CompanionRecuritResponse joined;
+    joined.companion.unit.profile.id = other.id;
+    joined.companion.unit.profile.name = other.name;
+    joined.companion.unit.profile.portraitId = other.portrait;
+    joined.refining.ownerId = other.id;
+    server.push(joined);
+    robot.wait(0.5);
+    EXPECT_FALSE(hall().reveal);
+    EXPECT_TRUE(Dialog::state().modal);
+    EXPECT_TRUE(player().getPet(other.id));
+
+    server.release();
+    robot.waitUntil([this] { return hall().reveal && hall().reveal->zhaomuAniBtn; });
+    EXPECT_TRUE(player().getPet(kMulan));
+    EXPECT_FALSE(Dialog::state().modal);
 }
 
 TEST_F(RecruitJourney, UnmetTermsSayWhatIsLackingAndSendNothing) {

@@ -15,6 +15,7 @@
 #include "server/calendar.h"
 #include "server/role/roster.h"
 #include "server/social/guilds.h"
+#include "shell/requests.h"
 #include "shell/tips/item_tips.h"
 #include "shell/widgets/home_icon.h"
 #include "support/journey.h"
@@ -248,6 +249,25 @@ TEST_F(GuildJourney, TheLeaderAdmitsPublishesKicksAndLeaves) {
     openHall();
     EXPECT_TRUE(robot.sees("点击输入帮派公告:"));
     EXPECT_FALSE(robot.sees(Target::containing("今晚八点帮战集合")));
+}
+
+TEST_F(GuildJourney, ADecisionIsNotTakenForAnApplicationWhoseAnswerWasLost) {
+    enterHub(veteran().withLevel(40).withCopper(2'000'000));
+    found("逍遥阁");
+    openHall();
+    robot.tap(strings::guild_qunying_leftName3).wait(0.3);
+    const size_t applicants = guildQunyingData().applicantsData.size();
+    ASSERT_GT(applicants, 0);
+
+    // An application to another guild whose answer never comes.
+    server.withholdNext<Guild_ApplyRequest>();
+    send(Guild_ApplyRequest{guilds().list.front().id});
+    robot.step();
+
+    const server::Role& newcomer = server::bots().at(32);
+    robot.tap(Target(newcomer.name).in(kRow)).waitFor(kTip).tap(strings::tips_agree);
+    robot.waitUntil([&] { return guildQunyingData().applicantsData.size() == applicants - 1; });
+    EXPECT_FALSE(robot.sees(Target(newcomer.name).in(kRow)));
 }
 
 TEST_F(GuildJourney, ADonationIsMadeOnceADay) {

@@ -220,6 +220,96 @@ TEST_F(ShellJourney, AReplyTakesTheFirstSentOfTheRequestsThatItAnswersOnceForAll
     EXPECT_EQ(undone, 1);
 }
 
+/// An answer with a number, and one that stops before it and cannot be read.
+struct Counted {
+    static constexpr MessageId id{MainType{120}, 8};
+    int32_t number = 0;
+    void fields(auto& io) { io(number); }
+};
+struct CutShort {
+    static constexpr MessageId id = Counted::id;
+    int8_t half = 1;
+    void fields(auto& io) { io(half); }
+};
+
+TEST_F(ShellJourney, ARequestIsUndoneOnceWhateverComesAfterItsTimeOut) {
+    enter();
+    int undone = 0;
+    whenUnanswered<Asked>(shell(), [&] { ++undone; });
+    shell().replies.answer<Asked, Counted>([](const Counted&) { Dialog::close(); });
+    int logins = 0;
+    shell().listen(signals().loggedIn, [&] { ++logins; });
+    const auto logInAgain = [&] {
+        const int before = logins;
+        commonData().requestPlayerLogin(player().name, "");
+        robot.waitUntil([&] { return logins > before; }).wait(1);
+    };
+    const auto timeOut = [&] {
+        robot.waitUntilGone(strings::sys_waitingOutTime);
+        server.withholdNext<Asked>();
+        sendAndWait(Asked{});
+        robot.waitFor(strings::sys_waitingOutTime, 31);
+    };
+
+    // A reply that cannot be read takes nothing; the time-out undoes, and the next login does not again.
+    timeOut();
+    server.push(CutShort{});
+    EXPECT_EQ(log.takeFaults("is malformed"), 1);
+    EXPECT_EQ(undone, 1);
+    logInAgain();
+    EXPECT_EQ(undone, 1);
+
+    // Nor does a refusal that comes after the time-out.
+    timeOut();
+    EXPECT_EQ(undone, 2);
+    server.push(ERROR_Refusal{Asked::id, "太迟了"});
+    EXPECT_EQ(undone, 2);
+    logInAgain();
+    EXPECT_EQ(undone, 2);
+}
+
+/// A request that names what it asks for, and whose answer says which it answers.
+struct AskedFor {
+    static constexpr MessageId id{MainType{120}, 5};
+    int32_t number = 0;
+    void fields(auto& io) { io(number); }
+};
+struct ToldOf {
+    static constexpr MessageId id{MainType{120}, 6};
+    int32_t number = 0;
+    void fields(auto& io) { io(number); }
+};
+struct AskedOther {
+    static constexpr MessageId id{MainType{120}, 7};
+    int32_t number = 0;
+    void fields(auto& io) { io(number); }
+};
+
+TEST_F(ShellJourney, AReplyThatSaysWhatItAnswersTakesOnlyThatRequestAndOneUnaskedTakesNone) {
+    enter();
+    std::vector<std::string> heard;
+    shell().replies.answer<AskedFor, ToldOf>(
+        [](const ToldOf& reply, const AskedFor& asked) { return reply.number == asked.number; },
+        [&](const ToldOf& reply, const Sent<AskedFor>& sent) {
+            heard.push_back(std::to_string(reply.number) + (sent ? " for" : " -"));
+        });
+    shell().replies.answer<AskedOther, ToldOf>(
+        [](const ToldOf& reply, const AskedOther& asked) { return reply.number == -asked.number; },
+        [&](const ToldOf& reply, const Sent<AskedOther>& sent) {
+            heard.push_back(std::to_string(reply.number) + (sent ? " other" : " -"));
+        });
+    for (int ask = 0; ask < 3; ++ask) server.withholdNext<AskedFor>();
+    server.withholdNext<AskedOther>();
+    send(AskedFor{1});  // whose answer is lost
+    send(AskedOther{2});
+    send(AskedFor{3});
+    server.push(ToldOf{9});   // unasked
+    server.push(ToldOf{-2});  // the other's
+    server.push(ToldOf{3});
+    server.push(ToldOf{3});  // twice
+    EXPECT_THAT(heard, ElementsAre("9 -", "9 -", "-2 -", "-2 other", "3 for", "3 -", "3 -", "3 -"));
+}
+
 TEST_F(ShellJourney, AnEmptyErrorAndTheReloginErrorRenewTheLogin) {
     enter();
     int lost = 0;

@@ -81,6 +81,12 @@ void BuZhen::close() {
     Dialog::openWaiting("正在布阵，请稍后");
 }
 
+void BuZhen::keptElsewhere() {
+    formationSlots_ = player().formationSlots;
+    updateHead();
+    updateSlots();
+}
+
 void BuZhen::saved() {
     formationSlots_ = player().formationSlots;
     updateHead();

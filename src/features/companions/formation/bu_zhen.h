@@ -24,6 +24,8 @@ public:
     void updateSlotBG() { board_->updateSlotBG(); }
     /// The server has kept the formation.
     void saved();
+    /// The server has changed the formation otherwise, as when someone joins or leaves: the window shows it, as kept.
+    void keptElsewhere();
 
     FormationBoard& board() const { return *board_; }
 

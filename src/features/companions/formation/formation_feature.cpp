@@ -17,10 +17,16 @@ void addFormation(Shell& shell) {
         }
         return make<BuZhen>();
     });
-    // The model takes the slots first; this answers the window's own request, or tells of slots changed otherwise.
+    // The model takes the slots first. The answer to the window's own request places everyone where it asked; the
+    // same message also comes unasked, when someone joins or leaves, and the open window then shows it as kept.
     shell.replies.answer<USER_FormationModifyRequest, USER_FormationPutResponse>(
-        [](const USER_FormationPutResponse& /*reply*/) {
-            if (BuZhen* window = BuZhen::inst.get()) {
+        formation::answers, [](const USER_FormationPutResponse&, const Sent<USER_FormationModifyRequest>& asked) {
+            BuZhen* window = BuZhen::inst.get();
+            if (!asked) {
+                if (window) window->keptElsewhere();
+                return;
+            }
+            if (window) {
                 window->saved();
                 Dialog::openMessage("布阵成功");
             }

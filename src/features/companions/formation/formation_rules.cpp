@@ -39,4 +39,18 @@ USER_FormationModifyRequest modifyRequest(const Slots& slots, const std::vector<
     return request;
 }
 
+bool answers(const USER_FormationPutResponse& reply, const USER_FormationModifyRequest& request) {
+    if (request.slotNumbers.size() != request.values.size()) return false;
+    for (int slot = 1; slot <= std::max<int>(std::ssize(reply.slots), kFormationSlots); ++slot) {
+        const auto asked = std::ranges::find(request.slotNumbers, slot);
+        const bool placed = asked != request.slotNumbers.end();
+        const int32_t value = slot <= std::ssize(reply.slots) ? reply.slots[static_cast<size_t>(slot - 1)] : kSlotEmpty;
+        if (placed ? value != request.values[static_cast<size_t>(asked - request.slotNumbers.begin())]
+                   : isMember(value)) {
+            return false;
+        }
+    }
+    return true;
+}
+
 }  // namespace velmoran::formation

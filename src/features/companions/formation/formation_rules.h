@@ -32,4 +32,7 @@ bool swap(Slots& slots, const OpenLevels& levels, int playerLevel, int from, int
 /// draws him.
 USER_FormationModifyRequest modifyRequest(const Slots& slots, const std::vector<int32_t>& team);
 
+/// Whether the server's slots are the answer to that request: everyone where it asked, and no one else.
+bool answers(const USER_FormationPutResponse& reply, const USER_FormationModifyRequest& request);
+
 }  // namespace velmoran::formation

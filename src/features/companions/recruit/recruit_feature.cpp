@@ -1,3 +1,4 @@
+#include "content/strings.h"
 #include "features/companions/recruit/fengshen.h"
 #include "model/growth_tables.h"
 #include "protocol/role_sync.h"
@@ -14,10 +15,23 @@ void addRecruit(Shell& shell) {
         apply(reply);
         if (Fengshen* hall = Fengshen::inst.get()) hall->init();
     });
-    // The model has taken the new member first. The hall shows the recruit whatever brought it.
+    // The model has taken the new member first. The hall's own recruit plays as it is answered; one who joins
+    // otherwise, as a gift or a guide's, only changes the hall's counters and the card that shows him.
     shell.replies.answer<USER_CompanionRecuritRequest, USER_CompanionRecuritResponse>(
-        [](const USER_CompanionRecuritResponse& /*joined*/) {
-            if (Fengshen* hall = Fengshen::inst.get()) {
+        [](const USER_CompanionRecuritResponse& joined, const USER_CompanionRecuritRequest& asked) {
+            return joined.companion.unit.profile.id == asked.companionId;
+        },
+        [](const USER_CompanionRecuritResponse& joined, const Sent<USER_CompanionRecuritRequest>& asked) {
+            Fengshen* hall = Fengshen::inst.get();
+            if (!asked) {
+                if (!hall) return;
+                hall->refreshRes();
+                if (CompanionCard* card = hall->findWidget(joined.companion.unit.profile.id)) {
+                    card->setName(strings::fengshen_recruited);
+                }
+                return;
+            }
+            if (hall) {
                 hall->refresh();
                 hall->refreshRes();
             }

@@ -165,19 +165,42 @@ void addGuildReplies(Replies& replies) {
         [](const Guild_SyncGuildInfo& push) { setGuild(push.guildId, push.guild, push.guildJob); });
     replies.answer<Guild_Request, Guild_Response>(takeSummary);
     replies.answer<Guild_BuildRequest, Guild_BuildResponse>(takeBuild);
-    replies.answer<Guild_ListRequest, Guild_ListResponse>([](const Guild_ListResponse& reply) {
-        loadGuildList(reply);
-        Dialog::close();
-        if (GuildList* list = GuildList::inst.get()) list->init();
-    });
-    replies.answer<Guild_ListRequest, Guild_MyListResponse>([](const Guild_MyListResponse& reply) {
-        guildQunyingData().load(reply);
-        updateGuildBadge();
-        askForSummary();
-    });
-    replies.answer<Guild_OtherListRequest, Guild_MyListResponse>();
-    replies.answer<Guild_ApprovalRequest, Guild_ApplyResponse>(takeApplyResult);
-    replies.answer<Guild_ApplyRequest, Guild_ApplyResponse>();
+    // One request asks for the list of guilds or for the player's own guild, and each has its own answer.
+    replies.answer<Guild_ListRequest, Guild_ListResponse>(
+        [](const Guild_ListResponse&, const Guild_ListRequest& asked) {
+            return asked.kind == GuildListKind::AllGuilds;
+        },
+        [](const Guild_ListResponse& reply) {
+            loadGuildList(reply);
+            Dialog::close();
+            if (GuildList* list = GuildList::inst.get()) list->init();
+        });
+    replies.answer<Guild_ListRequest, Guild_MyListResponse>(
+        [](const Guild_MyListResponse&, const Guild_ListRequest& asked) {
+            return asked.kind == GuildListKind::OwnGuild;
+        },
+        [](const Guild_MyListResponse& reply) {
+            guildQunyingData().load(reply);
+            updateGuildBadge();
+            askForSummary();
+        });
+    // Another guild comes by its leader, who is among its members.
+    replies.answer<Guild_OtherListRequest, Guild_MyListResponse>(
+        [](const Guild_MyListResponse& reply, const Guild_OtherListRequest& asked) {
+            return std::ranges::find(reply.members.ids, asked.idGuildMaster) != reply.members.ids.end();
+        },
+        [](const Guild_MyListResponse&) {});
+    // The same reply tells of an application, by the guild's id, and of a decision, by the applicant's.
+    replies.answer<Guild_ApprovalRequest, Guild_ApplyResponse>(
+        [](const Guild_ApplyResponse& reply, const Guild_ApprovalRequest& asked) {
+            return reply.subject == asked.applicantId;
+        },
+        takeApplyResult);
+    replies.answer<Guild_ApplyRequest, Guild_ApplyResponse>(
+        [](const Guild_ApplyResponse& reply, const Guild_ApplyRequest& asked) {
+            return reply.subject == asked.guildId;
+        },
+        [](const Guild_ApplyResponse&) {});
     replies.on<Guild_MemberListResponse>([](const Guild_MemberListResponse& push) {
         guildQunyingData().loadMembers(push.members);
         if (Qunying* hall = Qunying::inst.get()) hall->refreshMemberList();
