@@ -22,9 +22,9 @@
 namespace velmoran {
 namespace {
 
-void takeSweepResult(const BATTLE_AutoBattleResponse& result, const Sent<BATTLE_AutoBattleRequest>& sent) {
+void takeSweepResult(const BATTLE_AutoBattleResponse& result) {
     // The first result ends the wait that the sweep's request began; the later ones leave the modal slot alone.
-    if (sent) Dialog::close();
+    if (std::exchange(StageTaoFa::awaitsFirstResult, false)) Dialog::close();
     if (StageTaoFa* window = StageTaoFa::inst.get()) window->listOver(result, false);
     if (result.more == 0) send(BATTLE_AutoBattleStopRequest{});
     if (StageUI* map = StageUI::inst.get()) map->refreshMaterial();
@@ -109,7 +109,7 @@ void addStory(Shell& shell) {
         [](const BATTLE_OpenEliteInstUIResponse& reply) {
             if (StageUI* map = StageUI::inst.get()) map->processEliteDungeons(reply);
         });
-    replies.answer<BATTLE_AutoBattleRequest, BATTLE_AutoBattleResponse>(takeSweepResult);
+    replies.on<BATTLE_AutoBattleResponse>(takeSweepResult);
     // A compound that is made needs its materials no more.
     replies.on<GAMEITEM_MakeResponse>([](const GAMEITEM_MakeResponse&) {
         if (StageUI::inst) StageUI::inst->clearMaterial();

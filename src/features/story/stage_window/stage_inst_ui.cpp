@@ -216,7 +216,8 @@ void StageInstUI::sweep() {
         kBagFull,
         [count = battleTime_, fight = fight_, &map = map_] {
             Dialog::openWaiting(findGuideParent(), strings::sys_pleaseWaiting);
-            send(BATTLE_AutoBattleRequest{int8_t(count), fight});
+            StageTaoFa::awaitsFirstResult = true;
+            sendRequest(BATTLE_AutoBattleRequest{int8_t(count), fight});
             pop(make<StageTaoFa>(count), map);
         },
         [] { open(route::RoleInfo{}); });
@@ -229,7 +230,9 @@ void StageInstUI::startSweep() {
     stageMapMemory().xiajienowstageid = map_.nowstageid();
     pop(make<StageTaoFa>(battleTime_), map_);
     Dialog::openWaiting(findGuideParent(), strings::sys_pleaseWaiting);
-    send(BATTLE_AutoBattleRequest{int8_t(battleTime_), fight_});
+    // Answered by a result for each fight, or by none when it is stopped first: nothing is kept for it.
+    StageTaoFa::awaitsFirstResult = true;
+    sendRequest(BATTLE_AutoBattleRequest{int8_t(battleTime_), fight_});
     popClose();
 }
 

@@ -29,6 +29,8 @@ public:
     static inline Handle<StageTaoFa> inst;
     /// The window was closed by its close button: the next stop answer, whichever sweep it ends, shows nothing.
     static inline bool isOut = false;
+    /// From a sweep's request until its first result, which ends the wait that the request began.
+    static inline bool awaitsFirstResult = false;
 
     explicit StageTaoFa(int fights);
 
