@@ -42,6 +42,11 @@ void runOrRefuse(Call& call, const std::function<void(Call&)>& work) {
 
 }  // namespace
 
+void Call::send(Segment segment) {
+    if (server.hearsReply) server.hearsReply(connection, request, segment.getId());
+    connection.send(std::move(segment), destId);
+}
+
 void Call::refuse(std::string text) {
     reply(ERROR_Refusal{request, std::move(text)});
 }

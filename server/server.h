@@ -28,8 +28,9 @@ struct Call {
     /// Sends the caller a reply, or a push that goes with it.
     template <WireMessage M>
     void reply(const M& message) {
-        connection.send(createSegment(message), destId);
+        send(createSegment(message));
     }
+    void send(Segment segment);
 
     /// Answers with an error message. An empty text tells the client to log in again.
     void refuse(std::string text);
@@ -109,6 +110,8 @@ public:
     using Gate = std::function<bool(Connection&, const Segment&)>;
     Gate admitsRequest;
     Gate admitsReply;
+    /// Hears each message that a call sends its caller, now or later, with the request that the call answers.
+    std::function<void(const Connection&, MessageId request, MessageId message)> hearsReply;
 
     /// Answers one request, and saves what it changed before the answer leaves.
     void answer(Connection& connection, const Segment& request);

@@ -6,6 +6,7 @@
 #include "features/hub/icon_lists.h"
 #include "features/social/guild/guild_donate.h"
 #include "model/badges.h"
+#include "model/common_data.h"
 #include "model/player.h"
 #include "protocol/vote.h"
 #include "server/social/guilds.h"
@@ -101,15 +102,36 @@ TEST_F(WiringJourney, EveryRequestHasAnAnswerAndEveryReplyAHandler) {
     }
 }
 
-TEST_F(WiringJourney, EveryRequestThatIsKeptForItsReplyIsTakenByThatReply) {
-    makeClient();
+TEST_F(WiringJourney, EveryRequestThatIsKeptIsTakenByWhatTheLocalServerAnswersIt) {
+    enterHub(veteran());
     ASSERT_FALSE(sentRequests().empty());
     std::set<MessageId> declared;
     for (const Declared& message : kDeclared) declared.insert(message.id);
-    for (MessageId id : sentRequests()) {
+    std::vector<MessageId> unanswered;
+    shell().listen(Requests::current().unanswered, [&](MessageId id) { unanswered.push_back(id); });
+    std::set<MessageId> sent;
+    for (const MessageId id : sentRequests()) {
         // The tests' own kinds aside.
         if (!declared.contains(id)) continue;
         EXPECT_TRUE(shell().replies.answers(id)) << nameOf(id) << " would be kept until the next login";
+        sendBlank(id);
+        robot.step();
+        sent.insert(id);
+    }
+    const std::vector<TestServer::Answer> answers = server.answers();
+    unanswered.clear();
+    // What is still kept at a login is what no reply took: its answer was not the one that the client waits for.
+    commonData().requestPlayerLogin(player().name, "");
+    robot.waitUntil([] { return baseLayer().socket().isConnected(); }).wait(2);
+    for (const MessageId id : unanswered) {
+        if (!sent.contains(id)) continue;
+        std::string replies;
+        for (const auto& [request, answer] : answers) {
+            if (request != id) continue;
+            for (const MessageId reply : answer) replies += " " + nameOf(reply);
+        }
+        ADD_FAILURE() << nameOf(id) << " was answered with" << (replies.empty() ? " nothing" : replies)
+                      << ", which did not take it";
     }
 }
 

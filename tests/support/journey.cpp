@@ -6,6 +6,7 @@
 #include "engine/director.h"
 #include "engine/scheduler.h"
 #include "model/common_data.h"
+#include "shell/requests.h"
 #include "shell/shell.h"
 #include "ui/widget.h"
 
@@ -63,9 +64,27 @@ void Journey::startClient() {
 
 void Journey::stopClient() {
     if (!client) return;
+    expectAnswersTaken();
     client->stop();
     EXPECT_EQ(engine().liveNodes(), 0) << "nodes outlived the client";
     client.reset();
+}
+
+void Journey::expectAnswersTaken() {
+    const Replies& replies = shell().replies;
+    const std::set<MessageId>& kept = sentRequests();
+    for (const auto& [request, answer] : server.answers()) {
+        if (!kept.contains(request) || !replies.answers(request)) continue;
+        const bool taken = std::ranges::any_of(
+            answer, [&](MessageId reply) { return reply.main == MAIN_ERROR || replies.answers(reply, request); });
+        if (!taken) {
+            std::string names;
+            for (const MessageId reply : answer) names += " " + nameOf(reply);
+            ADD_FAILURE() << "the server answers " << nameOf(request) << " with" << (names.empty() ? " nothing" : names)
+                          << ", which the client does not take for its answer";
+        }
+    }
+    server.forgetTraffic();
 }
 
 server::Role& Journey::enterHub(const RoleBuilder& role) {

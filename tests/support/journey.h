@@ -58,6 +58,9 @@ protected:
     Robot robot;
 
 private:
+    /// Fails when the server answered a request that the client keeps for its reply with none that takes it.
+    void expectAnswersTaken();
+
     AudioDriver silence_{AudioDriver::kNone};
 };
 

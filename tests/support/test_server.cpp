@@ -83,6 +83,9 @@ void TestServer::start() {
                                           .quietLimits = options_.quietLimits},
                     clock);
     server_->admitsRequest = [this](auto& connection, auto& request) { return admitRequest(connection, request); };
+    server_->hearsReply = [this](auto& connection, MessageId request, MessageId reply) {
+        noteReply(connection, request, reply);
+    };
     server_->admitsReply = [this](auto& connection, auto& reply) {
         if (withhold(connection, reply, false)) return false;
         if (cutAfterReplies_ && clientLink() && &connection == otherEndOf(*clientLink())) cutDue_ = true;
@@ -171,10 +174,12 @@ void TestServer::release() {
     for (const Withheld& held : std::exchange(withheld_, {})) {
         const auto connection = held.connection.lock();
         if (!connection) continue;
-        if (held.isRequest)
+        if (held.isRequest) {
+            if (isClients(*connection)) answers_.push_back({held.segment.getId(), {}});
             server_->answer(*connection, held.segment);
-        else
+        } else {
             connection->link().send(held.segment);
+        }
     }
     settle();
 }
@@ -186,7 +191,21 @@ bool TestServer::admitRequest(server::Connection& connection, const Segment& req
         server::Call{*server_, connection, request.getId(), request.getDestId()}.refuse(refusal.mapped());
         return false;
     }
-    return !withhold(connection, request, true);
+    if (withhold(connection, request, true)) return false;
+    if (isClients(connection)) answers_.push_back({request.getId(), {}});
+    return true;
+}
+
+bool TestServer::isClients(const server::Connection& connection) {
+    const wire::Link* client = clientLink();
+    return client && otherEndOf(*client) == &connection;
+}
+
+void TestServer::noteReply(const server::Connection& connection, MessageId request, MessageId reply) {
+    if (!isClients(connection)) return;
+    // The last of its kind: what a call sends later, as a sweep does each fight's result, belongs to its answer too.
+    const auto answer = std::ranges::find(answers_.rbegin(), answers_.rend(), request, &Answer::request);
+    if (answer != answers_.rend()) answer->replies.push_back(reply);
 }
 
 bool TestServer::withhold(server::Connection& connection, const Segment& segment, bool isRequest) {

@@ -92,6 +92,16 @@ public:
     /// Every request so far, from the client and the peers.
     const std::vector<Segment>& requests() const { return requests_; }
 
+    /// What the server's handlers sent the client in answer to one of its requests, then or later, error messages
+    /// included.
+    struct Answer {
+        MessageId request;
+        std::vector<MessageId> replies;
+    };
+    /// Every answer to the client so far, in order.
+    const std::vector<Answer>& answers() const { return answers_; }
+    void forgetTraffic() { answers_.clear(); }
+
     template <WireMessage M>
     std::vector<M> requests() const {
         std::vector<M> found;
@@ -139,6 +149,8 @@ private:
 
     bool admitRequest(server::Connection& connection, const Segment& request);
     bool withhold(server::Connection& connection, const Segment& segment, bool isRequest);
+    bool isClients(const server::Connection& connection);
+    void noteReply(const server::Connection& connection, MessageId request, MessageId reply);
     server::Connection* otherEndOf(const wire::Link& link);
     bool hasSettled();
     void cutIfDue();
@@ -151,6 +163,7 @@ private:
     wire::Transport peerTransport_;
     std::list<Peer> peers_;
     std::vector<Segment> requests_;
+    std::vector<Answer> answers_;
     std::multimap<MessageId, std::string> refusals_;
     std::vector<MessageId> toWithhold_;
     std::vector<Withheld> withheld_;
