@@ -310,6 +310,26 @@ TEST_F(ShellJourney, AReplyThatSaysWhatItAnswersTakesOnlyThatRequestAndOneUnaske
     EXPECT_THAT(heard, ElementsAre("9 -", "9 -", "-2 -", "-2 other", "3 for", "3 -", "3 -", "3 -"));
 }
 
+TEST_F(ShellJourney, AReplyOfTwoKindsIsNotTakenForTheOtherKindWhoseWaitTimedOut) {
+    enter();
+    std::vector<std::string> heard;
+    shell().replies.answer<Asked, Told>([&](const Told&, const Sent<Asked>& sent) {
+        heard.push_back(sent ? "asked" : "-");
+        Dialog::close();
+    });
+    shell().replies.answer<AskedElsewhere, Told>([&](const Told&, const Sent<AskedElsewhere>& sent) {
+        if (sent) heard.push_back("elsewhere");
+    });
+    // As a sign-in whose answer was lost, and then a make-up.
+    server.withholdNext<AskedElsewhere>();
+    sendAndWait(AskedElsewhere{7});
+    robot.waitFor(strings::sys_waitingOutTime, 31).waitUntilGone(strings::sys_waitingOutTime);
+    server.withholdNext<Asked>();
+    sendAndWait(Asked{});
+    server.push(Told{});
+    EXPECT_THAT(heard, ElementsAre("asked"));
+}
+
 TEST_F(ShellJourney, AnEmptyErrorAndTheReloginErrorRenewTheLogin) {
     enter();
     int lost = 0;
