@@ -36,11 +36,6 @@ void showGainNotice(const GainNotice& notice) {
                            .from = lane});
 }
 
-Subscription quietGains() {
-    Dialog::resetFlyString();
-    return shell().holds.take(Hold::GainNotices);
-}
-
 Subscription gainsBeside(Point from) {
     lane = from;
     return Subscription([] { lane.reset(); });

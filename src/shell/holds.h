@@ -10,7 +10,7 @@ namespace velmoran {
 enum class Hold {
     /// The tutorial and its popups, during a sweep.
     Tutorial,
-    /// The rising texts of gains, while a wheel has yet to stop on them or a window names them itself.
+    /// The rising texts of gains, while a wheel has yet to stop on them.
     GainNotices,
     /// The chat's combined list and the banners, while the events window's wheel is up.
     ChatLines,

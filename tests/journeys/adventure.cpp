@@ -68,8 +68,8 @@ TEST_F(AdventureJourney, TheStageDialogKeepsThePlayerAFightLeavesABoxAndTheReset
     robot.tapAt({box.center().x, box.top() - 6});
     robot.wait(0.5).screenshot("prize");
     EXPECT_FALSE(robot.sees(Resource::RES_ADVENTURE_BOX));
-    // The reveal names the prize: the gain's rising text keeps off it.
-    EXPECT_FALSE(robot.sees(Target::of<FlyString>()));
+    // The prize rises as it comes, like any gain, though the reveal names it too.
+    EXPECT_TRUE(robot.sees(Target::of<FlyString>()));
     robot.tapAt({20, 20}).wait(0.5);
 
     const int64_t premium = player().currency;

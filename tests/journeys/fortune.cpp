@@ -45,12 +45,10 @@ TEST_F(FortuneJourney, AStickShakesItsTimeThenTheSignIsPublishedOnceAndTheStallS
     robot.tap(stick(2)).wait(0.5);
     EXPECT_TRUE(Fortune::inst->running());
     robot.screenshot("shaking");
-    // The reputation came with the sign, but no rising text tells of it before the stick falls.
-    EXPECT_FALSE(robot.sees(Target::of<FlyString>()));
+    EXPECT_TRUE(robot.sees(Target::of<FlyString>())) << "the reputation rises as it comes, like any gain";
     robot.tap(stick(2)).tap(stick(3)).wait(0.6);
     EXPECT_EQ(server.requests<FORTUNE_SignRequest>().size(), 1) << "a tap while the bucket shakes pays nothing";
     EXPECT_FALSE(robot.sees(kResult)) << "the sign waits for the bucket";
-    EXPECT_FALSE(robot.sees(Target::of<FlyString>()));
     robot.waitFor(kResult).wait(0.5).screenshot("result");
     EXPECT_EQ(server.lastRequest<FORTUNE_SignRequest>().type, StickType::TYPE_PEACH_WOOD);
     EXPECT_EQ(player().currency, 480);

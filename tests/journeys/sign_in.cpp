@@ -31,9 +31,9 @@ TEST_F(SignInJourney, TheHubOpensItOnceAndTheSignTurnsToSigned) {
     robot.tap("签到");
     robot.waitFor(strings::sign_tips2).wait(0.3).screenshot("signed_prize");
     EXPECT_EQ(player().currency, premium + 20);  // the prize of the 15th
-    // The dialog names the prize: no gain text rises over it, though one would by now.
+    // The prize rises as it comes, like any gain, though the dialog names it too.
     robot.wait(0.3);
-    EXPECT_FALSE(robot.sees(Target::of<FlyString>()));
+    EXPECT_TRUE(robot.sees(Target::of<FlyString>()));
     robot.tap(strings::sys_ok).waitUntilGone(strings::sign_tips2);
     EXPECT_TRUE(robot.sees("已签到"));
     EXPECT_EQ(badges().canDoingNum, todo - 1);

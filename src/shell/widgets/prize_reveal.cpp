@@ -7,7 +7,6 @@
 #include "core/format.h"
 #include "engine/actions.h"
 #include "model/model.h"
-#include "shell/gains.h"
 #include "shell/widgets/prize_cell.h"
 #include "ui/image.h"
 #include "ui/label.h"
@@ -38,8 +37,7 @@ std::string captionOf(const Prize& prize) {
 /// One prize on its stand. It removes itself.
 class PrizeReveal : public QLayer {
 public:
-    // The stand names the prize, so the gain's own rising text would only hide it.
-    explicit PrizeReveal(const Prize& prize) : QLayer(kBackdrop), quietGains_(quietGains()) {
+    explicit PrizeReveal(const Prize& prize) : QLayer(kBackdrop) {
         setEnableTouch(true, true);
         onClicked = [this] { removeFromParent(); };
 
@@ -64,8 +62,6 @@ private:
             .at(middle() + Point{kAxis, -kCaptionDrop});
         runCallFunc([this] { removeFromParent(); }, kHoldTime);
     }
-
-    Subscription quietGains_;
 };
 
 /// Shows one prize at a time, and moves on however its reveal leaves the stage.

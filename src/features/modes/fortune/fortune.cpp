@@ -5,7 +5,6 @@
 #include "model/common_data.h"
 #include "model/player.h"
 #include "shell/requests.h"
-#include "shell/shell.h"
 #include "shell/widgets/shortage.h"
 #include "ui/list_item.h"
 #include "ui/widgets.h"
@@ -180,7 +179,6 @@ void Fortune::startAnimation() {
     running_ = true;
     isPrepare_ = false;
     saved_.reset();
-    quietGains_ = shell().holds.take(Hold::GainNotices);
     if (!colorlayer_) colorlayer_ = add<QLayer>(COLOR_MASK, size()).z(50).at({});
     colorlayer_->setVisible(true);
     ani_ = add<QFrameAnimate>(Resource::RES_FORTUNE_BUCKET_PRE, 2 * kBucketFrame, 2, FrameOptions{.startIndex = 1})
@@ -205,7 +203,6 @@ void Fortune::stopAnimation(bool succeeded) {
 
 void Fortune::endAnimation() {
     running_ = false;
-    quietGains_.reset();
     if (colorlayer_) colorlayer_->setVisible(false);
     if (ani_) ani_->removeFromParent();
 }

@@ -3,7 +3,6 @@
 #include <array>
 #include <optional>
 
-#include "core/subscription.h"
 #include "protocol/fortune.h"
 #include "ui/window.h"
 
@@ -74,8 +73,6 @@ private:
     Handle<QLayer> colorlayer_;
     Handle<QFrameAnimate> ani_;
     std::optional<FORTUNE_SignResponse> saved_;
-    /// While the bucket shakes, the sign's reputation would rise before the stick falls; the result names it.
-    Subscription quietGains_;
 };
 
 }  // namespace velmoran

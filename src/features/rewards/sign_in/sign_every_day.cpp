@@ -3,7 +3,6 @@
 #include "features/rewards/sign_in/sign_every_day_data.h"
 #include "model/player.h"
 #include "model/vip_tables.h"
-#include "shell/gains.h"
 #include "shell/requests.h"
 #include "shell/widgets/shortage.h"
 #include "ui/progress_bar.h"
@@ -227,8 +226,7 @@ void SignEveryDay::refreshSign(bool ok, const std::string& message) {
 }
 
 void SignEveryDay::openSignDialog(const DailyPrizeShown& prize) {
-    // The dialog names the day's prize, over which its rising text would stand.
-    createDialog(strings::sign_tips2, prize, strings::sys_ok, {}).keep(quietGains());
+    createDialog(strings::sign_tips2, prize, strings::sys_ok, {});
 }
 
 void SignEveryDay::openPrizeDialog(int box, bool claimable) {
@@ -257,8 +255,8 @@ void SignEveryDay::openPrizeDialog(int box, bool claimable) {
     });
 }
 
-QDialog& SignEveryDay::createDialog(std::string_view tip, const DailyPrizeShown& prize, std::string_view button,
-                                    Callback<> onButton) {
+void SignEveryDay::createDialog(std::string_view tip, const DailyPrizeShown& prize, std::string_view button,
+                                Callback<> onButton) {
     auto& dialog = add<QDialog>(strings::sign_getpreze, kPrizeDialog, Color{0, 0, 0, 120}).z(1000).get();
     dialog.setPos(middle());
     dialog.add<QLabel>(tip, plain(18, COLOR_YELLOW).wrapped(dialog.contentWidth() - 20))
@@ -271,7 +269,6 @@ QDialog& SignEveryDay::createDialog(std::string_view tip, const DailyPrizeShown&
         if (onButton) onButton();
         if (kept) kept->popClose();
     };
-    return dialog;
 }
 
 void SignEveryDay::refreshBox() {

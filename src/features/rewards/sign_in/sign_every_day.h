@@ -67,8 +67,7 @@ private:
     void pressSign();
     void pressMakeUp();
     void openPrizeDialog(int box, bool claimable);
-    QDialog& createDialog(std::string_view tip, const DailyPrizeShown& prize, std::string_view button,
-                          Callback<> onButton);
+    void createDialog(std::string_view tip, const DailyPrizeShown& prize, std::string_view button, Callback<> onButton);
 
     std::vector<Handle<OneDay>> everyDay;
     std::array<Box, 5> everyBox;
