@@ -12,8 +12,6 @@
 namespace velmoran {
 namespace {
 
-/// The board stands right of the middle, leaving the bottom left to the king.
-constexpr float kBoardShift = 75;
 constexpr Point kKingFoot{10, 0};
 constexpr float kTalkRise = 30;
 constexpr float kTalkTextSize = 18;
@@ -66,7 +64,7 @@ void BountyMisson::requestInit() {
 
 void BountyMisson::init() {
     isRequest_ = false;
-    panel_ = add<QImage>(Resource::RES_BOUNTY_MISSON_BACK).at(middle() + Point{kBoardShift, 0}, ANCHOR_CENTER);
+    panel_ = add<QImage>(Resource::RES_BOUNTY_MISSON_BACK).at(middle(), ANCHOR_CENTER);
     QImage& panel = *panel_;
     panel.add<QImage>(Resource::RES_BOUNTY_MISSON_TITLE).z(5).at(panel.w() / 2, panel.h() + 6, ANCHOR_CENTER);
     auto& cloud = add<QImage>(Resource::RES_BOUNTY_MISSON_CLOUD).z(-1).get();
