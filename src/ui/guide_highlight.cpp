@@ -1,7 +1,5 @@
 #include "ui/guide_highlight.h"
 
-#include <array>
-
 #include "engine/actions.h"
 #include "engine/clip_node.h"
 #include "ui/armature.h"
@@ -29,30 +27,6 @@ Point tipSide(GuideContent::ArrowDir arrow) {
     }
 }
 
-/// The sides beside `side`, a quarter turn either way.
-std::array<Point, 2> besideOf(Point side) {
-    return {Point{side.y, side.x}, Point{1 - side.y, 1 - side.x}};
-}
-
-/// What the window that holds `control` shows: the children of the nearest popup about it. None for a control of a
-/// screen's own layer, which has no outside.
-std::optional<Rect> windowAbout(const Node& control) {
-    for (const Node* node = control.parent(); node; node = node->parent()) {
-        if (!dynamic_cast<const Popup*>(node)) continue;
-        std::optional<Rect> shown;
-        for (const Owned<Node>& child : node->children()) {
-            if (!child->isVisible()) continue;
-            const Rect box = child->worldBounds();
-            if (!shown) shown = box;
-            const Point low{std::min(shown->left(), box.left()), std::min(shown->bottom(), box.bottom())};
-            const Point high{std::max(shown->right(), box.right()), std::max(shown->top(), box.top())};
-            shown = Rect::between(low, high);
-        }
-        return shown;
-    }
-    return std::nullopt;
-}
-
 Owned<QImage> stretched(std::string_view picture, const Rect& area) {
     auto image = make<QImage>(picture);
     Placing(*image).at(area.center()).setSize(area.size);
@@ -63,7 +37,7 @@ Owned<QImage> stretched(std::string_view picture, const Rect& area) {
 
 QGuide& QGuide::show(const Node& control, GuideContent::ArrowDir arrow, std::string_view tip, Mask mask) {
     // The box as drawn, scale and all: a scaled control's unscaled size would leave its hole and brackets beside it.
-    inst = findGuideParent().add<QGuide>(control.worldBounds(), arrow, tip, mask, windowAbout(control)).z(ZORDER_GUIDE);
+    inst = findGuideParent().add<QGuide>(control.worldBounds(), arrow, tip, mask).z(ZORDER_GUIDE);
     return *inst;
 }
 
@@ -71,14 +45,13 @@ void QGuide::close() {
     if (inst) inst->removeFromParent();
 }
 
-QGuide::QGuide(const Rect& target, GuideContent::ArrowDir arrow, std::string_view tip, Mask mask,
-               std::optional<Rect> window) {
+QGuide::QGuide(const Rect& target, GuideContent::ArrowDir arrow, std::string_view tip, Mask mask) {
     if (mask == Mask::On) darkenAround(target);
     add<CameraFrame>(target.size).at(target.center());
     const TappingHand& hand = add<TappingHand>().at(target.center() + kHandOffset);
     // A target as large as the screen has no outside for the words: they go beside the hand instead.
     const bool screenWide = target.size.width >= w() && target.size.height >= h();
-    addTip(screenWide ? hand.frame() : target, arrow, tip, screenWide ? std::nullopt : window);
+    addTip(screenWide ? hand.frame() : target, arrow, tip);
     add<QArmature>(Resource::RES_GUIDE_CIRCLE).at(target.center() + kHandOffset).play();
 }
 
@@ -91,8 +64,7 @@ void QGuide::darkenAround(const Rect& target) {
     add(stretched(Resource::RES_GUIDE_CLIP, hole)).opacity(0)->runAction(darken);
 }
 
-void QGuide::addTip(const Rect& target, GuideContent::ArrowDir arrow, std::string_view tip,
-                    std::optional<Rect> window) {
+void QGuide::addTip(const Rect& target, GuideContent::ArrowDir arrow, std::string_view tip) {
     const auto placeOn = [&target](Point side) {
         const Point outwards = side * 2 - Point{1, 1};
         return target.at(side) + outwards * kTipGap + pictureSize(Resource::RES_GUIDE_TIP).at(outwards / 2);
@@ -103,16 +75,6 @@ void QGuide::addTip(const Rect& target, GuideContent::ArrowDir arrow, std::strin
         return std::max(-words.left(), 0.0f) + std::max(words.right() - w(), 0.0f) + std::max(-words.bottom(), 0.0f) +
                std::max(words.top() - h(), 0.0f);
     };
-    // Over a small window, as an item's tip, the words would hide what the player reads before the tap: they go to
-    // the first side that has room outside it, if there is one.
-    if (window && words.frame().intersects(*window)) {
-        const auto [oneWay, otherWay] = besideOf(side);
-        for (const Point other : {Point{1, 1} - side, oneWay, otherWay}) {
-            words.setPos(placeOn(other));
-            if (spill() == 0 && !words.frame().intersects(*window)) return;
-        }
-        words.setPos(placeOn(side));
-    }
     // Beside a control at the screen's edge, the words go to the other side, so as to cover neither the screen's
     // edge nor the control.
     if (const float before = spill(); before > 0) {

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <optional>
-
 #include "content/guide_content.h"
 #include "ui/popups/popup.h"
 
@@ -20,17 +18,15 @@ public:
     static QGuide& show(const Node& control, GuideContent::ArrowDir arrow, std::string_view tip, Mask mask = Mask::On);
     static void close();
 
-    /// `target` is in screen coordinates, and so is `window`: what the window that holds the target shows, which the
-    /// tip keeps clear of where it can.
-    QGuide(const Rect& target, GuideContent::ArrowDir arrow, std::string_view tip, Mask mask,
-           std::optional<Rect> window = std::nullopt);
+    /// `target` is in screen coordinates.
+    QGuide(const Rect& target, GuideContent::ArrowDir arrow, std::string_view tip, Mask mask);
 
     /// For whoever leads the touches to the control, to call once it has been clicked.
     Callback<> onFinished;
 
 private:
     void darkenAround(const Rect& target);
-    void addTip(const Rect& target, GuideContent::ArrowDir arrow, std::string_view tip, std::optional<Rect> window);
+    void addTip(const Rect& target, GuideContent::ArrowDir arrow, std::string_view tip);
 };
 
 }  // namespace velmoran

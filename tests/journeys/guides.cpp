@@ -259,11 +259,12 @@ TEST_F(GuidesJourney, TheWorkshopsGuideIsPrecededByOneThatPutsOnTheWeaponFromThe
     talkThrough("gear_word");
     press("gear_character", WIDGET_ID_0);
     press("gear_bag_cell", WIDGET_ID_1);
-    // The tip over the item's window goes where it hides neither the button nor what the window says of the piece.
+    // The tip stands on the side that its step names, left of the button over the item's window, and on the screen.
     robot.waitUntil([this] { return ItemTips::inst && QGuide::inst && robot.sees("点击装备"); });
     const Rect words = robot.find("点击装备").worldBounds();
-    EXPECT_FALSE(words.intersects(ItemTips::inst->panel->worldBounds()));
-    EXPECT_FALSE(words.intersects(ItemTips::inst->button(TipAction::PutOn)->worldBounds()));
+    const Rect putOn = ItemTips::inst->button(TipAction::PutOn)->worldBounds();
+    EXPECT_LT(words.right(), putOn.left());
+    EXPECT_NEAR(words.center().y, putOn.center().y, 1);
     EXPECT_GE(words.left(), 0);
     EXPECT_LE(words.right(), sw());
     press("gear_put_on", WIDGET_ID_5);
