@@ -72,6 +72,7 @@ bool SDKBridge::isHasChangeAcc() {
 }
 
 void ChannelBridge::reportRoleToHandset() {
+    // The server's name goes with its own id, not the first name of the list, which would name another server.
     const int32_t joined = commonData().accountInfo.serverId;
     const std::vector<GameServer>& servers = commonData().servers;
     const auto server = std::ranges::find(servers, joined, &GameServer::serverNum);
