@@ -40,7 +40,6 @@ void HomeLayer::initBuildings() {
     const Point island = layer3->children().front()->pos();
     for (const HubIcon& entry : kBuildings) {
         auto& building = functionContainer->add<QButton>(*entry.picture).tag(TAG_FUNCTION + entry.id).get();
-        building.setClickedEffect(ClickEffect::ZoomOut);
         building.setPos(island.x + entry.place.x, buildingY(entry, island.y, csize3.height));
         building.onClicked = [this, &building, id = entry.id] { functionClicked(building, id); };
         funcIcons.push_back(building);

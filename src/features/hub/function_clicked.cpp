@@ -54,10 +54,8 @@ void HomeLayer::openFunction(FunctionId id) {
         case FUNCTION_TIANBANG: afterPause(route::Rankings{.tab = 1}); break;
         case FUNCTION_MYSTERY_SHOP: open(route::MysteryShop{}); break;
         case FUNCTION_ZHENXING: open(route::Formation{}); break;
-        case FUNCTION_SHENSHOUJITAN: open(route::BeastAltar{}); break;
         case FUNCTION_XIANQI: afterPause(route::FateBag{}); break;
-        case FUNCTION_QIANGHUA:
-        case FUNCTION_ZHUANGBEI: open(route::Enhance{PANEL_ENHANCE}); break;
+        case FUNCTION_QIANGHUA: open(route::Enhance{PANEL_ENHANCE}); break;
         case FUNCTION_RENWU: open(route::RoleInfo{}); break;
         case FUNCTION_SHILIAN: screenFlags().isComeFromXiaJie = true, open(route::EliteMap{}); break;
         case FUNCTION_YAOQIANSHU: open(route::MoneyTree{}); break;
@@ -71,7 +69,6 @@ void HomeLayer::openFunction(FunctionId id) {
         case FUNCTION_HAOYOU: open(route::Friends{}); break;
         case FUNCTION_YUANSHENLIANHUA: afterPause(route::Refining{}); break;
         case FUNCTION_BAOSHIXIANGQIAN: afterPause(route::Enhance{PANEL_ENBED}); break;
-        case FUNCTION_BAOSHIHECHENG: afterPause(route::GemSynthesis{}); break;
         case FUNCTION_JINGCAIHUODONG: afterPause(route::Campaigns{}); break;
         case FUNCTION_FIRSTCHONGZHI:
             if (badges().chargeStateForHome) open(route::FirstRecharge{});
@@ -89,6 +86,7 @@ void HomeLayer::openFunction(FunctionId id) {
         case FUNCTION_MESSAGE: open(route::Messages{}); break;
         case FUNCTION_CHAT: openChat(); break;
         case FUNCTION_VIPGIFT: open(route::VipIntro{}); break;
+        // No building or icon of the hub carries another function.
         default: break;
     }
 }

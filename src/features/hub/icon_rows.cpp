@@ -1,3 +1,5 @@
+#include <memory>
+
 #include "engine/actions.h"
 #include "features/hub/home_layer.h"
 #include "features/hub/icon_lists.h"
@@ -45,6 +47,8 @@ std::optional<std::string> topPicture(const HubIcon& entry) {
     const Badges& marks = badges();
     switch (entry.id) {
         case FUNCTION_ZAIXIANJIANGLI:
+            // With no gift left to come, the icon goes, as the sync that says so wants; else a rebuild would bring it
+            // back.
             if (!marks.onlineGiftDueMs || marks.onlineGiftPrizes <= 0) return std::nullopt;
             break;
         case FUNCTION_LONGZHU:
@@ -59,6 +63,7 @@ std::optional<std::string> topPicture(const HubIcon& entry) {
             if (!marks.chargeStateForHome) return std::nullopt;
             break;
         case FUNCTION_LIANXUDENGLU:
+            // Once no day is left to claim the seven-day screen takes its icon away, and no rebuild brings it back.
             return marks.sevenDayDue ? std::optional(std::string(*entry.picture)) : std::nullopt;
         case FUNCTION_JINGCAIHUODONG:
             if (marks.newcomerCampaign) return std::string(Resource::RES_HOME_XINFUHUODONG);
@@ -140,7 +145,6 @@ void HomeLayer::addSevenDayIcon(IconRow& row, float x) {
     button.onClicked = [this] { functionClicked(*ticons->sevenDay, FUNCTION_LIANXUDENGLU); };
     row.sevenDay = button;
     // Once a build, and not while a guide waits, the lady pops up beside the icon to beckon.
-    if (guideManager().hasGuide()) return;
     // The icon stands at the screen's top right, so she comes out below it and beckons to the left.
     auto& lady = row.add<QArmature>(Resource::RES_SEVENDAY_DAQIAOANIM).z(100).opacity(0).scale(0).get();
     lady.setPos(button.left(), -lady.h() / 2 - kLadyDrop);
@@ -153,16 +157,19 @@ void HomeLayer::addSevenDayIcon(IconRow& row, float x) {
     tip.setPos(lady.x() - lady.w() * 0.4f, lady.y());
     const Handle<QArmature> ladyHandle = lady;
     const Handle<QImage> tipHandle = tip;
-    button.arm->onFrameEvent = [ladyHandle, tipHandle, shown = false](std::string_view name) mutable {
-        if (shown || name.find("hit") == name.npos || !ladyHandle) return;
+    // The icon's first cycle ends with its first movement event other than a start; after it, she stays away.
+    const auto firstCycle = std::make_shared<bool>(true);
+    button.arm->onFrameEvent = [ladyHandle, tipHandle, firstCycle, shown = false](std::string_view name) mutable {
+        if (!*firstCycle || shown || name.find("hit") == name.npos || !ladyHandle || guideManager().hasGuide()) return;
         shown = true;
         ladyHandle->runAction(
             act::sequence({act::spawn({act::scaleTo(0.2, 0.8f), act::fadeIn(0.2)}),
                            act::call([tipHandle] { tipHandle ? tipHandle->setVisible(true) : void(); })}));
     };
-    button.arm->onMovementEvent = [ladyHandle, tipHandle, hidden = false](MovementEvent event) mutable {
-        if (hidden || event == MovementEvent::Start || !ladyHandle) return;
-        hidden = true;
+    button.arm->onMovementEvent = [ladyHandle, tipHandle, firstCycle](MovementEvent event) {
+        if (!*firstCycle || event == MovementEvent::Start) return;
+        *firstCycle = false;
+        if (!ladyHandle || guideManager().hasGuide()) return;
         if (tipHandle) tipHandle->setVisible(false);
         ladyHandle->runAction(act::spawn({act::scaleTo(0.2, 0), act::fadeOut(0.2)}));
     };
@@ -290,6 +297,7 @@ void HomeLayer::placeTopRow() {
 }
 
 void HomeLayer::syncGridMenu() {
+    // Before the loading gate has built the rows, building them here would have the gate build a second set.
     if (!hadInitFunctions) return;
     // The right column's icons live on in `keptIcons_`.
     if (ricons) {

@@ -47,8 +47,9 @@ QHomeIcon::QHomeIcon(std::string_view picture, FunctionId id, Callback<QHomeIcon
     button = face;
     effect = add<QImage>(Resource::RES_HOME_ACTIVE_EFFECT).z(10).at(middle());
     effect->setVisible(false);
-    auto& badge = add<QHomeIconNum>().z(30).get();
-    badge.setPos(w() - badge.w() / 4, h() - badge.h() / 4);
+    // On the face, so that it shrinks with a press and hops with the face's bounce.
+    auto& badge = face.add<QHomeIconNum>().z(30).get();
+    badge.setPos(face.w() - badge.w() / 4, face.h() - badge.h() / 4);
     num = badge;
     numPos_ = badge.pos();
     settle();
@@ -100,6 +101,7 @@ void QHomeIcon::runEffect() {
 void QHomeIcon::stopRunEffect() {
     if (!act_.running()) return;
     act_.stop();
+    // A bounce stopped in mid-air would leave the badge hanging off its place.
     num->setPos(numPos_);
 }
 
