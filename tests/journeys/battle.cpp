@@ -688,7 +688,15 @@ TEST_F(BattleJourney, ThePlayersSkillSplashPlaysOnceInAStageFightAndForNoOneElse
         int splashes = 0;
         for (bool shown = false; !Battle::inst->isFinishedBattle; robot.step()) {
             if (robot.sees(portrait) && !std::exchange(shown, true) && ++splashes == 1 && !pictured) {
-                robot.wait(0.6).screenshot("skill_splash");
+                // Once in the middle, the portrait hops ten times in a fifth of a second and then stands still.
+                const Node* splash = nullptr;
+                for (const Node* node : Target(portrait).findAll()) {
+                    if (node->parent() == Battle::inst.get()) splash = node;
+                }
+                ASSERT_NE(splash, nullptr);
+                robot.wait(0.65);
+                EXPECT_NEAR(splash->y(), sh() / 2 - splash->h() / 2, 0.5) << fight.name;
+                robot.screenshot("skill_splash");
                 pictured = true;
             }
             if (!robot.sees(portrait)) shown = false;

@@ -177,6 +177,7 @@ void Battle::finishFilms() {
     scheduleFuncOnce(
         [this] {
             if (isFinishedBattle) return;
+            // The prologue plays before any connection, so no server's closing talk can reach it.
             if (!talkDataEnd_.empty() && !isMovie()) return showClosingTalk();
             openBattleResultUI();
         },

@@ -115,7 +115,7 @@ void FilmPlayer::playSkill(std::string_view skillName, const Callback<>& done) {
     auto& label = battle_.add<QLabel>(skillName, plain(50, CLR_ITEM_RED).outlined(CLR_EDGE, 2))
                       .z(160)
                       .hidden()
-                      .at(755.0f / 960 * W, 400.0f / 640 * H, ANCHOR_TOPCENTER);
+                      .at(755, 400, ANCHOR_TOPCENTER);
     const auto ghostsDo = [ghosts](auto each) {
         return act::call([ghosts, each] {
             for (size_t n = 0; n < ghosts.size(); ++n) {
@@ -128,7 +128,7 @@ void FilmPlayer::playSkill(std::string_view skillName, const Callback<>& done) {
             if (!ghosts[n]) return;
             ghosts[n]->setScale(1);
             ghosts[n]->setVisible(true);
-            ghosts[n]->runAction(act::moveTo(0.1, to));
+            ghosts[n]->setPos(to);
         });
     };
     Handle<Battle> battle = battle_;
@@ -147,7 +147,8 @@ void FilmPlayer::playSkill(std::string_view skillName, const Callback<>& done) {
             label.setVisible(true);
             label.runAction(QTypeWriterAction(label, 0.1));
         }),
-        act::jumpBy(1, {0, 0}, 10, 10),
+        // Ten quick hops, and the name has the rest of the second to be typed.
+        act::spawn({act::jumpBy(0.2, {0, 0}, 10, 10), act::delay(1)}),
         act::call([&label] { label.setVisible(false); }),
         ghostsDo([](QImage& ghost, int) { ghost.setVisible(false); }),
         act::delay(0.1),

@@ -96,7 +96,7 @@ void StarEnding::play(Battle& battle, Callback<> done) {
             for (const std::string& caption : Movie::captions()) {
                 captions.push_back({.type = TalkItem::TYPE_BOTTOM, .content = caption, .voicetime = 2});
             }
-            QTalk::show(runningScene(), std::move(captions));
+            QTalk::show(runningScene(), std::move(captions)).onFinished = {};
         }
         star->onMovementEvent = [ending, star, i, &second](MovementEvent event) {
             if (event == MovementEvent::Start || !ending->ring || !second[i - 1]) return;
