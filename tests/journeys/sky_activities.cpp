@@ -54,8 +54,10 @@ TEST_F(SkyActivitiesJourney, ALockedActivitySaysWhatOpensItAndAnOpenOneGoesThere
     EXPECT_EQ(robot.count(Target::of<QListItemYellow>()), 6);
     EXPECT_FALSE(robot.sees("开放条件："));
 
+    const float rewardAt = robot.find("奖励").worldBounds().center().y;
     robot.tap("夺宝").waitFor("开放条件：").wait(0.3).screenshot("locked");
     EXPECT_FALSE(SkyActivity::inst->joinBtn->enabled());
+    EXPECT_EQ(robot.find("奖励").worldBounds().center().y, rewardAt) << "the condition shows in a place of its own";
     robot.tap(strings::skyact_enterActivit).waitFor(kTooLow);
 
     robot.tap("大仙解签").waitUntilGone("开放条件：");

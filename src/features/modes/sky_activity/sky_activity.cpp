@@ -95,7 +95,6 @@ void SkyActivity::buildDetails() {
 
     reTitle_ = content.add<QLabel>("奖励", heading(20, COLOR_YELLOW).outlined()).at(corner.x, y, ANCHOR_TOPLEFT);
     rewardLabel_ = content.add<QText>(Size{inside - condition.w() - 4, 50}, plain(20)).at(textLeft, y, ANCHOR_TOPLEFT);
-    rewardRows_ = {condition.y(), y};
 
     auto& button = content.add<QButtonGreen>(strings::skyact_enterActivit).inside(ANCHOR_BOTTOMRIGHT, 6);
     button.onClicked = [this] { join(); };
@@ -130,10 +129,6 @@ void SkyActivity::setInfo(int index) {
     const bool open = player().isStagePassed(entry.openStage);
     condition_->setVisible(!open);
     infoLabel_->setVisible(!open);
-    // The reward moves up into the place of a hidden condition.
-    const float rewardY = open ? rewardRows_.first : rewardRows_.second;
-    reTitle_->setPos(reTitle_->x(), rewardY);
-    rewardLabel_->setPos(rewardLabel_->x(), rewardY);
     joinBtn->setEnabled(open);
 }
 

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <utility>
 #include <vector>
 
 #include "protocol/sky_activity.h"
@@ -54,8 +53,6 @@ private:
     Handle<QText> infoLabel_;
     Handle<QLabel> reTitle_;
     Handle<QText> rewardLabel_;
-    /// The heights of the condition's line and of the reward's own.
-    std::pair<float, float> rewardRows_;
 };
 
 }  // namespace velmoran
