@@ -21,6 +21,7 @@ void clearedCoolDown(const BATTLE_ClearArenaCDResponse& reply, const Sent<BATTLE
     // The premium spent is told whatever the answer.
     reportUses(sent);
     if (reply.result != 0) {
+        // No challenge follows, so the next fight of another kind must not end on the arena's result.
         battleContext().battleResultType = BattleResultType::Stage;
         return Dialog::showTianbi();
     }

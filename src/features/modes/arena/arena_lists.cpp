@@ -39,6 +39,7 @@ std::string_view trendPicture(int8_t trend) {
 }  // namespace
 
 void DoushenTemple::showDoushenList(const BATTLE_RankListTopTenResponse& list) {
+    // A list that comes unasked over an open one takes its place, so that one close leaves the hall clear.
     if (dialog) dialog->popClose();
     auto& shown = add(createListDialog(list)).z(999).get();
     dialog = shown;
@@ -112,7 +113,7 @@ void DoushenTemple::createRule() {
         if (band > 1 && entry < data.prizeCredit.size() && entry < data.prizeCoin.size()) {
             prize = strings::doushen_rulePrizeContent(data.prizeCredit[entry], returnResNum(data.prizeCoin[entry]));
         }
-        panel.add<QLabel>(prize, plain(20)).at(panel.w() / 2 - 40, y, ANCHOR_LEFTCENTER);
+        panel.add<QLabel>(prize, plain(20)).at(panel.w() / 2, y, ANCHOR_LEFTCENTER);
     }
 }
 
