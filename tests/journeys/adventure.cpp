@@ -44,6 +44,7 @@ TEST_F(AdventureJourney, TheStageDialogKeepsThePlayerAFightLeavesABoxAndTheReset
     openGates();
     robot.screenshot("gates");
     EXPECT_TRUE(robot.sees("第1关 共用0回合"));
+    EXPECT_TRUE(robot.sees(strings::shop_tongBi(std::to_string(player().money)))) << "the copper in full";
     EXPECT_TRUE(robot.seesInFront(stageTitle(1))) << "the hand that points at the gate leaves its title readable";
     tapDesk(1);
     robot.waitFor("本关上阵武将上限").wait(0.8).screenshot("stage");

@@ -85,7 +85,7 @@ void Adventure::init() {
     add<QLabel>(strings::shop_tianBi(returnResNum(self.currency)), heading(20, COLOR_GOLD).outlined())
         .z(5)
         .at(20, sh() - 30, ANCHOR_LEFTCENTER);
-    add<QLabel>(strings::shop_tongBi(returnResNum(self.money)), heading(20, COLOR_GOLD).outlined())
+    add<QLabel>(strings::shop_tongBi(std::to_string(self.money)), heading(20, COLOR_GOLD).outlined())
         .z(5)
         .at(20, sh() - 60, ANCHOR_LEFTCENTER);
     buildPanel();
@@ -153,7 +153,8 @@ float Adventure::deskX(int place) const {
 }
 
 float Adventure::leastOffset() const {
-    // Desks move at twice the offset; the last must come fully into view.
+    // Desks move at twice the offset. A bound that grew with the desks' width alone would leave the last desks of a
+    // long row out of reach: it is set so that the last desk comes fully into view, and no further.
     const float end = deskX(static_cast<int>(desks_.size())) + deskSize().width / 2 + kDeskGap;
     return -std::max(0.0F, end - sw()) / 2;
 }
@@ -178,7 +179,8 @@ void Adventure::refreshMainInterface() {
     desks_.reserve(data.deskState.size());
     for (const AdventureDeskState& state : data.deskState) desks_.push_back({.state = state});
 
-    // The row opens with the gate to fight in the middle of the screen.
+    // The row opens with the gate to fight in the middle of the screen: an offset of one desk's width a gate, at the
+    // desks' double pace, would carry that gate out of the window to the left.
     const int current = std::clamp<int>(data.count(1), 1, std::max<int>(1, static_cast<int>(desks_.size())));
     scrollTo(-(deskX(current) - sw() / 2) / 2);
 

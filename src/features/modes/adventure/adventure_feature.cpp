@@ -41,6 +41,7 @@ void addAdventure(Shell& shell) {
     shell.replies.answer<passworldGate_RestartRequest, passworldGate_RestartResponse>(
         [](const passworldGate_RestartResponse& reply) {
             adventureData().load(reply.state);
+            // A row that has not been built yet has nothing to refresh; its first opening builds it from the record.
             if (Adventure* gates = Adventure::inst.get(); gates && !gates->isFirstIn()) gates->refreshMainInterface();
             Dialog::close();
         });

@@ -59,7 +59,8 @@ void Adventure::createStageInfo(const std::string& title) {
     auto& prizes = panel.add<QLabel>("破关奖励", heading(20, COLOR_YELLOW)).at(top.x, y -= 24, ANCHOR_LEFTCENTER);
     // The dialog does not scroll: the prizes stop at its edge.
     const float prizesLeft = prizes.x() + prizes.w() + 16;
-    panel.add<PrizeRow>(data.prizeItem, PrizeCellOptions{.glowing = true}, 10, top.x + width - prizesLeft)
+    const PrizeCellOptions framed{.counted = false, .background = std::string(Resource::RES_SELECTED_GOLD)};
+    panel.add<PrizeRow>(data.prizeItem, framed, 10, top.x + width - prizesLeft)
         .at(prizesLeft, y - 4, ANCHOR_LEFTCENTER);
     auto& tries = panel.add<QLabel>("剩余挑战次数", heading(20, COLOR_YELLOW)).at(top.x, y -= 70, ANCHOR_LEFTCENTER);
     panel.add<QLabel>(fmt::format("{}次", data.count(2)), plain(20, COLOR_GREEN))
