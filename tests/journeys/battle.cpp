@@ -1,5 +1,7 @@
 #include "features/battle/battle.h"
 
+#include <set>
+
 #include "content/skill_cfg.h"
 #include "engine/director.h"
 #include "features/battle/battle_controls.h"
@@ -399,10 +401,15 @@ TEST_F(BattleJourney, TheFirstStartPlaysTheCartoonAndThePrologueThenTheLoginAndT
     robot.waitUntil([] { return Battle::inst && Battle::inst->battleStar >= 1; }, 60)
         .wait(3)
         .screenshot("prologue_talk");
-    // No name runs into another's, also while its unit stands beside the one it attacks.
+    // No name runs into another's, also while its unit stands beside the one it attacks; and every number that flies
+    // is the whole of a scripted blow.
     int touching = 0;
-    const auto reached = [this, &touching](int star) {
-        return [this, &touching, star] {
+    const std::set<std::string> blows{"-87960", "-31209",  "-39679",  "-53100", "-64320", "-65321",  "-36775",
+                                      "-45102", "-106010", "-115982", "-93372", "-71320", "-138815", "-9999999"};
+    std::set<std::string> numbers;
+    const auto reached = [this, &touching, &numbers](int star) {
+        return [this, &touching, &numbers, star] {
+            for (Node* number : Target::of<QImageNumberHP26>().findAll()) numbers.emplace(number->caption());
             const std::vector<Node*> names = Target::containing("级").in(Target::of<BattleSprite>()).findAll();
             for (size_t a = 0; a < names.size(); ++a) {
                 for (size_t b = a + 1; b < names.size(); ++b) {
@@ -423,6 +430,8 @@ TEST_F(BattleJourney, TheFirstStartPlaysTheCartoonAndThePrologueThenTheLoginAndT
         },
         400);
     EXPECT_EQ(touching, 0);
+    EXPECT_TRUE(numbers.contains("-9999999"));
+    for (const std::string& number : numbers) EXPECT_TRUE(blows.contains(number)) << number;
     EXPECT_FALSE(runtime().settings.getBool("isFirstRun", true));
     EXPECT_EQ(AudioManager::getBV(), kMusicVolume);
 

@@ -124,7 +124,8 @@ def bell_drop():
     for start in (12, 18, 24):
         shockwave(effect, play, start, 14, 260, GOLD.colour, parent=rim)
     burst(effect, play, 12, 16, 240, GOLD.spark, count=16, parent=rim)
-    play.event(12, "hit30").event(24, "hit70")
+    # One blow, so that the prologue's last numbers read its whole damage.
+    play.event(12, "hit")
     play.track(light(effect, glow(4), 4)).key(0, alpha=0).key(40, alpha=0)
     return effect
 
@@ -183,7 +184,8 @@ def orb_picture(width, height):
     return at(width / 2, height / 2, halo(width / 2, BOLT) + sparkle(width * 0.35, BOLT.core))
 
 
-# By key: the recipe and its element.
+# By key: the recipe and its element, and for the singles whether the blow lands in two parts. The prologue's own
+# skills land once, so that its numbers read the whole of each blow.
 SINGLES = {
     "SINGLE_LIGHTING": (BOLT, False), "SINGLE_THORN": (BLADE, False), "SINGLE_LIGHT": (GOLD_BLADE, False),
     "SINGLE_KAN": (BLADE, True), "SINGLE_CI": (BLADE, False), "SINGLE_ZA": (GOLD_BLADE, False),
@@ -191,7 +193,7 @@ SINGLES = {
     "SINGLE_DOUHUANG_NV": (ELEMENTS["red_blade"], True), "SINGLE_XIAOLONGNV": (ICE, False),
     "SINGLE_NIUMOWANG": (FIRE, False), "SINGLE_XIAOBAILONG": (ICE, False), "SINGLE_HEISHANLAOYAO": (BOLT, False),
     "SINGLE_WUSHEN": (RED, True), "SINGLE_TANGSENG": (GOLD, False), "SINGLE_DONGZHUOJINENG": (FIRE, False),
-    "SINGLE_ZHANGFEIJINENG": (RED, True), "SINGLE_LVBUJINENG": (RED, True), "SINGLE_MACHAOJINENG": (BLADE, True),
+    "SINGLE_ZHANGFEIJINENG": (RED, False), "SINGLE_LVBUJINENG": (RED, False), "SINGLE_MACHAOJINENG": (BLADE, True),
     "SINGLE_HUAMULANJINENG": (GOLD_BLADE, True), "SINGLE_XIAOBAILONGJINENG": (ICE, False),
     "SINGLE_ERLANGSHENJINENG": (BOLT, False), "SINGLE_DAJIJINENG": (FIRE, False), "SINGLE_CHANG_E": (HEAL, False),
 }

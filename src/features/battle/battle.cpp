@@ -201,6 +201,7 @@ void Battle::openBattleResultUI() {
     controls_->removeSpeed();
     battleTiming().resetPace();
     if (isMovie()) {
+        // The prologue's music film lowered the music; the game after it plays at the volume that start-up set.
         AudioManager::setBV(kMusicVolume);
         return shell().startup.showUpdateOrLogin();
     }

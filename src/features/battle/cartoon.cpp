@@ -172,16 +172,18 @@ void Cartoon::leave() {
 }
 
 void Cartoon::breakUp() {
-    if (breaking_->mask) breaking_->mask->setVisible(true);
-    if (breaking_->broken) breaking_->broken->setVisible(true);
+    // Removing the strip ends it, so what the break still needs is taken first.
+    const std::shared_ptr<Breaking> breaking = breaking_;
     Callback<> finished = std::move(onFinished);
-    for (Handle<QArmature>& light : breaking_->lights) {
+    removeFromParent();
+    if (breaking->mask) breaking->mask->setVisible(true);
+    if (breaking->broken) breaking->broken->setVisible(true);
+    if (finished) finished();
+    for (Handle<QArmature>& light : breaking->lights) {
         if (!light) continue;
         light->setVisible(true);
         light->play();
     }
-    removeFromParent();
-    if (finished) finished();
 }
 
 }  // namespace velmoran

@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "content/resource.h"
 #include "core/log.h"
 #include "core/runtime.h"
 
@@ -181,7 +182,7 @@ std::vector<BattleFilm> Movie::create() {
     films.list.push_back(BattleFilm::of(BattleFilm::TYPE_CARTOON));
     films.list.push_back(BattleFilm::of(BattleFilm::TYPE_CLEAR_MASK));
     BattleFilm music = BattleFilm::of(BattleFilm::TYPE_BG_MUSIC);
-    music.music = "music/battle.mp3";
+    music.music = std::string(Resource::RES_MUSIC_BG_BATTLE.view());
     films.list.push_back(std::move(music));
     films.talk({{R, 147, 1, 5.2f}, {L, 13, 2, 3}});
     films.attack(1, kToTarget, 100, 125, 4, ATTACK_BOUND_SINGLE, {129}, 87960, 2);
