@@ -250,6 +250,15 @@ TEST_F(LoginJourney, TheListShowsRecentThenRecommendedServersAndTheRestTwoToARow
     for (int place = 1; list.item(place); ++place) cells.push_back(list.item(place)->id);
     EXPECT_EQ(cells, (std::vector<int32_t>{4, 1, 1, 2, 2, 3, 5}));
     EXPECT_EQ(list.getFocusIndex(), 1);
+    // A cell's mark says where it stands: the recommended server 2 is one of the list's own down there.
+    Login::inst->showList();
+    robot.waitUntil([] { return Login::inst->listOnScreen(); }).wait(0.5);
+    const auto marks = [this](std::string_view mark) {
+        return robot.count(Target(mark).in(Target::of<ServerListWindow>()));
+    };
+    EXPECT_EQ(marks(Resource::RES_LOGIN_STATE_RECENT), 2);
+    EXPECT_EQ(marks(Resource::RES_LOGIN_STATE_NEW), 2);
+    EXPECT_EQ(marks(Resource::RES_LOGIN_STATE_HOT), 3);
 
     data.loginBakForServerID.clear();
     LoginSettings::serverName.set("3区");

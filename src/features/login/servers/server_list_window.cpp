@@ -22,9 +22,10 @@ constexpr float kGap = 6;
 constexpr int kPairs = 2;
 constexpr float kNameLeft = 80;
 
-std::string_view stateIcon(const ServerInfo& server) {
+/// By where the cell stands: a server recommended or recent shows as any other in the scrolling list.
+std::string_view stateIcon(const ServerInfo& server, ServerInfo::Type stands) {
     if (server.isMaintain) return Resource::RES_LOGIN_STATE_DEFEND;
-    switch (server.type) {
+    switch (stands) {
         case ServerInfo::TYPE_RECENT: return Resource::RES_LOGIN_STATE_RECENT;
         case ServerInfo::TYPE_RECOMMEND: return Resource::RES_LOGIN_STATE_NEW;
         case ServerInfo::TYPE_COMMON: break;
@@ -39,10 +40,11 @@ ServerInfo typed(ServerInfo server, ServerInfo::Type type) {
 
 }  // namespace
 
-ServerListItem::ServerListItem(ServerInfo server) : QWidget(kSize), serverinfo(std::move(server)) {
+ServerListItem::ServerListItem(ServerInfo server, ServerInfo::Type stands)
+    : QWidget(kSize), serverinfo(std::move(server)) {
     add<QPanelListItemUnFocus>(kSize).z(-2).centered();
     frame_ = add<QPanelGoldMask>(Size{kSize.width + 8, kSize.height + 8}).z(-1).hidden().centered();
-    add<QImage>(stateIcon(serverinfo)).at(10, h() / 2, ANCHOR_LEFTCENTER);
+    add<QImage>(stateIcon(serverinfo, stands)).at(10, h() / 2, ANCHOR_LEFTCENTER);
     const Color colour = serverinfo.isMaintain ? COLOR_GRAY : CLR_ITEM_WHITE;
     add<QLabel>(serverinfo.name, plain(20, colour).outlined())
         .at(kNameLeft, h() / 2, ANCHOR_LEFTCENTER)
@@ -110,8 +112,10 @@ void ServerListWindow::refresh() {
 
     float top = inner(ANCHOR_TOPLEFT).y;
     recentCells_ = std::min<int>(recents_.size(), kPairs);
-    if (!recents_.empty()) top = addPair(recents_, addSection(strings::logo_last_server, top, false));
-    top = addPair(recommends_, addSection(strings::logo_recommended_server, top, !recents_.empty()));
+    if (!recents_.empty())
+        top = addPair(recents_, ServerInfo::TYPE_RECENT, addSection(strings::logo_last_server, top, false));
+    top = addPair(recommends_, ServerInfo::TYPE_RECOMMEND,
+                  addSection(strings::logo_recommended_server, top, !recents_.empty()));
     top = addSection(strings::logo_server_list, top, true);
 
     const float bottom = inner(ANCHOR_BOTTOMLEFT).y;
@@ -135,7 +139,9 @@ void ServerListWindow::refresh() {
             const int place = first + (row - 1) * kPairs + column;
             if (place > static_cast<int>(items_.size())) break;
             const float x = column == 0 ? width / 4 : width * 3 / 4;
-            bind(cells->add<ServerListItem>(items_[size_t(place - 1)].server).at(x, kRowHeight / 2), place);
+            bind(cells->add<ServerListItem>(items_[size_t(place - 1)].server, ServerInfo::TYPE_COMMON)
+                     .at(x, kRowHeight / 2),
+                 place);
         }
         return cells;
     });
@@ -152,11 +158,11 @@ float ServerListWindow::addSection(std::string_view title, float top, bool line)
     return top - kSectionHeight - 4;
 }
 
-float ServerListWindow::addPair(const std::vector<ServerInfo>& group, float top) {
+float ServerListWindow::addPair(const std::vector<ServerInfo>& group, ServerInfo::Type stands, float top) {
     const float y = top - kRowHeight / 2;
     for (size_t place = 0; place < std::min<size_t>(group.size(), kPairs); ++place) {
         const float x = place == 0 ? w() / 2 - contentWidth() / 4 : w() / 2 + contentWidth() / 4;
-        auto& cell = add<ServerListItem>(group[place]).at(x, y);
+        auto& cell = add<ServerListItem>(group[place], stands).at(x, y);
         built_.emplace_back(cell);
         bind(cell, registerItem(group[place]));
     }

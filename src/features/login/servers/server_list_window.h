@@ -11,12 +11,13 @@ class QImage;
 class QList;
 class QPanel;
 
-/// One server of the list: its state, its name, and a gold frame while it has the focus.
+/// One server of the list: its state, its name, and a gold frame while it has the focus. It stands among the recent
+/// cells, the recommended or the scrolling list's.
 class ServerListItem : public QWidget {
 public:
     static constexpr Size kSize{268, 54};
 
-    explicit ServerListItem(ServerInfo server);
+    ServerListItem(ServerInfo server, ServerInfo::Type stands);
 
     void setFocus(bool focused);
     /// Its place among the window's cells, from 1.
@@ -70,7 +71,7 @@ private:
     int registerItem(const ServerInfo& server);
     void bind(ServerListItem& cell, int place);
     float addSection(std::string_view title, float top, bool line);
-    float addPair(const std::vector<ServerInfo>& group, float top);
+    float addPair(const std::vector<ServerInfo>& group, ServerInfo::Type stands, float top);
 
     std::vector<ServerInfo> servers_;
     std::vector<ServerInfo> recommends_;
