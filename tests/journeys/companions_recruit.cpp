@@ -7,6 +7,7 @@
 #include "shell/shell.h"
 #include "support/journey.h"
 #include "ui/dialog.h"
+#include "ui/panel.h"
 
 namespace velmoran {
 namespace {
@@ -154,6 +155,9 @@ TEST_F(RecruitJourney, OneWhoLeftIsCalledBackWithoutTokens) {
     robot.waitUntil([this] { return hall().reveal && hall().reveal->zhaomuAniBtn; });
     EXPECT_TRUE(player().getPet(leaving));
     EXPECT_TRUE(role.findUnit(leaving));
+    // The tokens as they are now judge his term again, and his count still reads 0.
+    EXPECT_FALSE(hall().plateEnabled);
+    EXPECT_TRUE(robot.sees(Target("0").in(Target::of<QPanelT1>())));
 }
 
 TEST_F(RecruitJourney, AHallWithoutItsListCanStillBeLeft) {

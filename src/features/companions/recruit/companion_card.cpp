@@ -27,7 +27,9 @@ CompanionCard::CompanionCard(int row, const Face& face)
     : QWidget(kSize), id(row), companionId(face.companionId), iconId(face.portraitId), starCount_(face.starCount) {
     bg_ = add<QImage>(Resource::RES_FENGSHEN_UNSELECT).z(-1).centered();
     QImage& portrait = add<QImage>(Figure(face.portraitId).portrait()).at(w() / 2, kNameRow + 14, ANCHOR_BOTTOMCENTER);
+    // The portraits are drawn for larger frames than this card; one that would spill over it is shrunk to fit.
     portrait.setScale(std::min(kPortraitScale, (h() - kNameRow - 20) / portrait.h()));
+    // Red for the top quality, as in the detail panel.
     name_ = add<QLabel>(face.name, heading(18, Util::getCompNameQualityColor(face.quality)).outlined())
                 .at(w() / 2, kNameRow);
     add<QStars>(face.starCount).scale(kStarScale).at(w() / 2, kStarRow);
@@ -37,6 +39,7 @@ CompanionCard::CompanionCard(int row, const Face& face)
 void CompanionCard::roleBg(Node& under) {
     // `under` is the card's parent.
     const Point middle = center();
+    // Lights are drawn for zero to five stars; more takes the nearest.
     panel_bg = under.add<QImage>(Resource::RES_FENGSHEN_ZHUANGUANGBG(std::clamp(starCount_, 0, 5)))
                    .z(-1)
                    .scale(kLightScale)

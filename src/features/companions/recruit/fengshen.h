@@ -82,7 +82,7 @@ private:
     void buildTerms(QWidget& panel);
     void setFocusIndex(int row);
     void select(CompanionCard& card);
-    void showBrandTerm(bool met, int32_t count);
+    void showBrandTerm(bool met);
     void showLook(bool active);
     void tapRecruit();
     void showBiography();

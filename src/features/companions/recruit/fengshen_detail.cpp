@@ -111,6 +111,8 @@ void Fengshen::setInfo(int row) {
 
     detail_.badge->setPicture(jobBadge(shown.jobTitle));
     detail_.name->setString(fmt::format("{} {}{}", shown.name, shown.level, strings::fengshen_series));
+    // The item colours one step up, as a companion's are, save the top quality: red, where one step past the item
+    // colours would fall back to the grey of the lowest.
     detail_.name->setTextColor(Util::getCompNameQualityColor(shown.quality));
     detail_.name->setPos(detail_.badge->right() + 10, detail_.name->y());
     const std::array<int32_t, 4> values{shown.hp, shown.skillValue, shown.magicValue, shown.powerValue};
@@ -121,7 +123,8 @@ void Fengshen::setInfo(int row) {
     detail_.brandIcon->setPicture(Resource::RES_JIANBAOGE_PAIZI(static_cast<int>(shown.resType)));
     detail_.levelLine->setString(fmt::format("{}{}", strings::fengshen_needlevel, shown.companionLevel));
     const recruit::Terms terms = recruit::termsOf(shown, player().jadeBrand, player().level);
-    showBrandTerm(terms.plateEnabled, terms.shownCount);
+    detail_.brandCount->setString(std::to_string(terms.shownCount));
+    showBrandTerm(terms.plateEnabled);
     levelEnabled = terms.levelEnabled;
     detail_.levelLine->setTextColor(termColor(levelEnabled));
     detail_.levelMark->setPicture(termMark(levelEnabled));
@@ -129,9 +132,8 @@ void Fengshen::setInfo(int row) {
     zhaomu->setTitle(terms.rejoin ? strings::fengshen_reportDuty : strings::fengshen_recruit);
 }
 
-void Fengshen::showBrandTerm(bool met, int32_t count) {
+void Fengshen::showBrandTerm(bool met) {
     plateEnabled = met;
-    detail_.brandCount->setString(std::to_string(count));
     detail_.brandCount->setTextColor(termColor(met));
     detail_.brandMark->setPicture(termMark(met));
 }
@@ -143,10 +145,10 @@ void Fengshen::showLook(bool active) {
 void Fengshen::refreshRes() {
     showTokens(res);
     if (index < 1 || index > std::ssize(growthTables().companionData)) return;
-    // The tokens as they are now decide, even for one who would be called back.
+    // The tokens as they are now decide, even for one who would be called back; the count keeps what it shows.
     const RecruitableCompanion& shown = rowAt(index);
     const bool met = recruit::brandMet(shown, player().jadeBrand);
-    showBrandTerm(met, shown.resCount);
+    showBrandTerm(met);
     if (!met) return showLook(false);
     levelEnabled = recruit::levelMet(shown, player().level);
     showLook(levelEnabled);
@@ -155,7 +157,7 @@ void Fengshen::refreshRes() {
 void Fengshen::tapRecruit() {
     if (plateEnabled && levelEnabled) {
         sendAndWait(USER_CompanionRecuritRequest{rowAt(index).id});
-        return Dialog::openWaiting(findGuideParent(), strings::fengshen_recruitting);
+        return Dialog::openWaiting(findParent(), strings::fengshen_recruitting);
     }
     Dialog::openMessage(!plateEnabled && !levelEnabled ? strings::fengshen_DES3
                         : !levelEnabled                ? strings::fengshen_DES1

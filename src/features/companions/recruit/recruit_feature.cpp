@@ -16,7 +16,8 @@ void addRecruit(Shell& shell) {
         if (Fengshen* hall = Fengshen::inst.get()) hall->init();
     });
     // The model has taken the new member first. The hall's own recruit plays as it is answered; one who joins
-    // otherwise, as a gift or a guide's, only changes the hall's counters and the card that shows him.
+    // otherwise, as a gift or a guide's, only changes the hall's counters and the card that shows him, since the
+    // reveal would show the selected companion rather than him, and close a wait that is not his.
     shell.replies.answer<USER_CompanionRecuritRequest, USER_CompanionRecuritResponse>(
         [](const USER_CompanionRecuritResponse& joined, const USER_CompanionRecuritRequest& asked) {
             return joined.companion.unit.profile.id == asked.companionId;
@@ -39,8 +40,10 @@ void addRecruit(Shell& shell) {
         });
 
     const Handle<Fengshen>& hall = Fengshen::inst;
-    // A guide names a card by its place in the hall, from 0: the hall lists its companions in the order they are
-    // offered, and one more level only adds to the end of the list, so a place always holds the same companion.
+    // A guide names a card by its place in the hall, from 0, since no companion has the id 0 that the first
+    // recruiting guide names (a companion's id is above 0 in the formation): the hall lists its companions in the
+    // order they are offered, and one more level only adds to the end of the list, so a place always holds the same
+    // companion.
     shell.anchors.add(kRecruitCardIds, [](int32_t place) -> Sighting {
         Fengshen* open = Fengshen::inst.get();
         if (!open) return miss();

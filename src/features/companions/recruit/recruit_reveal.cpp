@@ -67,6 +67,7 @@ std::string voiceOf(int32_t image) {
 RecruitReveal::RecruitReveal(const RecruitableCompanion& row) : QLayer(kTransparent) {
     setEnableTouch(true, true);
     setCascadeOpacity(true);
+    // The backdrops and lights are drawn for qualities 0 to 5; a quality past them takes the nearest.
     add<QBackground>(Resource::RES_FENGSHEN_BACK(std::clamp<int>(row.quality, 0, 5)));
     const Point foot = screenCenter() - Point{0, kFigureFoot};
     add<QImage>(Resource::RES_FENGSHEN_ZHUANGUANGBG(std::clamp<int>(row.quality, 0, 5)))
@@ -82,6 +83,7 @@ RecruitReveal::RecruitReveal(const RecruitableCompanion& row) : QLayer(kTranspar
     add<QImage>(jobBadge(row.jobTitle)).at(foot + Point{kBadgeGap, 110});
 
     QImage& frame = add<QImage>(Resource::RES_FENGSHEN_BIAOTIKUANG).at(screenCenter() + Point{0, kNameRise});
+    // Red for the top quality, as in the hall.
     frame
         .add<QLabel>(fmt::format("{} {}{}", row.name, row.level, strings::fengshen_series),
                      heading(26, Util::getCompNameQualityColor(row.quality)).outlined())
