@@ -139,6 +139,17 @@ TEST_F(FormationJourney, ARefusalKeepsTheEditsAndAWindowThatLeavesUnsavedPutsThe
     window().removeFromParent();
     robot.step();
     EXPECT_EQ(player().formationSlots, confirmed);
+
+    // A save that is answered after its window has gone is still kept and said so.
+    openWindow();
+    robot.tap(slot(companion)).wait(0.2);
+    server.withholdNext<USER_FormationModifyRequest>();
+    robot.tap(window().backButton).wait(0.3);
+    window().removeFromParent();
+    robot.step();
+    server.release();
+    robot.waitFor("布阵成功");
+    EXPECT_EQ(player().formationSlots, edited);
 }
 
 TEST_F(FormationJourney, LockedSlotsShowTheirLevelAndAnUnknownCompanionIsAnEmptySlot) {

@@ -40,7 +40,8 @@ void BuZhen::onEnter() {
 
 void BuZhen::onExit() {
     QWindow::onExit();
-    // Edits that the server never kept do not outlive the window.
+    gc();
+    // Edits that the server never kept do not outlive the window: the server fights with the formation it kept.
     if (player().formationSlots != formationSlots_) {
         player().formationSlots = formationSlots_;
         signals().formation.emit();

@@ -9,6 +9,8 @@ namespace velmoran {
 
 void addFormation(Shell& shell) {
     shell.routes.add<route::Formation>([]() -> Owned<Node> {
+        // An open window covers the screen and swallows its touches, so it is only asked for again from under itself;
+        // it is brought up to date where it stands.
         if (BuZhen* open = BuZhen::inst.get()) {
             open->updateSlotBG();
             open->updateHead();
@@ -26,10 +28,8 @@ void addFormation(Shell& shell) {
                 if (window) window->keptElsewhere();
                 return;
             }
-            if (window) {
-                window->saved();
-                Dialog::openMessage("布阵成功");
-            }
+            if (window) window->saved();
+            Dialog::openMessage("布阵成功");
             Dialog::close();
         });
 }
