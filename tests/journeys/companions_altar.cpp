@@ -1,4 +1,5 @@
 #include "features/companions/altar/shenshou.h"
+#include "model/player.h"
 #include "protocol/deity_beast.h"
 #include "support/journey.h"
 
@@ -26,6 +27,8 @@ TEST_F(AltarJourney, TheAltarShowsFourBeastsAndRaisesOneForTheChosenRole) {
     EXPECT_TRUE(robot.sees("物防+0"));
     EXPECT_EQ(robot.count(Target::containing(strings::roleinfo_magicDef + std::string("+"))), 1);
     EXPECT_EQ(robot.count(strings::shenshou_xuyao), 4);
+    // The copper in full, not in its short form.
+    EXPECT_TRUE(robot.sees(strings::shop_tongBi(std::to_string(player().money))));
 
     robot.tap(Target("点击升级").in(altar().beasts[0])).wait(0.3);
     const auto asked = server.lastRequest<USER_NumenLevelUpRequest>();

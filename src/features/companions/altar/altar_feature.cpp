@@ -13,6 +13,7 @@ void addBeastAltar(Shell& shell) {
         auto scene = make<QLayer>();
         scene->add<QBackground>(Resource::RES_LOADING_BG_ALL);
         Shenshou& altar = scene->add<Shenshou>().get();
+        // Alone in its scene, a window that only closed would leave an empty screen: it leads back to the hub.
         altar.backButton->onClicked = [] { open(route::Home{}); };
         return scene;
     });

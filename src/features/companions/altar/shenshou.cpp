@@ -2,7 +2,6 @@
 
 #include <fmt/format.h>
 
-#include "content/amount.h"
 #include "content/strings.h"
 #include "model/growth_tables.h"
 #include "model/player.h"
@@ -22,7 +21,7 @@ constexpr float kPurseGap = 30;
 Shenshou::Shenshou() : QWindow(strings::shenshou_title) {
     const Player& self = player();
     const Point corner = inner(ANCHOR_TOPLEFT);
-    tongbi = add<QTongbiLabel>(strings::shop_tongBi(returnResNum(self.money)))
+    tongbi = add<QTongbiLabel>(strings::shop_tongBi(std::to_string(self.money)))
                  .at(corner + Point{4, -kPurseRow / 2}, ANCHOR_LEFTCENTER);
     shouhun = add<QShouhunLabel>(fmt::format("{}{}", strings::shenshou_shouhun, self.deityBeastResCount))
                   .at(tongbi->right() + kPurseGap, tongbi->centerY(), ANCHOR_LEFTCENTER);
