@@ -175,7 +175,7 @@ void Adventure::refreshMainInterface() {
             .at(static_cast<float>(i) * back.width * grown, 0, ANCHOR_BOTTOMLEFT);
     }
     deskStrip_ = add<QWidget>().z(2).get();
-    // The desks are made as they come into view.
+    // The desks are made as they come into view, so that a long row holds no more widgets than the window shows.
     desks_.reserve(data.deskState.size());
     for (const AdventureDeskState& state : data.deskState) desks_.push_back({.state = state});
 

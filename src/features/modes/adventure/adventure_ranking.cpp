@@ -85,7 +85,7 @@ void Adventure::createRightListData() {
     if (!kept) kept = ranking_->add<QList>(listSize_.width, listSize_.height).at(listPlace_, ANCHOR_TOPLEFT);
     QList& list = *kept;
     list.clear();
-    // The rows are made as they come into view.
+    // The rows are made as they come into view, so that a long band from the server costs no more than a short one.
     auto shown = std::make_shared<const std::vector<AdventureRankRow>>(adventureData().rankListData);
     list.addLazy(int(shown->size()), {listSize_.width, kRowHeight},
                  [shown, width = listSize_.width, columns = listPosX_](int rank) {

@@ -64,7 +64,7 @@ Owned<QDialog> DoushenTemple::createListDialog(const BATTLE_RankListTopTenRespon
     auto& rows = panel.add<QList>(width, height).at(top.x, top.y - kHeader - 6, ANCHOR_TOPLEFT);
     topList_ = rows;
     const float rowHeight = height / kRowsInView;
-    // The rows are made as they come into view.
+    // The rows are made as they come into view, so that a long list from the server costs no more than a short one.
     auto shown = std::make_shared<const BATTLE_RankListTopTenResponse>(list);
     rows.addLazy(int(count), {width, rowHeight}, [shown, width, rowHeight](int position) {
         const auto i = size_t(position - 1);

@@ -55,7 +55,8 @@ void SkyActivity::buildList() {
     auto& list = add<QList>(kListWidth, contentHeight() - kGap).at(top.x + 4, top.y - kGap / 2, ANCHOR_TOPLEFT);
     list_ = list;
     list.setMargin(6);
-    // The rows keep the titles that they were built with; each is made as it comes into view.
+    // The rows keep the titles that they were built with; each is made as it comes into view, so that however many
+    // activities the server lists, the hub holds only the rows that it shows.
     auto titles = std::make_shared<std::vector<std::string>>();
     for (const ActivityData& entry : listdata_) titles->push_back(entry.title);
     list.addLazy(int(titles->size()), kRow, [titles](int position) {
