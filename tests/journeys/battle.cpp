@@ -455,6 +455,19 @@ TEST_F(BattleJourney, ThePaceBoardShowsTheStoredValuesAndKeepsWhatIsTypedButADef
     EXPECT_EQ(board.edits.size(), timingSettings().size());
     EXPECT_EQ(board.edits.at("MOVE_TIME")->getText(), "0.2");
     EXPECT_EQ(board.edits.at("BLOOD_TIME")->getText(), "0.6");
+    // Each name stands at its column's start, 10 in or at half the width, with its box right after it.
+    const Rect window = board.worldBounds();
+    for (const auto& [words, key, column] :
+         {std::tuple{"移动时间", "MOVE_TIME", 10.0f}, std::tuple{"原地攻击延迟", "NO_MOVE_TIME", window.size.width / 2},
+          std::tuple{"技能特效缩放比", "EFFECT_SCALE", 10.0f}}) {
+        const Rect label = robot.find(Target(words).in(Target(board))).worldBounds();
+        const Rect box = board.edits.at(key)->parent()->worldBounds();
+        EXPECT_NEAR(label.left() - window.left(), column, 1) << words;
+        EXPECT_NEAR(box.left(), label.right(), 1) << words;
+        if (column < window.size.width / 2) {
+            EXPECT_LT(box.right(), window.left() + window.size.width / 2) << words;
+        }
+    }
 
     robot.type(board.edits.at("MOVE_TIME"), "0.25").pressReturn();
     robot.type(board.edits.at("LINE_TIME"), "0.8").pressReturn();

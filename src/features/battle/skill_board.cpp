@@ -20,7 +20,6 @@ constexpr float kFontSize = 24;
 constexpr float kBoxWidth = 300;
 constexpr int kLongest = 300;
 constexpr float kMargin = 10;
-constexpr float kLabelGap = 4;
 constexpr float kFirstRowDrop = 30;
 constexpr float kRowGap = 2;
 /// Between a column's box and the next column.
@@ -44,16 +43,6 @@ constexpr std::pair<std::string_view, std::string_view> kLabels[] = {
     {"SPEED_SCALE", "技能特效速度缩放比"},
 };
 
-/// The window's rims, above and below its inside.
-constexpr float kRims = 50;
-
-/// Tall enough for the rows of two columns, with the first row's drop below the last as well.
-Size boardSize() {
-    const size_t rows = (timingSettings().size() + 1) / 2;
-    return {QWindow::STD_SIZE.width,
-            kRims + 2 * kFirstRowDrop + static_cast<float>(rows) * (QEditBox::STD_HEIGHT + kRowGap) - kRowGap};
-}
-
 std::string_view labelOf(std::string_view key) {
     const auto found = std::ranges::find(kLabels, key, &std::pair<std::string_view, std::string_view>::first);
     return found != std::end(kLabels) ? found->second : key;
@@ -61,7 +50,7 @@ std::string_view labelOf(std::string_view key) {
 
 }  // namespace
 
-SkillBoard::SkillBoard() : QWindow(kTitle, boardSize()) {
+SkillBoard::SkillBoard() : QWindow(kTitle) {
     inst = *this;
     loadSettings();
     init();
@@ -73,27 +62,20 @@ void SkillBoard::loadSettings() {
 
 void SkillBoard::init() {
     const BattleTiming& timing = battleTiming();
-    const float left = inner(ANCHOR_TOPLEFT).x + kMargin;
-    const float right = inner(ANCHOR_TOPRIGHT).x - kMargin;
-    const float columns[] = {left, w() / 2};
-    const float columnEnds[] = {w() / 2 - kColumnGap, right};
+    const float columns[] = {kMargin, w() / 2};
+    const float columnEnds[] = {w() / 2 - kColumnGap, inner(ANCHOR_TOPRIGHT).x - kMargin};
     const float top = inner(ANCHOR_TOPLEFT).y - kFirstRowDrop;
     const std::span<const TimingSetting> settings = timingSettings();
-    // The boxes of a column line up after its longest name.
-    float labelWidths[2] = {};
-    for (size_t index = 0; index < settings.size(); ++index) {
-        const float width = QLabel(labelOf(settings[index].key), plain(kFontSize)).w();
-        labelWidths[index % 2] = std::max(labelWidths[index % 2], width);
-    }
     for (size_t index = 0; index < settings.size(); ++index) {
         const auto& [key, value] = settings[index];
         const size_t column = index % 2;
         const size_t row = index / 2;
         const float y = top - static_cast<float>(row) * (QEditBox::STD_HEIGHT + kRowGap);
-        const float boxLeft = columns[column] + labelWidths[column] + kLabelGap;
+        auto& label = add<QLabel>(labelOf(key), plain(kFontSize))
+                          .at(columns[column], y - QEditBox::STD_HEIGHT / 2, ANCHOR_LEFTCENTER);
+        const float boxLeft = label.right();
+        // A left box of full width would run under the right column's names, so it ends where they begin.
         const float width = std::min(kBoxWidth, columnEnds[column] - boxLeft);
-        add<QLabel>(labelOf(key), plain(kFontSize))
-            .at(boxLeft - kLabelGap, y - QEditBox::STD_HEIGHT / 2, ANCHOR_RIGHTCENTER);
         auto& frame = add<QPanelInput>(width, QEditBox::STD_HEIGHT).at(boxLeft, y, ANCHOR_TOPLEFT);
         QEditBox& box = frame.add<QEditBox>(width - 8, QEditBox::STD_HEIGHT, kFontSize, kLongest).centered();
         box.setFontColor(COLOR_RED);
