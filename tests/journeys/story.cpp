@@ -384,8 +384,9 @@ TEST_F(StoryJourney, APassedEliteStageIsResetForItsPriceAndFought) {
 
     robot.tap(Resource::RES_STAGE_ICON_PRE(148)).waitFor("花费：0").wait(0.5);
     robot.screenshot("elite_window");
-    // The description stands over two lines, and each drop shows its tip and alone wears the gold frame
-    // while the tip is up.
+    EXPECT_EQ(robot.find<EliteEctype>().con->opacity(), 0) << "the map stays as it was around the window";
+    // The description stands over two lines, and each drop shows its tip and alone wears the gold frame, which
+    // stays once the tip is closed.
     EXPECT_EQ(robot.count(Target::of<QLine>().in(Target::of<EliteEctype>())), 2);
     const Target dropCell = Target::of<QBagCell>().in(Target::of<EliteEctype>());
     ASSERT_EQ(robot.count(dropCell), 2);
@@ -395,9 +396,8 @@ TEST_F(StoryJourney, APassedEliteStageIsResetForItsPriceAndFought) {
             EXPECT_EQ(dynamic_cast<QBagCell&>(robot.find(dropCell.nth(place))).sel->isVisible(), place == chosen);
         }
         if (chosen == 2) robot.screenshot("elite_drop_tip");
-        // A tap beside the tip closes it, and its frame with it.
         robot.tapAt({20, 20}).waitUntilGone(Target::of<TipFloater>()).wait(0.2);
-        EXPECT_FALSE(dynamic_cast<QBagCell&>(robot.find(dropCell.nth(chosen))).sel->isVisible());
+        EXPECT_TRUE(dynamic_cast<QBagCell&>(robot.find(dropCell.nth(chosen))).sel->isVisible());
     }
     robot.tap(strings::fuben_elite_fight);
     leaveBattle(SCENE_ID_STAGE_ELITE);

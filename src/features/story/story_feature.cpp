@@ -37,14 +37,13 @@ void takeSweepStop(BATTLE_AutoBattleStopResponse /*reply*/) {
 
 void takeEliteReset(const BATTLE_ResetEliteStageResponse& reply, const Sent<BATTLE_ResetEliteStageRequest>& sent) {
     reportUses(sent);
-    EliteEctype* window = EliteEctype::inst.get();
     if (!reply.message.empty()) {
         Dialog::openErrorMessage(reply.message);
     } else if (reply.code != -1) {
         Dialog::close();
-        if (window) return window->refresh(0);
+        return EliteEctype::refresh(0);
     }
-    if (window) window->unlock();
+    if (EliteEctype* window = EliteEctype::inst.get()) window->unlock();
 }
 
 void takeNewProgress(const BATTLE_OpenStageInstanceResponse& reply) {

@@ -404,7 +404,7 @@ void StageUI::processDungeons(const BATTLE_OpenInstanceUIResponse& reply) {
 void StageUI::processEliteDungeons(const BATTLE_OpenEliteInstUIResponse& reply) {
     Dialog::close();
     stageReplies().elite = reply;
-    if (const StageItems* stage = passItem()) pop(make<EliteEctype>(*this, *stage), *this);
+    if (const StageItems* stage = passItem()) pop(make<EliteEctype>(*stage), *this);
 }
 
 }  // namespace velmoran

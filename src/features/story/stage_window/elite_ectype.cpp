@@ -37,8 +37,8 @@ Size sizeOnScreen() {
 
 }  // namespace
 
-EliteEctype::EliteEctype(StageUI& map, const StageItems& stage)
-    : QDialog(strings::funben_elite_message, sizeOnScreen(), COLOR_MASK), map_(map), passed_(stage.isPass) {
+EliteEctype::EliteEctype(const StageItems& stage)
+    : QDialog(strings::funben_elite_message, sizeOnScreen()), passed_(stage.isPass) {
     publishAs(inst);
     const BATTLE_OpenEliteInstUIResponse& data = stageReplies().elite;
     auto& button = add<QButtonGreen>(strings::fuben_elite_fight).at(inner(ANCHOR_BOTTOMCENTER), ANCHOR_BOTTOMCENTER);
@@ -68,8 +68,8 @@ void EliteEctype::buildUpperPanel(QWidget& panel, const StageItems& stage) {
     addStaminaCost(panel, line);
     auto& tip = panel.add<QLabel>(data.tip, plain(22).wrapped(panel.w() - 120, Align::Center))
                     .at(panel.w() / 2, line - 22, ANCHOR_TOPCENTER);
-    // Two lines under the description, 25 apart; a description that wraps pushes them down.
-    const float firstLine = tip.top() - std::max(kSeparatorGap, tip.h() + 2);
+    // Two lines, 25 and 50 under the description's top.
+    const float firstLine = tip.top() - kSeparatorGap;
     const float secondLine = firstLine - kSeparatorGap;
     panel.add<QLine>(panel.contentWidth()).at(panel.w() / 2, firstLine);
     panel.add<QLine>(panel.contentWidth()).at(panel.w() / 2, secondLine);
@@ -99,10 +99,7 @@ void EliteEctype::buildDrops(QWidget& lower) {
         if (chosen) chosen->sel->setVisible(false);
         chosen = cell;
         cell.sel->setVisible(true);
-        // The frame marks the drop whose tip is up, and goes with the tip.
-        ItemTips::showTips(drops[size_t(index) - 1], *this, {NONE_SCENE}, [shown = Handle<QBagCell>(cell)](TipAction) {
-            if (shown) shown->sel->setVisible(false);
-        });
+        ItemTips::showTips(drops[size_t(index) - 1], *this, {NONE_SCENE}, [](TipAction) {});
     };
 }
 
@@ -143,15 +140,14 @@ void EliteEctype::unlock() {
 
 void EliteEctype::refresh(int32_t state) {
     stageReplies().elite.state = state;
-    resetting_ = false;
     startEliteFight();
 }
 
 void EliteEctype::startEliteFight() {
-    stageMapMemory().shiliannowstageid = map_.nowstageid();
+    if (const StageUI* map = StageUI::inst.get()) stageMapMemory().shiliannowstageid = map->nowstageid();
     const PackedProgress fight = stageReplies().elite.globalStageId;
     startFight(BattleContext::forStage(StageType::TYPE_ELITE, fight, FUNCTION_SHILIAN), BATTLE_EliteRequest{{fight}});
-    popClose();
+    if (inst) inst->popClose();
 }
 
 }  // namespace velmoran

@@ -6,18 +6,16 @@
 
 namespace velmoran {
 
-class StageUI;
-
 /// The window of one elite stage: its figures and drops, and a fight button that first asks for a paid reset once
 /// the day's fight of a passed stage is spent.
 class EliteEctype : public QDialog {
 public:
     static inline Handle<EliteEctype> inst;
 
-    EliteEctype(StageUI& map, const StageItems& stage);
+    explicit EliteEctype(const StageItems& stage);
 
-    /// After a reset: the stage is free again, and the fight starts.
-    void refresh(int32_t state);
+    /// After a reset: the stage is free again, and the fight starts, whether the window is still up or not.
+    static void refresh(int32_t state);
     /// The reset was refused or never answered: the button takes taps again.
     void unlock();
 
@@ -26,9 +24,8 @@ private:
     void buildDrops(QWidget& lower);
     void fight();
     void proceed();
-    void startEliteFight();
+    static void startEliteFight();
 
-    StageUI& map_;
     bool passed_ = false;
     bool resetting_ = false;
 };
