@@ -284,13 +284,14 @@ TEST_F(HubJourney, TheDaysNoticeShowsOnceAboveLevelOne) {
     EXPECT_FLOAT_EQ(bare - textHeight(), 2 * 15 + pictureSize(Resource::RES_NOTICE_IMAGE(1)).height + button);
 }
 
-TEST_F(HubJourney, ANewRoleMeetsTheDaysNoticeOnlyAtALaterLogin) {
+TEST_F(HubJourney, ANewRolesNoticeWaitsUntilItIsAboveLevelOne) {
     enterHub(newRole().withNotice());
-    EXPECT_TRUE(player().systemMsg.empty());
+    EXPECT_FALSE(robot.wait(1).sees("游戏公告"));
+    EXPECT_FALSE(player().systemMsg.empty());
     player().level = 2;
     open(route::Home{});
-    waitForScene(SCENE_ID_HOME);
-    EXPECT_FALSE(robot.wait(1).sees("游戏公告"));
+    robot.waitFor("游戏公告");
+    EXPECT_TRUE(player().systemMsg.empty());
 }
 
 TEST_F(HubJourney, TheTopRowFollowsTheStateOfLaterFeatures) {
