@@ -125,6 +125,7 @@ Owned<IconRow> HomeLayer::createTopGridMenu(float gap) {
         if (entry.id == FUNCTION_LIANXUDENGLU) {
             addSevenDayIcon(*row, x);
             x += row->sevenDay->w() + gap;
+            // The icons are drawn taller than a 70 px cell, which would push the row's top past the screen's edge.
             row->setSize(x, std::max(row->h(), row->sevenDay->h()));
             continue;
         }
