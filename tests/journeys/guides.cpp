@@ -373,6 +373,10 @@ protected:
         std::string_view screen;
         std::function<void()> reach;
         std::vector<WidgetId> ids;
+        /// Looked for here in vain: each look a miss that counts towards giving the guide up.
+        std::vector<WidgetId> missed{};
+        /// Looked for here while still on the way: awaited, and no miss.
+        std::vector<WidgetId> awaited{};
     };
 
     /// The control of an id, once it is there; a recruit card waits for its page to turn.
@@ -445,7 +449,11 @@ TEST_F(WidgetIdJourney, EveryControlThatAGuideCanNameIsFoundOnItsScreen) {
              robot.waitUntil([] { return Fengshen::inst && Fengshen::inst->zhaomu; }).wait(0.5);
          },
          {WIDGET_ID_9, WIDGET_ID_45, WIDGET_ID_46, WIDGET_ID_52, WIDGET_ID_53, WIDGET_ID_54, WIDGET_ID_55, WIDGET_ID_56,
-          WIDGET_ID_57, WIDGET_ID_58, WIDGET_ID_10, WIDGET_ID_44, WIDGET_ID_44_1}},
+          WIDGET_ID_57, WIDGET_ID_58, WIDGET_ID_10, WIDGET_ID_44, WIDGET_ID_44_1},
+         // Away from the hub its icons are awaited, but the two buildings at the island's far end count; the reveal's
+         // button comes with a recruit.
+         {WIDGET_ID_8, WIDGET_ID_75, WIDGET_ID_44_3},
+         {WIDGET_ID_0, WIDGET_ID_6, WIDGET_ID_17, WIDGET_ID_10_1}},
         {"recruit_reveal",
          [this] {
              constexpr int32_t kMulan = 171;
@@ -516,7 +524,15 @@ TEST_F(WidgetIdJourney, EveryControlThatAGuideCanNameIsFoundOnItsScreen) {
          },
          {WIDGET_ID_19}},
         {"plant_type",
-         [this] { robot.tap(*Pantao::inst->Blocks[0]).waitFor(Target::of<PanTaoSelectPlant>()).wait(0.5); },
+         [this] {
+             robot.tap(*Pantao::inst->Blocks[0]).waitFor(Target::of<PanTaoSelectPlant>());
+             // The chooser springs past its size before it settles, and only then is the tree's button there.
+             robot.waitUntil([] {
+                 const bool settled = PanTaoSelectPlant::inst->scaleX() == 1;
+                 EXPECT_EQ(shell().anchors.resolve(WIDGET_ID_21).control != nullptr, settled);
+                 return settled;
+             });
+         },
          {WIDGET_ID_21}},
         {"companion_picker",
          [this] { robot.tap(*PanTaoSelectPlant::inst->expTree).waitFor(Target::of<PanTaoExpTree>()).wait(0.5); },
@@ -562,6 +578,11 @@ TEST_F(WidgetIdJourney, EveryControlThatAGuideCanNameIsFoundOnItsScreen) {
             EXPECT_TRUE(shell().anchors.has(id)) << id;
             expectOnScreen(id);
             sighted.insert(id);
+        }
+        for (const WidgetId id : stop.missed) EXPECT_TRUE(shell().anchors.resolve(id).isMiss()) << id;
+        for (const WidgetId id : stop.awaited) {
+            const Sighting sighting = shell().anchors.resolve(id);
+            EXPECT_TRUE(!sighting.control && sighting.isComing) << id;
         }
         robot.screenshot(fmt::format("ids_{}", stop.screen));
     }

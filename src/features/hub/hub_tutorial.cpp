@@ -26,6 +26,8 @@ bool isBuilding(FunctionId id) {
 }
 
 /// Drags the island so that a building stands in the middle of the screen, or as near as the island's ends allow.
+// Every building, and to the middle: the island's right end alone leaves the peach garden off a narrow screen, and a
+// building that the player has dragged away would be highlighted out of reach.
 void bringIntoView(HomeLayer& hub, const QWidget& building, FunctionId id) {
     const float lead = id == FUNCTION_BANGHUI ? kGuildLead : 0;
     const float offCentre = building.worldBounds().center().x - sw() / 2 + lead;
@@ -34,13 +36,13 @@ void bringIntoView(HomeLayer& hub, const QWidget& building, FunctionId id) {
 }
 
 Sighting sightHubFunction(FunctionId id) {
-    HomeLayer* hub = HomeLayer::inst.get();
-    // A guide that points at the hub waits until the hub shows it.
-    if (!hub || !isBuilding(id)) return orNotYet(findHomeIcon(id));
-    QWidget* building = findHomeIcon(id);
-    if (!building) return id == FUNCTION_PANTAOYUAN || id == FUNCTION_BANGHUI ? miss() : notYet();
-    bringIntoView(*hub, *building, id);
-    return building;
+    // A guide that points at the hub waits until the hub shows it; but the two buildings at the island's far end must
+    // be there, or each look is a miss.
+    const bool mustStand = id == FUNCTION_PANTAOYUAN || id == FUNCTION_BANGHUI;
+    QWidget* found = findHomeIcon(id);
+    if (!found) return mustStand ? miss() : notYet();
+    if (isBuilding(id)) bringIntoView(*HomeLayer::inst, *found, id);
+    return found;
 }
 
 }  // namespace

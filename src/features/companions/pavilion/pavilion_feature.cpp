@@ -56,7 +56,7 @@ void addPavilion(Shell& shell) {
         return open.dealbtn.empty() ? miss() : Sighting(open.dealbtn.front());
     });
     shell.anchors.add(WIDGET_ID_44_3, cabinet, [](TreasureCabinet& open) -> Sighting {
-        return open.moveOk && open.platebtn[2] ? Sighting(open.platebtn[2]) : notYet();
+        return open.moveOk && open.platebtn[2] ? Sighting(open.platebtn[2]) : miss();
     });
 }
 

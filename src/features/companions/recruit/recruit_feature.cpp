@@ -57,7 +57,9 @@ void addRecruit(Shell& shell) {
     });
     shell.anchors.add(WIDGET_ID_10, hall, &Fengshen::zhaomu);
     shell.anchors.add(WIDGET_ID_10_1, hall, [](Fengshen& open) -> Sighting {
-        return open.reveal ? orNotYet(open.reveal->zhaomuAniBtn) : miss();
+        // Once the hall can recruit, the reveal's button is awaited: it comes with the recruit's answer.
+        if (!open.zhaomu) return miss();
+        return orNotYet(open.reveal ? open.reveal->zhaomuAniBtn.get() : nullptr);
     });
     shell.anchors.add(WIDGET_ID_44, hall, &Fengshen::backButton);
     shell.anchors.add(WIDGET_ID_44_1, hall, &Fengshen::jianbao);

@@ -109,7 +109,8 @@ void addPeachGarden(Shell& shell) {
 
     shell.anchors.add(WIDGET_ID_19, Pantao::inst, [](Pantao& farm) -> QWidget* { return farm.Blocks[0].get(); });
     shell.anchors.add(WIDGET_ID_21, PanTaoSelectPlant::inst, [](PanTaoSelectPlant& chooser) -> QWidget* {
-        return chooser.scaleX() >= 1 ? chooser.expTree.get() : nullptr;
+        // The chooser springs past its size before it settles: only then does the tree's button stand still.
+        return chooser.scaleX() == 1 ? chooser.expTree.get() : nullptr;
     });
     shell.anchors.add(WIDGET_ID_23, PanTaoExpTree::inst, [](PanTaoExpTree& picker) { return picker.guideItem.get(); });
     shell.anchors.add(WIDGET_ID_26, PanTaoPlant::inst, [](PanTaoPlant& seed) -> QWidget* {
