@@ -16,6 +16,7 @@
 #include "model/screen_flags.h"
 #include "model/signals.h"
 #include "model/vip_tables.h"
+#include "native/base_layer.h"
 #include "protocol/battle.h"
 #include "protocol/guide.h"
 #include "protocol/player_sync.h"
@@ -151,6 +152,11 @@ TEST_F(StoryJourney, ASweepOfFourFightsSumsItsPrizesAndFinishes) {
                                 {"已通过", won}, {"已通过", won}, {"已通过", Color{243, 255, 12}}}));
     robot.tap("讨伐4次").waitFor("第1战");
     robot.screenshot("sweep_running");
+    // A renewed login that the message layer asks for waits, as the tutorial does, for the sweep to end.
+    baseLayer().setNeedRelogin(true);
+    robot.wait(0.5);
+    EXPECT_TRUE(baseLayer().getNeedRelogin());
+    baseLayer().setNeedRelogin(false);
     // Only the first result ends a wait: a later one leaves whatever waits then.
     Dialog::openWaiting("别的等待");
     robot.waitFor("第2战");

@@ -5,6 +5,7 @@
 #include "features/login/sequence/login_sequence.h"
 #include "features/login/update/update_ui.h"
 #include "native/base_layer.h"
+#include "shell/loading_scene.h"
 #include "shell/sdk_bridge.h"
 #include "shell/shell.h"
 
@@ -19,7 +20,7 @@ constexpr Seconds kReloginPoll = 0.15;
 
 class LoginFeature : public QObject {
 public:
-    explicit LoginFeature(Shell& shell) : sequence_(shell.replies), monitor_(sequence_) {
+    explicit LoginFeature(Shell& shell) : sequence_(shell.replies), monitor_(sequence_), holds_(shell.holds) {
         addChannelBridges(sdkBridge());
         shell.routes.add<route::Login>([] { return make<Login>(); });
         shell.routes.add<route::Update>([] { return make<UpdateUI>(); });
@@ -29,7 +30,8 @@ public:
         monitor_.startMonitor();
         scheduleFunc(
             [this] {
-                if (!baseLayer().getNeedRelogin()) return;
+                // With the tutorial, it waits while a loading screen or a sweep is up.
+                if (Loading::inst || holds_.isHeld(Hold::Tutorial) || !baseLayer().getNeedRelogin()) return;
                 baseLayer().setNeedRelogin(false);
                 if (runtime().platform != Platform::Android) sequence_.reconnect();
             },
@@ -39,6 +41,7 @@ public:
 private:
     LoginSequence sequence_;
     NetworkManager monitor_;
+    const Holds& holds_;
 };
 
 }  // namespace
