@@ -162,11 +162,11 @@ PassStageUI::PassStageUI(const Amounts& amounts) {
         text.add<QLabel>(kind->name, plain(28).shadowed()).at(x + 50, y, ANCHOR_LEFTCENTER);
         text.add<QLabel>(fmt::format("+{}", amounts.*kind->amount), plain(30, COLOR_YELLOW).shadowed())
             .at(x + 130, y, ANCHOR_LEFTCENTER);
-        // Between each row and the next; with one row or none, across the middle.
-        if (rows.size() > 1 && kind != rows.back()) text.add<QLine>(text.w()).at(text.w() / 2, y - kRowStep / 2);
+        // The middle of a panel grown for more rows would cross one: there, a line parts each row from the next.
+        if (rows.size() > 2 && kind != rows.back()) text.add<QLine>(text.w()).at(text.w() / 2, y - kRowStep / 2);
         y -= kRowStep;
     }
-    if (rows.size() <= 1) text.add<QLine>(text.w()).centered();
+    if (rows.size() <= 2) text.add<QLine>(text.w()).centered();
     panel.add<QImage>(Resource::RES_NOTIFY_STAGE_CLEAR).z(1).at(panel.w() / 2, panel.h(), ANCHOR_CENTER);
 }
 
@@ -180,7 +180,7 @@ NewPetUI::NewPetUI(int32_t portraitId, std::string_view name) {
     auto& strip = portrait.add<QLineTitle>("", portrait.w()).at(portrait.w() / 2, 0, ANCHOR_BOTTOMCENTER);
     strip.add<QLabel>(name, heading(22).shadowed()).centered();
 
-    auto& news = panel.add<QImage>(Resource::RES_NOTIFY_NEW_PET).at(panel.middle() - Point{0, 20}, ANCHOR_CENTER);
+    auto& news = panel.add<QImage>(Resource::RES_NOTIFY_NEW_PET).at(panel.middle(), ANCHOR_CENTER);
     panel.add<QLabel>(strings::information_gotoFengshen, plain(25, COLOR_YELLOWY).shadowed())
         .at(news.x(), news.bottom() - 10, ANCHOR_TOPCENTER);
 }

@@ -110,7 +110,7 @@ void GuideManager::tick() {
         }
     }
     checkLostControl();
-    // Celebrations that came while the tutorial was busy show once it is free.
+    // Celebrations that came while the tutorial was busy show once it is free, and do not wait for news to come.
     if (notifyCenter().hasNotify() &&
         (state_ == STATE_NOP || state_ == STATE_SHOW_AUTO_TASK || (state_ == STATE_SHOW_GUIDE && guides_.empty()))) {
         setState(STATE_NOTIFICATION);

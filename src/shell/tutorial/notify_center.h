@@ -51,7 +51,8 @@ public:
     NotifyCenter();
 
     void notifyLevelUp() { queue(LevelUp{}); }
-    /// A function or companion that already waits its turn is not celebrated twice.
+    /// A function or companion that already waits its turn is not celebrated twice: news told again would only crowd
+    /// out the others.
     void notifyNewFunction(FunctionId id) { queue(NewFunction{id}); }
     void notifyStageClear(const StageClear& amounts) { queue(amounts); }
     void notifyNewPet(NewPet companion) { queue(std::move(companion)); }
