@@ -4,6 +4,7 @@
 #include "features/hub/home_layer.h"
 #include "model/badges.h"
 #include "protocol/trade.h"
+#include "shell/tips/tip_floater.h"
 #include "support/journey.h"
 
 namespace velmoran {
@@ -82,23 +83,30 @@ TEST_F(DailyTasksJourney, AClaimThatAnswersBeforeANewBoardsListsIsCountedOnceByT
     EXPECT_TRUE(robot.sees("20点"));
 }
 
-TEST_F(DailyTasksJourney, AGainAcrossTwoThresholdsOpensBothBoxes) {
+TEST_F(DailyTasksJourney, AGainAcrossTwoThresholdsOpensOnlyTheLowerBox) {
     enterHub(veteran());
     openBoard();
     server.push(DAILY_TODO_ReceiveVitalityResponse{.taskId = 2, .gained = 60});
     robot.wait(0.5).screenshot("two_boxes");
-    EXPECT_EQ(robot.count("可领取"), 2);
+    EXPECT_EQ(robot.count("可领取"), 1);
     EXPECT_TRUE(robot.sees("60点"));
 }
 
-TEST_F(DailyTasksJourney, AFailedBoxClaimLeavesTheBoxToClaimAgain) {
+TEST_F(DailyTasksJourney, AFailedBoxClaimLeavesTheBoxToClaimOnceTheBoardOpensAgain) {
     enterHub(veteran());
     onServer([](server::Call& call) { server::advanceDailyTask(call, server::chore::kStamina); });
     openBoard();
     robot.tap("恢复体力").waitFor("可领取");
     server.refuseNext<DAILY_TODO_ReceiveRewardRequest>("背包已满，请先整理背包");
     robot.tap(Resource::RES_SIGN_BOX_CLOSE(1)).waitFor("背包已满，请先整理背包");
-    EXPECT_TRUE(robot.sees("可领取"));
+    // Until then a touch shows what the box holds, and asks nothing.
+    robot.waitUntilGone("背包已满，请先整理背包", 3)
+        .tap(Resource::RES_SIGN_BOX_CLOSE(1))
+        .waitFor(Target::of<TipFloater>());
+    EXPECT_EQ(server.requests<DAILY_TODO_ReceiveRewardRequest>().size(), 1);
+    robot.tapAt({20, 20}).waitUntilGone(Target::of<TipFloater>());
+    robot.tap(Resource::RES_DAILYTASK_CLOSE).waitUntilGone("今日活跃度:");
+    openBoard();
     robot.tap(Resource::RES_SIGN_BOX_CLOSE(1)).waitFor("已领取");
 }
 

@@ -50,11 +50,6 @@ DailyTask::DailyTask() {
     close.onClicked = [this] { popClose(); };
     // A refused claim leaves things as they were before the touch.
     whenUnanswered<DAILY_TODO_ReceiveVitalityRequest>(*this, [this] { claiming_.clear(); });
-    whenUnanswered<DAILY_TODO_ReceiveRewardRequest>(*this, [this] {
-        if (pendingBoxes_.empty()) return;
-        restoreBox(pendingBoxes_.front());
-        pendingBoxes_.pop_front();
-    });
     sendAndWait(DAILY_TODO_OpenRequest{});
 }
 
@@ -170,9 +165,12 @@ void DailyTask::refreshItems(int32_t taskId, int32_t gained) {
     if (!laidOut_) return;
     const int32_t before = currAct_;
     currAct_ += gained;
-    // Every box whose threshold the gain has passed, however many.
-    for (auto& [number, box] : box_) {
-        if (box.threshold > before && box.threshold <= currAct_ && !box.isOpen) makeClaimable(box, number);
+    // The first box in the list's order whose threshold the gain has reached; a further one waits for the next lists.
+    for (const DailyBox& record : dailyTasksData().boxes) {
+        if (record.nextActive <= before || record.nextActive > currAct_) continue;
+        if (const auto found = box_.find(record.progressId); found != box_.end())
+            makeClaimable(found->second, found->first);
+        break;
     }
     showPoints();
     Dialog::showFlyString("+" + std::to_string(gained) + "点活跃度", COLOR_GREEN);
@@ -193,7 +191,7 @@ void DailyTask::progressBarGoods(const DailyBox& record) {
     const float x = bg_->middle().x - kBarWidth / 2 + float(record.nextActive) / totleActive_ * kBarWidth;
     const Point foot{x, kBoxFoot - button.h() / 2};
     button.setPos(foot + Point{0, button.h() * kBoxScale / 2});
-    Box& box = box_[number] = {.button = button, .threshold = record.nextActive};
+    Box& box = box_[number] = {.button = button};
     if (claimed) button.setImageButtonGray();
     const std::string words =
         record.state == Locked ? "活跃度:" + std::to_string(record.nextActive) : (claimed ? "已领取" : "可领取");
@@ -221,12 +219,10 @@ void DailyTask::touchBox(int32_t number) {
     box.button->stopActionsByTag(number);
     box.button->setRotation(0);
     box.isOpen = false;
-    pendingBoxes_.push_back(number);
 }
 
 void DailyTask::answerBox(int32_t number, bool granted) {
-    std::erase(pendingBoxes_, number);
-    granted ? refreshTreasure(number) : restoreBox(number);
+    if (granted) refreshTreasure(number);
 }
 
 void DailyTask::refreshTreasure(int32_t number) {
@@ -238,11 +234,6 @@ void DailyTask::refreshTreasure(int32_t number) {
     box.label->setString("已领取");
     box.label->setTint(COLOR_RED);
     box.isOpen = false;
-}
-
-void DailyTask::restoreBox(int32_t number) {
-    const auto found = box_.find(number);
-    if (found != box_.end() && !found->second.isOpen) makeClaimable(found->second, number);
 }
 
 }  // namespace velmoran

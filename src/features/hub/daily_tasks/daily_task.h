@@ -1,6 +1,5 @@
 #pragma once
 
-#include <deque>
 #include <map>
 #include <set>
 #include <vector>
@@ -46,14 +45,13 @@ public:
     void refreshLoadItems();
     /// A to-do's points have been taken.
     void refreshItems(int32_t taskId, int32_t gained);
-    /// The server's answer to a box's claim. One that failed leaves the box to be claimed again.
+    /// The server's answer to a box's claim. One that failed leaves the box as it was, no longer to be claimed.
     void answerBox(int32_t box, bool granted);
 
 private:
     struct Box {
         Handle<QButton> button;
         Handle<QLabel> label;
-        int32_t threshold = 0;
         bool isOpen = false;
     };
 
@@ -66,7 +64,6 @@ private:
     void touchBox(int32_t number);
     void showPoints();
     void refreshTreasure(int32_t box);
-    void restoreBox(int32_t box);
 
     Handle<QImage> bg_;
     Handle<QList> list_;
@@ -77,8 +74,6 @@ private:
     std::map<int32_t, Box> box_;
     /// To-dos whose claim is under way.
     std::set<int32_t> claiming_;
-    /// Boxes whose claim is under way, the oldest first.
-    std::deque<int32_t> pendingBoxes_;
     int32_t currAct_ = 0;
     int32_t totleActive_ = 0;
     bool laidOut_ = false;
