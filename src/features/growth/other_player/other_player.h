@@ -15,6 +15,7 @@ namespace velmoran {
 /// The team of the player last looked at, himself first, and the VIP level to show.
 struct LookedAtTeam {
     std::vector<Pet> netPetList;
+    /// None where the screen that asked did not know it: a badge of VIP 0 would tell a wrong level.
     std::optional<int> lookNetPlayerVipLevel;
     /// The reply has come, and the route is to show it.
     bool arrived = false;
