@@ -97,6 +97,9 @@ TEST_F(ArenaJourney, AChallengeDuringTheCoolDownClearsItFightsAndComesBackToTheR
 TEST_F(ArenaJourney, WithNoTriesLeftAChallengeSendsNothingButACardStillShowsItsPlayer) {
     enterHub(veteran());
     openArena();
+    // From VIP 4 on the cool-down's value is not shown, though its caption is.
+    EXPECT_TRUE(robot.sees(strings::doushen_challengeCD));
+    EXPECT_FALSE(robot.sees(coolDownText(doushenData().cdTimes)));
     doushenData().pvpTimes = 0;
     robot.tap(Target(strings::doushen_beatHim).nth(2)).waitFor(kNoTries);
     robot.screenshot("no_tries");
@@ -106,6 +109,14 @@ TEST_F(ArenaJourney, WithNoTriesLeftAChallengeSendsNothingButACardStillShowsItsP
     robot.tap(Target(doushenData().opponents[2].name)).waitFor(Target::of<NetPlayerInfo>()).wait(1.2);
     robot.screenshot("other_player");
     EXPECT_TRUE(DoushenTemple::inst->btns->items[2]->onfocus->isVisible());
+
+    // Left without a challenge, the hall forgets the rank that an earlier challenge began at, though not its row.
+    arenaSnapshot() = {.oldRank = 120, .oldPKIndex = 2, .oldBtns = doushenData().opponents};
+    open(route::Home{});
+    waitForScene(SCENE_ID_HOME);
+    EXPECT_FALSE(arenaSnapshot().oldRank);
+    EXPECT_EQ(arenaSnapshot().oldPKIndex, 0);
+    EXPECT_EQ(arenaSnapshot().oldBtns.size(), doushenData().opponents.size());
 }
 
 TEST_F(ArenaJourney, TheTopListTheRulesAndALookAtTheLeader) {
@@ -136,6 +147,7 @@ TEST_F(ArenaJourney, TheTopListTheRulesAndALookAtTheLeader) {
     robot.tap(strings::doushen_rewardRules).waitFor("极为丰厚").wait(0.8).screenshot("rules");
     EXPECT_TRUE(robot.sees("第10万名以后"));
     EXPECT_TRUE(robot.sees(strings::doushen_rulePrizeContent(1500, "15万")));
+    EXPECT_TRUE(robot.sees(strings::doushen_rulePrizeContent(100, "5000"))) << "the ninth entries are the last band's";
     robot.tap(Target::of<QButtonClose>().in(Target::of<QDialog>())).waitUntilGone(Target::of<QDialog>());
     robot.tap(Resource::RES_DOUSHEN_WENHAO).waitFor("极为丰厚");  // the question mark opens them too
 }
@@ -150,8 +162,11 @@ TEST_F(ArenaJourney, ARefusedChallengeLeavesTheNextFightAStageFight) {
 
 TEST_F(ArenaJourney, TheCoolDownCountsDownThroughOtherScenesAndEndsAtZero) {
     enterHub(veteran().withVip(2));
+    // A price of 2 is never shown.
+    vipTables().vipInfos = {{.id = VIP_ID_ARENA_TIME, .freeCount = 1, .payCount = 5, .payCost = 2}};
     openArenaOn(fiveAbove(300, 125));
     EXPECT_TRUE(robot.sees("2:5"));
+    EXPECT_FALSE(robot.sees("本次消耗2天币"));
     robot.wait(1);
     EXPECT_TRUE(robot.sees("2:4"));
     open(route::Home{});
@@ -187,6 +202,7 @@ TEST_F(ArenaJourney, UnevenListsOddJobsAndMissingFiguresStillMakeAnArena) {
     openArenaOn(list);
     EXPECT_EQ(DoushenTemple::inst->btns->items.size(), 3) << "the opponents stop at the shortest list";
     EXPECT_TRUE(robot.sees("本次消耗0天币"));
+    EXPECT_FALSE(robot.sees(strings::doushen_prizeTip(0))) << "no hours are told without a countdown";
     robot.screenshot("three_cards");
     robot.tap(strings::doushen_rewardRules).waitFor("极为丰厚");
     EXPECT_TRUE(robot.sees("第10万名以后"));
