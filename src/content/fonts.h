@@ -4,7 +4,7 @@ namespace velmoran {
 
 /// Labels, rich text and edit boxes.
 inline constexpr const char* SIMHEI_FONT = "fonts/simhei.ttf";
-/// Button captions and headings.
+/// Button captions and headings. Our native layer is of a level at which every platform has this font.
 inline constexpr const char* PANGWA_FONT = "fonts/pangwa.ttf";
 /// The system's own font.
 inline constexpr const char* SYS_FONT = "arial";
