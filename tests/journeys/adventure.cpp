@@ -46,6 +46,8 @@ TEST_F(AdventureJourney, TheStageDialogKeepsThePlayerAFightLeavesABoxAndTheReset
     EXPECT_TRUE(robot.sees("第1关 共用0回合"));
     EXPECT_TRUE(robot.sees(strings::shop_tongBi(std::to_string(player().money)))) << "the copper in full";
     EXPECT_TRUE(robot.seesInFront(stageTitle(1))) << "the hand that points at the gate leaves its title readable";
+    tapDesk(2);
+    robot.waitFor("请按顺序完成前面关卡的挑战");
     tapDesk(1);
     robot.waitFor("本关上阵武将上限").wait(0.8).screenshot("stage");
     robot.tap(Target::of<QCheckBox>().nth(1)).waitFor("主角不能下阵");
@@ -98,6 +100,12 @@ TEST_F(AdventureJourney, TheLimitOfAGateUndoesOneTickTooMany) {
     server.push(USER_PassWorldFormationModifyResponse{{.counts = {{3}, {3}, {player().pets.front().id}}}});
     robot.wait(0.5);
     EXPECT_TRUE(dynamic_cast<QCheckBox&>(robot.find(Target::of<QCheckBox>().nth(1))).getState());
+
+    // Out of tries, the fight offers the reset, since the main view still has resets left.
+    server.push(USER_PassWorldFormationModifyResponse{{.counts = {{3}, {0}}}});
+    robot.wait(0.5);
+    robot.tap("破关").waitFor("挑战次数已用完，重新开始可获得更多宝石。现在重新开始吗？");
+    EXPECT_TRUE(server.requests<passworldGate_BattleRequest>().empty());
 }
 
 TEST_F(AdventureJourney, ARefusedOpeningLeavesTheHubAndDoesNotComeBackForEver) {
