@@ -31,6 +31,7 @@ bool SceneManager::isLoading() const {
 void SceneManager::aimAt(SceneTarget target) {
     switching.emit();
     if (auto* leaving = dynamic_cast<GameScene*>(&runningScene())) leaving->withdrawScreen();
+    // An earlier loading scene left to poll would, once its target is ready, show that over this switch's.
     if (loadingScene_) loadingScene_->cancel();
     target_ = std::move(target);
 }
