@@ -26,6 +26,7 @@ int32_t parseId(std::string_view text) {
 }
 
 void readLine(MetaInfo& info, std::string_view line) {
+    // A file saved with carriage returns would otherwise turn "true" false and end every address with one.
     if (line.ends_with('\r')) line.remove_suffix(1);
     const size_t equals = line.find('=');
     if (equals == line.npos || line.find('#') != line.npos) return;
