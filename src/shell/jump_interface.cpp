@@ -38,6 +38,7 @@ void openTreasureCabinet() {
 /// `place` counts from 1 along the server's list.
 template <class Route, size_t place>
 void openSkyActivity() {
+    // A list that the server sent short has no such activity to look into, and so nothing to open.
     if (player().activityInfos.size() < place) return showNotOpenYet();
     const ActivityData& activity = player().activityInfos[place - 1];
     if (!player().isStagePassed(activity.openStage)) return Dialog::openErrorMessage(activity.openInfo);
