@@ -1,4 +1,5 @@
 #include <climits>
+#include <functional>
 
 #include "content/res_names.h"
 #include "features/hub/home_layer.h"
@@ -325,6 +326,43 @@ TEST_F(HubJourney, TheTopRowFollowsTheStateOfLaterFeatures) {
     hub().refreshTopIcons();
     robot.waitFor(Resource::RES_SEVENDAY_TIPTEXT).tap(Resource::RES_SEVENDAY_DAQIAOANIM);
     robot.waitUntil([] { return isUp<route::SevenLogin>(); });
+}
+
+TEST_F(HubJourney, TheTopRowHoldsAnIconOnlyWithinItsRule) {
+    enterHub(veteran());
+    const auto vipGift = [](int level) { return [level] { badges().curVipGiftState = level; }; };
+    const auto offline = [](int minutes) { return [minutes] { player().offlineExpTime = minutes; }; };
+    const struct {
+        const char* what;
+        std::function<void()> set;
+        FunctionId id;
+        bool shown;
+    } cases[] = {
+        {"VIP gift of level 1", vipGift(1), FUNCTION_VIPGIFT, false},
+        {"VIP gift of level 2", vipGift(2), FUNCTION_VIPGIFT, true},
+        {"VIP gift of level 12", vipGift(12), FUNCTION_VIPGIFT, true},
+        {"VIP gift of level 13", vipGift(13), FUNCTION_VIPGIFT, false},
+        {"4 minutes offline", offline(4), FUNCTION_LONGZHU, false},
+        {"5 minutes offline", offline(5), FUNCTION_LONGZHU, true},
+        {"no online gift", [] { badges().onlineGiftDueMs.reset(); }, FUNCTION_ZAIXIANJIANGLI, false},
+        {"an online gift ready",
+         [] {
+             badges().onlineGiftDueMs = commonData().serverNowMs();
+             badges().onlineGiftPrizes = 1;
+         },
+         FUNCTION_ZAIXIANJIANGLI, true},
+    };
+    for (const auto& [what, set, id, shown] : cases) {
+        set();
+        hub().refreshTopIcons();
+        EXPECT_EQ(hub().findWidget(id) != nullptr, shown) << what;
+    }
+    // The gift's picture carries its level.
+    vipGift(12)();
+    hub().refreshTopIcons();
+    robot.step();
+    EXPECT_TRUE(robot.sees(Resource::RES_HOME_VIP_GIFT(12)));
+    EXPECT_FALSE(robot.sees(Resource::RES_HOME_VIP_GIFT(2)));
 }
 
 TEST_F(HubJourney, OnTheNarrowestWindowTheFullTopRowKeepsClearOfTheHeadFrame) {
