@@ -169,7 +169,8 @@ struct ItemRecord {
     std::vector<AttrValue> attrAdd;
     std::vector<GemSocket> sockets;
 
-    // Store offers only.
+    // Store offers only. Each keeps its own: one list for all offers would grow with every offer read, and give an
+    // offer the price of another read before it.
     std::vector<BuyCondition> conditions;
     std::vector<BuyPrice> prices;
 

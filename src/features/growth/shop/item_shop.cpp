@@ -27,7 +27,7 @@ constexpr float kPurseRow = 26;
 constexpr float kWellLeft = 82;
 constexpr float kTextLeft = 92;
 
-/// What the price label shows: the copper price among the goods' prices, else its own.
+/// What the price label shows: the copper price among the goods' own prices, else its base price.
 int64_t copperPrice(const GameItem& goods) {
     for (const BuyPrice& price : goods.prices) {
         if (price.type == STOREITEM_PRIZE_MONEY) return price.count;
