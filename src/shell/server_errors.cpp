@@ -28,6 +28,7 @@ void explain(MessageId request, const std::string& text) {
         // Back to the hub, which opens the gates again; unless they could not open, which would only ask again.
         fights.leaveAfter(showServerText(text, kLongHold), SCENE_ID_HOME, BattleResultType::Adventure);
     } else if (fights.awaits(request)) {
+        // A fight that was refused would leave the player on a loading screen with nothing to wait for.
         fights.leaveAfter(showServerText(text));
     } else {
         showServerText(text);
