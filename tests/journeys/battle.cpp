@@ -13,6 +13,7 @@
 #include "model/common_data.h"
 #include "model/player.h"
 #include "model/screen_flags.h"
+#include "protocol/guild.h"
 #include "server/battle/battle.h"
 #include "server/battle/stage_fight.h"
 #include "server/role/roster.h"
@@ -360,18 +361,30 @@ TEST_F(BattleJourney, AFirstFightOfAStageCannotBeSkippedAndIsSpedUpOnlyOnceItHas
     }
 }
 
-TEST_F(BattleJourney, AGuildWarReplayForOneWhoHasLeftTheGuildEndsAtHome) {
+TEST_F(BattleJourney, AGuildWarReplayThatFindsNoGuildToOpenEndsAtHome) {
     enter(veteran());
-    player().guildId = 0;
     const server::Team team = server::teamOf(server::bots().front());
-    replay(simulated(team, team, 4), {.requestBattleType = BattleRequestType::TYPE_AREA,
-                                      .battleResultType = BattleResultType::GuildWarReplay,
-                                      .guildWarLoserName = "青龙帮"});
-    playOut();
-    robot.waitFor("青龙帮战败了！");
-    waitForScene(SCENE_ID_HOME);
-    EXPECT_FALSE(screenFlags().isComeFromBattle);
-    EXPECT_EQ(battleContext().battleResultType, BattleResultType::Stage);
+    const struct {
+        const char* name;
+        int32_t guildId;
+        bool unanswered;
+    } cases[] = {
+        {"one who has left the guild", 0, false},
+        {"a guild whose answer never comes", 7, true},
+    };
+    for (const auto& replayed : cases) {
+        player().guildId = replayed.guildId;
+        if (replayed.unanswered) server.withholdNext<Guild_Request>();
+        replay(simulated(team, team, 4), {.requestBattleType = BattleRequestType::TYPE_AREA,
+                                          .battleResultType = BattleResultType::GuildWarReplay,
+                                          .guildWarLoserName = "青龙帮"});
+        playOut();
+        robot.waitFor("青龙帮战败了！");
+        waitForScene(SCENE_ID_HOME, 60);
+        EXPECT_FALSE(screenFlags().isComeFromBattle) << replayed.name;
+        EXPECT_EQ(battleContext().battleResultType, BattleResultType::Stage) << replayed.name;
+        server.release();
+    }
 }
 
 TEST_F(BattleJourney, ARefusedFightLeavesTheLoadingScreenForTheMap) {

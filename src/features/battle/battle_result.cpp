@@ -67,7 +67,7 @@ SceneId BattleResult::returnScene() {
 }
 
 BattleResult::BattleResult(Kind kind, std::optional<BATTLE_SendPrizeResponse> prize)
-    : QLayer(kCover), kind_(kind), prize_(std::move(prize)) {
+    : QLayer(kCover), kind_(kind), prize_(std::move(prize)), back_(returnScene()) {
     publishAs(inst);
     setEnableTouch(true, true);
     BattleContext& context = battleContext();
@@ -76,6 +76,7 @@ BattleResult::BattleResult(Kind kind, std::optional<BATTLE_SendPrizeResponse> pr
         screenFlags().seizeTreasure_battleResult = true;
         guideManager().setState(State::STATE_CHANGE_SCENE);
         guideManager().setNextState(State::STATE_SHOW_SEIZE);
+        leaving_ = true;
         switchToSceneById(SCENE_ID_HOME);
         return;
     }
@@ -95,7 +96,7 @@ BattleResult::BattleResult(Kind kind, std::optional<BATTLE_SendPrizeResponse> pr
         banner.runAction(act::repeat(4, act::sequence({act::delay(kBannerStep), act::call([&banner, whole, unrolled] {
                                                            const float width = std::min(
                                                                whole.width,
-                                                               whole.width / 5 * static_cast<float>(++*unrolled));
+                                                               1 + whole.width / 5 * static_cast<float>(++*unrolled));
                                                            banner.setTextureRect({{0, 0}, {width, whole.height}});
                                                        })})));
     }
@@ -132,6 +133,7 @@ bool BattleResult::buildContent() {
     }
     if (type == R::ChatDuel) {
         context.battleResultType = R::Stage;
+        leaving_ = true;
         switchToSceneById(SCENE_ID_HOME);
         return false;
     }
@@ -166,8 +168,9 @@ void BattleResult::askForGuild() {
         switchToSceneById(SCENE_ID_HOME);
     };
     if (player().guildId == 0 || !Routes::current().has<route::OwnGuild>()) return goHome();
-    Dialog::openWaiting(*this, strings::sys_pleaseWaiting, goHome);
     open(route::OwnGuild{});
+    // In place of the guild's own wait, which would leave the player on an empty screen if no answer came.
+    Dialog::openWaiting(*this, strings::sys_pleaseWaiting, goHome);
 }
 
 void BattleResult::buildAdvice(float left, float top) {
@@ -186,23 +189,25 @@ void BattleResult::buildArena(float left, float top) {
         inner.add<QLabel>(value, plain(22)).at(at + 70, y, ANCHOR_LEFTCENTER);
     };
     row(strings::battle_result_fights, strings::battle_result_count(stats.arenaWin + stats.arenaLose), x);
-    y -= 36;
+    inner.add<QLine>(inner.w() - 20).at(inner.w() / 2, y - 17);
+    y -= 34;
     row(strings::battle_result_wins, strings::battle_result_count(stats.arenaWin), x);
     row(strings::battle_result_losses, strings::battle_result_count(stats.arenaLose), inner.w() / 2);
-    y -= 36;
+    inner.add<QLine>(inner.w() - 20).at(inner.w() / 2, y - 17);
+    y -= 34;
     row(strings::battle_result_rate, std::to_string(stats.arenaWinRate) + "%", x);
-    y -= 40;
+    y -= 36;
     inner.add<QLineTitle>(strings::battle_result_prizes, inner.w() - 20).at(inner.w() / 2, y);
-    y -= 42;
-    auto& copper = inner.add<QImage>(Resource::RES_TIP_TONGBI).at(x + 20, y);
+    y -= 40;
+    auto& copper = inner.add<QImage>(Resource::RES_MONEYTREE_TONG_MONEY).scale(0.5f).at(x + 20, y);
     QWidget* credit = nullptr;
     if (prize_) {
         inner.add<QLabel>(strings::battle_result_copper_amount(prize_->prizeMoney), plain(22, kGold))
-            .at(x + 40, y, ANCHOR_LEFTCENTER);
+            .at(x + 50, y, ANCHOR_LEFTCENTER);
         credit = &inner
-                      .add<QIconLabel>(Resource::RES_SHOP_SHENGWANG,
-                                       strings::battle_result_credit_amount(prize_->prizeCredit))
-                      .at(x + 20, y - 36, ANCHOR_LEFTCENTER);
+                      .add<QMoneyLabel>(Resource::RES_SHOP_SHENGWANG,
+                                        strings::battle_result_credit_amount(prize_->prizeCredit))
+                      .at(x + 5, y - 38, ANCHOR_LEFTCENTER);
     }
     showMarks(copper, credit);
 }
@@ -214,7 +219,7 @@ void BattleResult::buildRobbery(float left, float top) {
     panel_->add<QText>(line, contentWidth_, plain(22)).at(left, top - 40, ANCHOR_TOPLEFT);
     auto& strip = panel_->add<QImage>(Resource::RES_GUILD_DONATE_TITLE_BG).at(left + contentWidth_ / 2, top - 120);
     strip.add<QLabel>(strings::battle_result_robbery_gain, plain(22, COLOR_YELLOW)).centered();
-    panel_->add<QImage>(Resource::RES_TIP_TONGBI).at(left + 20, top - 170);
+    panel_->add<QImage>(Resource::RES_TIP_TONGBI).scale(0.7f).at(left + 20, top - 170);
     if (loot) {
         panel_->add<QLabel>(strings::battle_result_copper_amount(loot->prizeMoney), plain(24, kGold))
             .at(left + 40, top - 170, ANCHOR_LEFTCENTER);
@@ -230,7 +235,7 @@ void BattleResult::buildFriendDuel(float left, float top) {
 
 void BattleResult::buildStage(float left, float top) {
     float y = top - 20;
-    auto& exp = panel_->add<QIconLabel>(Resource::RES_TIP_JINGYAN, strings::battle_result_exp, plain(26, COLOR_YELLOW))
+    auto& exp = panel_->add<QMoneyLabel>(Resource::RES_TASK_BONUS_NEWEXP, strings::battle_result_exp)
                     .at(left, y, ANCHOR_LEFTCENTER);
     if (prize_) {
         panel_->add<QLabel>(" +" + std::to_string(prize_->prizeExp), plain(kAmountSize, kGold))
@@ -238,9 +243,8 @@ void BattleResult::buildStage(float left, float top) {
     }
     panel_->add<QLine>(contentWidth_).at(left + contentWidth_ / 2, y - 30);
     y -= 62;
-    auto& copper =
-        panel_->add<QIconLabel>(Resource::RES_TIP_TONGBI, strings::battle_result_copper, plain(26, COLOR_YELLOW))
-            .at(left, y, ANCHOR_LEFTCENTER);
+    auto& copper = panel_->add<QImage>(Resource::RES_TIP_TONGBI).scale(0.7f).at(left + 20, y);
+    panel_->add<QLabel>(strings::battle_result_copper).at(left + 40, y, ANCHOR_LEFTCENTER);
     if (prize_) {
         panel_->add<QLabel>(" +" + std::to_string(prize_->prizeMoney), plain(kAmountSize, kGold))
             .at(left + 130, y, ANCHOR_LEFTCENTER);
@@ -264,10 +268,11 @@ void BattleResult::buildStage(float left, float top) {
 
 void BattleResult::onEnter() {
     QLayer::onEnter();
-    if (std::exchange(entered_, true) || !panel_) return;
+    if (std::exchange(entered_, true)) return;
     const bool won = kind_ == TYPE_SUCCESS;
     AudioManager::playBgMusic(won ? Resource::RES_MUSIC_BG_WIN : Resource::RES_MUSIC_BG_LOSE, false);
-    if (won) queueRewards();
+    // A result that goes straight home leaves its gains unsaid.
+    if (won && !leaving_) queueRewards();
     gc();
 }
 
@@ -293,6 +298,7 @@ void BattleResult::queueRewards() {
                                .icon = getItemResName(item->iconId),
                                .count = item->count,
                                .quality = item->quality,
+                               .fast = true,
                                .from = beside});
     }
 }
@@ -302,7 +308,7 @@ void BattleResult::ok() {
     auto& cover = pushUI(make<QLayer>(Color{0, 0, 0, 0}));
     cover.setEnableTouch(true, true);
     BattleContext& context = battleContext();
-    const SceneId back = returnScene();
+    const SceneId back = back_;
     if (context.battleResultType == R::Adventure) return switchToSceneById(SCENE_ID_HOME);
     if (kind_ == TYPE_FAILURE) return switchToSceneById(back);
     GuideManager& guides = guideManager();

@@ -39,8 +39,12 @@ private:
     Kind kind_;
     std::optional<BATTLE_SendPrizeResponse> prize_;
     Handle<QWidget> panel_;
+    /// Fixed when the result is built.
+    SceneId back_;
     float contentWidth_ = 0;
     bool entered_ = false;
+    /// Set when the result goes on to the hub at once.
+    bool leaving_ = false;
 };
 
 }  // namespace velmoran
