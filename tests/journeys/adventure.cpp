@@ -9,6 +9,7 @@
 #include "support/journey.h"
 #include "ui/check_box.h"
 #include "ui/dialog.h"
+#include "ui/hand_tip.h"
 #include "ui/list_item.h"
 #include "ui/window.h"
 
@@ -106,6 +107,16 @@ TEST_F(AdventureJourney, TheLimitOfAGateUndoesOneTickTooMany) {
     robot.wait(0.5);
     robot.tap("破关").waitFor("挑战次数已用完，重新开始可获得更多宝石。现在重新开始吗？");
     EXPECT_TRUE(server.requests<passworldGate_BattleRequest>().empty());
+
+    // The hand that the first tap took away stays away when the row scrolls off the gate and back.
+    robot.tap(strings::sys_cancel);
+    robot.tap(Target::of<QButtonClose>().in(Target::of<QDialog>())).waitUntilGone("本关上阵武将上限");
+    EXPECT_EQ(robot.count(Target::of<HandTip>()), 0);
+    robot.drag(Point{sw() - 40, 300}, {40 - sw(), 0}, 0.5).drag(Point{sw() - 40, 300}, {40 - sw(), 0}, 0.5).wait(0.3);
+    ASSERT_FALSE(robot.sees(stageTitle(1))) << "the first gate's desk has gone";
+    robot.drag(Point{40, 300}, {sw() - 40, 0}, 0.5).drag(Point{40, 300}, {sw() - 40, 0}, 0.5).wait(0.3);
+    ASSERT_TRUE(robot.sees(stageTitle(1)));
+    EXPECT_EQ(robot.count(Target::of<HandTip>()), 0);
 }
 
 TEST_F(AdventureJourney, ARefusedOpeningLeavesTheHubAndDoesNotComeBackForEver) {

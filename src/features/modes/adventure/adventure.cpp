@@ -249,8 +249,14 @@ void Adventure::createOneDesk(int place) {
     desk.add<QLabel>(stageTitle(state.type), heading(20, COLOR_GOLD).outlined())
         .z(HandTip::kZ + 1)
         .at(size.width / 2, -14);
-    if (state.value == AdventureDeskState::Current || state.value == AdventureDeskState::Box) {
-        HandTip::over(desk, HandTip::Look::Hand);
+    const bool pointed = state.value == AdventureDeskState::Current || state.value == AdventureDeskState::Box;
+    if (pointed && !entry.handTapped) {
+        HandTip& hand = HandTip::over(desk, HandTip::Look::Hand);
+        // A desk made again as the row scrolls back keeps a hand that was tapped away gone.
+        hand.onClicked = [this, place, gone = Handle<HandTip>(hand)] {
+            if (static_cast<size_t>(place) <= desks_.size()) desks_[static_cast<size_t>(place - 1)].handTapped = true;
+            if (gone) gone->removeFromParent();
+        };
     }
     entry.made = desk;
 }

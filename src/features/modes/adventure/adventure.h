@@ -89,6 +89,7 @@ private:
         /// While it is near the window.
         Handle<QWidget> made;
         bool boxOpened = false;
+        bool handTapped = false;
     };
     std::vector<Desk> desks_;
     /// The places of the desks that may be made.
