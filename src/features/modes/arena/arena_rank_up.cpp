@@ -95,6 +95,7 @@ void DoushenTemple::replaceTargetRole() {
                                            card->setVisible(true);
                                            card->flip();
                                        }
+                                       // The new row was made deaf for the show; the hall is played on it next.
                                        now->setCardsTouchable(true);
                                        if (blocker) blocker->removeFromParent();
                                    })}));
