@@ -38,7 +38,7 @@ void handleGameLogin(const USER_LoginGameResponse& reply) {
         commonData().requestPlayerLogin(reply.roleName, Util::getDeviceToken());
     } else if (reply.result == NoRole) {
         open(route::CreateRole{reply.roleName});
-    } else {
+    } else if (reply.result == Refused) {
         refuseLogin(reply.message);
     }
 }

@@ -415,12 +415,11 @@ TEST_F(ShellJourney, AGainRisesUnlessTheScreenShowsItsOwn) {
     EXPECT_EQ(player().currency, 3 * 12345);
 }
 
-TEST_F(ShellJourney, AGameLoginThatCannotGoOnSaysWhy) {
+TEST_F(ShellJourney, AGameLoginThatCannotGoOnSaysWhyAndOneOfAnUnknownResultChangesNothing) {
     using Result = USER_LoginGameResponse::Result;
     enter();
     const std::pair<USER_LoginGameResponse, std::string> cases[] = {
         {{.result = Result::Refused, .message = "已被封禁"}, "已被封禁"},
-        {{.result = Result{7}, .message = "人数已满"}, "人数已满"},
         {{.result = Result::RoleExists, .updateFlag = "open", .updateDetail = "请更新"}, "请更新"},
     };
     for (const auto& [reply, toast] : cases) {
@@ -429,6 +428,11 @@ TEST_F(ShellJourney, AGameLoginThatCannotGoOnSaysWhy) {
         robot.waitFor(toast);
         EXPECT_FALSE(Dialog::state().modal) << toast;
     }
+    Dialog::openWaiting();
+    server.push(USER_LoginGameResponse{.result = Result{7}, .message = "人数已满"});
+    robot.wait(1);
+    EXPECT_FALSE(robot.sees("人数已满"));
+    EXPECT_TRUE(Dialog::state().modal) << "the wait goes on until its own time runs out";
     EXPECT_EQ(server.requests<USER_PlayerLoginRequest>().size(), 1);
 }
 
