@@ -52,6 +52,9 @@ TEST_F(OnlineGiftJourney, AGiftWithoutItsRecordShowsNoneAndTheSecondsRoundDown) 
                                        .remainingMs = 1999,
                                        .item = ItemRecord{.name = "蟠桃", .iconId = 320}});
     EXPECT_EQ(prizeDataOnline().remaining(), 1);
+    server.push(
+        USER_SyncPrizeEveryday{.prizeType = PlayerPrize::PRIZE_EVERYDAY_TYPE_ITEM, .prizeCount = 1, .remainingMs = -1});
+    EXPECT_EQ(prizeDataOnline().remaining(), -1) << "a time just below zero leaves no gift";
     server.push(USER_SyncPrizeEveryday{
         .prizeType = PlayerPrize::PRIZE_EVERYDAY_TYPE_ITEM, .prizeCount = 1, .remainingMs = 999});
     EXPECT_EQ(prizeDataOnline().remaining(), 0);

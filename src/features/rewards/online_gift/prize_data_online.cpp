@@ -1,5 +1,7 @@
 #include "features/rewards/online_gift/prize_data_online.h"
 
+#include <cmath>
+
 #include "model/badges.h"
 #include "model/common_data.h"
 #include "model/signals.h"
@@ -13,7 +15,8 @@ void PrizeDataOnline::load(const USER_SyncPrizeEveryday& sync) {
     item = sync.item;
     fate = sync.fate;
     companion = sync.companion;
-    const int seconds = sync.remainingMs / 1000;
+    // Down, so that a time just below zero says that none is left.
+    const auto seconds = static_cast<int>(std::floor(sync.remainingMs / 1000.0));
     noneLeft_ = seconds < 0;
     dueMs_ = commonData().serverNowMs() + int64_t(std::max(seconds, 0)) * 1000;
     isGetPrize = false;
