@@ -69,7 +69,9 @@ void addBagReplies(Replies& replies) {
             Dialog::close();
         });
     replies.answer<GAMEITEM_GiftPacksRequest, GAMEITEM_GiftPacksResponse>([](GAMEITEM_GiftPacksResponse) {
-        if (RoleInfo::inst) AudioManager::playEffect(Resource::RES_SOUND_GETSOME_THING);
+        if (!RoleInfo::inst) return;
+        signals().bag.emit();
+        AudioManager::playEffect(Resource::RES_SOUND_GETSOME_THING);
     });
     replies.answer<USER_AccChargeBoxRequest, USER_AccChargeBoxResponse>([](const USER_AccChargeBoxResponse& reply) {
         if (RoleInfo::inst && reply.amount != 0 && reply.amount != USER_AccChargeBoxResponse::kFailed) {

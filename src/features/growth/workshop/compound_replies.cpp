@@ -30,7 +30,7 @@ void takeCompoundInfo(const GAMEITEM_MakeInfoResponse& reply, const Sent<GAMEITE
     EquipUpgradeData& data = equipUpgradeData();
     data.setCompound(reply);
     const VIPLevelInfo* fill = vipTables().getNextVipInfo(VIP_ID_MAKEITEM);
-    if (reply.makeFlag < 0 && fill && fill->payCount == 2) Dialog::openErrorMessage("材料不足，点击所需材料去寻找吧");
+    if (reply.makeFlag < 0 && fill && fill->freeCount == 2) Dialog::openErrorMessage("材料不足，点击所需材料去寻找吧");
     if (asked && showsPiece(asked->request.pieceId)) Enhance::inst->switchUI(Enhance::Panel::PANEL_COMB);
     Dialog::close();
 }
