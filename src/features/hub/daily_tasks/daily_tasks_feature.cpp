@@ -9,7 +9,8 @@ namespace {
 
 void takeLists(DAILY_TODO_OpenRespose reply) {
     DailyTasksData& data = dailyTasksData();
-    // A reply without to-dos keeps those shown; its boxes always replace the old ones.
+    // A reply without to-dos keeps those shown; its boxes replace the old ones, beside which they would stand twice
+    // on the bar under the same numbers.
     if (!reply.dailyTaskItems.empty()) data.todos = std::move(reply.dailyTaskItems);
     data.boxes = std::move(reply.dailyTaskTreasure);
     if (data.boxes.size() > DailyTasksData::kMostBoxes) data.boxes.resize(DailyTasksData::kMostBoxes);
