@@ -18,6 +18,8 @@ namespace {
 
 /// Puts the piece that a reply carries in place of the piece of its request, wherever that is by now.
 void refreshPiece(int32_t pieceId, const ItemRecord& fresh) {
+    // The server has changed the piece whether or not the workshop is still open, and so does the model, lest the
+    // piece show its old sockets until the next login.
     const std::optional<LocatedPiece> found = locatePiece(pieceId);
     if (!found || fresh.id != pieceId) return;
     player().updateGameItem(fresh, found->wearer);
