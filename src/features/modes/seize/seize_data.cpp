@@ -100,6 +100,8 @@ void apply(const SEIZE_TREASURE_SYNC_CARD& reply) {
     data.maxtypelist = reply.maxtypelist;
     data.cardData.clear();
     data.cardMaxType.clear();
+    // One flag a card, lit for any top prize: a run of flags for each top tag in turn would mark by its place only
+    // the cards of the first tag.
     for (const Tagged<ItemRecord>& card : reply.cards.items) {
         data.cardData.push_back(card.record);
         data.cardMaxType.push_back(data.isBest(card.tag));
