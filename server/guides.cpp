@@ -1,5 +1,6 @@
 #include "server/guides.h"
 
+#include <numeric>
 #include <set>
 
 #include "content/guide_content.h"
@@ -12,6 +13,8 @@ namespace {
 
 enum FireType : int32_t { kPushed = 1, kWithQuest = 2, kLinkedToQuest = 3 };
 
+/// The hub's quest icon.
+constexpr std::string_view kQuestIcon = "gridMenuUI|button_mtask";
 /// The quest window's button, which hands its quest in once that quest is won, and the tip that says so.
 constexpr std::string_view kQuestButton = "frmTaskUI|task_con_goto_0";
 constexpr std::string_view kHandInTip = "点击领取奖励";
@@ -56,6 +59,20 @@ struct GuidesSent {
     std::set<int32_t> ids;
     SAVED_FIELDS(ids)
 };
+
+/// The role's wins when a guide last went out that ends at the quest window's button: a fight that brings one needs
+/// no other to lead back to the quest.
+struct QuestLead {
+    int32_t atWins = -1;
+};
+
+int32_t winsOf(const Role& role) {
+    return std::accumulate(role.fightsWon.begin(), role.fightsWon.end(), 0);
+}
+
+bool endsAtQuest(const GuideRow& guide) {
+    return !guide.steps.empty() && guide.steps.back().press == kQuestButton;
+}
 
 const std::vector<GuideRow>& guideRows() {
     static const GuideTable table = loadData<GuideTable>("guides");
@@ -113,6 +130,7 @@ void introduceFunctions(Call& call, RoleChanged& change) {
         return guide.function && change.after.hasOpened(*guide.function) && !change.before.hasOpened(*guide.function);
     };
     take(call, hasJustOpened, [&](const GuideRow& guide) {
+        if (endsAtQuest(guide)) call.connection.scratch<QuestLead>().atWins = winsOf(roleOf(call));
         announceCompanions(call, guide.companions);
         call.reply(BATTLE_SendGuideResponse{{.fireType = kPushed, .steps = stepsOf(call, guide)}});
     });
@@ -127,6 +145,16 @@ std::vector<TaskGuideRecord> takeGuidesOfQuest(Call& call, int32_t questId) {
         records.push_back({guide.linked ? kLinkedToQuest : kWithQuest, questId, stepsOf(call, guide)});
     });
     return records;
+}
+
+void leadBackToQuest(Call& call) {
+    if (call.connection.scratch<QuestLead>().atWins == winsOf(roleOf(call))) return;
+    const auto press = [](std::string_view id, GuideContent::ArrowDir arrow, std::string_view tip) {
+        return StepRow{.press = std::string(id), .arrow = arrow, .tip = std::string(tip)};
+    };
+    const GuideRow back{.steps = {press(kQuestIcon, GuideContent::ARROW_DIR_LEFT, "点击任务"),
+                                  press(kQuestButton, GuideContent::ARROW_DIR_DOWN, "点击前往")}};
+    call.reply(BATTLE_SendGuideResponse{{.fireType = kPushed, .steps = stepsOf(call, back)}});
 }
 
 void skipGuides(Server& server, int32_t roleId) {

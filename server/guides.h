@@ -13,6 +13,10 @@ namespace velmoran::server {
 /// The guides to send along with a quest that the caller has just been given.
 std::vector<TaskGuideRecord> takeGuidesOfQuest(Call& call, int32_t questId);
 
+/// Leads the player from the hub through the quest window back to the quest's stage, after a fight of it that leaves
+/// more to fight: the map keeps no stage across a fight.
+void leadBackToQuest(Call& call);
+
 /// Counts every guide as sent to that role.
 void skipGuides(Server& server, int32_t roleId);
 

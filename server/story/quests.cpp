@@ -122,7 +122,12 @@ void advance(Call& call, const StageFought& fought) {
     for (const QuestLine* line : {&kMainLine, &kSideLine}) {
         if (line->type != fought.type) continue;
         const std::optional<TaskRecord> quest = questOf(call, *line);
-        if (!quest || finalFightId(quest->conditions.front().conductParam) != fought.fight) continue;
+        if (!quest) continue;
+        const PackedProgress stage = quest->conditions.front().conductParam;
+        if (finalFightId(stage) != fought.fight) {
+            if (isSameStage(stage, fought.fight)) leadBackToQuest(call);
+            continue;
+        }
         call.reply(TASK_SyncProgress{
             .taskId = quest->id, .conditionId = kConditionId, .haveCount = 1, .conditionDone = true, .taskDone = true});
     }

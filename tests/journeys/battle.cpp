@@ -21,6 +21,7 @@
 #include "shell/loading_scene.h"
 #include "shell/shell.h"
 #include "shell/tips/tip_floater.h"
+#include "shell/tutorial/guide_manager.h"
 #include "shell/widgets/item_grids.h"
 #include "support/journey.h"
 #include "ui/figure.h"
@@ -89,7 +90,7 @@ protected:
     }
 };
 
-TEST_F(BattleJourney, AStageFightIsReplayedToItsResultWithItsPrizesAndLeadsBackToTheMap) {
+TEST_F(BattleJourney, AStageFightIsReplayedToItsResultWithItsPrizesAndLeadsBackToItsQuest) {
     server::Role& role = enter(newRole().withCopper(0).withStamina(20));
     fightStage(kFirstFight);
     robot.waitUntil([] { return QTalk::inst && !engine().director.isFading(); }).wait(1).screenshot("opening_talk");
@@ -103,8 +104,10 @@ TEST_F(BattleJourney, AStageFightIsReplayedToItsResultWithItsPrizesAndLeadsBackT
     EXPECT_TRUE(robot.sees(Resource::RES_BATTLE_RESULT_WIN_TITLE));
     EXPECT_TRUE(robot.sees(" +" + std::to_string(role.copper)));
     EXPECT_EQ(battleTiming().TIME_SCALE, 1);
+    // The first fight of the quest's stage leaves more to fight: a guide leads back to it from the hub.
     robot.tap(strings::battle_result_ok);
-    waitForScene(SCENE_ID_STAGE);
+    waitForScene(SCENE_ID_HOME);
+    EXPECT_TRUE(guideManager().hasGuide());
 }
 
 TEST_F(BattleJourney, OnlyAWonMonsterFightAskedForAsACommonStageFightMarksItsFightPassed) {

@@ -175,14 +175,23 @@ TEST_F(GuidesJourney, TheFirstQuestIsFollowedByItsGoButtonAndTheMapPointsAtItsSt
     ASSERT_NE(first, nullptr);
     EXPECT_TRUE(first->worldBounds().contains(pointerCentre()));
     robot.tap(*first).waitFor("讨  伐").wait(0.5).screenshot("first_stage_window");
-    // The stage is won by its last fight.
+    // The stage is won by its last fight. The map keeps no stage across a fight: after each one before the last, a
+    // guide leads from the hub through the quest back to the stage, which the map points at again.
     for (int fight = 0; fight < 3 && !player().findTask(1000)->isFinished(); ++fight) {
-        if (fight > 0) robot.tap(*StageUI::inst->iconOf(1)).waitFor("讨  伐");
+        if (fight > 0) {
+            waitForScene(SCENE_ID_HOME);
+            letCelebrationsPass();
+            backToTheQuest("back_to_stage_" + std::to_string(fight));
+            expectGuidesDone();
+            robot.waitUntil([] { return StageUI::inst && QGuide::inst; }).wait(0.6);
+            EXPECT_TRUE(StageUI::inst->iconOf(1)->worldBounds().contains(pointerCentre()));
+            robot.tap(*StageUI::inst->iconOf(1)).waitFor("讨  伐");
+        }
         robot.tap("讨  伐");
         fightThrough();
-        waitForScene(SCENE_ID_STAGE);
-        letCelebrationsPass();
     }
+    waitForScene(SCENE_ID_STAGE);
+    letCelebrationsPass();
     ASSERT_TRUE(player().findTask(1000)->isFinished());
 
     // The won quest is handed in, and the next one brings a word of the fairy's when it is followed.

@@ -198,9 +198,6 @@ void StageInstUI::fightOnce() {
     if (passed_) stageMapMemory().xiajienowstageid = map_.nowstageid();
     if (player().physicalPower < kStaminaPerFight) return buyPowerRequest();
     stageMapMemory().xiajienowstageid = map_.nowstageid();
-    // The stage that a quest led to stays the one that the map points at when the fight returns to it, until the
-    // stage is passed.
-    if (!passed_ && isOpenStage()) screenFlags().needSetInstToNil = false;
     BattleContext context = BattleContext::forStage(map_.type(), fight_, FUNCTION_XIAJIE);
     // The activity map's fights are asked for, and played, as common ones.
     context.requestBattleType = BattleRequestType::TYPE_COMMON_STAGE;
