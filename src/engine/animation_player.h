@@ -16,6 +16,7 @@ public:
     bool isPlaying() const { return playing_; }
     /// This node's own pace: 2 plays twice as fast.
     void setSpeedScale(float factor) { speed_ = factor; }
+    float speedScale() const { return speed_; }
     int movementCount() const { return static_cast<int>(animation_->movements.size()); }
 
     std::string_view picture() const override { return file_; }

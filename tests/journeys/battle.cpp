@@ -690,6 +690,44 @@ TEST_F(BattleJourney, FilmsThatOnceStalledTheReplayStillReachTheResult) {
     }
 }
 
+TEST_F(BattleJourney, TheFinishingBlowSlowsAtItsFirstHitHoldsItsTargetsAndKnocksEveryUnblockedOneUp) {
+    enter(veteran());
+    const server::Team heroes = server::teamOf(server::bots().front());
+    const server::Team foes = server::enemyTeam(std::array{5, 58, 326, 16, 288}, 30);
+    server::Outcome outcome = simulated(heroes, foes, 1);
+    // Its knocks go back by its own row, so a rise of more than a body's height is the finishing blow's.
+    outcome.films = {FilmRecord{
+        .source = positionId(SIDE_LEFT, heroes.front().unit.slot),
+        .location = LOCATION_ORI,
+        .skill = {"神技", 4, ATTACK_BOUND_ALL},
+        .targets = {
+            {.id = 129, .damage = -300}, {.id = 130, .block = 1, .damage = -300}, {.id = 131, .damage = -300}}}};
+    outcome.won = true;
+    replay(outcome, {.requestBattleType = BattleRequestType::TYPE_AREA, .battlelow = true});
+    robot.waitUntil([] { return Battle::inst->findUnit(129)->hp() < Battle::inst->findUnit(129)->hpMax(); }, 30);
+    EXPECT_EQ(battleTiming().TIME_SCALE, 3);
+    std::map<PositionId, float> highest;
+    robot.waitUntil(
+        [&highest] {
+            for (const PositionId id : {129, 130, 131}) {
+                const BattleSprite& unit = *Battle::inst->findUnit(id);
+                highest[id] = std::max(highest[id], (unit.pos().y - unit.position.y) / unit.bodyHeight());
+            }
+            return Battle::inst->isFinishedBattle;
+        },
+        60);
+    const std::vector<TargetRecord>& targets = Battle::inst->films().front().record.targets;
+    for (const TargetRecord& target : targets) {
+        const BattleSprite& unit = *Battle::inst->findUnit(target.id);
+        EXPECT_FLOAT_EQ(unit.animationSpeed(), 0.01f) << int(target.id);
+        EXPECT_EQ(unit.hp(), unit.hpMax() - 300) << int(target.id);
+        EXPECT_EQ(target.crit, target.isBlocked() ? 0 : 1) << int(target.id);
+        EXPECT_EQ(highest[target.id] > 1, !target.isBlocked()) << int(target.id);
+    }
+    robot.waitFor(Target::of<BattleResult>());
+    EXPECT_EQ(battleTiming().TIME_SCALE, 1) << "the result is shown at the normal pace";
+}
+
 TEST_F(BattleJourney, ThePlayersSkillSplashPlaysOnceInAStageFightAndForNoOneElse) {
     const server::Team heroes = server::teamOf(enter(veteran()));
     const auto slotOfFighter = [&](bool player) {

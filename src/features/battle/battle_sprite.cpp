@@ -206,6 +206,14 @@ void BattleSprite::showRageFlames() {
     effectRageFull_->setVisible(alive && rage_ >= kFlameRage);
 }
 
+void BattleSprite::setAnimationSpeed(float factor) {
+    if (animation_) animation_->setSpeedScale(factor);
+}
+
+float BattleSprite::animationSpeed() const {
+    return animation_ ? animation_->speedScale() : 1;
+}
+
 void BattleSprite::setHp(int change) {
     hp_ = std::clamp(hp_ + change, 0, hpMax_);
 }

@@ -60,6 +60,9 @@ public:
     /// Shows a change of hit points that `setHp` has made.
     void setDamage(int value, bool crit = false, bool noBeaten = false);
     void setStun(bool on = true);
+    /// The pace of the figure's own frames, beside that of every figure: 0.01 all but holds its pose.
+    void setAnimationSpeed(float factor);
+    float animationSpeed() const;
     void setDie();
     void setSkillName(std::string_view name);
     void setMiss();

@@ -4,6 +4,7 @@
 #include "content/sound_cfg.h"
 #include "core/log.h"
 #include "features/battle/battle_film.h"
+#include "features/battle/battle_timing.h"
 #include "model/battle_context.h"
 #include "model/player.h"
 #include "ui/armature.h"
@@ -87,8 +88,11 @@ void EffectPools::build(Node& layer, const std::vector<BattleFilm>& films, const
         for (int made = 0; made < pool.size; ++made) {
             Owned<QWidget> instance;
             if (isProjectile(pool.type)) {
-                instance =
+                auto projectile =
                     path.ends_with(".ExportJson") ? QProjectile::createWithArmature(path) : make<QProjectile>(path);
+                // Until a flight of its own skill's row sizes it, a missile takes the battles' effect scale.
+                projectile->effectScale = static_cast<float>(battleTiming().EFFECT_SCALE);
+                instance = std::move(projectile);
             } else {
                 instance = make<QArmature>(path);
             }

@@ -10,6 +10,7 @@
 #include "features/battle/battle_field.h"
 #include "features/battle/battle_timing.h"
 #include "features/battle/film_player.h"
+#include "native/platform.h"
 #include "ui/armature.h"
 #include "ui/audio_manager.h"
 #include "ui/projectile.h"
@@ -26,6 +27,8 @@ constexpr Seconds kThrowInterval = 0.2;
 constexpr float kArcHeight = 200;
 constexpr float kRainMargin = 40;
 constexpr int kAimedDrops = 5;
+/// The pace of a figure that the finishing blow holds in its pose.
+constexpr float kFrozen = 0.01f;
 
 bool isLaneBound(AttackBound bound) {
     return bound == ATTACK_BOUND_SINGLE || bound == ATTACK_BOUND_ATTR_TOP || bound == ATTACK_BOUND_ATTR_LOW ||
@@ -71,6 +74,7 @@ void SkillEffect::playSkillEffect(std::vector<Handle<QWidget>>& pool) {
     hitSound_ =
         cfg_->sound.empty() ? std::string(Resource::RES_SOUND_ATTACK(runtime().random.between(0, 4))) : cfg_->sound;
     AudioManager::playEffect(chain_.atkUnit->skillSoundName());
+    // A film without targets has nowhere to place its effect, and the step still has to move on.
     if (chain_.defUnit.empty()) return hitsAtOnce();
     const AttackBound bound = film_.skillBound();
     switch (cfg_->effectType.value_or(static_cast<EffectType>(-1))) {
@@ -172,14 +176,14 @@ void SkillEffect::playAll(std::vector<Handle<QWidget>>& pool) {
 
 void SkillEffect::playThrown(std::vector<Handle<QWidget>>& pool, bool arc) {
     const int n = std::min(film_.targetCount(), static_cast<int>(pool.size()));
-    const Seconds flight = battleTiming().scaled(battleTiming().PARABOLA_TIME);
     std::vector<Action> launches;
     for (int k = 1; k <= n; ++k) {
-        launches.push_back(act::call([this, &pool, k, n, flight, arc] {
+        launches.push_back(act::call([this, &pool, k, n, arc] {
             auto* projectile = dynamic_cast<QProjectile*>(pool[k - 1].get());
             BattleSprite* target = chain_.defUnit[k - 1];
             if (!projectile || !target) return;
-            projectile->effectScale = cfg_->scale;
+            // At the pace of its launch: a finishing blow that an earlier landing began slows the later throws.
+            const Seconds flight = battleTiming().scaled(battleTiming().PARABOLA_TIME);
             projectile->setPos(chain_.atkUnit->pos() + Point{0, 40});
             projectile->onFinish = [this, n] {
                 const int m = ++landings_;
@@ -252,7 +256,6 @@ void SkillEffect::playLine(std::vector<Handle<QWidget>>& pool) {
 void SkillEffect::playBigLine(std::vector<Handle<QWidget>>& pool) {
     auto* projectile = dynamic_cast<QProjectile*>(pool.at(0).get());
     if (!projectile) return hitsAtOnce();
-    projectile->effectScale = cfg_->scale;
     projectile->setPos(slotPoint(2) + Point{towardMiddle(), kNearMiddle});
     projectile->setMoveToMultiTargets({});
     projectile->collideTarget = {};
@@ -287,7 +290,9 @@ void SkillEffect::playRain(std::vector<Handle<QWidget>>& pool) {
             aimed ? chain_.defUnit[i - 1]->pos()
                   : Point{static_cast<float>(random.between(static_cast<int>(left), static_cast<int>(right))),
                           static_cast<float>(random.between(static_cast<int>(bottom), static_cast<int>(top)))};
-        drop->effectScale = aimed ? 1 : static_cast<float>(random.real(0.9, 1.1));
+        const auto scale = aimed ? 1 : static_cast<float>(random.real(0.9, 1.1));
+        drop->effectScale = scale;
+        drop->setScale(scale);
         drop->setPos(startOf(landing));
         drop->setMoveToMultiTargets({});
         drop->collideTarget = {};
@@ -300,7 +305,8 @@ void SkillEffect::playRain(std::vector<Handle<QWidget>>& pool) {
             }
             const int hitsAt = aimed ? std::min(2, drops) : std::max(drops / 2, 1);
             if (i == hitsAt) playTargetActions(100);
-            if (i == (aimed ? drops : static_cast<int>(drops))) {
+            // The last drop ends the effect, also where more targets than aimed drops are struck.
+            if (i == drops) {
                 if (!allHitsApplied()) playTargetActions(100);
                 effectFinished();
             }
@@ -325,6 +331,7 @@ void SkillEffect::playTargetAction(int index, double percent) {
     if (finishingBlow) {
         timing.TIME_SCALE = 3;
         CtnNode::setSpeed(timing.DELAY_PER_FRAME * 2);
+        if (Util::getAPILevel() >= 3) unit->setAnimationSpeed(kFrozen);
         if (film_.lastCritIndex == -1) film_.lastCritIndex = index;
     }
     const bool self = unit == chain_.atkUnit;
