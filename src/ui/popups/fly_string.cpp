@@ -30,7 +30,7 @@ FlyString::FlyString(const Content& content) {
     const double pace = content.fast ? 2 : 1;
     const Seconds rise = kRiseTime / pace;
     const Seconds pause = kPause / pace;
-    QLabel& words = add<QLabel>(content.message, plain(kFontSize, content.color).outlined()).at(middle() + kStart);
+    QLabel& words = add<QLabel>(content.message, plain(kFontSize, content.color)).at(middle() + kStart);
     words.runAction(act::sequence({act::delay(rise + pause), act::fadeOut(rise)}));
     if (!content.icon.empty()) addIcon(content, {words.right(), words.y()});
     if (content.from) moveLineTo(*content.from);
@@ -56,7 +56,7 @@ void FlyString::addIcon(const Content& content, Point place) {
     QImage& icon = add<QImage>(content.quality ? frameOf(*content.quality) : content.icon).at(place, ANCHOR_LEFTCENTER);
     if (content.quality) icon.add<QImage>(content.icon).centered();
     if (content.count <= 0) return;
-    add<QLabel>(format("X%d", content.count), plain(kFontSize, content.color).outlined())
+    add<QLabel>(format("X%d", content.count), plain(kFontSize, content.color))
         .at(icon.right(), icon.y(), ANCHOR_LEFTCENTER);
 }
 
