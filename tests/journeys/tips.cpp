@@ -175,8 +175,9 @@ TEST_F(TipsJourney, RevealsTakeTurnsAndEndByTapOrTime) {
     EXPECT_EQ(done, "chest copper lamp ") << "the queue moves on when a reveal goes with its scene";
     robot.wait(0.8)
         .waitFor(Target(getHeadResName(kZhaoYun)).in(Resource::RES_DIALOG_ICON))
-        .waitFor("赵云")
+        .wait(0.8)
         .screenshot("reveal_companion");
+    EXPECT_FALSE(robot.sees("赵云")) << "a companion has no caption";
     robot.waitUntil([&] { return done.ends_with("hero"); });
 }
 

@@ -28,8 +28,7 @@ constexpr Seconds kTurnTime = 4;
 constexpr Seconds kHoldTime = 3;
 
 std::string captionOf(const Prize& prize) {
-    // A companion comes alone, so its ribbon bears its name.
-    if (prize.companion()) return prize.name();
+    if (prize.companion()) return {};
     if (prize.item() && prize.item()->type == ITEM_TYPE_RESOUSE) return returnResNum(prize.count()) + prize.name();
     return format("%sx%d", prize.name(), prize.count());
 }
@@ -57,9 +56,12 @@ private:
     void shine(const Prize& prize) {
         QImage& ray = add<QImage>(Resource::RES_ACTIVE_ROTATE).scale(1.5f).opacity(150).centered();
         ray.runAction(act::forever(act::rotateBy(kTurnTime, 360)));
-        add<QLabel>(captionOf(prize), plain(30, Util::getQualityColor(prize.quality())).shadowed({2, -2}))
-            .z(kCaptionZ)
-            .at(middle() + Point{kAxis, -kCaptionDrop});
+        // A companion is shown by his head alone.
+        if (const std::string caption = captionOf(prize); !caption.empty()) {
+            add<QLabel>(caption, plain(30, Util::getQualityColor(prize.quality())).shadowed({2, -2}))
+                .z(kCaptionZ)
+                .at(middle() + Point{kAxis, -kCaptionDrop});
+        }
         runCallFunc([this] { removeFromParent(); }, kHoldTime);
     }
 };
