@@ -26,6 +26,7 @@ bool within(size_t length) {
 }  // namespace
 
 bool isAcceptableName(std::string_view name) {
+    // By characters too: counted in bytes alone, a Chinese name could be of one character only.
     return within(name.size()) || within(decodeUtf8(name).size());
 }
 
