@@ -152,6 +152,7 @@ TEST_F(CharacterJourney, ARenameCardEndsInANewName) {
     openWindow();
     tapItem(kRenameCard);
     robot.tap("使用").waitFor(Target::of<RenameDialog>());
+    EXPECT_EQ(RenameDialog::inst->con->opacity(), 0) << "the window stays as it was around the dialog";
     robot.type(*RenameDialog::inst->changeNameEdit, "x").pressReturn();
     robot.tap("确 定").waitFor("名字需为2到5个字");
     robot.type(*RenameDialog::inst->changeNameEdit, "太乙救苦尊").pressReturn().screenshot("rename");

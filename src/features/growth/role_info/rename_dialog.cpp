@@ -31,7 +31,7 @@ bool isAcceptableName(std::string_view name) {
 }
 
 RenameDialog::RenameDialog(int32_t cardId)
-    : QDialog(strings::roleinfo_changeNameTitle, kSize, COLOR_MASK), cardId_(cardId) {
+    : QDialog(strings::roleinfo_changeNameTitle, kSize), cardId_(cardId) {
     inst = *this;
     addButtons({strings::sys_ok});
     buttons.front()->onClicked = [this] { confirm(); };
