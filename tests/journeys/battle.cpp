@@ -781,6 +781,48 @@ TEST_F(BattleJourney, ThePlayersSkillSplashPlaysOnceInAStageFightAndForNoOneElse
     }
 }
 
+TEST_F(BattleJourney, RageFillsItsBarToItsShareAndLightsTheFlamesOfItsBand) {
+    enter(veteran());
+    replay(simulated(server::teamOf(server::bots().front()), server::teamOf(server::bots()[1]), 1),
+           {.requestBattleType = BattleRequestType::TYPE_AREA});
+    const std::vector<BattleSprite*> units = Battle::inst->units();
+    BattleSprite& unit = **std::ranges::find_if(units, [](const BattleSprite* u) { return !u->isDead(); });
+    const auto seen = [&unit](std::string_view prefix, int first, int last) {
+        for (int frame = first; frame <= last; ++frame) {
+            for (const Node* node : Target(std::string(prefix) + std::to_string(frame) + ".png").findAll()) {
+                if (node->isDescendantOf(unit) && node->isVisible()) return true;
+            }
+        }
+        return false;
+    };
+    const std::string fire = "quelmaraUI/battle/fire_";
+    const std::string aura = "quelmaraUI/battle/fire_full_";
+    const float full = pictureSize(Resource::RES_BATTLE_RAGE).width;
+    const Node& fill = *Target(Resource::RES_BATTLE_RAGE).in(Target(unit)).findAll().front();
+    const struct {
+        int rage;
+        bool still, burning, glow;
+    } bands[] = {
+        {99, false, false, false}, {100, true, false, true}, {149, true, false, true},
+        {150, false, true, true},  {200, false, true, true},
+    };
+    for (const auto& band : bands) {
+        unit.setRage(band.rage);
+        robot.step();
+        EXPECT_EQ(seen(fire, 0, 0), band.still) << band.rage;
+        EXPECT_EQ(seen(fire, 1, 3), band.burning) << band.rage;
+        EXPECT_EQ(seen(aura, 0, 5), band.glow) << band.rage;
+        // The fill is cut to its share, not squeezed.
+        EXPECT_NEAR(fill.w() * fill.scaleX(), full * std::min(band.rage, kFullRage) / kFullRage, 0.5) << band.rage;
+        EXPECT_EQ(fill.scaleX(), 1) << band.rage;
+        if (band.rage == 150) robot.screenshot("rage_flames");
+    }
+    unit.setDie();
+    unit.setRage(150);
+    robot.step();
+    EXPECT_FALSE(seen(fire, 0, 3) || seen(aura, 0, 5));
+}
+
 TEST_F(BattleJourney, WithoutAnOpeningTalkTheFirstFilmStartsTwoSecondsAfterTheStart) {
     enter(veteran());
     replay(simulated(server::teamOf(server::bots().front()), server::teamOf(server::bots()[1]), 1),

@@ -37,7 +37,9 @@ def flickering_flame(width, height, phase):
 
 
 def rage_aura(width, height, phase):
-    """Flames that lick round a fighter whose rage is full."""
+    """Flames that lick round a fighter whose rage is full. The picture is centred on the fighter's feet, so the
+    flames fill its upper half and the lower half stays clear."""
+    height = height / 2
     drawing = ""
     for i in range(7):
         x = (i - 3) * width / 9
@@ -126,7 +128,7 @@ CATALOGUE = [
     picture("RES_BATTLE_RAGE", (84, 5), bar, "#ffd84a", "#e88a10"),
     picture(("RES_BATTLE_FIRE_PRE", 0), (26, 34), rage_flame, 0, True),
     frames("RES_BATTLE_FIRE_PRE", (26, 34), 3, flickering_flame, start=1),
-    frames("RES_BATTLE_FIRE_FULL_PRE", (150, 180), 6, rage_aura),
+    frames("RES_BATTLE_FIRE_FULL_PRE", (150, 300), 6, rage_aura),
     frames("RES_BATTLE_HIT_PRE", (110, 110), 3, hit_spark),
     frames("RES_BATTLE_BLOCK_PRE", (90, 110), 7, block_flash),
     frames("RES_BATTLE_ADDBUFF_PRE", (140, 170), 5, buff_rings, "#6aff8a", True),

@@ -15,6 +15,7 @@ namespace velmoran {
 namespace {
 
 constexpr int kFront = 500;
+// Smaller than the usual 24, so that a name fits between its lane and the next.
 constexpr float kNameSize = 20;
 /// What stands above a figure: the gap, the bars and the name.
 constexpr float kAboveFigure = 44;
@@ -114,10 +115,11 @@ void BattleSprite::buildBars(const FormationUnit& unit) {
     hpBar_->setScaleX(std::clamp(static_cast<float>(hp_) / static_cast<float>(hpMax_), 0.0f, 1.0f));
     rageBar_ = hpBg_->add<QImage>(Resource::RES_BATTLE_RAGE).z(1).at(0, 0, ANCHOR_BOTTOMLEFT);
     rageBarWidth_ = rageBar_->w();
-    rageBar_->setScaleX(std::clamp(static_cast<float>(rage_) / kFullRage, 0.0f, 1.0f));
-    add<QImage>(Resource::RES_BATTLE_SHADOW).z(-2).scale(figureScale_).at(0, 0);
+    showRageFill();
+    add<QImage>(Resource::RES_BATTLE_SHADOW).z(-1).scale(figureScale_).at(0, 0);
 
     const std::string label = unit.name + " " + strings::sys_level(unit.level);
+    // Outlined rather than shadowed: a shadow alone is lost on the snow and stone of the backdrops.
     nameLabel_ = add<QLabel>(label, plain(kNameSize, Util::getQualityColor(unit.quality + 1)).outlined(CLR_EDGE, 1.5f));
     const float boardTop = hpBg_->top();
     nameLabel_->setPos(0, boardTop + 2);
@@ -138,10 +140,11 @@ void BattleSprite::buildEffects() {
     fire_->setPos(flame + Point{fire_->w() / 2, 0});
     fire0_ = add<QImage>(RES_BATTLE_FIRE_PRE(0)).z(kFront).hidden().at(fire_->pos());
     skillBg_ = add<QImage>(RES_BATTLE_SKILL_BG).scale(1.2f).hidden().at(0, h + 5, ANCHOR_BOTTOMCENTER);
-    skillLabel_ = add<QLabel>("", heading(kSkillNameSize, COLOR_YELLOW).outlined()).hidden().at(0, h + 5 + 14);
+    skillLabel_ =
+        add<QLabel>("", heading(kSkillNameSize)).hidden().at(skillBg_->left() - 3, h + 5 + 7, ANCHOR_BOTTOMLEFT);
     // What plays on the body is drawn for a whole figure, and shrinks with it.
     const float fit = figureScale_;
-    effectRageFull_ = add<QFrameAnimate>(RES_BATTLE_FIRE_FULL_PRE, 0.6, 6).z(-1).scale(fit).hidden().at(0, h / 2);
+    effectRageFull_ = add<QFrameAnimate>(RES_BATTLE_FIRE_FULL_PRE, 0.6, 6).scale(fit).hidden().at(0, 0);
     const FrameOptions once{.repeat = false};
     effectAttacked_ = add<QFrameAnimate>(RES_BATTLE_HIT_PRE, 0.3, 3, once).z(kFront).scale(fit).at(0, h / 2);
     effectAttacked_->onFinish = [this] { sparkPlaying_ = false; };
@@ -154,6 +157,7 @@ void BattleSprite::buildEffects() {
     effectSkill_->setSpeedScale(static_cast<float>(battleTiming().BISHA_TIME_SCALE));
     effectSkill_->onMovementEvent = [this](MovementEvent event) {
         if (event == MovementEvent::Start) return;
+        // Put away once played, or its last frame would stay on the unit.
         effectSkill_->stop();
         effectSkill_->setVisible(false);
         if (skillFinish) skillFinish();
@@ -194,8 +198,14 @@ void BattleSprite::onCtnEvent(CtnEventType event) {
 
 void BattleSprite::setRage(int rage) {
     rage_ = std::clamp(rage, 0, 255);
-    if (rageBar_) rageBar_->setScaleX(std::clamp(static_cast<float>(rage_) / kFullRage, 0.0f, 1.0f));
+    showRageFill();
     showRageFlames();
+}
+
+void BattleSprite::showRageFill() {
+    // A rage beyond the full mark fills the bar and no more.
+    const float share = std::clamp(static_cast<float>(rage_) / kFullRage, 0.0f, 1.0f);
+    if (rageBar_) rageBar_->setTextureRect({{0, 0}, {rageBarWidth_ * share, rageBar_->h()}});
 }
 
 void BattleSprite::showRageFlames() {
@@ -319,6 +329,7 @@ void BattleSprite::setBlock() {
 
 void BattleSprite::setStun(bool on) {
     if (isTalk) return;
+    // The fallen lie still: a stun that comes after the death is not shown.
     effectStunHead_->setVisible(on && !isDead());
     effectStunFoot_->setVisible(on && !isDead());
 }
@@ -365,6 +376,7 @@ void BattleSprite::setSkillName(std::string_view skill) {
     skillLabel_->setVisible(!skill.empty());
     if (skill.empty()) return restoreName();
     skillLabel_->setString(skill);
+    // Each name stands its full time: the hide of an earlier one is dropped, and the words go with their board.
     // The skill's name stands where the unit's own does, which gives way while it shows.
     if (nameLabel_->isVisible() || nameAway_) {
         nameLabel_->setVisible(false);
@@ -465,6 +477,7 @@ void BattleSprite::forceDown(bool dead, const Callback<>& done) {
 
 void BattleSprite::forceBack(bool dead, const Callback<>& done) {
     setBattleAction(BattleAction::BEATED);
+    if (!dead) setBattleAction(BattleAction::STAND);
     const Seconds t = battleTiming().scaled(0.7);
     const float h = bodyHeight();
     const float out = outward();

@@ -111,6 +111,7 @@ private:
     void buildBars(const FormationUnit& unit);
     void buildEffects();
     void onCtnEvent(CtnEventType event);
+    void showRageFill();
     void showRageFlames();
     void restoreName();
     void playBuff();
