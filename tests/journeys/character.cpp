@@ -64,6 +64,18 @@ TEST_F(CharacterJourney, APiecePutOnFillsItsSlotAndRaisesThePowerAndTakenOffRetu
     EXPECT_TRUE(robot.sees(std::to_string(static_cast<int>(player().getFightPower()))));
     robot.wait(0.3).screenshot("put_on");
 
+    // A gem of it that can be combined puts a red dot on the piece, and on the top-left corner of the player's tab.
+    player().stonesync.push_back(
+        {.id = kPlayerRole, .equipId = player().items[1]->id, .data = {{1, SocketState::Combinable}}});
+    signals().equipment.emit(kPlayerRole);
+    robot.step().screenshot("gem_marks");
+    EXPECT_TRUE(robot.sees(Target(Resource::RES_TIP_NUM_BG).in(slot(kWeaponSlot))));
+    const Rect tab = RoleInfo::inst->roleTab->get(1)->worldBounds();
+    const Rect dot = robot.find(Target(Resource::RES_TIP_NUM_BG).in(Target::of<QRoleTabItem>())).worldBounds();
+    EXPECT_NEAR(dot.left(), tab.left(), 1);
+    EXPECT_NEAR(dot.top(), tab.top(), 1);
+    player().stonesync.clear();
+
     robot.tap(slot(kWeaponSlot)).waitFor("卸下").screenshot("slot_tip").tap("卸下");
     robot.waitUntil([] { return player().itemBag.size() == 1; });
     EXPECT_FALSE(player().items[1] && player().items[1]->isHave);

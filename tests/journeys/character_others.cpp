@@ -1,4 +1,6 @@
 #include "content/strings.h"
+#include "engine/audio.h"
+#include "engine/engine.h"
 #include "features/growth/other_player/other_player.h"
 #include "features/growth/role_info/role_info.h"
 #include "model/player.h"
@@ -120,6 +122,13 @@ TEST_F(OthersJourney, TheDetailsOfTheOwnTeamAndACompanionWhoLeaves) {
     const RoleOrder order = player().getSortPets();
     const std::string leaving = player().getPet(order.front())->name;
     robot.tap(Target::of<QRoleTabItem>().nth(2)).wait(0.5);
+    // The tab drawn already is not drawn again: its voice is not heard twice.
+    const std::string voice = player().getPet(order.front())->getVoiceSoundName();
+    ASSERT_FALSE(voice.empty());
+    const auto voices = [&] { return std::ranges::count(engine().audio.recentEffects(), voice); };
+    const auto heard = voices();
+    robot.tap(Target::of<QRoleTabItem>().nth(2)).wait(0.5);
+    EXPECT_EQ(voices(), heard);
     robot.tap(strings::roleinfo_leaveTeam).waitFor(Target::containing("离队吗？")).screenshot("leave");
     robot.tap(Target("确 定").in(Target::of<Confirm>())).waitFor(leaving + "已离队");
     EXPECT_EQ(player().getPetNum(), 2);

@@ -81,8 +81,9 @@ void RoleTabs::buildTabs() {
 Owned<Node> RoleTabs::makeTab(int roleIndex) {
     Owned<QRoleTabItem> tab = makeRoleTab(player().getSelectRole(roleIndex, order_), roleIndex <= lastFighter_);
     if (options_.upgradeMarks) {
-        // The other corner is taken by the fighting mark.
-        auto& mark = tab->add<QImage>(*options_.markPicture).z(kMarkZ).at(tab->w(), tab->h(), ANCHOR_TOPRIGHT);
+        auto& mark = tab->add<QImage>(*options_.markPicture)
+                         .z(kMarkZ)
+                         .at(tab->w() * options_.markAt.x, tab->h() * options_.markAt.y, options_.markAnchor);
         marks_[roleIndex] = mark;
         showMark(roleIndex, mark);
     }

@@ -17,6 +17,9 @@ struct RoleTabsOptions {
     /// A mark on whoever wears a piece or a gem that can be upgraded: a red dot unless another picture is named.
     bool upgradeMarks = false;
     const TableText* markPicture = &Resource::RES_TIP_NUM_BG;
+    /// The point of the mark that is laid on the tab, and where on the tab, each as a fraction of the size.
+    Point markAnchor = ANCHOR_TOPRIGHT;
+    Point markAt = ANCHOR_TOPRIGHT;
     /// The caption of a last tab that stands for no role, if there is to be one.
     std::string spareTab;
 };

@@ -34,9 +34,10 @@ constexpr auto kAttributeHelp =
 
 RoleInfo::RoleInfo() : QWindow(strings::roleinfo_title) {
     setEnableTouch(true, true);
-    roleTab =
-        add<RoleTabs>(contentHeight(), RoleTabsOptions{.upgradeMarks = true}).at(inner(ANCHOR_TOPLEFT), ANCHOR_TOPLEFT);
-    roleTab->onRoleSelected = [this] { refreshRoleInfo(); };
+    // The red dot lies in the top-left corner, over the fighting mark.
+    const RoleTabsOptions tabs{.upgradeMarks = true, .markAnchor = ANCHOR_TOPLEFT, .markAt = ANCHOR_TOPLEFT};
+    roleTab = add<RoleTabs>(contentHeight(), tabs).at(inner(ANCHOR_TOPLEFT), ANCHOR_TOPLEFT);
+    roleTab->onRoleSelected = [this] { chooseTab(); };
     panel = add<RolePanel>().at(roleTab->right() + kViewGap, inner(ANCHOR_TOPLEFT).y, ANCHOR_TOPLEFT);
     panel->onSlotTapped = [this](int slot) { tapSlot(slot); };
     panel->force->onClicked = [this] { changeRightShow(ATTRIBUTE_FIGHT); };
@@ -126,7 +127,15 @@ void RoleInfo::playVoice() {
     AudioManager::playEffect(lastVoiceName_);
 }
 
+void RoleInfo::chooseTab() {
+    const bool again = std::exchange(isClickLeave_, false);
+    if (!again && roleTab->roleIndex() == shownIndex_ && roleTab->roleId() == shownRole_) return;
+    refreshRoleInfo();
+}
+
 void RoleInfo::refreshRoleInfo() {
+    shownIndex_ = roleTab->roleIndex();
+    shownRole_ = roleTab->roleId();
     const AbstractUnit& role = roleTab->role();
     playVoice();
     panel->show(role, player().vipLevel);
@@ -181,6 +190,7 @@ void RoleInfo::pressTeamButton() {
                                              Util::getColorString(companion.quality + 1, companion.name));
     Dialog::openConfirm(question, [this, id = companion.id] {
         leavingIndex_ = roleTab->roleIndex();
+        isClickLeave_ = true;
         sendAndWait(USER_CompanionLeaveRequest{.petId = id});
         Dialog::openWaiting(*this, strings::roleinfo_leave);
     });

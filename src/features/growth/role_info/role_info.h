@@ -41,6 +41,8 @@ protected:
 
 private:
     void buildViewButtons();
+    /// A tab was focused: the role is drawn unless it is the one drawn already, or a leave has just been answered.
+    void chooseTab();
     void refreshRoleInfo();
     /// The selected role's, once the window is up.
     void playVoice();
@@ -59,6 +61,11 @@ private:
     View view_ = ATTRIBUTE_BAG;
     /// The place of the companion whose leave is asked for.
     std::optional<int> leavingIndex_;
+    /// A leave was confirmed: the next focus draws its tab again, though it is the one drawn.
+    bool isClickLeave_ = false;
+    /// The tab drawn last, with its role, which another tab may take when the team changes.
+    int shownIndex_ = -1;
+    RoleId shownRole_ = kPlayerRole;
     std::string lastVoiceName_;
 };
 
