@@ -83,8 +83,9 @@ void BagView::act(const ItemPtr& item, TipAction action) {
 void BagView::sell(const ItemPtr& item) {
     const int64_t amount = static_cast<int64_t>(item->price) * item->count;
     const std::string question = fmt::format("卖出 {} 将获得 {} 铜钱，是否卖出？", item->name, returnResNum(amount));
-    Dialog::openConfirm(question, [id = item->id, itemId = item->itemId, amount] {
-        TALKING_GAME::onUse({currency::kTongqian, "出售物品", fmt::format("物品ID{}", itemId), "增加", amount});
+    Dialog::openConfirm(question, [id = item->id, amount] {
+        // The figure in full: its short form would round the gain away.
+        TALKING_GAME::onUse({currency::kTongqian, "出售物品", fmt::format("物品ID{}", id), "增加", amount});
         sendRequest(GAMEITEM_SellItemRequest{.itemId = id});
         AudioManager::playEffect(Resource::RES_SOUND_SELL_BUY_ITEM);
     });
