@@ -50,6 +50,7 @@ void QWidget::setEnableTouch(bool enable, bool swallow) {
     setTouchListener({
         .began =
             [this](const Touch& touch) {
+                // Within a hidden parent it is out of sight too, and a tap on nothing seen would act.
                 if (!isShown() || !isTouchInNode(touch)) return false;
                 AudioManager::playEffect(touchSound_);
                 return onTouchBegan(touch);

@@ -30,8 +30,7 @@ bool isAcceptableName(std::string_view name) {
     return within(name.size()) || within(decodeUtf8(name).size());
 }
 
-RenameDialog::RenameDialog(int32_t cardId)
-    : QDialog(strings::roleinfo_changeNameTitle, kSize), cardId_(cardId) {
+RenameDialog::RenameDialog(int32_t cardId) : QDialog(strings::roleinfo_changeNameTitle, kSize), cardId_(cardId) {
     inst = *this;
     addButtons({strings::sys_ok});
     buttons.front()->onClicked = [this] { confirm(); };
