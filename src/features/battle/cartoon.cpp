@@ -14,6 +14,8 @@ namespace {
 constexpr float kDesignWidth = 854;
 constexpr float kDesignHeight = 480;
 constexpr float kOffset = 25;
+/// The words' scale at rest; they pop up from there.
+constexpr float kTalkScale = 1;
 constexpr int kBrokenZ = ZORDER_GUIDE + 20;
 constexpr int kPromptSeconds = 2000;
 constexpr int kHeroSlots[] = {1, 2, 4, 6, 8};
@@ -32,7 +34,7 @@ Cartoon::Cartoon(Battle& battle) : QLayer(Color{0, 0, 0, 0}), battle_(battle), s
 void Cartoon::play() {
     using namespace Resource;
     Breaking& breaking = *breaking_;
-    breaking.mask = battle_.add<QLayer>(kBlack).z(kBrokenZ - 1).hidden().at(0, 0);
+    breaking.brokenMask = battle_.add<QLayer>(kBlack).z(kBrokenZ - 1).hidden().at(0, 0);
     breaking.broken =
         battle_.add<QArmature>(RES_FIRST_CARTOON_BROKEN).z(kBrokenZ).scale(scaleX_).hidden().at(screenCenter());
     breaking.broken->setSpeedScale(0.7f);
@@ -47,7 +49,7 @@ void Cartoon::play() {
         light.setSpeedScale(0.4f);
         light.onFrameEvent = [state = breaking_](std::string_view event) {
             if (event.find("hit") == std::string_view::npos || std::exchange(state->impact, true)) return;
-            if (state->mask) state->mask->removeFromParent();
+            if (state->brokenMask) state->brokenMask->removeFromParent();
             if (state->broken) {
                 state->broken->crit2(QBackground::BATTLE_BG_EDGE);
                 state->broken->play();
@@ -68,12 +70,13 @@ void Cartoon::play() {
 
 void Cartoon::showTalk(QWidget& text) {
     text.setVisible(true);
-    text.runAction(act::sequence({act::scaleTo(0.1, 2), act::scaleTo(0.1, 1)}));
+    text.runAction(act::sequence({act::scaleTo(0.1, 2 * kTalkScale), act::scaleTo(0.1, kTalkScale)}));
 }
 
 void Cartoon::scaleUpDown(QWidget& text, Seconds time) {
     text.setVisible(true);
-    text.runAction(act::sequence({act::eased(ease::sineOut, act::scaleTo(time / 2, 2, 4)), act::scaleTo(time / 2, 1)}));
+    text.runAction(act::sequence({act::eased(ease::sineOut, act::scaleTo(time / 2, 2 * kTalkScale, 4 * kTalkScale)),
+                                  act::scaleTo(time / 2, kTalkScale)}));
 }
 
 void Cartoon::randomMove(QWidget& node) {
@@ -176,7 +179,7 @@ void Cartoon::breakUp() {
     const std::shared_ptr<Breaking> breaking = breaking_;
     Callback<> finished = std::move(onFinished);
     removeFromParent();
-    if (breaking->mask) breaking->mask->setVisible(true);
+    if (breaking->brokenMask) breaking->brokenMask->setVisible(true);
     if (breaking->broken) breaking->broken->setVisible(true);
     if (finished) finished();
     for (Handle<QArmature>& light : breaking->lights) {

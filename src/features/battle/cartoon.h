@@ -33,7 +33,7 @@ private:
     /// What outlives the strip: the break and the lights, which tidy themselves away.
     struct Breaking {
         Handle<QArmature> broken;
-        Handle<QLayer> mask;
+        Handle<QLayer> brokenMask;
         std::vector<Handle<QArmature>> lights;
         bool impact = false;
         bool gone = false;

@@ -78,9 +78,9 @@ struct Films {
     std::vector<BattleFilm> list;
     size_t skills = 0;
 
-    void formation(FormationSetup setup) {
+    void createFormation(int n) {
         BattleFilm film = BattleFilm::of(BattleFilm::TYPE_FORMATION);
-        film.formation = std::move(setup);
+        film.formation = n == 1 ? Movie::initFormation1() : n == 2 ? Movie::initFormation2() : Movie::initFormation3();
         list.push_back(std::move(film));
     }
 
@@ -98,8 +98,8 @@ struct Films {
         list.push_back(BattleFilm::talk(std::move(items)));
     }
 
-    void attack(int source, FilmLocation location, uint8_t sourceMp, uint8_t rage, int skill, AttackBound bound,
-                const std::vector<PositionId>& targets, int32_t damage, int8_t round) {
+    void createAttack(int source, FilmLocation location, uint8_t sourceMp, uint8_t rage, int skill, AttackBound bound,
+                      const std::vector<PositionId>& targets, int32_t damage, int8_t round) {
         FilmRecord record{.source = static_cast<PositionId>(source),
                           .location = location,
                           .sourceMp = sourceMp,
@@ -178,36 +178,36 @@ std::vector<BattleFilm> Movie::create() {
     constexpr auto kInPlace = LOCATION_ORI;
     const std::vector<PositionId> firstWave{1, 2, 4, 6, 8};
     Films films;
-    films.formation(initFormation1());
+    films.createFormation(1);
     films.list.push_back(BattleFilm::of(BattleFilm::TYPE_CARTOON));
     films.list.push_back(BattleFilm::of(BattleFilm::TYPE_CLEAR_MASK));
     BattleFilm music = BattleFilm::of(BattleFilm::TYPE_BG_MUSIC);
     music.music = std::string(Resource::RES_MUSIC_BG_BATTLE.view());
     films.list.push_back(std::move(music));
     films.talk({{R, 147, 1, 5.2f}, {L, 13, 2, 3}});
-    films.attack(1, kToTarget, 100, 125, 4, ATTACK_BOUND_SINGLE, {129}, 87960, 2);
-    films.attack(130, kToTarget, 0, 0, 62, ATTACK_BOUND_ALL, firstWave, 31209, 2);
+    films.createAttack(1, kToTarget, 100, 125, 4, ATTACK_BOUND_SINGLE, {129}, 87960, 2);
+    films.createAttack(130, kToTarget, 0, 0, 62, ATTACK_BOUND_ALL, firstWave, 31209, 2);
     films.talk({{L, 152, 3, 2.5f}});
-    films.attack(2, kToTarget, 0, 125, 198, ATTACK_BOUND_ALL, {130, 132, 134, 136}, 39679, 2);
-    films.attack(132, kToTarget, 0, 125, 18, ATTACK_BOUND_SINGLE, {1}, 53100, 2);
+    films.createAttack(2, kToTarget, 0, 125, 198, ATTACK_BOUND_ALL, {130, 132, 134, 136}, 39679, 2);
+    films.createAttack(132, kToTarget, 0, 125, 18, ATTACK_BOUND_SINGLE, {1}, 53100, 2);
     films.talk({{L, 1, 4, 4}});
-    films.attack(4, kToTarget, 0, 100, 3, ATTACK_BOUND_SINGLE, {132}, 64320, 2);
+    films.createAttack(4, kToTarget, 0, 100, 3, ATTACK_BOUND_SINGLE, {132}, 64320, 2);
     films.talk({{L, 0, 5, 2}});
-    films.attack(6, kToTarget, 0, 100, 5, ATTACK_BOUND_SINGLE, {134}, 65321, 2);
+    films.createAttack(6, kToTarget, 0, 100, 5, ATTACK_BOUND_SINGLE, {134}, 65321, 2);
     films.talk({{L, 21, 6, 5.5f}});
-    films.attack(136, kInPlace, 0, 25, 168, ATTACK_BOUND_ALL, firstWave, 36775, 2);
-    films.attack(8, kInPlace, 0, 0, 8, ATTACK_BOUND_ALL, {136}, 45102, 2);
+    films.createAttack(136, kInPlace, 0, 25, 168, ATTACK_BOUND_ALL, firstWave, 36775, 2);
+    films.createAttack(8, kInPlace, 0, 0, 8, ATTACK_BOUND_ALL, {136}, 45102, 2);
     films.talk({{R, 147, 7, 5.3f}});
-    films.formation(initFormation2());
-    films.attack(131, kInPlace, 0, 75, 163, ATTACK_BOUND_ALL, firstWave, 106010, 2);
-    films.attack(137, kToTarget, 0, 100, 110, ATTACK_BOUND_LINE, {2}, 115982, 2);
-    films.attack(135, kInPlace, 0, 50, 147, ATTACK_BOUND_LINE, {1}, 93372, 2);
-    films.attack(133, kInPlace, 0, 50, 148, ATTACK_BOUND_ALL, {2, 6, 8}, 71320, 2);
-    films.attack(136, kInPlace, 0, 0, 168, ATTACK_BOUND_ALL, {8}, 138815, 2);
+    films.createFormation(2);
+    films.createAttack(131, kInPlace, 0, 75, 163, ATTACK_BOUND_ALL, firstWave, 106010, 2);
+    films.createAttack(137, kToTarget, 0, 100, 110, ATTACK_BOUND_LINE, {2}, 115982, 2);
+    films.createAttack(135, kInPlace, 0, 50, 147, ATTACK_BOUND_LINE, {1}, 93372, 2);
+    films.createAttack(133, kInPlace, 0, 50, 148, ATTACK_BOUND_ALL, {2, 6, 8}, 71320, 2);
+    films.createAttack(136, kInPlace, 0, 0, 168, ATTACK_BOUND_ALL, {8}, 138815, 2);
     films.talk({{R, 147, 8, 6.1f}, {L, 21, 9, 3}});
-    films.formation(initFormation3());
+    films.createFormation(3);
     films.talk({{L, 21, 10, 3.7f}, {R, 147, 11, 6.2f}});
-    films.attack(136, kInPlace, 0, 0, 10000, ATTACK_BOUND_ALL, {3, 5, 7, 9, 8}, 9999999, 3);
+    films.createAttack(136, kInPlace, 0, 0, 10000, ATTACK_BOUND_ALL, {3, 5, 7, 9, 8}, 9999999, 3);
     films.list.push_back(BattleFilm::of(BattleFilm::TYPE_STARS_BORN));
     return std::move(films.list);
 }

@@ -102,7 +102,7 @@ void SkillEffect::hitsAtOnce() {
     effectFinished();
 }
 
-void SkillEffect::startArmature(QWidget* instance, int number, Point at, Side side) {
+void SkillEffect::playArmature(QWidget* instance, int number, Point at, Side side) {
     auto* armature = dynamic_cast<QArmature*>(instance);
     if (!armature) return;
     const BattleTiming& timing = battleTiming();
@@ -115,6 +115,7 @@ void SkillEffect::startArmature(QWidget* instance, int number, Point at, Side si
     armature->setSpeedScale(timing.TIME_SCALE != 1 ? speed * 2 : speed);
     armature->setVisible(true);
     armature->play();
+    // Its last frame is blank; hidden at its end as well, it is free again for the arrivals that share its pool.
     if (number != 1) {
         armature->onFrameEvent = {};
         armature->onMovementEvent = [armature](MovementEvent event) {
@@ -138,7 +139,7 @@ void SkillEffect::playSingle(std::vector<Handle<QWidget>>& pool) {
     playHitSound();
     for (int i = 1; i <= film_.targetCount() && i <= static_cast<int>(pool.size()); ++i) {
         BattleSprite* unit = chain_.defUnit[i - 1];
-        startArmature(pool[i - 1].get(), i, unit->pos(), unit->side);
+        playArmature(pool[i - 1].get(), i, unit->pos(), unit->side);
     }
 }
 
@@ -147,12 +148,12 @@ void SkillEffect::playRow(std::vector<Handle<QWidget>>& pool) {
     if (film_.skillBound() == ATTACK_BOUND_ROW) {
         const int rank = getRowIndex(chain_.defUnit.front()->positionId);
         const Point at = film_.targetCount() > 1 ? slotPoint(3 * rank - 1) : chain_.defUnit.front()->position;
-        startArmature(pool.at(0).get(), 1, at + lean, targetSide());
+        playArmature(pool.at(0).get(), 1, at + lean, targetSide());
         return playHitSound();
     }
     playHitSound();
     for (int rank = 1; rank <= 3 && rank <= static_cast<int>(pool.size()); ++rank) {
-        startArmature(pool[rank - 1].get(), rank, slotPoint(3 * rank - 1) + lean, targetSide());
+        playArmature(pool[rank - 1].get(), rank, slotPoint(3 * rank - 1) + lean, targetSide());
     }
 }
 
@@ -160,17 +161,17 @@ void SkillEffect::playCol(std::vector<Handle<QWidget>>& pool) {
     const Point shift{towardMiddle(), 0};
     if (isLaneBound(film_.skillBound())) {
         const int lane = getColIndex(chain_.defUnit.front()->positionId);
-        startArmature(pool.at(0).get(), 1, slotPoint(lane) + shift, targetSide());
+        playArmature(pool.at(0).get(), 1, slotPoint(lane) + shift, targetSide());
         return playHitSound();
     }
     playHitSound();
     for (int lane = 1; lane <= 3 && lane <= static_cast<int>(pool.size()); ++lane) {
-        startArmature(pool[lane - 1].get(), lane, slotPoint(lane) + shift, targetSide());
+        playArmature(pool[lane - 1].get(), lane, slotPoint(lane) + shift, targetSide());
     }
 }
 
 void SkillEffect::playAll(std::vector<Handle<QWidget>>& pool) {
-    startArmature(pool.at(0).get(), 1, slotPoint(5), targetSide());
+    playArmature(pool.at(0).get(), 1, slotPoint(5), targetSide());
     playHitSound();
 }
 
@@ -299,7 +300,7 @@ void SkillEffect::playRain(std::vector<Handle<QWidget>>& pool) {
         const Side side = aimed ? chain_.defUnit[i - 1]->side : targetSide();
         drop->onFinish = [this, i, drops, aimed, explodes, &explosions, landing, side] {
             if (explodes) {
-                if (i <= static_cast<int>(explosions.size())) startArmature(explosions[i - 1].get(), i, landing, side);
+                if (i <= static_cast<int>(explosions.size())) playArmature(explosions[i - 1].get(), i, landing, side);
                 if (i == film_.targetCount()) playHitSound();
                 return;
             }

@@ -43,7 +43,7 @@ private:
     void playBigLine(std::vector<Handle<QWidget>>& pool);
     void playRain(std::vector<Handle<QWidget>>& pool);
     /// Puts an armature at a point and plays it; the first carries the hits and the end.
-    void startArmature(QWidget* instance, int number, Point at, Side side);
+    void playArmature(QWidget* instance, int number, Point at, Side side);
     void launchLine(QProjectile& projectile, Point from, Point to, Seconds time, bool ownRow, bool last);
 
     void effectFinished();
