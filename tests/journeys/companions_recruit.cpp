@@ -91,9 +91,12 @@ TEST_F(RecruitJourney, OneWhoJoinsUnaskedIsNotRevealedAsTheHallsRecruit) {
     robot.tap(hall().zhaomu).wait(0.5);
     ASSERT_TRUE(Dialog::state().modal);
 
-    // Another joins meanwhile, as a gift would bring him.
-    const RecruitableCompanion& other = *std::ranges::find_if(
-        growthTables().companionData, [](const auto& row) { return row.id != kMulan && !player().getPet(row.id); });
+    // Another joins meanwhile, as a gift would bring him, whose card is on another page.
+    const int page = hall().pagenum->focusIndex();
+    const RecruitableCompanion& other =
+        *std::ranges::find_if(growthTables().companionData, [this, page](const auto& row) {
+            return row.id != kMulan && !player().getPet(row.id) && hall().getPortrait(rowOf(row.id))->page != page;
+        });
     USER_CompanionRecuritResponse joined;
     joined.companion.unit.profile.id = other.id;
     joined.companion.unit.profile.name = other.name;
@@ -104,6 +107,13 @@ TEST_F(RecruitJourney, OneWhoJoinsUnaskedIsNotRevealedAsTheHallsRecruit) {
     EXPECT_FALSE(hall().reveal);
     EXPECT_TRUE(Dialog::state().modal);
     EXPECT_TRUE(player().getPet(other.id));
+    // The hall stays on its page, and his card is relabelled where it is.
+    EXPECT_EQ(hall().pagenum->focusIndex(), page);
+    EXPECT_FALSE(hall().waitingTurnpage);
+    CompanionCard& his = *hall().getPortrait(rowOf(other.id));
+    hall().pagenum->setFocusIndex(his.page);
+    robot.wait(1);
+    EXPECT_TRUE(robot.sees(Target(strings::fengshen_recruited).in(his)));
 
     server.release();
     robot.waitUntil([this] { return hall().reveal && hall().reveal->zhaomuAniBtn; });

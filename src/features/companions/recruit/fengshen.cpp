@@ -149,17 +149,22 @@ void Fengshen::setFocusIndex(int row) {
     pagenum->setFocusIndex(pageOf(row));
 }
 
-CompanionCard* Fengshen::findWidget(int32_t companionId) {
-    if (!pageview) return nullptr;
+CompanionCard* Fengshen::cardOf(int32_t companionId) const {
     for (int row = 1; row <= std::ssize(rows()); ++row) {
         CompanionCard* card = getPortrait(row);
-        if (!card || card->companionId != companionId) continue;
-        // The hall's own turn to the first focus is not one that a guide asked for, but it moves the card all the same.
-        if (card->page == pagenum->focusIndex()) return waitingTurnpage || pageview->scrolling() ? nullptr : card;
-        waitingTurnpage = true;
-        pagenum->setFocusIndex(card->page);
-        return nullptr;
+        if (card && card->companionId == companionId) return card;
     }
+    return nullptr;
+}
+
+CompanionCard* Fengshen::findWidget(int32_t companionId) {
+    if (!pageview) return nullptr;
+    CompanionCard* card = cardOf(companionId);
+    if (!card) return nullptr;
+    // The hall's own turn to the first focus is not one that a guide asked for, but it moves the card all the same.
+    if (card->page == pagenum->focusIndex()) return waitingTurnpage || pageview->scrolling() ? nullptr : card;
+    waitingTurnpage = true;
+    pagenum->setFocusIndex(card->page);
     return nullptr;
 }
 

@@ -41,6 +41,8 @@ public:
     void backToSky();
     /// The card of a row, on any page; null for none.
     CompanionCard* getPortrait(int row) const;
+    /// The card of a companion, on any page; null for none.
+    CompanionCard* cardOf(int32_t companionId) const;
 
     /// The row selected, which the pavilion's way back shows again.
     int selectId = 1;

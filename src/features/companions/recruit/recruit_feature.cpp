@@ -27,7 +27,8 @@ void addRecruit(Shell& shell) {
             if (!asked) {
                 if (!hall) return;
                 hall->refreshRes();
-                if (CompanionCard* card = hall->findWidget(joined.companion.unit.profile.id)) {
+                // Found where it is, on any page: the guide's look-up would turn the page to it.
+                if (CompanionCard* card = hall->cardOf(joined.companion.unit.profile.id)) {
                     card->setName(strings::fengshen_recruited);
                 }
                 return;
