@@ -412,6 +412,10 @@ TEST_F(BattleJourney, TheFirstStartPlaysTheCartoonAndThePrologueThenTheLoginAndT
     shell().startup.run();
     robot.step().wait(1.5).screenshot("cartoon");
     robot.waitUntil([] { return static_cast<bool>(QTalk::inst); }, 30).wait(0.5).screenshot("cartoon_tap");
+    // The prompt's words stand in the middle, the finger right of them.
+    const Rect tip = QTalk::inst->tip->worldBounds();
+    EXPECT_NEAR(tip.left() + tip.size.width / 2, QTalk::inst->worldBounds().left() + QTalk::inst->w() / 2, 1);
+    EXPECT_GE(QTalk::inst->hand->worldBounds().left(), tip.right() - 1);
     robot.tapAt(screenCenter());
     // The first lines start behind the break, which clears a moment later.
     robot.waitUntil([] { return Battle::inst && Battle::inst->battleStar >= 1; }, 60)

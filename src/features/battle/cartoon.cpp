@@ -161,7 +161,10 @@ void Cartoon::showMark(Callback<> next) {
     talk.onFinished = std::move(next);
     if (talk.topEdge) talk.topEdge->setVisible(false);
     if (talk.bottomEdge) talk.bottomEdge->moveBy({0, -40});
-    if (talk.tip) talk.tip->setPos(talk.w() / 2, 40);
+    if (talk.tip) {
+        talk.tip->setAnchor(ANCHOR_CENTER);
+        talk.tip->setPos(talk.w() / 2, 40);
+    }
     if (talk.hand && talk.tip) talk.hand->setPos(talk.tip->right() + talk.hand->w() / 2, 40);
 }
 
