@@ -237,6 +237,7 @@ void SkillEffect::playLine(std::vector<Handle<QWidget>>& pool) {
         auto* projectile = dynamic_cast<QProjectile*>(pool.at(0).get());
         if (!projectile) return hitsAtOnce();
         const int lane = getColIndex(chain_.defUnit.front()->positionId);
+        // No line speed of the tables is 0; the floor only keeps a flight's time finite.
         const Seconds time = battleTiming().scaled(battleTiming().LINE_TIME) / std::max(cfg_->linespeed, 0.01f);
         return launchLine(*projectile, slotPoint(lane) + near, slotPoint(lane + 6) + beyond, time, true, true);
     }
