@@ -164,7 +164,7 @@ CompanionCard* Fengshen::findWidget(int32_t companionId) {
     // The hall's own turn to the first focus is not one that a guide asked for, but it moves the card all the same.
     if (card->page == pagenum->focusIndex()) return waitingTurnpage || pageview->scrolling() ? nullptr : card;
     waitingTurnpage = true;
-    pagenum->setFocusIndex(card->page);
+    pageview->QScrollToPage(card->page);
     return nullptr;
 }
 
