@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <utility>
 
+#include "engine/engine.h"
+#include "engine/window.h"
+
 namespace velmoran {
 
 void GivesWayToWindows::windowsOver(int change) {
@@ -23,7 +26,8 @@ void GivesWayToWindows::onExit() {
 
 void GivesWayToWindows::follow() {
     Node* own = parent();
-    if (!own) return;
+    // At the shape that the screens were drawn for, they stand as drawn, under the window.
+    if (!own || winSize() == STD_DESIGN_SIZE) return;
     if (windowsOver_ > 0 && !hid_ && own->isVisible()) {
         own->setVisible(false);
         hid_ = true;

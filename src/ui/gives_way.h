@@ -8,7 +8,8 @@ namespace velmoran {
 
 /// Put into a screen's own title, way back or corner button: its parent keeps out of sight while a window stands over
 /// the screen, whose frame would cut it, whose close button would stand on it, and whose own title names what is seen.
-/// It shows again when the last window goes, unless something else had hidden it first.
+/// It shows again when the last window goes, unless something else had hidden it first. At the shape that the screens
+/// were drawn for it stays where it is.
 class GivesWayToWindows : public virtual Node {
 public:
     /// A window came over the screen (+1) or left it (-1).

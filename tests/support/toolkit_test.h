@@ -8,7 +8,7 @@ namespace velmoran {
 /// A test of widgets, on an empty scene.
 class ToolkitTest : public StageTest {
 protected:
-    ToolkitTest() : StageTest("toolkit") {}
+    explicit ToolkitTest(Size window = WindowOptions{}.size) : StageTest("toolkit", window) {}
 
 private:
     Toolkit toolkit_;

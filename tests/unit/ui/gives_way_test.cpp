@@ -32,5 +32,19 @@ TEST_F(GivesWayTest, AScreensChromeHidesUntilTheLastWindowGoesAndWhatTheScreenHi
     EXPECT_TRUE(late.isVisible());
 }
 
+/// At the shape that the screens were drawn for.
+class GivesWayAtTheDesignsShape : public ToolkitTest {
+protected:
+    GivesWayAtTheDesignsShape() : ToolkitTest(STD_DESIGN_SIZE) {}
+};
+
+TEST_F(GivesWayAtTheDesignsShape, AScreensChromeStandsAsDrawnUnderAWindow) {
+    QLayer& screen = scene().add<QLayer>().get();
+    QFunctionTitle& title = screen.add<QFunctionTitle>("帮派").get();
+    QButtonBackToSky& way = screen.add<QButtonBackToSky>().get();
+    screen.add<QWindow>("帮派信息");
+    EXPECT_TRUE(title.isVisible() && way.isVisible());
+}
+
 }  // namespace
 }  // namespace velmoran
