@@ -4,6 +4,7 @@
 #include "model/signals.h"
 #include "protocol/bag.h"
 #include "protocol/shop.h"
+#include "server/role/gains.h"
 #include "shell/shell.h"
 #include "shell/widgets/role_tabs.h"
 #include "support/journey.h"
@@ -132,6 +133,16 @@ TEST_F(CharacterJourney, ABoxIsUsedClaimedAndSortedAndASaleOrAPursePays) {
     tapItem(kIronOre);
     robot.tap("卖出").waitFor(Target::containing("卖出 铁矿 将获得 500 铜钱")).screenshot("sell").tap("确 定");
     robot.waitUntil([] { return player().money == 16500 && player().findAllItemCount(kIronOre) == 0; });
+
+    // A box whose awards come after the window has closed is claimed all the same.
+    onServer([](server::Call& call) { server::grant(call, {.items = {{kWoodenBox, 1}}}); });
+    robot.waitUntil([] { return player().findAllItemCount(kWoodenBox) == 1; });
+    tapItem(kWoodenBox);
+    server.withholdNext<GAMEITEM_UseAwardInfoRequest>();
+    robot.tap("使用").wait(0.3).tap(RoleInfo::inst->backButton).waitUntilGone(Target::of<RoleInfo>());
+    server.release();
+    robot.waitUntil([] { return player().findAllItemCount(kWoodenBox) == 0; });
+    robot.waitUntil([] { return !Dialog::state().modal; });
 }
 
 TEST_F(CharacterJourney, APurchaseOfTheShopArrivesInTheBagAndAFailedOneSaysSo) {

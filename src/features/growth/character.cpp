@@ -80,7 +80,7 @@ void addBagReplies(Replies& replies) {
     });
     replies.answer<GAMEITEM_UseAwardInfoRequest, GAMEITEM_UseAwardInfoResponse>(
         [](const GAMEITEM_UseAwardInfoResponse& /*awards*/, const auto& used) {
-            if (used && RoleInfo::inst) send(GAMEITEM_TurnOverBoxAwardRequest{.itemId = used->request.itemId});
+            if (used) send(GAMEITEM_TurnOverBoxAwardRequest{.itemId = used->request.itemId});
         });
     replies.answer<GAMEITEM_TurnOverBoxAwardRequest, GAMEITEM_TurnOverBoxAwardReponse>(
         [](GAMEITEM_TurnOverBoxAwardReponse) {
