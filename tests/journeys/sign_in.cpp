@@ -1,8 +1,10 @@
+#include "content/util.h"
 #include "features/hub/home_layer.h"
 #include "features/rewards/sign_in/sign_every_day.h"
 #include "features/rewards/sign_in/sign_every_day_data.h"
 #include "model/badges.h"
 #include "protocol/daily_prizes.h"
+#include "shell/widgets/prize_cell.h"
 #include "support/journey.h"
 #include "ui/dialog.h"
 #include "ui/progress_bar.h"
@@ -99,6 +101,31 @@ TEST_F(SignInJourney, ARefusedMakeUpLeavesNoneWaitingAndASyncRedrawsTheCalendar)
     sync.siginCount = 40;
     server.push(sync);
     EXPECT_DOUBLE_EQ(robot.find<QProgressBar>().percent(), 1.0);
+}
+
+TEST_F(SignInJourney, ABoxShowsItsItemByItsOwnCountAndACompanionNotAtAll) {
+    enterHub(veteran());
+    USER_SyncPrizeSignin sync{.days = 30, .today = 15, .siginCount = 0, .buQianConst = 3, .buQianCost = 20};
+    sync.prizes = signEveryDayData().prizeMap;
+    sync.prizes[0] = {.dayCount = 2,
+                      .prizeType = PlayerPrize::PRIZE_EVERYDAY_TYPE_ITEM,
+                      .prizeCount = 3,
+                      .item = ItemRecord{.count = 3, .name = "蟠桃", .quality = 2, .iconId = 320}};
+    sync.prizes[1] = {.dayCount = 5,
+                      .prizeType = PlayerPrize::PRIZE_EVERYDAY_TYPE_COMPANION,
+                      .companion = SignBoxCompanion{.compName = "哪吒", .compHead = 1, .compQuality = 2}};
+    sync.prizeGotDays = {0, 0, 0, 0, 0};
+    server.push(sync);
+    openWindow();
+    EXPECT_TRUE(robot.sees(" 1"));
+
+    robot.tap(Resource::RES_SIGN_BOX_CLOSE(1)).waitFor(strings::sign_tips).wait(0.3).screenshot("box_item");
+    const auto& name = dynamic_cast<QLabel&>(robot.find("蟠桃 X3"));
+    EXPECT_EQ(name.style().color, Util::getCompNameQualityColor(2));
+    robot.tap("关闭").waitUntilGone(strings::sign_tips);
+    robot.tap(Resource::RES_SIGN_BOX_CLOSE(2)).waitFor(strings::sign_tips).wait(0.3);
+    EXPECT_FALSE(robot.sees(Target::of<PrizeCell>()));
+    EXPECT_FALSE(robot.sees(Target::containing("哪吒")));
 }
 
 TEST(SignFill, HalfTheBarAtTenDaysAndTheWholeAtThirty) {

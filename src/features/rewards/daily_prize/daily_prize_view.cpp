@@ -30,12 +30,12 @@ private:
     int placed_ = 0;
 };
 
-void addRecord(QWidget& panel, const Prize& prize, Color colour) {
+void addRecord(QWidget& panel, const Prize& prize, Color colour, int64_t count = 1) {
     const Point middle = panel.middle() + Point{0, 16};
     auto& cell = panel.add<PrizeCell>(prize, PrizeCellOptions{.counted = false}).at(middle);
     if (prize.companion()) cell.icon->setScale(kCompanionScale);
-    const std::string count = prize.companion() ? "1" : std::to_string(std::max<int64_t>(prize.count(), 1));
-    panel.add<QLabel>(prize.name() + " X" + count, plain(20, colour).shadowed()).at(middle.x, cell.bottom() - 18);
+    panel.add<QLabel>(prize.name() + " X" + std::to_string(count), plain(20, colour).shadowed())
+        .at(middle.x, cell.bottom() - 18);
 }
 
 }  // namespace
@@ -59,8 +59,12 @@ void showDailyPrize(QWidget& panel, const DailyPrizeShown& prize) {
             return;
         }
         case PRIZE_EVERYDAY_TYPE_ITEM:
-            if (prize.item) addRecord(panel, *prize.item, Util::getQualityColor(prize.item->quality));
-            return;
+            if (!prize.item) return;
+            if (prize.signInItem) {
+                return addRecord(panel, *prize.item, Util::getCompNameQualityColor(prize.item->quality),
+                                 prize.item->count);
+            }
+            return addRecord(panel, *prize.item, Util::getQualityColor(prize.item->quality));
         case PRIZE_EVERYDAY_TYPE_FATE:
             if (prize.fate) addRecord(panel, *prize.fate, Util::getQualityColor(prize.fate->quality));
             return;

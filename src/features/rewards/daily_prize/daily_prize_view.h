@@ -19,6 +19,9 @@ struct DailyPrizeShown {
     std::optional<std::array<int32_t, 3>> bundle;
     /// Whether stamina has a row of its own.
     bool showsStamina = false;
+    /// An item as a sign-in names it: with its own count, in the colours of companions' names. Else " X1", in the
+    /// colours of items.
+    bool signInItem = false;
 };
 
 /// Lays the prize out in the middle of `panel`: rows of a currency's picture and its amount, or the record's cell with

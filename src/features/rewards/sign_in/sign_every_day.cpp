@@ -16,20 +16,15 @@ constexpr int kWeek = 7;
 constexpr Size kTile{70, 46};
 constexpr float kTileGap = 5;
 constexpr float kBoxScale = 0.8f;
-constexpr Size kBarPanel{790, 150};
-constexpr float kBarMargin = 60;
+constexpr Size kBarPanel{730, 150};
 constexpr Size kPrizeDialog{450, 350};
 /// A box's day value above this stands for the whole month.
 constexpr int32_t kMonthDays = 31;
 
+/// A box shows its currencies, its bundle and its item; a companion it names shows nothing.
 DailyPrizeShown shownOf(const PrizeSignItem& box) {
-    DailyPrizeShown shown{.kind = box.prizeType, .amount = box.prizeCount, .item = box.item, .bundle = box.resources};
-    if (box.companion) {
-        shown.companion = CompanionData{.compName = box.companion->compName,
-                                        .compID = box.companion->compHead,
-                                        .compQuality = box.companion->compQuality};
-    }
-    return shown;
+    return {
+        .kind = box.prizeType, .amount = box.prizeCount, .item = box.item, .bundle = box.resources, .signInItem = true};
 }
 
 }  // namespace
@@ -41,7 +36,7 @@ OneDay::OneDay(int day, Size size) : day_(day) {
     constexpr float kInset = 6;
     constexpr float kGap = 2;
     const QLabel& number =
-        add<QLabel>(std::to_string(day), plain(18).outlined()).z(1).at(kInset, h() / 2, ANCHOR_LEFTCENTER);
+        add<QLabel>(" " + std::to_string(day), plain(18).outlined()).z(1).at(kInset, h() / 2, ANCHOR_LEFTCENTER);
     markRoom_ = w() - kInset - number.right() - kGap;
     sign = add<QImage>(Resource::RES_CHECKBOX).z(2).hidden().at(w() - kInset, h() / 2, ANCHOR_RIGHTCENTER);
     setMark(Resource::RES_CHECKBOX);
@@ -134,21 +129,21 @@ void SignEveryDay::buildButtons() {
 void SignEveryDay::buildBar() {
     const SignEveryDayData& data = signEveryDayData();
     auto& lower = add<QPanelT1>(kBarPanel).at(w() / 2, inner(ANCHOR_BOTTOMCENTER).y + kBarPanel.height / 2 + 4);
-    barWidth_ = lower.w() - 2 * kBarMargin;
+    const float margin = lower.border().left;
+    barWidth_ = lower.w() - 2 * margin;
     const float barY = 40;
     bar_ = lower.add<QProgressBar>(Resource::RES_SIGN_PRIZE_LOAD_UP, Resource::RES_SIGN_PRIZE_LOAD_DOWN, barWidth_, 3)
                .at(lower.w() / 2, barY);
     for (int box = 1; box <= SignEveryDayData::kBoxes; ++box) {
-        const float x = kBarMargin + barWidth_ * float(box - 1) / 4;
+        const float x = margin + barWidth_ * float(box - 1) / 4;
         auto& button = lower.add<QButton>(Resource::RES_SIGN_BOX_CLOSE(box)).scale(kBoxScale).z(2).at(x, barY + 48);
         button.onClicked = [this, box] {
             const SignEveryDayData& now = signEveryDayData();
             openPrizeDialog(box, now.threshold(box) <= now.siginCount && cangetPrize[size_t(box - 1)]);
         };
         const int threshold = data.threshold(box);
-        const std::string caption = threshold == data.days && box == SignEveryDayData::kBoxes
-                                        ? std::string(strings::sign_dayprize_tip2)
-                                        : strings::sign_dayprize_tip1(threshold);
+        const std::string caption =
+            threshold == data.days ? std::string(strings::sign_dayprize_tip2) : strings::sign_dayprize_tip1(threshold);
         lower.add<QLabel>(caption, plain(16).outlined()).z(3).at(x, barY + 92);
         everyBox[size_t(box - 1)] = {
             button, lower.add<QLabel>("可领取", plain(16, COLOR_GREEN).outlined()).z(3).hidden().at(x, barY + 16)};
@@ -165,9 +160,11 @@ void SignEveryDay::refreshLoading() {
     // Never more than the whole bar, whatever the count.
     bar_->setPercent(std::clamp(signFill(data.siginCount, barWidth_) / barWidth_, 0.0f, 1.0f));
     refreshBoxState();
+    // A made-up day is marked by a guess when its answer comes, and the guess misses a day after a signed one; the
+    // sync that follows names the days, so the calendar and the make-ups left follow it.
     refreshTiles();
     if (buqianTip) buqianTip->setString(strings::sign_buqian1(data.buQianConst));
-    if (buSignBtn && data.buQian == -1) {
+    if (buSignBtn && vipTables().getNowVipInfo(VIP_ID_FILL_SIGN) && data.buQian == -1) {
         buSignBtn->setTitle("已补签");
         buSignBtn->setEnabled(false);
     }
@@ -199,6 +196,7 @@ void SignEveryDay::pressMakeUp() {
 
 void SignEveryDay::refreshSign(bool ok, const std::string& message) {
     if (!ok) {
+        // A refused make-up waits no more: else the next sign would be taken for a make-up.
         isBuqian = false;
         return Dialog::openErrorMessage(message);
     }
