@@ -126,6 +126,13 @@ TEST_F(SignInJourney, ABoxShowsItsItemByItsOwnCountAndACompanionNotAtAll) {
     robot.tap(Resource::RES_SIGN_BOX_CLOSE(2)).waitFor(strings::sign_tips).wait(0.3);
     EXPECT_FALSE(robot.sees(Target::of<PrizeCell>()));
     EXPECT_FALSE(robot.sees(Target::containing("哪吒")));
+    robot.tap("关闭").waitUntilGone(strings::sign_tips);
+
+    // A day's prize names its item the same way.
+    window().openSignDialog({.kind = PlayerPrize::PRIZE_EVERYDAY_TYPE_ITEM,
+                             .item = ItemRecord{.count = 2, .name = "仙丹", .quality = 3, .iconId = 324}});
+    robot.waitFor(strings::sign_tips2);
+    EXPECT_EQ(dynamic_cast<QLabel&>(robot.find("仙丹 X2")).style().color, Util::getCompNameQualityColor(3));
 }
 
 TEST(SignFill, HalfTheBarAtTenDaysAndTheWholeAtThirty) {

@@ -223,7 +223,8 @@ void SignEveryDay::refreshSign(bool ok, const std::string& message) {
     }
 }
 
-void SignEveryDay::openSignDialog(const DailyPrizeShown& prize) {
+void SignEveryDay::openSignDialog(DailyPrizeShown prize) {
+    prize.signInItem = true;
     createDialog(strings::sign_tips2, prize, strings::sys_ok, {});
 }
 

@@ -45,7 +45,7 @@ public:
     void refreshLoading();
     /// A sign or a make-up was answered.
     void refreshSign(bool ok, const std::string& message);
-    void openSignDialog(const DailyPrizeShown& prize);
+    void openSignDialog(DailyPrizeShown prize);
     /// The box of the open box dialog was granted.
     void refreshBox();
 
