@@ -377,6 +377,15 @@ TEST_F(TutorialJourney, AStageRewardAndAFinishedQuestCelebrate) {
     EXPECT_FALSE(robot.sees("经验"));
     robot.tap(strings::information_receive);
     robot.waitUntilGone(Target::of<PassStageUI>());
+    // Nor does a guide that is given up take it down.
+    Guide lost;
+    lost.guideContents.push_back(
+        {.photoId = GuideContent::kOperation, .linkContainer = "frmPKRankList", .linkWidget = "idlist"});
+    guideManager().addGuide(std::move(lost));
+    guideManager().setState(GuideManager::STATE_SHOW_GUIDE);
+    robot.wait(2.5);
+    EXPECT_FALSE(guideManager().hasGuide());
+    EXPECT_TRUE(pointer);
 
     // Four rows make the popup taller, each between the title and the button.
     onServer([](server::Call& call) {

@@ -139,7 +139,7 @@ void GuideManager::checkLostControl() {
     } else if (state_ == STATE_USER_OPT) {
         const QWidget* control = guideWidget();
         if (!control) {
-            QGuide::close();
+            if (highlight_) highlight_->removeFromParent();
             setState(STATE_SHOW_GUIDE);
         } else if (control->takesPresses()) {
             refusedTicks_ = 0;
@@ -232,7 +232,8 @@ void GuideManager::removeTopGuide() {
     // The pause after the guide's last press was for a line of this guide's; run out, it would turn the state of the
     // end into showing a guide, and a finished quest would wait in vain to come up.
     optFinish_ = false;
-    QGuide::close();
+    // Its own highlight, left up by a guide given up; a pointer of the screen's own is not the tutorial's to take.
+    if (highlight_) highlight_->removeFromParent();
     removeTouchDelegate();
 }
 
