@@ -29,6 +29,8 @@ public:
     void setInfo(int index);
     /// The first row of an activity, while the hub is on stage.
     QListItem* findWidget(SkyActivityId activityId) const;
+    /// Between its entry to the stage and its exit.
+    bool hasShow() const { return hasShow_; }
 
     Handle<QButtonGreen> joinBtn;
 

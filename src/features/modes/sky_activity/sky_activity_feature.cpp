@@ -17,8 +17,10 @@ void addSkyActivities(Shell& shell) {
         return make<SkyActivity>();
     });
     shell.anchors.add(WIDGET_ID_65, SkyActivity::inst, &SkyActivity::joinBtn);
-    shell.anchors.add(WIDGET_ID_63, SkyActivity::inst,
-                      [](const SkyActivity& hub) { return hub.findWidget(SkyActivityId::Fortune); });
+    // Once the window is up, a row that its list lacks is awaited, and no miss.
+    shell.anchors.add(WIDGET_ID_63, SkyActivity::inst, [](const SkyActivity& hub) {
+        return hub.hasShow() ? orNotYet(hub.findWidget(SkyActivityId::Fortune)) : miss();
+    });
 }
 
 }  // namespace velmoran
