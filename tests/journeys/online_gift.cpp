@@ -50,8 +50,11 @@ TEST_F(OnlineGiftJourney, AGiftWithoutItsRecordShowsNoneAndTheSecondsRoundDown) 
     server.push(USER_SyncPrizeEveryday{.prizeType = PlayerPrize::PRIZE_EVERYDAY_TYPE_ITEM,
                                        .prizeCount = 1,
                                        .remainingMs = 1999,
-                                       .item = ItemRecord{.name = "蟠桃", .iconId = 320}});
+                                       .item = ItemRecord{.count = 3, .name = "蟠桃", .iconId = 320}});
     EXPECT_EQ(prizeDataOnline().remaining(), 1);
+    // A gift's record is named once, whatever its count.
+    open(route::OnlineGift{});
+    robot.waitFor("蟠桃 X1").tap(OnLineAward::inst->backButton).waitUntilGone(strings::online_title);
     server.push(
         USER_SyncPrizeEveryday{.prizeType = PlayerPrize::PRIZE_EVERYDAY_TYPE_ITEM, .prizeCount = 1, .remainingMs = -1});
     EXPECT_EQ(prizeDataOnline().remaining(), -1) << "a time just below zero leaves no gift";

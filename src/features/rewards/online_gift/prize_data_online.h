@@ -26,7 +26,8 @@ struct PrizeDataOnline {
 
 private:
     bool noneLeft_ = true;
-    /// On the server's clock, in milliseconds.
+    /// On the server's clock, in milliseconds: a count of ticks would stop while the game is paused, and the server's
+    /// time does not.
     int64_t dueMs_ = 0;
 };
 
