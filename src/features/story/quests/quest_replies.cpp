@@ -54,6 +54,7 @@ void takeNewQuests(const TASK_SendNewTasks& push) {
             if (Guide* queued = guideManager().addGuide(std::move(guide))) lastOfQuests = queued;
         } else if (guide.fireType == Guide::FIRE_TYPE_TASK_LINK) {
             Task* quest = self.findTask(guide.progressId);
+            // No more than the tutorial's queue takes, however many a server links to one quest.
             if (quest && quest->linkedGuide.size() < GuideManager::kMostGuides) {
                 quest->linkedGuide.push_back(std::move(guide));
             }
