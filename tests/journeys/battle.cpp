@@ -894,7 +894,8 @@ TEST_F(BattleJourney, AFallenUnitStaysDownAndTheOldestOfItsNumbersFliesAgainWhen
 
     unit->setHp(-unit->hp());
     unit->setDie();
-    for (const BattleAction late : {BattleAction::STAND, BattleAction::BEATED, BattleAction::ATTACK}) {
+    for (const BattleAction late :
+         {BattleAction::BATTLE_ACTION_STAND, BattleAction::BATTLE_ACTION_BEATED, BattleAction::BATTLE_ACTION_ATTACK}) {
         unit->setBattleAction(late);
         EXPECT_TRUE(unit->isDead());
     }

@@ -99,11 +99,11 @@ void AttackChain::actMoveTo() {
                               : shifted(first.getFacePosition());
         }
     }
-    atkUnit->setBattleAction(BattleAction::MOVING);
+    atkUnit->setBattleAction(BattleAction::BATTLE_ACTION_MOVING);
     atkUnit->setAway(true);
     atkUnit->runAction(act::sequence(
         {act::moveTo(battleTiming().scaled(battleTiming().MOVE_TIME), destination), act::call([this, &first] {
-             atkUnit->setBattleAction(BattleAction::STAND);
+             atkUnit->setBattleAction(BattleAction::BATTLE_ACTION_STAND);
              atkUnit->setZ(first.z() + kAboveTarget);
              later(kAfterWalk, [this] { actSkillSplash(); });
          })}));
@@ -125,7 +125,7 @@ void AttackChain::actAttack() {
         atkUnit->onAttack = {};
         actSkillEffect();
     };
-    atkUnit->setBattleAction(film_.isSkill() ? BattleAction::SKILL : BattleAction::ATTACK);
+    atkUnit->setBattleAction(film_.isSkill() ? BattleAction::BATTLE_ACTION_SKILL : BattleAction::BATTLE_ACTION_ATTACK);
     atkUnit->attacking = true;
 }
 
@@ -166,11 +166,11 @@ void AttackChain::actMoveBack() {
     }
     const auto next = [this] { later(kBeforeNextFilm, done_); };
     if (film_.record.location != LOCATION_TARGET) return next();
-    atkUnit->setBattleAction(BattleAction::MOVING);
+    atkUnit->setBattleAction(BattleAction::BATTLE_ACTION_MOVING);
     atkUnit->runAction(act::sequence(
         {act::moveTo(battleTiming().scaled(battleTiming().MOVE_TIME), atkUnit->position), act::call([this, next] {
              battle_.filmPlayer().resetZOrders();
-             atkUnit->setBattleAction(BattleAction::STAND);
+             atkUnit->setBattleAction(BattleAction::BATTLE_ACTION_STAND);
              atkUnit->setAway(false);
              next();
          })}));

@@ -261,7 +261,7 @@ void Battle::initUnits(Side side, bool talk) {
         auto& sprite = add<BattleSprite>(unit, id, talk, *this).z(getSpriteZOrder(id)).get();
         units_[id] = sprite;
         if (talk || unit.hp > 0) {
-            sprite.setBattleAction(BattleAction::STAND);
+            sprite.setBattleAction(BattleAction::BATTLE_ACTION_STAND);
         } else {
             sprite.lieDead();
         }

@@ -30,14 +30,14 @@ constexpr int kTextZ = 200000;
 /// A row of the figure for each action, before the facing is added.
 int rowOf(BattleAction action) {
     switch (action) {
-        case BattleAction::STAND:
-        case BattleAction::DEFENCE: return 2;
-        case BattleAction::ATTACK: return 4;
-        case BattleAction::SKILL: return 6;
-        case BattleAction::BEATED: return 8;
-        case BattleAction::MOVING: return 16;
-        case BattleAction::BACK: return 18;
-        case BattleAction::DIE: return 10;
+        case BattleAction::BATTLE_ACTION_STAND:
+        case BattleAction::BATTLE_ACTION_DEFENCE: return 2;
+        case BattleAction::BATTLE_ACTION_ATTACK: return 4;
+        case BattleAction::BATTLE_ACTION_SKILL: return 6;
+        case BattleAction::BATTLE_ACTION_BEATED: return 8;
+        case BattleAction::BATTLE_ACTION_MOVING: return 16;
+        case BattleAction::BATTLE_ACTION_BACK: return 18;
+        case BattleAction::BATTLE_ACTION_DIE: return 10;
     }
     return 12;
 }
@@ -180,7 +180,7 @@ void BattleSprite::setNumbers(const std::vector<Handle<QImageNumberHP26>>& red, 
 void BattleSprite::setBattleAction(BattleAction action) {
     if (attacking) return;
     // The fallen stay down, whatever a late reaction asks.
-    if (battleState_ == BattleAction::DIE && action != BattleAction::DIE) return;
+    if (battleState_ == BattleAction::BATTLE_ACTION_DIE && action != BattleAction::BATTLE_ACTION_DIE) return;
     animation_->setAnimateIndex(static_cast<CtnAnimate>(rowOf(action) + dir_));
     battleState_ = action;
 }
@@ -193,7 +193,8 @@ void BattleSprite::onCtnEvent(CtnEventType event) {
     }
     if (event != CtnEventType::COMPLETE && event != CtnEventType::LOOP_COMPLETE) return;
     const int row = static_cast<int>(animation_->getAnimateIndex());
-    if ((row >= 4 && row <= 9) && battleState_ != BattleAction::DIE) setBattleAction(BattleAction::STAND);
+    if ((row >= 4 && row <= 9) && battleState_ != BattleAction::BATTLE_ACTION_DIE)
+        setBattleAction(BattleAction::BATTLE_ACTION_STAND);
 }
 
 void BattleSprite::setRage(int rage) {
@@ -229,7 +230,7 @@ void BattleSprite::setHp(int change) {
 }
 
 void BattleSprite::setDamage(int value, bool crit, bool noBeaten) {
-    if (value < 0 && buffs_.empty() && !noBeaten) setBattleAction(BattleAction::BEATED);
+    if (value < 0 && buffs_.empty() && !noBeaten) setBattleAction(BattleAction::BATTLE_ACTION_BEATED);
     const float ratio = hp_ <= 0 ? 0 : std::min(static_cast<float>(hp_) / static_cast<float>(hpMax_), 1.0f);
     hpBar_->stopAllActions();
     hpBar_->runAction(
@@ -337,7 +338,7 @@ void BattleSprite::setStun(bool on) {
 void BattleSprite::setDie() {
     rage_ = 0;
     attacking = false;
-    setBattleAction(BattleAction::DIE);
+    setBattleAction(BattleAction::BATTLE_ACTION_DIE);
     hpBg_->setVisible(false);
     nameLabel_->setVisible(false);
     if (isTalk) return;
@@ -431,11 +432,11 @@ Action BattleSprite::walkHome() {
 }
 
 void BattleSprite::throwAlong(Action flight, bool dead, bool survivorMoves, const Callback<>& done) {
-    if (!dead && survivorMoves) setBattleAction(BattleAction::MOVING);
+    if (!dead && survivorMoves) setBattleAction(BattleAction::BATTLE_ACTION_MOVING);
     std::vector<Action> steps{std::move(flight)};
     if (!dead) steps.push_back(walkHome());
     steps.push_back(act::call([this, dead, done] {
-        if (!dead) setBattleAction(BattleAction::STAND);
+        if (!dead) setBattleAction(BattleAction::BATTLE_ACTION_STAND);
         if (done) done();
     }));
     runAction(act::sequence(std::move(steps)));
@@ -447,7 +448,7 @@ bool BattleSprite::hasRoomBehind(float room) const {
 }
 
 void BattleSprite::forceUp(bool dead, const Callback<>& done) {
-    setBattleAction(BattleAction::BEATED);
+    setBattleAction(BattleAction::BATTLE_ACTION_BEATED);
     if (!hasRoomBehind(75 + 37.5 + 20.5)) return forceBack(dead, done);
     const Seconds t = battleTiming().scaled(0.7);
     const float h = bodyHeight();
@@ -466,7 +467,7 @@ void BattleSprite::forceDown(bool dead, const Callback<>& done) {
     const float h = bodyHeight();
     const float out = outward();
     throwAlong(act::sequence({act::scaleTo(t / 8, 1.5f, 0.5f), act::scaleTo(t / 8, 1),
-                              act::call([this] { setBattleAction(BattleAction::BEATED); }),
+                              act::call([this] { setBattleAction(BattleAction::BATTLE_ACTION_BEATED); }),
                               act::jumpBy(t / 2, {75 * out, 0}, h), act::jumpBy(t / 3, {37.5f * out, 0}, h / 4),
                               act::call([this, dead] {
                                   if (dead) setDie();
@@ -476,8 +477,8 @@ void BattleSprite::forceDown(bool dead, const Callback<>& done) {
 }
 
 void BattleSprite::forceBack(bool dead, const Callback<>& done) {
-    setBattleAction(BattleAction::BEATED);
-    if (!dead) setBattleAction(BattleAction::STAND);
+    setBattleAction(BattleAction::BATTLE_ACTION_BEATED);
+    if (!dead) setBattleAction(BattleAction::BATTLE_ACTION_STAND);
     const Seconds t = battleTiming().scaled(0.7);
     const float h = bodyHeight();
     const float out = outward();
@@ -491,7 +492,7 @@ void BattleSprite::forceBack(bool dead, const Callback<>& done) {
 }
 
 void BattleSprite::aniDie(bool dead) {
-    setBattleAction(BattleAction::BEATED);
+    setBattleAction(BattleAction::BATTLE_ACTION_BEATED);
     const float out = outward();
     runAction(act::sequence({act::jumpBy(0.175, {7.75f * out, 0}, bodyHeight() / 8),
                              act::moveBy(0.175, {15.5f * out, 0}), act::call([this, dead] {

@@ -13,7 +13,16 @@ namespace velmoran {
 class QArmature;
 
 /// What a unit does with its body; each has a row of its figure.
-enum class BattleAction { STAND, ATTACK, SKILL, DEFENCE, BEATED, MOVING, BACK, DIE };
+enum class BattleAction {
+    BATTLE_ACTION_STAND,
+    BATTLE_ACTION_ATTACK,
+    BATTLE_ACTION_SKILL,
+    BATTLE_ACTION_DEFENCE,
+    BATTLE_ACTION_BEATED,
+    BATTLE_ACTION_MOVING,
+    BATTLE_ACTION_BACK,
+    BATTLE_ACTION_DIE,
+};
 
 enum class BuffType { TYPE_ADD, TYPE_DEC };
 
@@ -36,7 +45,7 @@ public:
     int hp() const { return hp_; }
     int hpMax() const { return hpMax_; }
     int rage() const { return rage_; }
-    bool isDead() const { return battleState_ == BattleAction::DIE; }
+    bool isDead() const { return battleState_ == BattleAction::BATTLE_ACTION_DIE; }
     bool isPlayer() const;
     /// The sex and job that choose the player's cries; the figure id of any other unit.
     int figureId() const;
@@ -130,7 +139,7 @@ private:
     int hpMax_;
     int rage_;
     int dir_;  // the facing, added to each row: 0 left, 1 right
-    BattleAction battleState_ = BattleAction::STAND;
+    BattleAction battleState_ = BattleAction::BATTLE_ACTION_STAND;
     std::deque<BuffInfo> buffs_;
     std::vector<FlyingNumber> redNums_;
     FlyingNumber greenNum_;
