@@ -1,5 +1,7 @@
 #include <chrono>
+#include <set>
 
+#include "content/resource.h"
 #include "content/sound_cfg.h"
 #include "content/strings.h"
 #include "model/attribute_names.h"
@@ -64,6 +66,42 @@ TEST_F(Units, AnotherPlayersFigureHasItsOwnJobAndSexButTheLocalPlayersVoice) {
     EXPECT_EQ(her.animationFile(), "image/animation/ani_2_0.ctn");
     EXPECT_EQ(her.getVoiceSoundName(), "voices/boy.mp3");
     EXPECT_EQ(Pet({.unit = {.profile = {.iconId = 123456}}}).getSkillSoundName(), "");
+}
+
+TEST_F(Units, EachFiguresCriesComeFromItsRowAndAnEmptySkillCryFallsBackToAGeneralOne) {
+    SoundCfg::load(R"({"sounds": [
+        {"figure": -1, "attackSound": "a.mp3", "voice": "boy.mp3", "skillSound": "s.mp3"},
+        {"figure": -2, "voice": "girl.mp3", "skillSound": "s2.mp3"},
+        {"figure": 7, "attackSound": "a7.mp3", "voice": ""}
+    ]})");
+    const std::set<std::string> generalSkills{Resource::RES_SOUND_SKILL(0), Resource::RES_SOUND_SKILL(1),
+                                              Resource::RES_SOUND_SKILL(2)};
+    const struct {
+        const char* name;
+        int iconId;
+        int sex;
+        const char* attack;
+        const char* skill;  // nullptr: one of the general skill sounds
+        const char* voice;
+    } units[] = {
+        {"the male player's own figure", kPlayerFigure, kMale, "voices/a.mp3", "voices/s.mp3", "voices/boy.mp3"},
+        {"the female player's own figure", kPlayerFigure, kFemale, "", "voices/s2.mp3", "voices/girl.mp3"},
+        {"a figure without a skill cry", 7, kMale, "voices/a7.mp3", nullptr, ""},
+        {"a figure without a row", 8, kMale, "", "", ""},
+    };
+    for (const auto& unit : units) {
+        player().sex = unit.sex;
+        const Pet pet({.unit = {.profile = {.iconId = unit.iconId}}});
+        EXPECT_EQ(pet.getAttackSoundName(), unit.attack) << unit.name;
+        EXPECT_EQ(pet.getVoiceSoundName(), unit.voice) << unit.name;
+        if (unit.skill) {
+            EXPECT_EQ(pet.getSkillSoundName(), unit.skill) << unit.name;
+        } else {
+            for (int draw = 0; draw < 20; ++draw)
+                EXPECT_TRUE(generalSkills.contains(pet.getSkillSoundName())) << unit.name;
+        }
+    }
+    SoundCfg::load(readFile(bundledFolder("data") / "figure_sounds.json").value());
 }
 
 using Team = ModelTest;
