@@ -125,6 +125,48 @@ TEST_F(SevenLoginJourney, TheGridHasACellForEachPrizeOfTheSelectedDay) {
     robot.tap(Resource::RES_SEVENDAY_ONE_DAY(1)).wait(0.3);
     EXPECT_EQ(robot.count(Target::of<PrizeCell>()), 1);
     robot.screenshot("one_prize");
+
+    // Each prize on the background of its quality, and a shine from blue up; a companion counts a quality above its
+    // own, and shines only from purple.
+    const struct {
+        Prize prize;
+        std::string background;
+        std::optional<std::string> shine;
+        std::string count;
+    } cells[] = {
+        {ItemRecord{.count = 2, .name = "蟠桃", .quality = 2, .iconId = 320}, Resource::RES_BEAUTY_GREEEN, {}, "2"},
+        {ItemRecord{.count = 1, .name = "钱袋", .quality = 3, .iconId = 411}, Resource::RES_BAG_UNLOCK,
+         std::string(Resource::RES_ITEM_EFFECT_BLUE), "1"},
+        {CompanionData{.compName = "哪吒", .compID = kChangE, .compQuality = 2}, Resource::RES_BAG_UNLOCK, {}, "1"},
+        {CompanionData{.compName = "嫦娥", .compID = kChangE, .compQuality = 3}, Resource::RES_BEAUTY_PURPLE,
+         std::string(Resource::RES_ITEM_EFFECT_PURPLE), "1"},
+    };
+    SevenLoginDay third{.day = 3, .state = SevenLoginDay::Waiting};
+    for (const auto& cell : cells) {
+        if (const ItemRecord* item = cell.prize.item()) third.prizes.items.push_back(*item);
+        if (const CompanionData* companion = cell.prize.companion()) third.prizes.companions.push_back(*companion);
+    }
+    list.days.push_back(third);
+    server.push(list);
+    window().popClose();
+    robot.waitUntil([] { return !SevenLogin::inst; });
+    openWindow();
+    robot.tap(Resource::RES_SEVENDAY_ONE_DAY(3)).wait(0.3).screenshot("qualities");
+    std::vector<Node*> shown = Target::of<PrizeCell>().findAll();
+    std::ranges::sort(shown, {}, [](const Node* cell) { return cell->worldBounds().left(); });
+    ASSERT_EQ(shown.size(), std::size(cells));
+    for (size_t at = 0; at < shown.size(); ++at) {
+        auto& cell = dynamic_cast<PrizeCell&>(*shown[at]);
+        const auto& wanted = cells[at];
+        EXPECT_EQ(cell.bg->picture(), wanted.background) << at;
+        EXPECT_EQ(cell.num->getString(), wanted.count) << at;
+        EXPECT_EQ(robot.sees(Target(Resource::RES_ITEM_EFFECT_BLUE).in(cell)),
+                  wanted.shine == std::string(Resource::RES_ITEM_EFFECT_BLUE))
+            << at;
+        EXPECT_EQ(robot.sees(Target(Resource::RES_ITEM_EFFECT_PURPLE).in(cell)),
+                  wanted.shine == std::string(Resource::RES_ITEM_EFFECT_PURPLE))
+            << at;
+    }
 }
 
 TEST_F(SevenLoginJourney, ARefusedClaimKeepsTheDay) {

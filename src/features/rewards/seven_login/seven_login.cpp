@@ -25,6 +25,12 @@ std::optional<std::string> getQualityEffect(int quality) {
     }
 }
 
+/// The quality whose shine a prize shows: a companion's own quality must be 3 or more, that is purple and up.
+int shineQuality(const Prize& prize) {
+    const CompanionData* companion = prize.companion();
+    return !companion || companion->compQuality >= 3 ? prize.quality() : 0;
+}
+
 const SevenLoginItemData* dayAt(int place) {
     const std::vector<SevenLoginItemData>& days = sevenLoginData().prizeData;
     return place >= 1 && place <= std::ssize(days) ? &days[size_t(place - 1)] : nullptr;
@@ -50,6 +56,8 @@ void OneDayItem::setFocus(bool focused) {
 SevenLogin::SevenLogin() : QWindow(strings::sevenLogin_title) {
     publishAs(inst);
     setEnableTouch(true, true);
+    whenEntering([] { gc(); });
+    whenCleanedUp([] { gc(); });
     buildHeader();
 
     auto& prizes = add<QImage>(Resource::RES_SEVENDAY_PRIZE_PANEL).at(w() / 2 - 70, h() / 2 - 40);
@@ -123,8 +131,11 @@ void SevenLogin::refreshItemPrize() {
                   [prizes = std::make_shared<const std::vector<Prize>>(day->list)](int place) -> Owned<Node> {
                       const Prize& prize = (*prizes)[size_t(place - 1)];
                       auto shown = make<PrizeCell>(prize);
-                      if (prize.companion()) shown->icon->setScale(kCompanionHead);
-                      if (const auto effect = getQualityEffect(prize.quality())) {
+                      if (prize.companion()) {
+                          shown->icon->setScale(kCompanionHead);
+                          shown->setCount(1);
+                      }
+                      if (const auto effect = getQualityEffect(shineQuality(prize))) {
                           auto& shine = shown->add<QArmature>(*effect).z(5).at(shown->middle());
                           shine.play(0);
                       }

@@ -25,7 +25,7 @@ struct SevenLoginItemData {
 
 /// The seven days as the server last sent them.
 struct SevenLoginData {
-    /// The strip has a tile for each of seven days; the days past them are not kept.
+    /// The strip has a tile picture for each of seven days only, so the days past them are not kept.
     static constexpr size_t kMostDays = 7;
 
     int8_t currentDay = 0;

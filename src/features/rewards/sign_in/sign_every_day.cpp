@@ -61,6 +61,8 @@ void OneDay::show(int today, bool isSigned) {
 SignEveryDay::SignEveryDay() : QWindow(strings::sign_title) {
     publishAs(inst);
     setEnableTouch(true, true);
+    whenEntering([] { gc(); });
+    whenCleanedUp([] { gc(); });
     buildCalendar();
     buildButtons();
     buildBar();
