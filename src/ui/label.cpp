@@ -57,13 +57,16 @@ void QLabel::endFlash() {
 void QLabel::setGlint(const Words& words) {
     setString(words);
     const Action blink = act::blink(kGlintPhase, 1);
-    // A blink stopped halfway may have left the text hidden.
-    if (glint_.running()) {
-        glint_.stop();
-        setVisible(true);
-    }
+    stopGlint();
     glint_ = runAction(
         act::forever(act::sequence({act::tintTo(0, COLOR_YELLOW), blink, act::tintTo(0, kGlintOrange), blink})));
+}
+
+void QLabel::stopGlint() {
+    if (!glint_.running()) return;
+    glint_.stop();
+    // A blink stopped halfway may have left the text hidden.
+    setVisible(true);
 }
 
 QEdgeLabel::QEdgeLabel(const Words& words, TextStyle style) : QLabel(words, std::move(style)) {

@@ -26,6 +26,9 @@ public:
     void setGlintString(const Words& words, Glint glint = Glint::Down, Callback<> shown = {});
     /// Shows the text blinking in yellow and orange for ever, in place of any earlier glint.
     void setGlint(const Words& words);
+    /// Ends a glint, with the text shown; its last tint stays until the next `setTint`.
+    void stopGlint();
+    bool glinting() const { return glint_.running(); }
 
 private:
     void endFlash();

@@ -2,6 +2,7 @@
 #include <functional>
 
 #include "content/res_names.h"
+#include "content/util.h"
 #include "features/hub/home_layer.h"
 #include "features/hub/notice.h"
 #include "features/modes/arena/doushen_temple.h"
@@ -10,6 +11,7 @@
 #include "model/signals.h"
 #include "protocol/chat.h"
 #include "protocol/player_login.h"
+#include "protocol/player_sync.h"
 #include "protocol/trade.h"
 #include "server/role/gains.h"
 #include "shell/shell.h"
@@ -20,6 +22,7 @@
 #include "ui/dialog.h"
 #include "ui/figure.h"
 #include "ui/image.h"
+#include "ui/label.h"
 #include "ui/screen_stack.h"
 #include "ui/title_plate.h"
 
@@ -401,6 +404,22 @@ TEST_F(HubJourney, TheFormationStandsOnThePlatformsFacingThePlayer) {
     EXPECT_THAT(standing(), testing::ElementsAre(Figure::kPlayer, team[0], team[1], team[2], std::nullopt));
     EXPECT_TRUE(hub().plats[4]->isVisible());
     robot.wait(0.5).screenshot("three_companions");
+}
+
+TEST_F(HubJourney, ThePlayersNameBlinksOnlyWhileItsColourSaysSo) {
+    enterHub(veteran());
+    auto& name = dynamic_cast<QLabel&>(robot.find(Target::containing(player().name + " ")));
+    const Color quality = Util::getCompNameQualityColor(player().quality);
+    player().playerNameColor = nameBlinkState;
+    hub().refreshRoleLevel();
+    robot.wait(0.5);
+    EXPECT_TRUE(name.glinting());
+    player().playerNameColor = 0;
+    hub().refreshRoleLevel();
+    robot.wait(0.5);
+    EXPECT_FALSE(name.glinting());
+    EXPECT_TRUE(name.isVisible());
+    EXPECT_EQ(name.tint(), quality);
 }
 
 TEST_F(HubJourney, TheAdvertCompanionWalksAcrossTheSkyWhileItIsSwitchedOn) {

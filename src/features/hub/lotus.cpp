@@ -38,12 +38,11 @@ void LotusRole::refreshTitle() {
     const AbstractUnit* unit = unitOf(petId);
     if (!unit) return;
     const std::string text = unit->name + " " + std::to_string(unit->level) + strings::fengshen_series;
+    const bool blinks = petId == Figure::kPlayer && player().playerNameColor == nameBlinkState;
+    // A name whose colour no longer blinks would otherwise go on blinking until the hub is built again.
+    if (!blinks) title_->stopGlint();
     title_->setTint(Util::getCompNameQualityColor(unit->quality));
-    if (petId == Figure::kPlayer && player().playerNameColor == nameBlinkState) {
-        title_->setGlint(text);
-    } else {
-        title_->setString(text);
-    }
+    blinks ? title_->setGlint(text) : title_->setString(text);
     titleBacking_->setSize({title_->w() + kTitleMargins.width, title_->h() + kTitleMargins.height});
 }
 
