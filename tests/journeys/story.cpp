@@ -543,7 +543,7 @@ TEST_F(StoryJourney, AGuideLeadsThroughTheQuestWindowsGoButtonToTheQuestsStage) 
     EXPECT_EQ(StageUI::inst->openStage(), stage);
 }
 
-TEST_F(StoryJourney, OnANarrowScreenTheMapsCornerButtonsStepAsideForTheQuestWindow) {
+TEST_F(StoryJourney, AtTheShapeTheScreensWereDrawnForTheMapsCornerButtonsStandAsDrawnUnderTheQuestWindow) {
     options.window.size = {960, 640};
     enter(veteran());
     openMap();
@@ -551,10 +551,10 @@ TEST_F(StoryJourney, OnANarrowScreenTheMapsCornerButtonsStepAsideForTheQuestWind
     const Target way = Target::of<QButtonBackToSky>().in(Target::of<StageUI>());
     const Rect questsBounds = robot.find(quests).worldBounds();
     robot.tap(quests).waitFor(Target::of<TaskUI>()).wait(0.5);
-    ASSERT_TRUE(TaskUI::inst->worldBounds().intersects(questsBounds)) << "the window's frame would cut the button";
-    EXPECT_FALSE(robot.sees(quests));
-    EXPECT_FALSE(robot.sees(Target(Resource::RES_HOME_MESSAGE).in(Target::of<StageUI>())));
-    EXPECT_FALSE(robot.sees(way));
+    ASSERT_TRUE(TaskUI::inst->worldBounds().intersects(questsBounds)) << "the window's frame stands over the button";
+    EXPECT_TRUE(robot.sees(quests));
+    EXPECT_TRUE(robot.sees(Target(Resource::RES_HOME_MESSAGE).in(Target::of<StageUI>())));
+    EXPECT_TRUE(robot.sees(way));
     robot.tap(*TaskUI::inst->backButton).waitUntilGone(Target::of<TaskUI>());
     EXPECT_TRUE(robot.sees(quests));
     EXPECT_TRUE(robot.sees(way));
