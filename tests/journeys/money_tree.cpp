@@ -55,6 +55,7 @@ TEST_F(MoneyTreeJourney, ABatchAsksItsTotalThenRainsCopperAndTheTreeIsSpentForTh
     EXPECT_EQ(server.lastRequest<USER_RockRequest>().count, 5);
     robot.wait(1).screenshot("raining");
     robot.waitFor(kWon, kRain).wait(0.5).screenshot("won");
+    EXPECT_TRUE(MoneyTree::inst->rockOneBtn->pushup->isGrey()) << "spent for the day, and it looks it at once";
     EXPECT_GT(player().money, copper);
     EXPECT_EQ(player().currency, 500 - 19);
 

@@ -153,7 +153,9 @@ void MoneyTree::refurbishWord() {
     spareText_->setString(strings::moneytree_spareTime(spareTime_));
     const bool spent = spareTime_ <= 0;
     useText_->setString(spent ? "明日再来！" : strings::moneytree_cost_tianbi(counters.payCost));
-    if (!locked_) setGrey(*rockOneBtn, spent);
+    // A tree spent for the day looks it at once; else the faces of a shake's locked controls stay grey until its
+    // result lets them go, as their touches do.
+    if (spent || !locked_) setGrey(*rockOneBtn, spent);
     temp_ = std::min(temp_, spareTime_);
     rockTime_->setString(std::to_string(temp_));
 
@@ -164,6 +166,7 @@ void MoneyTree::refurbishWord() {
                           static_cast<QWidget*>(rockTime_.get())}) {
         part->setVisible(batch);
     }
+    // Locked arrows come free with the shake's result, as the button does, whatever the count.
     if (!locked_) {
         addBtn->setClickEnabled(batch);
         subBtn->setClickEnabled(batch);
@@ -192,6 +195,7 @@ void MoneyTree::stepCount(int by) {
 
 void MoneyTree::press() {
     if (locked_ && mode_ != Mode::Collect) return;
+    // A collect takes a shake already paid, so it needs none left.
     if (spareTime_ <= 0 && mode_ != Mode::Collect) {
         const auto [level, shakes] = nextVip();
         if (level == 0 && shakes == 0) return Dialog::openErrorMessage("哎呀！今日摇钱次数已经用完啦！");
