@@ -52,7 +52,10 @@ public:
     Pet* getPet(int32_t petId);
     /// The player for `kPlayerRole`, else the companion or null.
     AbstractUnit* findRole(RoleId role);
-    /// Null when the companion is in the team already.
+    /// The most companions that the team holds, many times the game's own: past it a server's new ones are not kept,
+    /// and every change of the team, which the team's tabs follow, stays quick.
+    static constexpr size_t kMostPets = 500;
+    /// Null when the companion is in the team already, or the team holds `kMostPets`.
     Pet* addPet(Pet pet);
     void deletePetId(int32_t petId);
     int getPetNum() const { return static_cast<int>(pets.size()); }

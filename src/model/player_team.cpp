@@ -18,7 +18,8 @@ AbstractUnit* Player::findRole(RoleId role) {
 }
 
 Pet* Player::addPet(Pet pet) {
-    return getPet(pet.id) ? nullptr : &pets.emplace_back(std::move(pet));
+    if (pets.size() >= kMostPets || getPet(pet.id)) return nullptr;
+    return &pets.emplace_back(std::move(pet));
 }
 
 void Player::deletePetId(int32_t petId) {

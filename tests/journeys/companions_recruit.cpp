@@ -1,3 +1,5 @@
+#include <chrono>
+
 #include "features/companions/recruit/fengshen.h"
 #include "features/growth/role_info/role_info.h"
 #include "model/growth_tables.h"
@@ -119,6 +121,28 @@ TEST_F(RecruitJourney, OneWhoJoinsUnaskedIsNotRevealedAsTheHallsRecruit) {
     robot.waitUntil([this] { return hall().reveal && hall().reveal->zhaomuAniBtn; });
     EXPECT_TRUE(player().getPet(kMulan));
     EXPECT_FALSE(Dialog::state().modal);
+}
+
+TEST_F(RecruitJourney, AFloodOfJoinersStopsAtTheTeamsBoundAndLeavesTheWindowAnswering) {
+    enterHub(veteran());
+    // Each change of the team is followed by the team's tabs of the windows kept built.
+    constexpr int32_t kJoiners = 3'000;
+    const auto started = std::chrono::steady_clock::now();
+    for (int32_t id = 1; id <= kJoiners; ++id) {
+        USER_CompanionRecuritResponse joined;
+        joined.companion.unit.profile.id = 900'000 + id;
+        joined.companion.unit.profile.name = "伙伴" + std::to_string(id);
+        server.push(joined);
+    }
+    robot.step();
+    EXPECT_LT(std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count(), 10);
+    ASSERT_EQ(player().pets.size(), Player::kMostPets);
+    // The first who came are kept.
+    EXPECT_TRUE(player().getPet(900'001));
+    EXPECT_FALSE(player().getPet(900'000 + kJoiners));
+    open(route::RoleInfo{});
+    robot.waitUntil([] { return RoleInfo::inst.get() != nullptr; });
+    EXPECT_TRUE(robot.sees(player().name));
 }
 
 TEST_F(RecruitJourney, UnmetTermsSayWhatIsLackingAndSendNothing) {
