@@ -181,5 +181,16 @@ TEST_F(TipsJourney, RevealsTakeTurnsAndEndByTapOrTime) {
     robot.waitUntil([&] { return done.ends_with("hero"); });
 }
 
+TEST_F(TipsJourney, AFloodOfPrizesRevealsOnlyTheFirstTwentyAndEndsTheRestAtOnce) {
+    int done = 0;
+    for (int n = 0; n < 5'000; ++n) {
+        Dialog::showNewGetItem(server::showItems({.copper = 100 + n}).front(), [&] { ++done; });
+    }
+    EXPECT_EQ(done, 5'000 - 20);
+    robot.waitFor("100铜钱");
+    for (int tap = 0; tap < 20 && done < 5'000; ++tap) robot.wait(0.6).tapAt(screenCenter());
+    EXPECT_EQ(done, 5'000) << "the player gets through the rest in twenty taps";
+}
+
 }  // namespace
 }  // namespace velmoran

@@ -69,7 +69,11 @@ private:
 /// Shows one prize at a time, and moves on however its reveal leaves the stage.
 class RevealQueue : public QObject {
 public:
+    /// Each reveal holds the screen until a tap or its time: past these, a flood of prizes would hold it for hours.
+    static constexpr size_t kMostWaiting = 20;
+
     void push(Prize prize, Callback<> onDone) {
+        if (showItems_.size() >= kMostWaiting) return onDone();
         showItems_.push_back({std::move(prize), std::move(onDone)});
         if (showItems_.size() == 1) showFirst();
     }
