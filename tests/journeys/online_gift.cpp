@@ -3,6 +3,7 @@
 #include "features/rewards/online_gift/prize_data_online.h"
 #include "model/badges.h"
 #include "protocol/daily_prizes.h"
+#include "shell/tips/tip_floater.h"
 #include "shell/widgets/prize_cell.h"
 #include "support/journey.h"
 #include "ui/dialog.h"
@@ -54,7 +55,10 @@ TEST_F(OnlineGiftJourney, AGiftWithoutItsRecordShowsNoneAndTheSecondsRoundDown) 
     EXPECT_EQ(prizeDataOnline().remaining(), 1);
     // A gift's record is named once, whatever its count.
     open(route::OnlineGift{});
-    robot.waitFor("蟠桃 X1").tap(OnLineAward::inst->backButton).waitUntilGone(strings::online_title);
+    robot.waitFor("蟠桃 X1").tap(Target::of<PrizeCell>()).waitFor(Target("蟠桃").in(Target::of<TipFloater>()));
+    EXPECT_FALSE(robot.find<PrizeCell>().sel->isVisible()) << "no frame";
+    robot.tapAt(screenCenter() + Point{0, 250}).waitUntilGone(Target::of<TipFloater>());
+    robot.tap(OnLineAward::inst->backButton).waitUntilGone(strings::online_title);
     server.push(
         USER_SyncPrizeEveryday{.prizeType = PlayerPrize::PRIZE_EVERYDAY_TYPE_ITEM, .prizeCount = 1, .remainingMs = -1});
     EXPECT_EQ(prizeDataOnline().remaining(), -1) << "a time just below zero leaves no gift";

@@ -4,6 +4,7 @@
 #include "features/rewards/sign_in/sign_every_day_data.h"
 #include "model/badges.h"
 #include "protocol/daily_prizes.h"
+#include "shell/tips/tip_floater.h"
 #include "shell/widgets/prize_cell.h"
 #include "support/journey.h"
 #include "ui/dialog.h"
@@ -122,6 +123,9 @@ TEST_F(SignInJourney, ABoxShowsItsItemByItsOwnCountAndACompanionNotAtAll) {
     robot.tap(Resource::RES_SIGN_BOX_CLOSE(1)).waitFor(strings::sign_tips).wait(0.3).screenshot("box_item");
     const auto& name = dynamic_cast<QLabel&>(robot.find("蟠桃 X3"));
     EXPECT_EQ(name.style().color, Util::getCompNameQualityColor(2));
+    robot.tap(Target::of<PrizeCell>()).waitFor(Target("蟠桃").in(Target::of<TipFloater>()));
+    EXPECT_TRUE(robot.find<PrizeCell>().sel->isVisible()) << "framed while its tip is open";
+    robot.tapAt(screenCenter() + Point{0, 250}).waitUntilGone(Target::of<TipFloater>());
     robot.tap("关闭").waitUntilGone(strings::sign_tips);
     robot.tap(Resource::RES_SIGN_BOX_CLOSE(2)).waitFor(strings::sign_tips).wait(0.3);
     EXPECT_FALSE(robot.sees(Target::of<PrizeCell>()));

@@ -30,9 +30,11 @@ private:
     int placed_ = 0;
 };
 
-void addRecord(QWidget& panel, const Prize& prize, Color colour, int64_t count = 1) {
+/// A sign-in's item is framed in gold while its tip is open; an online gift's record is not.
+void addRecord(QWidget& panel, const Prize& prize, Color colour, int64_t count = 1, bool framed = false) {
     const Point middle = panel.middle() + Point{0, 16};
     auto& cell = panel.add<PrizeCell>(prize, PrizeCellOptions{.counted = false}).at(middle);
+    if (!framed) cell.onClicked = [prize] { showPrizeTip(prize); };
     if (prize.companion()) cell.icon->setScale(kCompanionScale);
     panel.add<QLabel>(prize.name() + " X" + std::to_string(count), plain(20, colour).shadowed())
         .at(middle.x, cell.bottom() - 18);
@@ -62,7 +64,7 @@ void showDailyPrize(QWidget& panel, const DailyPrizeShown& prize) {
             if (!prize.item) return;
             if (prize.signInItem) {
                 return addRecord(panel, *prize.item, Util::getCompNameQualityColor(prize.item->quality),
-                                 prize.item->count);
+                                 prize.item->count, true);
             }
             return addRecord(panel, *prize.item, Util::getQualityColor(prize.item->quality));
         case PRIZE_EVERYDAY_TYPE_FATE:
