@@ -12,7 +12,8 @@ namespace {
 constexpr float kReach = 20;
 constexpr float kLeastTravel = 2;
 
-/// How far along a step, from 0 to 1, it first comes within reach of a point.
+/// How far along a step, from 0 to 1, it first comes within reach of a point. The whole step is tested, not only
+/// its end, since a fast flight would otherwise pass a target between two frames and never strike it.
 std::optional<float> whenInReach(Point from, Point to, Point target) {
     float enters = 0;
     float leaves = 1;
@@ -64,6 +65,7 @@ void QProjectile::fly(const Action& flight, Point target) {
     };
     lastPos_ = pos();
     stopAllActions();
+    // Checked once a frame, an animated one too: no frame is shorter than its own check's interval would be.
     const Action watch = act::tween(flight.duration, [this](float) { syncOrbit(); });
     runAction(act::sequence({act::spawn({flight, watch}), act::call(land)}));
 }
