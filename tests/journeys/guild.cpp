@@ -52,7 +52,7 @@ protected:
         openList();
         robot.tap("创建帮派").waitFor(Target::of<GuildApply>());
         robot.type(Target::of<QEditBox>().in(Target::of<GuildApply>()), name).pressReturn();
-        robot.tap(Target(strings::sys_ok).in(Target::of<GuildApply>()));
+        robot.tap(Target("确定").in(Target::of<GuildApply>()));
         robot.waitFor(Target::containing("创建帮派【")).tap(strings::sys_ok);
         waitForScene(SCENE_ID_GUILD);
         settle();
@@ -81,11 +81,11 @@ TEST_F(GuildJourney, AGuildIsFoundedWithLevelAndCopperAndLeadsToItsMap) {
 
     // Too short a name is refused before anything is sent.
     robot.type(Target::of<QEditBox>().in(Target::of<GuildApply>()), "abc").pressReturn();
-    robot.tap(Target(strings::sys_ok).in(Target::of<GuildApply>())).waitFor(strings::guild_createTip1);
+    robot.tap(Target("确定").in(Target::of<GuildApply>())).waitFor(strings::guild_createTip1);
     EXPECT_TRUE(server.requests<Guild_BuildRequest>().empty());
 
     robot.type(Target::of<QEditBox>().in(Target::of<GuildApply>()), "逍遥阁").pressReturn();
-    robot.tap(Target(strings::sys_ok).in(Target::of<GuildApply>())).waitFor(Target::containing("创建帮派【逍遥阁】"));
+    robot.tap(Target("确定").in(Target::of<GuildApply>())).waitFor(Target::containing("创建帮派【逍遥阁】"));
     robot.tap(strings::sys_ok);
     waitForScene(SCENE_ID_GUILD);
     settle();
@@ -181,14 +181,24 @@ TEST_F(GuildJourney, AnApplicationFromTheSearchMarksItsGuildInTheFullListToo) {
     EXPECT_TRUE(robot.sees(Target("已申请").in(kRow.nth(5))));
 }
 
-TEST_F(GuildJourney, ARefusedApplicationNoLongerCountsAsPending) {
+TEST_F(GuildJourney, AnApplicationNotTakenLeavesItsRowOpenAndStillCountsUntilTheNextList) {
     enterHub(veteran());
     openList();
+    const std::vector<GuildListData>& rows = guildState().guildListData;
+    // Refused by the server.
     server.refuseNext<Guild_ApplyRequest>("该帮派人数已满");
     robot.tap(Target("申请").nth(3)).waitFor(strings::guild_requestTip2).tap(strings::sys_ok);
     robot.waitFor("该帮派人数已满");
     settle();
-    EXPECT_EQ(guildState().guildListData.front().guildCount, 0);
+    EXPECT_EQ(rows.front().guildCount, 1);
+    // Answered with a result other than 1.
+    server.withholdNext<Guild_ApplyRequest>();
+    robot.tap(Target("申请").nth(4)).waitFor(strings::guild_requestTip2).tap(strings::sys_ok);
+    robot.waitUntil([this] { return server.requests<Guild_ApplyRequest>().size() == 2; });
+    server.push(Guild_ApplyResponse{.subject = rows[3].id, .result = 0});
+    settle();
+    EXPECT_EQ(rows.front().guildCount, 2);
+    EXPECT_EQ(rows[3].state, GuildListRow::kMayApply);
     EXPECT_FALSE(robot.sees("已申请"));
 }
 

@@ -62,7 +62,7 @@ void takeSummary(const Guild_Response& reply) {
     }
     if (GuildList* list = GuildList::inst.get(); list && list->lookOrtherGuild) {
         list->lookOrtherGuild = false;
-        // The guild just loaded is the one the player asked to see, so it goes to the view, never the hall.
+        // The hall closes as the list opens, and the guild just loaded is the one asked for: it goes to the view.
         openOverMap(make<LookOrtherGuild>(), Guild::kViewZ);
     }
 }
@@ -87,8 +87,8 @@ void takeApplyResult(const Guild_ApplyResponse& reply, const Sent<Guild_Approval
         return;
     }
     GuildList* list = GuildList::inst.get();
-    if (!list) return;
-    reply.result == Guild_ApplyResponse::kApplied ? list->refreshAddState() : list->withdrawApplication();
+    // Any other result leaves the row as it was; the pending count waits for the next list.
+    if (list && reply.result == Guild_ApplyResponse::kApplied) list->refreshAddState();
 }
 
 void takeExit(const Guild_ExitResponse& reply) {

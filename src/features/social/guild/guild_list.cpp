@@ -63,7 +63,8 @@ GuildList::GuildList() : QWindow(strings::guild_list_title) {
         guard.setSize(strip.size);
         guard.setEnableTouch(true, true);
     }
-    whenUnanswered<Guild_ApplyRequest>(*this, [this] { withdrawApplication(); });
+    whenEntering([] { gc(); });
+    whenCleanedUp([] { gc(); });
     request();
 }
 
@@ -78,6 +79,8 @@ void GuildList::init() {
     searchBtn_->setTitle("查找帮派");
     createBtn_->setVisible(player().guildId == 0);
     showGuildList();
+    // The opening's second pass comes behind the spinner, even when it has nothing left to add.
+    if (placed_ == std::ssize(shownRows())) scheduleRest();
 }
 
 std::vector<int> GuildList::shownRows() const {
@@ -93,8 +96,11 @@ void GuildList::showGuildList() {
     placed_ = 0;
     const std::vector<int> rows = shownRows();
     placeRows(rows, std::min<int>(kFirstRows, std::ssize(rows)));
-    if (placed_ == std::ssize(rows)) return;
     // The rest follows once per showing, after a search or its end as after the opening.
+    if (placed_ < std::ssize(rows)) scheduleRest();
+}
+
+void GuildList::scheduleRest() {
     const int showing = ++showing_;
     auto ticks = std::make_shared<int>(0);
     auto timer = std::make_shared<Timer>();
@@ -154,15 +160,15 @@ Owned<Node> GuildList::createItem(int dataIndex, int displayIndex) {
         row.add<QButton>(applied || full ? Resource::RES_BTN_NOBORDER_DISABLE : Resource::RES_BTN_NOBORDER, "申请")
             .at(x0 + kColumns[6], y);
     apply.add<QImage>(Resource::RES_GUILD_APPLY).tag(kIconTag).at(8, apply.h() / 2, ANCHOR_LEFTCENTER);
-    if (applied) showApplied(apply);
+    if (applied) showApplied(apply, false);
     apply.setVisible(player().guildId == 0);
     apply.onClicked = [this, dataIndex, displayIndex] { onApplyClicked(dataIndex, displayIndex); };
     applyButton_[displayIndex] = apply;
     return made;
 }
 
-void GuildList::showApplied(QButton& button) {
-    button.setImageButtonGray();
+void GuildList::showApplied(QButton& button, bool grey) {
+    if (grey) button.setImageButtonGray();
     button.setTitle("已申请");
     if (auto* icon = dynamic_cast<QImage*>(button.childByTag(kIconTag)))
         icon->setPicture(Resource::RES_GUILD_ADD_ALREADY);
@@ -213,15 +219,9 @@ void GuildList::refreshAddState() {
     if (applyId_ <= std::ssize(rows)) rows[applyId_ - 1].state = GuildListRow::kApplied;
     // A row that is not made shows the state as it is next made.
     if (const auto button = applyButton_.find(applyIndex_); button != applyButton_.end() && button->second) {
-        showApplied(*button->second);
+        showApplied(*button->second, true);
     }
     applyId_ = 0;
-}
-
-void GuildList::withdrawApplication() {
-    applyId_ = 0;
-    auto& rows = guildState().guildListData;
-    if (!rows.empty() && rows.front().guildCount > 0) --rows.front().guildCount;
 }
 
 void GuildList::onLookClicked(int dataIndex) {
@@ -263,7 +263,7 @@ GuildApply::GuildApply() : QWindow("创建帮派", {640, 440}) {
     edit_->setPlaceHolder("帮派名称:");
     y -= 40;
     text.add<QLabel>("花费：100万铜钱", plain(20, COLOR_YELLOW)).at(left, y, ANCHOR_LEFTCENTER);
-    add<QButtonGreen>(strings::sys_ok).at(text.left() + text.w() / 2, 46).onClicked = [this] { confirm(); };
+    add<QButtonGreen>("确定").at(text.left() + text.w() / 2, 46).onClicked = [this] { confirm(); };
 }
 
 std::string GuildApply::getGuildName() const {

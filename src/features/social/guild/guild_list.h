@@ -28,8 +28,6 @@ public:
     void init();
     /// Marks the row of the application that the server accepted.
     void refreshAddState();
-    /// A refused application no longer counts as pending.
-    void withdrawApplication();
 
     /// The rows placed so far.
     int rowCount() const { return placed_; }
@@ -44,13 +42,16 @@ private:
     /// Places the first rows of what is shown, and the rest a moment later.
     void showGuildList();
     void showGuildList1();
+    /// Ten ticks, then the spinner, then the rest of what is then shown.
+    void scheduleRest();
     /// Places the rows of what is shown up to a count, to be made as they come into view.
     void placeRows(const std::vector<int>& rows, int upTo);
     Owned<Node> createItem(int dataIndex, int displayIndex);
     void search();
     void onApplyClicked(int dataIndex, int displayIndex);
     void onLookClicked(int dataIndex);
-    void showApplied(QButton& button);
+    /// The title and the icon of an application made; `grey` for one made while the row is shown.
+    void showApplied(QButton& button, bool grey);
     void openCreation();
 
     Handle<QList> list_;
