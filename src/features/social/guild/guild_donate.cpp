@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "content/amount.h"
+#include "engine/clip_node.h"
 #include "features/social/guild/guild_data.h"
 #include "model/activity_marks.h"
 #include "model/player.h"
@@ -23,6 +24,7 @@ constexpr int kCardsAcross = 3;
 constexpr float kCardsBottom = 60;
 constexpr float kTextSize = 18;
 constexpr int kLastFace = 3;
+constexpr float kBackLightScale = 2.5f;
 
 std::string_view confirmTextOf(int32_t level, int tier) {
     switch (level) {
@@ -38,6 +40,8 @@ std::string_view confirmTextOf(int32_t level, int tier) {
 
 GuildDonate::GuildDonate() : QWindow(strings::guild_moneyHome_title) {
     publishAs(inst);
+    whenEntering([] { gc(); });
+    whenCleanedUp([] { gc(); });
     add<QImage>(Resource::RES_GUILD_GIRL).scale(0.9f).at(30, 40, ANCHOR_BOTTOMLEFT);
     setTianbi_ = add<QTianbiLabel>(std::string()).at(40, h() - 80, ANCHOR_LEFTCENTER);
     setTongbi_ = add<QTongbiLabel>(std::string()).at(150, h() - 80, ANCHOR_LEFTCENTER);
@@ -71,9 +75,10 @@ void GuildDonate::addCard(int tier, float x, float width) {
                          plain(20, COLOR_YELLOW))
         .at(give.right() + 2, give.y(), ANCHOR_LEFTCENTER);
 
+    // Three faces are drawn; a further tier, which no panel has room for, wears the last.
     const int face = std::clamp(tier, 1, kLastFace);
-    auto& light = card.add<QImage>(Resource::RES_GUILD_BACKLIGHT(face)).at(card.w() / 2, card.h() - 130);
-    light.setScale(std::min(2.5f, (card.w() - 20) / light.w()));
+    auto& cut = card.add<ClipNode>(card.size()).inside(ANCHOR_BOTTOMLEFT);
+    cut.add<QImage>(Resource::RES_GUILD_BACKLIGHT(face)).scale(kBackLightScale).at(card.w() / 2, card.h() - 130);
     card.add<QImage>(Resource::RES_GUILD_DONATE_FACE1(face)).scale(0.9f).at(card.w() / 2, card.h() - 130);
 
     const DonatePrize prize = splitDonatePrize(index < data.donatePrize.size() ? data.donatePrize[index] : "");
@@ -93,7 +98,8 @@ void GuildDonate::addCard(int tier, float x, float width) {
     if (marks.size() > first + 1 && !marks[first + 1].icon.empty()) {
         experience.add<QActivityMark>(marks[first + 1].icon).at(experience.w() + 12, experience.h() / 2);
     }
-    if (marks.size() > first + 1 && tier == kLastFace) marks.clear();
+    // The third card uses the marks up.
+    if (marks.size() > first + 1 && tier == 3) marks.clear();
 
     auto& button = card.add<QButtonGreen>("捐献").at(card.w() / 2, 32);
     button.add<QImage>(Resource::RES_GUILD_GONG_JUAN).z(30).at(-2, button.h() / 2, ANCHOR_RIGHTCENTER);
@@ -111,6 +117,7 @@ void GuildDonate::donate(int tier) {
     const int64_t price = index < data.donateMoney.size() ? data.donateMoney[index] : 0;
     Dialog::openConfirm(
         confirmTextOf(level, tier), whileAlive([this, level, tier, price, guildId = data.guildId] {
+            // Told by the card's currency, which only differs from the level's for a level the cards do not know.
             const std::string currency = tier == 1 ? currency::kTongqian : currency::kTianbi;
             send(Guild_Donate{guildId, level}, {{currency, "帮派捐献", fmt::format("{}档次", price), "减少", price}});
             Dialog::openWaiting(*this, strings::guild_donating);

@@ -21,6 +21,8 @@ constexpr float kGap = 10;
 
 LookOrtherGuild::LookOrtherGuild() : QWindow(strings::guild_LookOrtherGuild_title) {
     publishAs(inst);
+    whenEntering([] { gc(); });
+    whenCleanedUp([] { gc(); });
     sendRequest(GuildActivityListActivityRequest{});
     const float top = h() - kTop;
     auto& tabs = add<QList>(Size{pictureSize(Resource::RES_TAB_UP).width, 92.0f}).at(22, top, ANCHOR_TOPLEFT);
