@@ -84,6 +84,9 @@ TEST_F(FortuneJourney, ASignThatComesAfterTheShakeOpensAtOnceAndTheNextStallIsSh
     robot.tap(Resource::RES_HOME_TIANJIEHUODONG).waitFor(strings::skyact_enterActivit).wait(1.2);
     robot.tap("大仙解签").tap(strings::skyact_enterActivit).waitFor(strings::fortune_qiuyiqian).wait(0.5);
     robot.tap(stick(3)).waitFor(strings::fortune_onlyonce);
+    // A later word of the stall that forgets the day's draw offers no second one.
+    server.push(FORTUNE_InitResponse{.count = 10, .maximum = 10000, .costs = {1, 20, 88}});
+    robot.wait(2.5).tap(stick(2)).waitFor(strings::fortune_onlyonce);
     EXPECT_EQ(server.requests<FORTUNE_SignRequest>().size(), 1);
 }
 

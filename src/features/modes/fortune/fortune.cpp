@@ -79,9 +79,7 @@ void Fortune::buildSticks() {
         auto& panel =
             add<QPanelT1>(width, kStickHeight).at(corner.x + type * (width + kStickGap), corner.y, ANCHOR_BOTTOMLEFT);
         const Point middle = panel.middle();
-        panel.add<QImage>(Resource::RES_FORTUNE_QIAN_PRE(type))
-            .scale(0.9f)
-            .at(middle.x, panel.h() - 8, ANCHOR_TOPCENTER);
+        panel.add<QImage>(Resource::RES_FORTUNE_QIAN_PRE(type)).at(middle.x, panel.h() - 6, ANCHOR_TOPCENTER);
         Bucket& bucket = buckets_[size_t(type)];
         auto& reward = panel.add<QLabel>(kSticks[type].reward, heading(28, COLOR_GOLD).outlined()).z(1).get();
         const float bandY = 110;
@@ -116,15 +114,16 @@ void Fortune::buildDesk() {
 void Fortune::setInitData(const FORTUNE_InitResponse& data) {
     maming_->setString(strings::fortune_maming(data.count, data.maximum));
     head_->setPicture(faceFor(data.count));
-    drawnToday_ = data.drawnToday;
     for (size_t stick = 0; stick < buckets_.size(); ++stick) {
         Bucket& bucket = buckets_[stick];
-        bucket.button->setEnabled(!drawnToday_);
+        // Only the day's draw greys a stick; the stall opens anew to offer it again.
+        if (data.drawnToday) bucket.button->setEnabled(false);
         if (stick < data.costs.size()) bucket.price = data.costs[stick];
         bucket.cost->setString(costCaption(bucket.price, bucket.cost->getString()));
     }
     list_->clear();
-    // The rows are made as they come into view, from the history as it came.
+    // The rows are made as they come into view, from the history as it came: a history of thousands of draws would
+    // otherwise be laid out whole before the stall could be seen.
     auto lines = std::make_shared<const std::vector<std::string>>(data.history);
     auto rights = std::make_shared<const std::vector<std::string>>(data.historyRight);
     list_->addLazy(int(lines->size()), {list_->w(), kRowHeight}, [this, lines, rights](int number) {

@@ -62,7 +62,6 @@ private:
     bool isFirst_ = true;
     bool running_ = false;
     bool isPrepare_ = false;
-    bool drawnToday_ = false;
     /// 1 to 3.
     int lastFortuneType_ = 0;
     std::array<Bucket, kStickTypes> buckets_;

@@ -11,7 +11,6 @@ constexpr Size kDialog{640, 360};
 constexpr float kPanelInset = 40;
 constexpr float kPanelBelow = 110;
 constexpr float kLineGap = 26;
-constexpr Color kBadGrey{170, 170, 170};
 
 }  // namespace
 
@@ -31,13 +30,11 @@ FortuneResult::FortuneResult(const FORTUNE_SignResponse& sign, int stickType)
 void FortuneResult::buildText(const FORTUNE_SignResponse& sign, int stickType) {
     auto& text =
         add<QPanelText>(w() - kPanelInset, h() - kPanelBelow).at(w() / 2, h() - border().top, ANCHOR_TOPCENTER);
-    auto& stick = text.add<QImage>(Resource::RES_FORTUNE_QIAN_PRE(stickType)).get();
-    stick.setScale(std::min(1.6f, (text.h() - 16) / stick.h()));
-    stick.setPos(14 + stick.w() * stick.scaleX() / 2, text.h() / 2);
+    auto& stick = text.add<QImage>(Resource::RES_FORTUNE_QIAN_PRE(stickType)).at(14, text.h() / 2, ANCHOR_LEFTCENTER);
 
-    const float left = 28 + stick.w() * stick.scaleX();
+    const float left = stick.right() + 14;
     float y = text.h() - 12;
-    auto& title = text.add<QLabel>(sign.title, heading(30, COLOR_GOLD).outlined()).at(left, y, ANCHOR_TOPLEFT);
+    auto& title = text.add<QLabel>(sign.title, heading(30).outlined()).at(left, y, ANCHOR_TOPLEFT);
     y -= title.h() + 6;
     auto& band = text.add<QLineTitle>("", text.w() - left - 10).at(left - 6, 24, ANCHOR_LEFTCENTER);
     // The lines stop above the reward: the dialog does not scroll, and what would stand below it is never made.
@@ -50,7 +47,7 @@ void FortuneResult::buildText(const FORTUNE_SignResponse& sign, int stickType) {
         }
     };
     addLines(sign.goodLines, COLOR_GREEN);
-    addLines(sign.badLines, kBadGrey);
+    addLines(sign.badLines, COLOR_GRAY);
 
     auto& got =
         band.add<QLabel>("获得奖励:", plain(25, COLOR_YELLOW).shadowed()).at(12, band.h() / 2, ANCHOR_LEFTCENTER);
