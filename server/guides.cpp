@@ -1,5 +1,6 @@
 #include "server/guides.h"
 
+#include <algorithm>
 #include <numeric>
 #include <set>
 
@@ -39,6 +40,11 @@ struct GuideRow {
     bool welcome = false;
     std::optional<FunctionId> function;
     std::optional<int32_t> quest;
+    /// The first use of a function that an earlier guide left the player to use alone, such as the money tree's first
+    /// shake: the guide comes with the present quest, once the use has shown what it brought.
+    std::optional<FunctionId> used;
+    /// Seconds from the use to the guide.
+    Seconds wait = 0;
 
     /// A quest's guide waits until the player follows the quest.
     bool linked = false;
@@ -46,7 +52,7 @@ struct GuideRow {
     std::vector<int32_t> companions;
     std::vector<StepRow> steps;
 
-    SAVED_FIELDS(id, welcome, function, quest, linked, companions, steps)
+    SAVED_FIELDS(id, welcome, function, quest, used, wait, linked, companions, steps)
 };
 
 struct GuideTable {
@@ -60,6 +66,11 @@ struct GuidesSent {
     SAVED_FIELDS(ids)
 };
 
+const std::vector<GuideRow>& guideRows() {
+    static const GuideTable table = loadData<GuideTable>("guides");
+    return table.guides;
+}
+
 /// The role's wins when a guide last went out that ends at the quest window's button: a fight that brings one needs
 /// no other to lead back to the quest.
 struct QuestLead {
@@ -70,14 +81,18 @@ int32_t winsOf(const Role& role) {
     return std::accumulate(role.fightsWon.begin(), role.fightsWon.end(), 0);
 }
 
+/// Whether a guide leads back to the quest when it is over: by its last press, or, for a function that it leaves the
+/// player to use alone, by the guide that follows that function's first use.
 bool endsAtQuest(const GuideRow& guide) {
-    return !guide.steps.empty() && guide.steps.back().press == kQuestButton;
+    if (!guide.steps.empty() && guide.steps.back().press == kQuestButton) return true;
+    return guide.function &&
+           std::ranges::any_of(guideRows(), [&guide](const GuideRow& row) { return row.used == guide.function; });
 }
 
-const std::vector<GuideRow>& guideRows() {
-    static const GuideTable table = loadData<GuideTable>("guides");
-    return table.guides;
-}
+/// The guide that waits for a use to have shown its result.
+struct LeadOnTimer {
+    Subscription next;
+};
 
 GuideStepRecord recordOf(const StepRow& step, bool questWon) {
     if (step.press.empty()) {
@@ -155,6 +170,24 @@ void leadBackToQuest(Call& call) {
     const GuideRow back{.steps = {press(kQuestIcon, GuideContent::ARROW_DIR_LEFT, "点击任务"),
                                   press(kQuestButton, GuideContent::ARROW_DIR_DOWN, "点击前往")}};
     call.reply(BATTLE_SendGuideResponse{{.fireType = kPushed, .steps = stepsOf(call, back)}});
+}
+
+void leadOnFromUse(Call& call, FunctionId function) {
+    for (const GuideRow& guide : guideRows()) {
+        if (guide.used != function || call.state<GuidesSent>().ids.contains(guide.id)) continue;
+        // A later use before the guide comes puts it off until that use has shown its own result.
+        call.connection.scratch<LeadOnTimer>().next = call.after(guide.wait, [id = guide.id](Call& later) {
+            const std::vector<TaskRecord> quests = presentQuests(later);
+            if (quests.empty()) return;
+            const auto isIt = [id](const GuideRow& row) { return row.id == id; };
+            take(later, isIt, [&](const GuideRow& row) {
+                // The present quest comes again, which calls the tutorial to the guide, and its window follows it.
+                later.reply(TASK_SendNewTasks{.tasks = {quests.front()},
+                                              .guides = {{kWithQuest, quests.front().id, stepsOf(later, row)}}});
+            });
+        });
+        return;
+    }
 }
 
 void skipGuides(Server& server, int32_t roleId) {

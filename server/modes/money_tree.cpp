@@ -4,6 +4,7 @@
 #include <variant>
 
 #include "server/daily_tasks.h"
+#include "server/guides.h"
 #include "server/role/gains.h"
 #include "server/role/ledger.h"
 #include "server/role/privileges.h"
@@ -56,6 +57,7 @@ void shake(Call& call, const USER_RockRequest& request) {
     });
     for (int32_t done = 0; done < request.count; ++done) advanceDailyTask(call, chore::kMoneyTree);
     call.reply(USER_RockResponse{.copper = int32_t(copper), .luck = int8_t(luckTotal / request.count)});
+    leadOnFromUse(call, FUNCTION_YAOQIANSHU);
 }
 
 }  // namespace

@@ -92,14 +92,6 @@ std::optional<TaskRecord> questOf(Call& call, const QuestLine& line) {
                                  {TaskPrize::TASK_BONUS_MONEY, stage->copper * kPrizeShare}}};
 }
 
-std::vector<TaskRecord> questsOf(Call& call) {
-    std::vector<TaskRecord> quests;
-    for (const QuestLine* line : {&kMainLine, &kSideLine}) {
-        if (auto quest = questOf(call, *line)) quests.push_back(std::move(*quest));
-    }
-    return quests;
-}
-
 void handIn(Call& call, const TASK_FinishRequest& request) {
     for (const QuestLine* line : {&kMainLine, &kSideLine}) {
         const std::optional<TaskRecord> quest = questOf(call, *line);
@@ -143,8 +135,16 @@ void openLines(Call& call, const RoleChanged& change) {
 
 }  // namespace
 
+std::vector<TaskRecord> presentQuests(Call& call) {
+    std::vector<TaskRecord> quests;
+    for (const QuestLine* line : {&kMainLine, &kSideLine}) {
+        if (auto quest = questOf(call, *line)) quests.push_back(std::move(*quest));
+    }
+    return quests;
+}
+
 bool isFirstQuestWon(Call& call) {
-    const std::vector<TaskRecord> quests = questsOf(call);
+    const std::vector<TaskRecord> quests = presentQuests(call);
     return !quests.empty() && quests.front().isFinished();
 }
 
@@ -153,7 +153,7 @@ void addQuests(Server& server) {
     server.hooks.on<StageFought>(advance);
     server.hooks.on<RoleChanged>(openLines);
     server.hooks.on<USER_PlayerLoginResponse>(
-        [](Call& call, USER_PlayerLoginResponse& login) { login.tasks = questsOf(call); });
+        [](Call& call, USER_PlayerLoginResponse& login) { login.tasks = presentQuests(call); });
 }
 
 }  // namespace velmoran::server

@@ -141,12 +141,11 @@ protected:
             if (robot.sees(Target::containing("现在狂摇"))) robot.tap(strings::sys_ok);
             robot.waitFor("立即收取").wait(0.5).tap("立即收取").waitFor("恭喜获得铜钱").wait(0.5);
             milestone("shaken");
+            shookTree_ = true;
             robot.waitUntilGone("恭喜获得铜钱", 5);
             robot.tap(Target::of<QButtonClose>().in(Target::of<MoneyTree>())).waitUntilGone(Target::of<MoneyTree>());
+            // The tree is the player's own to shake; once it has shown what the shake brought, the fairy leads on.
             answerTheGame();
-            // The tree is the player's own to shake, and the guide that opened it leaves them there: once done, they
-            // take up the quest again themselves.
-            if (!TaskUI::inst && HomeLayer::inst) robot.tap(Target(Resource::RES_HOME_TASK)).wait(0.5);
         }
     }
 
@@ -299,6 +298,7 @@ protected:
     }
 
     bool sawArena_ = false;
+    bool shookTree_ = false;
     int guides_ = 0;
     int unlocks_ = 0;
     int losses_ = 0;
@@ -341,6 +341,7 @@ TEST_F(FirstHourJourney, ANewPlayerPlaysFromThePrologueToTheFirstArenaFight) {
     // From here on the game leads, and the player only taps what it shows or points at.
     followTheGame([] { return player().level >= 10 && isQuiet(); });
     if (HasFatalFailure()) return;
+    EXPECT_TRUE(shookTree_) << "the tree that the guide opened is the player's to shake before anything leads on";
     milestone("before_restart");
     const int32_t level = player().level;
     const int64_t copper = player().money;

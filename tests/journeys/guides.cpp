@@ -13,6 +13,7 @@
 #include "features/modes/arena/doushen_temple.h"
 #include "features/modes/escort/sky_xun_bao.h"
 #include "features/modes/escort/xun_bao.h"
+#include "features/modes/money_tree/money_tree.h"
 #include "features/modes/peach_garden/companion_picker.h"
 #include "features/modes/peach_garden/pantao.h"
 #include "features/modes/peach_garden/seed_dialog.h"
@@ -21,6 +22,7 @@
 #include "features/story/chapter_map/stage_ui.h"
 #include "features/story/quests/task_panel.h"
 #include "features/story/quests/task_ui.h"
+#include "features/story/stage_window/stage_inst_ui.h"
 #include "model/growth_tables.h"
 #include "model/player.h"
 #include "protocol/guide.h"
@@ -92,8 +94,18 @@ protected:
         return robot.find(Target::of<CameraFrame>().in(Target(QGuide::inst))).worldBounds().center();
     }
 
+    /// The pointer's words stand wholly inside or wholly outside `frame`, across none of its edges.
+    void expectTipClearOf(const Node& frame, std::string_view shot) {
+        const Rect words = robot.find(Target::of<QLabel>().in(Target(QGuide::inst))).worldBounds();
+        const Rect box = frame.worldBounds();
+        const bool inside = box.contains(words.origin) && box.contains(words.at(ANCHOR_TOPRIGHT));
+        EXPECT_TRUE(inside || !words.intersects(box))
+            << shot << ": the words at " << words.left() << ", " << words.bottom() << " cross the frame";
+    }
+
     /// Waits for the highlight over the control that `find` gives, checks that it points at it, and taps it.
-    void press(std::string_view shot, const std::function<QWidget*()>& find) {
+    void press(std::string_view shot, const std::function<QWidget*()>& find,
+               const std::function<void(QWidget&)>& alsoCheck = {}) {
         robot.waitUntil([&] {
             QWidget* control = find();
             return control && QGuide::inst && guideManager().guideWidget() == control;
@@ -107,11 +119,18 @@ protected:
         EXPECT_LE(bounds.right(), sw()) << shot;
         EXPECT_GE(bounds.bottom(), 0) << shot;
         EXPECT_LE(bounds.top(), sh()) << shot;
+        if (alsoCheck) alsoCheck(control);
         robot.tapAt(middleOf(control));
     }
 
-    void press(std::string_view shot, WidgetId id) {
-        press(shot, [id] { return shell().anchors.resolve(id).control; });
+    void press(std::string_view shot, WidgetId id, const std::function<void(QWidget&)>& alsoCheck = {}) {
+        press(
+            shot, [id] { return shell().anchors.resolve(id).control; }, alsoCheck);
+    }
+
+    /// The recruit button, whose words keep to the panel of terms that holds it.
+    void pressRecruit(std::string_view shot) {
+        press(shot, WIDGET_ID_10, [this, shot](QWidget& button) { expectTipClearOf(*button.parent(), shot); });
     }
 
     /// A guide that ends on the hub leads back to the quest, through the quest window's go button.
@@ -135,7 +154,7 @@ protected:
         waitForScene(SCENE_ID_RECRUIT);
         press(shots + "_card", card);
         talkThrough();
-        press(shots + "_button", WIDGET_ID_10);
+        pressRecruit(shots + "_button");
         press(shots + "_confirm", WIDGET_ID_10_1);
         EXPECT_TRUE(player().getPet(companion));
         // Nothing was asked for him, and he fights from the next battle on.
@@ -175,6 +194,10 @@ TEST_F(GuidesJourney, TheFirstQuestIsFollowedByItsGoButtonAndTheMapPointsAtItsSt
     ASSERT_NE(first, nullptr);
     EXPECT_TRUE(first->worldBounds().contains(pointerCentre()));
     robot.tap(*first).waitFor("讨  伐").wait(0.5).screenshot("first_stage_window");
+    // The window's own pointer at its fight, with words clear of its frame.
+    robot.waitUntil([] { return StageInstUI::inst && QGuide::inst; }).wait(0.3).screenshot("first_stage_fight_pointer");
+    EXPECT_TRUE(robot.seesInFront("点击讨伐"));
+    expectTipClearOf(*StageInstUI::inst, "first_stage_window");
     // The stage is won by its last fight. The map keeps no stage across a fight: after each one before the last, a
     // guide leads from the hub through the quest back to the stage, which the map points at again.
     for (int fight = 0; fight < 3 && !player().findTask(1000)->isFinished(); ++fight) {
@@ -220,7 +243,7 @@ TEST_F(GuidesJourney, TheRecruitHallOpensWithAGuideThatRecruitsTheFirstCompanion
     waitForScene(SCENE_ID_RECRUIT);
     press("recruit_card", WIDGET_ID_9);
     talkThrough("recruit_card_word");
-    press("recruit_button", WIDGET_ID_10);
+    pressRecruit("recruit_button");
     press("recruit_confirm", WIDGET_ID_10_1);
     EXPECT_TRUE(player().getPet(kDiaoChan));
     press("recruit_leave", WIDGET_ID_44);
@@ -332,6 +355,38 @@ TEST_F(GuidesJourney, AGuideToTheShopIsPrecededByOneThatRecruitsAFirstCompanion)
     press("shop_character", WIDGET_ID_0);
     press("shop_button", WIDGET_ID_74);
     robot.waitUntil([] { return static_cast<bool>(ShopLayer::inst); });
+    expectGuidesDone();
+}
+
+TEST_F(GuidesJourney, TheMoneyTreeIsTheRolesOwnToShakeAndItsFirstShakeLeadsBackToTheQuest) {
+    // The level comes with a gain, as a fight or a quest brings it, which lays out the hub's top row anew.
+    enterHub(newRole().withGuides().withLevel(6));
+    onServer([](server::Call& call) {
+        server::changeRole(call, [](server::Role& role) { role.level = 7; });
+        server::grant(call, {.copper = 100});
+    });
+    letCelebrationsPass();
+    talkThrough("tree_word");
+
+    press("tree_icon", WIDGET_ID_31);
+    robot.waitFor(Target::of<MoneyTree>());
+    expectGuidesDone();
+    robot.tap(MoneyTree::inst->rockOneBtn).wait(0.5);
+    if (robot.sees(Target::containing("现在狂摇"))) robot.tap(strings::sys_ok);
+    robot.waitFor("立即收取").wait(0.3).tap("立即收取").waitFor("恭喜获得铜钱");
+    // Nothing cuts the shake's result short.
+    EXPECT_FALSE(guideManager().hasGuide());
+    EXPECT_FALSE(QTalk::inst);
+    robot.waitUntilGone("恭喜获得铜钱", 5);
+    robot.tap(Target::of<QButtonClose>().in(Target::of<MoneyTree>())).waitUntilGone(Target::of<MoneyTree>());
+
+    // Back on the hub the fairy sends the player on, and the quest window comes up with the quest to follow.
+    talkThrough("tree_after");
+    robot.waitUntil([] { return static_cast<bool>(TaskUI::inst); });
+    robot.screenshot("tree_quest");
+    EXPECT_EQ(TaskUI::inst->panel().button->title->getString(), strings::task_leaveFor);
+    robot.tap(strings::task_leaveFor);
+    waitForScene(SCENE_ID_STAGE);
     expectGuidesDone();
 }
 

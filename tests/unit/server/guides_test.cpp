@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "protocol/game_login.h"
+#include "protocol/money_tree.h"
+#include "protocol/quest.h"
 #include "server/guides.h"
 #include "support/roles.h"
 
@@ -36,6 +38,31 @@ TEST_F(GuideServer, ALinkedGuideNamesItsQuestAndComesOnce) {
         EXPECT_EQ(guides[0].progressId, kQuest);
         EXPECT_TRUE(takeGuidesOfQuest(call, kQuest).empty());
     });
+}
+
+TEST_F(GuideServer, TheMoneyTreesFirstShakeBringsThePresentQuestBackWithAGuideOnceTheResultHasShown) {
+    logIn(server, peer.connection(), newRole().withGuides().withLevel(7));
+    const auto shakeAndWait = [this](Seconds time) {
+        peer.send(USER_RockRequest{.count = 1});
+        EXPECT_TRUE(peer.received<USER_RockResponse>());
+        server.clock.advance(time);
+        server.settle();
+        return peer.received<TASK_SendNewTasks>();
+    };
+    EXPECT_FALSE(shakeAndWait(3)) << "nothing cuts the shake's result short";
+    // A second shake before the guide comes puts it off until its own result has shown.
+    EXPECT_FALSE(shakeAndWait(7));
+    server.clock.advance(3);
+    server.settle();
+    const auto push = peer.received<TASK_SendNewTasks>();
+    ASSERT_TRUE(push);
+    ASSERT_EQ(push->tasks.size(), 1);
+    ASSERT_EQ(push->guides.size(), 1);
+    EXPECT_EQ(push->guides[0].fireType, 2) << "the quest window follows it";
+    EXPECT_EQ(push->guides[0].progressId, push->tasks[0].id);
+    EXPECT_FALSE(push->guides[0].steps.empty());
+
+    EXPECT_FALSE(shakeAndWait(60)) << "the lead comes once";
 }
 
 }  // namespace

@@ -335,7 +335,9 @@ void StageUI::pointIntoWindow(StageInstUI& window) {
     // window has grown, and comes back to the stage if the window closes without a fight.
     guideArrow_->setVisible(false);
     window.runAction(act::sequence({act::delay(Dialog::kPopTime), act::call([this, &window] {
-                                        windowArrow_ = QGuide::show(window.fightButton(), GuideContent::ARROW_DIR_RIGHT,
+                                        // The words go under the button, beyond the window's frame and clear
+                                        // of the fights' marks above it.
+                                        windowArrow_ = QGuide::show(window.fightButton(), GuideContent::ARROW_DIR_UP,
                                                                     kFightGuideText, QGuide::Mask::Off);
                                     })}));
     window.whenExiting([map = Handle<StageUI>(*this)] {
