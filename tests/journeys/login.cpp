@@ -209,6 +209,31 @@ TEST_F(LoginJourney, FromWideToSquareWindowsTheTitleShowsItsHeroesWholeAndItsLig
     }
 }
 
+TEST_F(LoginJourney, FromWideToSquareWindowsTheRegisterPanelCoversTheBackdropsMiddleHeroesAsAtTheDesignsShape) {
+    // Where the panel stands in the backdrop's frame, from its middle, in its units, at a shape that the backdrop
+    // fills by its height: over the two heroes beside the sun, whole, and below the logo.
+    std::optional<Rect> designed;
+    for (const Size window : {Size{1136, 640}, Size{960, 640}, Size{960, 720}, Size{1280, 640}}) {
+        SCOPED_TRACE(fmt::format("{}x{}", window.width, window.height));
+        options.window.size = window;
+        launch();
+        tapToBegin();
+        robot.waitUntil([] { return Login::inst && !Login::inst->registerPanel().account().empty(); }).wait(0.5);
+        const Rect backdrop = robot.find(Resource::RES_LOGIN_BG_ARM).worldBounds();
+        const float scale = backdrop.size.width / 854;
+        const Rect panel = Login::inst->registerPanel().worldBounds();
+        const Rect inBackdrop{(panel.origin - backdrop.center()) / scale, panel.size * (1 / scale)};
+        if (!designed) designed = inBackdrop;
+        EXPECT_NEAR(inBackdrop.left(), designed->left(), 0.5f);
+        EXPECT_NEAR(inBackdrop.bottom(), designed->bottom(), 0.5f);
+        EXPECT_NEAR(inBackdrop.size.width, designed->size.width, 0.5f);
+        EXPECT_NEAR(inBackdrop.size.height, designed->size.height, 0.5f);
+        EXPECT_LT(panel.top(), robot.find(Resource::RES_LOGIN_LOGO).worldBounds().center().y);
+        EXPECT_GE(panel.bottom(), 0);
+        robot.screenshot(fmt::format("register-{}x{}", window.width, window.height));
+    }
+}
+
 TEST_F(LoginJourney, FromWideToSquareWindowsTheRolesStandOnTheAltarsDaises) {
     // Where the platform of the figures lies in the altar's backdrop, from its bottom, in its own units.
     constexpr float kBackdropWidth = 1136;

@@ -3,6 +3,7 @@
 #include "content/strings.h"
 #include "engine/actions.h"
 #include "engine/ease.h"
+#include "engine/window.h"
 #include "features/login/screen/welcome_banner.h"
 #include "features/login/sequence/login_sequence.h"
 #include "features/login/servers/server_list_window.h"
@@ -26,6 +27,8 @@ namespace {
 constexpr Size kTitleSize{854, 480};
 /// The logo's middle from the backdrop's, y up, in the backdrop's units: where the sword light's art has its blade.
 constexpr Point kLogoPlace{0, 128};
+/// The backdrop's scale on the design's height, over which the account panels stand as the design has them.
+constexpr float kDesignBackdropScale = STD_DESIGN_SIZE.height / kTitleSize.height;
 constexpr Seconds SWITCH_TIME = 0.4;
 constexpr float kSlideRate = 0.4f;
 constexpr Seconds kButtonsSlide = 1;
@@ -76,8 +79,13 @@ Login::Login() {
         .at(sw() - 12, 10, ANCHOR_BOTTOMRIGHT);
 
     layerInput_ = add<QLayer>().z(5).hidden();
-    input_ = layerInput_->add<AccountPanel>(AccountPanel::stateLogin).at(sw() / 2, kPanelRow);
-    inputRegister_ = layerInput_->add<AccountPanel>(AccountPanel::stateRegist).at(sw() * 1.5f, kPanelRow);
+    // The account panels keep their place and size over the backdrop's figures, as at the design's shape: a window
+    // that the backdrop fills by more than its height there scales the panels along, where they would otherwise stop
+    // halfway across a hero's face.
+    const float fit = std::max(scale / kDesignBackdropScale, 1.0f);
+    const float panelRow = sh() / 2 + (kPanelRow - STD_DESIGN_SIZE.height / 2) * fit;
+    input_ = layerInput_->add<AccountPanel>(AccountPanel::stateLogin).scale(fit).at(sw() / 2, panelRow);
+    inputRegister_ = layerInput_->add<AccountPanel>(AccountPanel::stateRegist).scale(fit).at(sw() * 1.5f, panelRow);
     input_->onMain = [] { loginSequence().loginFromPanel(); };
     input_->onArrow = [this] {
         slideInput(-sw());
