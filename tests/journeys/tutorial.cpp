@@ -21,6 +21,7 @@
 #include "ui/dialog.h"
 #include "ui/guide_highlight.h"
 #include "ui/panel.h"
+#include "ui/popups/confirm.h"
 #include "ui/talk.h"
 #include "ui/toolkit.h"
 
@@ -358,6 +359,24 @@ TEST_F(TutorialJourney, AKickDuringAGuideCanBeAnswered) {
     robot.tap(Target::containing("确"));
     waitForScene(SCENE_ID_LOGO);
     EXPECT_FALSE(Dialog::isConfirmUp());
+}
+
+TEST_F(TutorialJourney, AConnectionLostWhileTheFairyTalksIsAskedAboutOverHerAndTheRetryTakesTheTap) {
+    enterHub(veteran());
+    pushGuide("gridMenuUI|角色");
+    robot.waitFor(Target::of<QTalk>());
+    server.stop();
+    robot.waitFor("请检查网络连接后重试", 40).wait(0.5).screenshot("offline_during_talk");
+    ASSERT_TRUE(QTalk::inst) << "the talk waits behind the question";
+    // The question stands over the talk's strips and portrait: its words, the lady beside its frame and its button.
+    EXPECT_TRUE(robot.seesInFront("请检查网络连接后重试"));
+    EXPECT_TRUE(robot.seesInFront(Target(Resource::RES_HULIJING).in(Target::of<Confirm>())));
+    EXPECT_TRUE(robot.seesInFront(Target(strings::sys_ok).in(Target::of<Confirm>())));
+    // The tap is the question's: the talk, whose one line a tap would end, waits on.
+    robot.tap(strings::sys_ok).wait(0.5);
+    EXPECT_FALSE(Dialog::isConfirmUp());
+    EXPECT_TRUE(QTalk::inst);
+    server.start();
 }
 
 TEST_F(TutorialJourney, AStageRewardAndAFinishedQuestCelebrate) {
