@@ -40,6 +40,13 @@ GuildState& guildState() {
     return roleState<GuildState>();
 }
 
+void GuildQunyingData::addActivities(const std::vector<GuildActivityRow>& rows) {
+    activityData.insert(activityData.end(), rows.begin(), rows.end());
+    if (activityData.size() > kMostActivities) {
+        activityData.erase(activityData.begin(), activityData.end() - kMostActivities);
+    }
+}
+
 void GuildQunyingData::load(const Guild_MyListResponse& reply) {
     playerData.clear();
     applicantsData.clear();

@@ -70,6 +70,9 @@ struct GuildQunyingData {
     void load(const Guild_MyListResponse& reply);
     void loadMembers(const GuildMemberColumns& columns);
     void loadApplicants(const GuildApplicantColumns& columns);
+    /// Appends in order, keeping the latest `kMostActivities`: each look at a guild asks for its rows again.
+    void addActivities(const std::vector<GuildActivityRow>& rows);
+    static constexpr size_t kMostActivities = 100;
     /// Drops the first row with that id; false when there is none.
     bool removeMember(int32_t id);
     bool removeApplicant(int32_t id);

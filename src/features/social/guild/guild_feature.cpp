@@ -216,10 +216,8 @@ void addGuildReplies(Replies& replies) {
     replies.answer<Guild_Donate, Guild_Donate_Response>(takeDonation);
     replies.answer<Guild_ImpeachmentInfoRequest, Guild_ImpeachmentInfoResponse>(takeImpeachmentInfo);
     replies.answer<Guild_ImpeachmentRequest, Guild_ImpeachmentResponse>(takeImpeachment);
-    replies.on<GuildActivityListActivityResponse>([](const GuildActivityListActivityResponse& reply) {
-        auto& rows = guildQunyingData().activityData;
-        rows.insert(rows.end(), reply.rows.begin(), reply.rows.end());
-    });
+    replies.on<GuildActivityListActivityResponse>(
+        [](const GuildActivityListActivityResponse& reply) { guildQunyingData().addActivities(reply.rows); });
     replies.answer<USER_ExpandGoodsStoreRequest, USER_ExpandGoodsStoreResponse>(
         [](const USER_ExpandGoodsStoreResponse& reply) {
             Player& self = player();

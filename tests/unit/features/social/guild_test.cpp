@@ -61,6 +61,18 @@ TEST(GuildQunyingData, BuildsRowsFromTheIdsAndLeavesMissingEntriesEmpty) {
     EXPECT_FALSE(guild.removeApplicant(99));
 }
 
+TEST(GuildQunyingData, KeepsTheLatestActivityRowsHoweverOftenTheyCome) {
+    GuildQunyingData guild;
+    std::vector<GuildActivityRow> reply(GuildQunyingData::kMostActivities - 1);
+    for (int round = 1; round <= 3; ++round) {
+        for (GuildActivityRow& row : reply) row.activityId = round;
+        guild.addActivities(reply);
+    }
+    ASSERT_EQ(guild.activityData.size(), GuildQunyingData::kMostActivities);
+    EXPECT_EQ(guild.activityData.front().activityId, 2);
+    EXPECT_EQ(guild.activityData.back().activityId, 3);
+}
+
 TEST(GuildQunyingData, AGuildWithoutMembersStillHasItsFacts) {
     GuildQunyingData guild;
     guild.load({.guildID = 7, .guildLevel = 3, .guildName = "剑冢", .guildSizeMax = 25});
