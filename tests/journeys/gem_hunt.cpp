@@ -146,6 +146,13 @@ TEST_F(GemHuntJourney, AFindLeftOpenComesBackAtOnceAndItsDoubleValuesPlayNothing
     server.refuseNext<GEM_DoubleRequest>("天机不可泄露");
     robot.tap("翻 倍").waitFor("天机不可泄露");
     EXPECT_TRUE(panel().isShowMulUI) << "a refusal leaves the panel as it was";
+
+    // The pending find is over once its gems are taken: the next chosen gem flies as any other.
+    robot.wait(2).tap("领 取").waitUntil([] { return !panel().isShowMulUI; });
+    tapGem(ATTR_GEMSTONE_HP);
+    robot.wait(0.2).tap("探宝").wait(0.5);
+    EXPECT_FALSE(panel().isShowMulUI) << "the gem is still on its way to the seek button";
+    robot.waitUntil([] { return panel().isShowMulUI; }, 2);
 }
 
 }  // namespace

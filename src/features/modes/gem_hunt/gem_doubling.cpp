@@ -52,7 +52,6 @@ GemDoubling::GemDoubling(GemSeek& window, Size size) : QWidget(size), window_(wi
     gem_ = gem;
     cross_ = add<QImage>(Resource::RES_ERROR).at(middle - 140, kGemY);
     current_ = add<QLabel>("", heading(44, COLOR_GOLD).outlined()).at(middle - 100, kGemY, ANCHOR_LEFTCENTER);
-    add<QLabel>("下一档", heading(22, COLOR_YELLOW).outlined()).at(middle + 90, kGemY);
     target_ = add<QImage>(Resource::RES_GEM_SEEK_MUL(1)).scale(kTargetScale).at(middle + 200, kGemY);
     targetNumber_ = add<QLabel>("", heading(48, COLOR_GOLD).outlined()).z(1).at(middle + 200, kGemY);
 

@@ -239,6 +239,7 @@ void GemSeek::BuyUseTimes() {
     const std::string name = token->name;
     Dialog::openConfirm(strings::gemSeek_buyTip(counters.payCount, name, counters.payCost),
                         [tokenId, name, needed = counters.payCount] {
+                            // All the stacks count: tokens split over two stacks are enough when together they are.
                             const int held = player().findAllItemCount(tokenId);
                             if (needed > held) return Dialog::openErrorMessage(strings::gemSeek_noenoughItem(name));
                             sendAndWait(GEM_GainTokenRequest{});
