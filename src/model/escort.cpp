@@ -51,10 +51,11 @@ std::string TotalPlayerInfo::iconFile() const {
 }
 
 void apply(const CHARGEDART_InitResponse& reply) {
-    attendActivityData() = {.infos = std::vector<TotalPlayerInfo>(reply.carriers.begin(), reply.carriers.end()),
-                            .carrycout = reply.carrycout,
-                            .lootedcout = reply.lootedcout,
-                            .time = reply.time};
+    AttendActivityData& board = attendActivityData();
+    board.infos = std::vector<TotalPlayerInfo>(reply.carriers.begin(), reply.carriers.end());
+    board.carrycout = reply.carrycout;
+    board.lootedcout = reply.lootedcout;
+    board.time = reply.time;
 }
 
 void apply(const CHARGEDART_GetChargeDartQualityResponse& reply) {

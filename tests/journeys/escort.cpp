@@ -5,6 +5,7 @@
 #include "features/modes/escort/escort_lists.h"
 #include "features/modes/escort/sky_xun_bao.h"
 #include "features/modes/escort/xun_bao.h"
+#include "features/social/chat/chatting_layer.h"
 #include "model/battle_context.h"
 #include "model/player.h"
 #include "protocol/chat.h"
@@ -53,7 +54,7 @@ TEST_F(EscortJourney, ARunIsRefreshedToCaiGuardedAndCrossesAndARobberyCoolsDownT
     openBoard();
     robot.screenshot("board");
     EXPECT_TRUE(robot.sees(Target::containing("宝已平安送达"))) << "the road's news";
-    EXPECT_TRUE(robot.sees("点击这里，与众仙畅聊")) << "no chat yet";
+    EXPECT_FALSE(robot.sees(Target::containing("】"))) << "no chat yet: the strip is empty";
     EXPECT_TRUE(robot.sees(strings::xunbao_spareXunBao(3)));
     EXPECT_TRUE(robot.sees(strings::xunbao_spareDaJie(4)));
     EXPECT_GT(attendActivityData().infos.size(), 3);
@@ -149,6 +150,10 @@ TEST_F(EscortJourney, TheBoardStopsAtAnOutOfTimeCarrierAndFollowsTheChatTheNewsA
     EXPECT_TRUE(robot.sees(Resource::RES_SKY_TREASURE_PRE("myself_xizi")));
     EXPECT_EQ(robot.count(Resource::RES_SKY_TREASURE_PRE("yunbao_fu")), 1) << "the carrier out of time ends the list";
     EXPECT_TRUE(robot.sees("宝物送达还需：00:09:59"));
+    robot.tap("第4句话")
+        .waitFor(Target::of<ChattingLayer>())
+        .tap(Target::of<QButtonClose>().in(Target::of<ChattingLayer>()));
+    robot.waitUntilGone(Target::of<ChattingLayer>());
 
     // No robbery left: the tip's button says so, and the clocks go on.
     robot.tap(Resource::RES_SKY_TREASURE_PRE("yunbao_fu")).wait(0.3);
@@ -184,6 +189,7 @@ TEST_F(EscortJourney, TheBoardStopsAtAnOutOfTimeCarrierAndFollowsTheChatTheNewsA
 }
 
 TEST_F(EscortJourney, AGodOfWealthCarrierIsRobbedAsSuchAndARefusedRobberyReturnsToTheBoard) {
+    options.platform = Platform::Android;
     enterHub(veteran());
     openBoard();
     server.push(CHARGEDART_InitResponse{
@@ -196,6 +202,13 @@ TEST_F(EscortJourney, AGodOfWealthCarrierIsRobbedAsSuchAndARefusedRobberyReturns
     waitForScene(SCENE_ID_SKY_XUNBAO);
     robot.waitUntil([] { return SkyXunBao::inst && !SkyXunBao::inst->isFirst(); });
     EXPECT_EQ(battleContext().battleResultType, BattleResultType::Stage);
+
+    // A robbery's gain is told although no board is up to hear it: the robbery left it.
+    robot.tap("回天界");
+    waitForScene(SCENE_ID_HOME);
+    server.push(CHARGEDART_LootResponse{.result = 1, .copper = 300});
+    robot.waitUntil([] { return battleContext().battleResultType == BattleResultType::Robbery; });
+    EXPECT_THAT(reportedUses(), testing::Contains("铜币 - 天界运宝打劫 - 第40001挡 - 增加 -  300"));
 }
 
 TEST_F(EscortJourney, TheTreasureDialogFollowsItsQualityItsGuardsAndItsRollToCai) {

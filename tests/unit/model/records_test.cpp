@@ -74,9 +74,10 @@ TEST_F(Records, TheEscortBoardKnowsTheOwnCarrierAndThoseRobbedAlready) {
     const std::string board = "01 0002" + carrier("00000001", "00000002", "03", "") +
                               carrier("00000002", "fffffffd", "05", "00000384 01") + "00000003 00000004 00000005";
 
+    attendActivityData().lootMsg = "Lin运送的喜";
     apply(decode<CHARGEDART_InitResponse>(hex(board), "board").value());
 
-    EXPECT_THAT(attendActivityData(), FieldsAre(testing::SizeIs(2), 3, 4, 5, ""));
+    EXPECT_THAT(attendActivityData(), FieldsAre(testing::SizeIs(2), 3, 4, 5, "Lin运送的喜")) << "the tip's words stay";
     const TotalPlayerInfo& own = attendActivityData().infos.at(0);
     const TotalPlayerInfo& god = attendActivityData().infos.at(1);
     EXPECT_THAT(own.iconFile(), testing::EndsWith("/myself_xizi.png"));

@@ -51,7 +51,7 @@ void takeStart(const CHARGEDART_StartResponse& reply) {
 }
 
 void takeLoot(const CHARGEDART_LootResponse& reply) {
-    if (reply.result == 1 && SkyXunBao::inst) {
+    if (reply.result == 1) {
         TALKING_GAME::onUse(gained(reply.copper, currency::kTongbi, "天界运宝打劫",
                                    "第" + std::to_string(escortState().quality) + "挡"));
     }

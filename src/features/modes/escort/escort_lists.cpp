@@ -17,7 +17,8 @@ EscortLists::EscortLists() : QDialog("护送列表", kPicker, kBlack.withAlpha(1
     publishAs(inst);
     auto& list = add<QList>(contentWidth() - 16, contentHeight() - 16).at(inner(ANCHOR_CENTER));
     const float width = list.w();
-    // The rows are made as they come into view, from the candidates as they were when the list opened.
+    // The rows are made as they come into view, so that a guild of any size opens at once, from the candidates as
+    // they were when the list opened.
     auto shown = std::make_shared<const std::vector<EscortCandidate>>(escortState().escortDatas);
     list.addLazy(int(shown->size()), {width, kRowHeight}, [shown, width](int position) {
         const EscortCandidate& member = (*shown)[size_t(position - 1)];

@@ -11,11 +11,7 @@ namespace {
 
 constexpr float kChatSize = 16;
 constexpr float kNewsSize = 18;
-// A strip narrower than this, as on a narrow screen, writes its news smaller so that most lines keep to one row.
-constexpr float kNarrowStrip = 360;
-constexpr float kNarrowNewsSize = 16;
 constexpr float kLineGap = 10;
-constexpr uint8_t kHintAlpha = 150;
 
 /// Adds the labels of a title from left to right along its middle.
 class TitleLine {
@@ -60,11 +56,6 @@ void addRule(QWidget& parent, float width, Point centre) {
 
 void drawChatLines(QWidget& strip) {
     const std::vector<ChatPreview>& lines = badges().latestChat;
-    if (lines.empty()) {
-        strip.add<QLabel>("点击这里，与众仙畅聊", plain(kChatSize, COLOR_WHITE.withAlpha(kHintAlpha)))
-            .at(strip.middle());
-        return;
-    }
     float top = strip.h() - 4;
     const float titleHeight = kChatSize + 4;
     for (const ChatPreview& line : std::ranges::reverse_view(lines)) {
@@ -82,9 +73,8 @@ void drawChatLines(QWidget& strip) {
 void drawNewsLines(QWidget& strip, const std::vector<std::string>& news) {
     float top = strip.h() - 4;
     const size_t shown = std::min(news.size(), EscortState::kNewsShown);
-    const float size = strip.w() < kNarrowStrip ? kNarrowNewsSize : kNewsSize;
     for (size_t back = 1; back <= shown; ++back) {
-        auto text = make<QText>(news[news.size() - back], strip.w() - 12, plain(size, COLOR_YELLOW).shadowed());
+        auto text = make<QText>(news[news.size() - back], strip.w() - 12, plain(kNewsSize, COLOR_YELLOW).shadowed());
         text->pack();
         // A line that would hang below the strip is left out, with the older ones.
         if (top - text->h() < 0) break;

@@ -158,7 +158,7 @@ void SkyXunBao::buildButtons() {
 
 void SkyXunBao::showRules() {
     Dialog::openWitingForFunc(strings::sys_pleaseWaiting, [self = Handle<SkyXunBao>(*this)] {
-        if (self) pushUI(make<NoticeUI>("玩法说明", kRules));
+        if (self) showUI(make<NoticeUI>("玩法说明", kRules));
     });
 }
 
@@ -206,7 +206,6 @@ void SkyXunBao::initBaoWu() {
             yunBaoBtn->setEnabled(false);
             myId_ = int(position);
             yunBaoTime_->setVisible(true);
-            tickOwnRun();
             timeAni_ = scheduleFunc([this](Seconds) { tickOwnRun(); }, kTick);
         }
         yunBao(carrier, int(position));
@@ -307,6 +306,7 @@ void SkyXunBao::buildChatInfo() {
 
 void SkyXunBao::setChatMsg(const std::vector<std::string>& lines) {
     std::vector<std::string>& news = escortState().chatMsg;
+    // Only the newest few are ever drawn, so only they are kept, however much news a long stay brings.
     const size_t taken = std::min(lines.size(), EscortState::kNewsShown);
     news.insert(news.end(), lines.end() - std::ptrdiff_t(taken), lines.end());
     if (news.size() > EscortState::kNewsShown) news.erase(news.begin(), news.end() - EscortState::kNewsShown);

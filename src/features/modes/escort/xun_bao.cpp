@@ -83,7 +83,8 @@ void XunBao::buildGuardPanel(float x, float y) {
 void XunBao::buildRunPanel(float x, float y) {
     add<QLabel>(strings::xunbao_yunBaoTime(xunBaoData().chargedarttime / 60), plain(20).shadowed())
         .at(x, y, ANCHOR_TOPLEFT);
-    huSongPrize_ = add<QLabel>(" ", plain(20).shadowed()).at(x, y - 28, ANCHOR_TOPLEFT);
+    const std::string reward = strings::xunbao_carryReward2(returnResNum(rewardOf(indexOf(quality_))));
+    huSongPrize_ = add<QLabel>(reward, plain(20).shadowed()).at(x, y - 28, ANCHOR_TOPLEFT);
     addRule(*this, kPanelWidth, {x + 150, y - 60});
     auto& refreshButton = add<QButtonGreen>(strings::pantao_shuXin).at(x + 70, y - 95);
     refreshButton.onClicked = [this] { refresh(); };
@@ -116,6 +117,7 @@ void XunBao::setButtonStates(TreasureQuality quality) {
         shuXinBtn_->setEnabled(false);
         removeBestEffect();
     } else {
+        // A reply that brings the treasure down from 财 opens the refresh again, which would else say it is the best.
         shuXinBtn_->setEnabled(true);
         shuXinBtn_->setClickEnabled(true);
     }

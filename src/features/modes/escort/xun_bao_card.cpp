@@ -26,15 +26,16 @@ XunBaoCard::XunBaoCard(TreasureQuality quality, int32_t reward) : QWidget(kSize)
     add<QImage>(Resource::RES_PANTAO_PLANT_ZHONGDITU(number)).at(middle());
     bg_ = add<QImage>(Resource::RES_PANTAO_PLANT_ZHONGDITUSMALL).z(1).at(middle());
     bg_->setVisible(false);
+    // The veil darkens the card's ground only: the treasure and its reward stay clear on every card.
+    auto& veil = add<QLayer>(kBlack.withAlpha(kVeil), size()).z(1).get();
+    veil.setAnchor(ANCHOR_BOTTOMLEFT);
+    veil.setPos({});
+    veil_ = veil;
     add<QImage>(pictureOf(quality)).z(2).at(w() / 2, h() * 0.6f);
     const Color colour = treasureColor(quality);
     // Above the card's stars.
     add<QLabel>(strings::xunbao_tongQian(returnResNum(reward)), plain(18, colour).shadowed()).z(2).at(w() / 2, 54);
     add<QLabel>(strings::xunbao_carryReward, plain(18, colour).shadowed()).z(2).at(w() / 2, 78);
-    auto& veil = add<QLayer>(kBlack.withAlpha(kVeil), size()).z(3).get();
-    veil.setAnchor(ANCHOR_BOTTOMLEFT);
-    veil.setPos({});
-    veil_ = veil;
 }
 
 void XunBaoCard::setHighlighted(bool on) {

@@ -100,7 +100,7 @@ void SeizeTreasure::buildDetail(const Rect& area) {
     auto& manual = ditu.add<QButton>(Resource::RES_SEIZE_SHUOMING).z(2).at(ditu.w() - 30, ditu.h() - 30);
     manual.onClicked = [this] {
         Dialog::openWitingForFunc(strings::sys_pleaseWaiting, [self = Handle<SeizeTreasure>(*this)] {
-            if (self) pushUI(make<NoticeUI>(strings::seizeTreasure_manualTitle, strings::seizeTreasure_manualTip));
+            if (self) showUI(make<NoticeUI>(strings::seizeTreasure_manualTitle, strings::seizeTreasure_manualTip));
         });
     };
     const float below = ditu.bottom();
