@@ -120,6 +120,11 @@ TEST_F(GuildWarJourney, TheBracketOfSixteenFollowsThePhasesOfTheEvening) {
         EXPECT_EQ(shownButtons(*war, MatchRole::Bet), step.bets) << step.phase;
         EXPECT_EQ(shownButtons(*war, MatchRole::LookBack), step.lookBacks) << step.phase;
         EXPECT_EQ(defeated(*war), step.fallen) << step.phase;
+        for (int slot = 1; slot <= GuildWarData::kSlots; ++slot) {
+            if (war->slot(slot).isFail) {
+                EXPECT_EQ(war->slot(slot).name->style().color, kBlack) << slot;
+            }
+        }
         int lit = 0;
         for (int line = 1; line <= 30; ++line) lit += war->isLit(line);
         EXPECT_EQ(lit, step.lit) << step.phase;
@@ -281,6 +286,13 @@ TEST_F(GuildWarJourney, AFinishedWarThatToldOfNoChampionShowsNoFigure) {
     EXPECT_FALSE(GuildWar::inst->championFigure);
     EXPECT_TRUE(GuildWar::inst->isLit(29));
     robot.screenshot("no_champion");
+
+    // A bracket without a match to show stops before the trophy, even when it tells of a champion.
+    done.guilds.pop_back();
+    done.reigning = GuildWarChampion{.currentGuildName = "小帮1", .currentMasterName = "凌云子"};
+    server.push(done);
+    robot.waitUntil([] { return GuildWar::inst && GuildWar::inst->fightTeamBtn.empty(); });
+    EXPECT_FALSE(GuildWar::inst->championFigure);
 }
 
 TEST_F(GuildWarJourney, AnEmptyListOfPrizesOrOfMembersOpensNothingMore) {

@@ -33,7 +33,6 @@ constexpr int kFirstHour = 18;
 constexpr int kChampionHour = 21;
 constexpr std::array<std::string_view, 4> kTimes{"18:00", "19:00", "20:00", "21:00"};
 constexpr std::array<std::string_view, 4> kRounds{"八强", "四强", "半决赛", "决赛"};
-constexpr Color kFallenEdge{196, 184, 160};
 
 constexpr std::string_view kRules =
     "参赛资格|帮派等级达到2级，本周帮众贡献帮贡最多的16个帮派获得参赛资格。||"
@@ -67,6 +66,8 @@ ServerTimeOfDay estimatedNow() {
 
 GuildWar::GuildWar() {
     publishAs(inst);
+    whenEntering([] { gc(); });
+    whenCleanedUp([] { gc(); });
     setSize(winSize());
     add<QBackground>(Resource::RES_GUILD_WAR_BG);
     setEnableTouch(true, true);
@@ -195,7 +196,7 @@ void GuildWar::buildLines() {
         }
         line.w = kLevelWidths[level];
         if (number <= 16 && !left) line.start.x = STD_DESIGN_SIZE.width - kSlotX - kSlotHalf;
-        const int z = 9 - number / 4;  // earlier lines above later ones
+        const int z = -number;  // earlier lines above later ones, all under the slots and the trophy
         line.wLine = frame.add<QImage>(Resource::RES_GUILD_WAR_GRAY_LINE)
                          .z(z)
                          .at(line.start, left ? ANCHOR_LEFTCENTER : ANCHOR_RIGHTCENTER);
@@ -228,8 +229,7 @@ void GuildWar::buildSchedule() {
         if (point == 3) mark.setScale(1.3f);
         mark.setVisible(point * 60 <= minutes);
         panel.add<QLabel>(kTimes[point], plain(15, COLOR_WHITE)).at(x, bar.y() - 22);
-        panel.add<QLabel>(kRounds[point], point == 3 ? heading(20, COLOR_YELLOW).shadowed() : plain(16, COLOR_WHITE))
-            .at(x, bar.y() + 24);
+        panel.add<QLabel>(kRounds[point], heading(20, COLOR_YELLOW).shadowed()).at(x, bar.y() + 24);
     }
     const int phase = guildWarData().timeInterval;
     if (phase >= 1 && phase <= 10) {
@@ -249,11 +249,8 @@ void GuildWar::refresh() {
         Slot& slot = guildList_[number - 1];
         slot.isFail = true;
         slot.fail->setVisible(true);
-        // Black, as the fallen are written, with a pale edge that keeps them legible on the dark panel.
         for (QLabel* label : {slot.name.get(), dynamic_cast<QLabel*>(slot.button->childByTag(1))}) {
-            if (!label) continue;
-            label->setTextColor(kBlack);
-            label->setOutline(kFallenEdge, 2);
+            if (label) label->setTextColor(kBlack);
         }
     }
     for (const int number : decided.lit) {
@@ -269,6 +266,7 @@ void GuildWar::refresh() {
         button->setVisible(true);
         button->setPushUpImage(roleImage(match.type));
     }
+    if (fightTeamBtn.empty()) return;
     if (guildWarData().timeInterval == 10 && estimatedNow().hour > kChampionHour) showChampion();
 }
 
@@ -277,9 +275,9 @@ bool GuildWar::isLit(int line) const {
 }
 
 void GuildWar::showChampion() {
-    // No champion has been told of, so no one stands on the trophy.
+    // No reply has told of a champion yet, so no one stands on the trophy.
     const auto& champion = guildWarData().champion;
-    if (!champion || champion->currentGuildName.empty()) return;
+    if (!champion) return;
     QImage& trophy = *champion_;
     auto& figure = frame_
                        ->add<QAnimation>(Figure(champion->currentGuildMasterJob, champion->currentGuildMasterSex),
