@@ -46,6 +46,7 @@ constexpr Seconds kFightingLoop = 0.5;
 
 Guild::Guild() {
     publishAs(inst);
+    whenCleanedUp([] { gc(); });
     setSize(winSize());
     build();
 }

@@ -71,6 +71,7 @@ void Guild::selectPrize(int index) {
 }
 
 void Guild::createPrizeMember(const std::vector<GuildWarPrizeMember>& members) {
+    // Members sent while no prize is selected have nothing to be given.
     if (!selectPrizeIndex_) return;
     auto& dialog = add<QDialog>("发奖", kMemberDialog).z(kViewZ + 1).get();
     QPanelT1& panel = fillDialog(dialog);

@@ -53,7 +53,7 @@ FrmGuildWarsInfoData& frmGuildWarsInfoData();
 FrmGuildWarsCheckData& frmGuildWarsCheckData();
 
 /// The server's hour and minute, guessed from its clock at the bracket reply and the device's. Minutes carry into the
-/// hour and both wrap, as on a clock.
+/// hour and both wrap, as on a clock: unwrapped, a device clock a second ahead of the server's would read a day late.
 struct ServerTimeOfDay {
     int hour = 0;
     int minute = 0;

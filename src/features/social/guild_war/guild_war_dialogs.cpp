@@ -94,6 +94,7 @@ void GuildWar::createGuildList(const guildBattle_GuildInfoResponse& guild) {
 }
 
 void GuildWar::createGamble(const Guild_InfoResponse& bet) {
+    // A bet reply that no bet button of this screen asked for has no sides to draw.
     if (!leftGuildData_ || !rightGuildData_) return;
     auto& dialog = add<QDialog>("下注竞猜", kBetSize).z(100).get();
     QPanelT1& panel = fillDialog(dialog);
