@@ -126,7 +126,7 @@ TEST_F(CampaignsJourney, TheWheelRunsSlowsAndStopsOnTheServersCellAndShowsItsPri
     EXPECT_FALSE(server.requests<SLOT_ItemsRequest>().empty());
 }
 
-TEST_F(CampaignsJourney, AWinningCellOffTheRingCountsAsRefused) {
+TEST_F(CampaignsJourney, AStopOffTheRingOrAListThatMovesTheFocusDuringARunLeavesTheWindowAnswering) {
     enterHub(veteran());
     openWindow();
     openTab("幸运转盘");
@@ -136,7 +136,17 @@ TEST_F(CampaignsJourney, AWinningCellOffTheRingCountsAsRefused) {
     robot.wait(0.5);
     EXPECT_FALSE(window().wheel()->running());
     EXPECT_FALSE(Dialog::state().modal);
-    // The window still answers: its close button closes it.
+
+    // A second stop during a run, then a shorter list that moves the focus off the wheel's tab: its page goes, and
+    // with it the run's lock.
+    robot.tap(strings::fantastic_trial);
+    robot.waitUntil([&] { return window().hasWheel() && window().wheel()->running(); }).wait(1);
+    server.push(SLOT_StopResponse{.code = 0, .cell = 3});
+    const ActivityMainData first = campaignData().fantasticActive.front();
+    server.push(Campaign_ListResponse{.entries = {first}});
+    robot.waitUntil([] { return !Dialog::state().modal; }).wait(0.3);
+    EXPECT_FALSE(window().hasWheel());
+    EXPECT_EQ(server.lastRequest<Campaign_OpenUIRequest>().campaignId, first.id);
     robot.tap(window().backButton).waitUntilGone("精彩活动");
 }
 
@@ -220,6 +230,12 @@ TEST_F(CampaignsJourney, AShorterListKeepsTheFocusOnItsLastTabAndAnEmptyOneKeeps
     const std::vector<ActivityMainData> all = campaignData().fantasticActive;
     server.push(Campaign_ListResponse{.entries = {all[0], all[1]}});
     EXPECT_EQ(window().currActId, 2);
+    EXPECT_EQ(server.lastRequest<Campaign_OpenUIRequest>().campaignId, all[1].id);
+    // After the tabs were rebuilt, the focused tab asks again when it is tapped.
+    robot.waitUntil([] { return !Dialog::state().modal; }).wait(0.3);
+    const size_t opens = server.requests<Campaign_OpenUIRequest>().size();
+    openTab(all[1].activityName);
+    EXPECT_EQ(server.requests<Campaign_OpenUIRequest>().size(), opens + 1);
     server.push(Campaign_ListResponse{});
     EXPECT_EQ(campaignData().fantasticActive.size(), 2);
 }

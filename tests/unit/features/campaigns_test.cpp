@@ -17,10 +17,14 @@ TEST(WheelRun, StopsOnTheWinningCellAtItsTickAfterSpeedingUpAndSlowingDown) {
     for (const auto& [seed, stopTick, advances] : cases) {
         WheelRun run{.seed = seed};
         std::vector<int> lit;
+        std::vector<int> times;
         int fastest = WheelRun::kFirstStep;
         WheelRun::Advance advance;
         while (!(advance = run.tick()).stopped) {
-            if (advance.moved) lit.push_back(advance.cell);
+            if (advance.moved) {
+                lit.push_back(advance.cell);
+                times.push_back(advance.time);
+            }
             fastest = std::min(fastest, run.step);
             ASSERT_LT(run.refreshTime, 1000) << seed;
         }
@@ -31,6 +35,8 @@ TEST(WheelRun, StopsOnTheWinningCellAtItsTickAfterSpeedingUpAndSlowingDown) {
         EXPECT_EQ(fastest, 2);
         // Clockwise from the second cell, and 16 is followed by 1.
         EXPECT_EQ(std::vector(lit.begin(), lit.begin() + 3), (std::vector{2, 3, 4}));
+        // The trail goes by the tick of each advance: 20, then 18 and 16 ticks later.
+        EXPECT_EQ(std::vector(times.begin(), times.begin() + 3), (std::vector{20, 38, 54}));
         const auto sixteen = std::ranges::find(lit, 16);
         ASSERT_NE(sixteen, lit.end());
         EXPECT_EQ(*(sixteen + 1), 1);

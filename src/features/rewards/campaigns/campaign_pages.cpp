@@ -198,7 +198,15 @@ void FantasticActive::addCells(QWidget& row, const std::vector<Prize>& prizes, f
             if (sign) sign->removeFromParent();
             return;
         }
-        x = row.add(std::move(cell)).at(cellRight, y, ANCHOR_RIGHTCENTER).left() - kCellGap;
+        PrizeCell& placed = row.add(std::move(cell)).at(cellRight, y, ANCHOR_RIGHTCENTER);
+        placed.onClicked = [this, prize = prizes[place], frame = placed.sel] {
+            // The page has one selection, which stays on the cell tapped last.
+            if (isCell) isCell->setVisible(false);
+            isCell = frame;
+            frame->setVisible(true);
+            showPrizeTip(prize);
+        };
+        x = placed.left() - kCellGap;
     }
 }
 

@@ -85,7 +85,8 @@ void takeWheel(SLOT_ItemsResponse reply, const Sent<SLOT_ItemsRequest>& asked) {
     FantasticActive* window = FantasticActive::inst.get();
     if (!window) return;
     if (window->hasWheel()) return window->refreshLottery();
-    // A late answer builds the wheel only while the tab that asked for it is still focused.
+    // A late answer builds the wheel only while the tab that asked for it is still focused: under another tab its
+    // draws would carry the id of the event then open.
     const ActivityMainData* focused = FantasticActive::loadDataMain(window->currActId);
     if (asked && focused && focused->id == asked->request.campaignId) window->activeLottery();
 }
@@ -98,6 +99,7 @@ void takeStop(const SLOT_StopResponse& reply) {
 }  // namespace
 
 void addCampaigns(Shell& shell) {
+    // No window is found live here: an open one covers the hub's icon, and no link leads to it.
     shell.routes.add<route::Campaigns>([] { return make<FantasticActive>(); });
     shell.replies.on<Campaign_ListResponse>(takeList);
     shell.replies.answer<Campaign_OpenUIRequest, Campaign_OpenUIResponse>(takePage);

@@ -56,6 +56,8 @@ private:
 
 FantasticActive::FantasticActive() : QWindow("精彩活动") {
     publishAs(inst);
+    whenEntering([] { gc(); });
+    whenCleanedUp([] { gc(); });
     setEnableTouch(true, true);
     init();
     load();
@@ -128,7 +130,8 @@ void FantasticActive::onGotFocus(int position) {
     onFocus(position);
     const ActivityMainData* entry = loadDataMain(position);
     if (!entry) return;
-    // What was asked before this tab no longer concerns the page.
+    // The rows of the tab before would claim under this event's id, and a claim's pending absorption would swallow
+    // this tab's page and leave its wait up: the page starts empty and absorbs nothing.
     isRef = false;
     clearPage();
     sendAndWait(Campaign_OpenUIRequest{entry->id});
@@ -149,14 +152,14 @@ void FantasticActive::onFocus(int position) {
 
 void FantasticActive::refresh() {
     const std::vector<ActivityMainData>& entries = campaignData().fantasticActive;
-    // A shorter list keeps the focus on its last tab.
+    // A shorter list would leave the focus past its end: it goes to the last tab.
     currActId = std::clamp(currActId, 1, std::max<int>(1, int(entries.size())));
     const bool ask = fantasticCount != entries.size() && isRepClick != currActId;
     fantasticCount = entries.size();
-    isRepClick = -1;
     addTabs();
     showNumber(campaignData().claimableCount());
     if (entries.empty()) {
+        isRepClick = -1;
         packageName->setString("");
         hourGlass->setTime(0);
         surTime_->setVisible(false);
@@ -165,9 +168,11 @@ void FantasticActive::refresh() {
         return clearPage();
     }
     list1->scrollTo(currActId);
-    if (ask) return list1->setFocusIndex(currActId);
-    if (auto* tab = list1->get(currActId)) tab->setFocus(true);
-    onFocus(currActId);
+    // A list of another length asks again for the event now at the focused place, unless it was asked for last;
+    // otherwise the focused tab only takes the look of the focus.
+    if (!ask) isRepClick = currActId;
+    list1->setFocusIndex(currActId);
+    isRepClick = -1;
 }
 
 void FantasticActive::showNumber(int count) {
@@ -180,6 +185,8 @@ void FantasticActive::clearPage() {
     btnArr.clear();
     list->clear();
     textPanel->setVisible(true);
+    // A list that moves the focus may come during a run or a prize display, whose layers would outlive the wheel.
+    if (wheel_) wheel_->leave();
     if (content) content->removeFromParent();
     content = nullptr;
     wheel_ = nullptr;
@@ -204,7 +211,8 @@ void FantasticActive::showPage() {
                 Dialog::close();
                 return rechargeAndList(tied->activitySoleIdentify, tied->activityXuanImg);
             }
-            // The wheel's page waits for its prizes, behind the waiting dialog.
+            // The wheel's page waits for its prizes behind a wait of its own, so that a prize list that an older
+            // request lost is not taken for this one's.
             if (focused->isLottery()) return sendAndWait(SLOT_ItemsRequest{page->id});
             break;
         }

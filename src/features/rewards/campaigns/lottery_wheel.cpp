@@ -73,6 +73,7 @@ WheelRun::Advance WheelRun::tick() {
     if (++isStep == step) {
         isStep = 0;
         advance.moved = true;
+        advance.time = refreshTime;
         if (seed == refreshIndex + 1 && refreshTime >= kStopTicks + 2 * seed) {
             advance.stopped = true;
             advance.cell = seed;
@@ -123,13 +124,14 @@ void LotteryWheel::buildRing() {
         const Point centre{column * (base.width + kGap) + base.width / 2,
                            ring.h() - row * (base.height + kGap) - base.height / 2};
         ring.add<QImage>(Resource::RES_LOTTERY_GOODDITU).at(centre);
-        activityCellDi.push_back(ring.add<QImage>(Resource::RES_LOTTERY_SELE).z(2).hidden().at(centre));
+        // The light lies under the cell, and shows as a rim around it.
+        activityCellDi.push_back(ring.add<QImage>(Resource::RES_LOTTERY_SELE).z(1).hidden().at(centre));
         const bool filled = place < std::ssize(prizes);
         const int quality = filled ? prizes[size_t(place)].quality : 0;
         auto& cell = ring.add<QActivityCell>("", 0,
                                              ActivityCellOptions{.background = Resource::RES_LOTTERY_DOLD,
                                                                  .glowQuality = quality >= 4 ? quality : 0})
-                         .z(1)
+                         .z(2)
                          .at(centre);
         activityCell.push_back(cell);
     }
@@ -160,9 +162,11 @@ void LotteryWheel::refreshLottery() {
         cell.setCount(prize.getGameItemCount());
         cell.onClicked = [this, prize, place] {
             for (const Handle<QActivityCell>& other : activityCell) other->sel->setVisible(false);
-            showPrizeTip(prize, activityCell[place]->sel);
+            activityCell[place]->sel->setVisible(true);
+            showPrizeTip(prize);
         };
     }
+    // During a run the locked window's grey button stays grey, whatever a prize list says.
     const bool open = data.lotteryCode == 0 && !running_;
     lottery->setPushUpImage(open ? Resource::RES_ENTERGAME : Resource::RES_LOGIN_HUIBTN);
     lottery->setClickEnabled(open);
@@ -184,6 +188,14 @@ void LotteryWheel::playAni(int cell) {
     runTick_ = scheduleFunc([this](Seconds) { setAni(); }, kTick);
 }
 
+void LotteryWheel::leave() {
+    running_ = false;
+    runTick_.stop();
+    displayTimer_.stop();
+    if (touchMask) touchMask->removeFromParent();
+    if (display_) display_->removeFromParent();
+}
+
 void LotteryWheel::setAni() {
     if (!running_) return;
     const WheelRun::Advance advance = run_.tick();
@@ -199,7 +211,7 @@ void LotteryWheel::setAni() {
         finishAnimateCallBack();
         return;
     }
-    setSeedLevel(advance.cell, run_.refreshTime);
+    setSeedLevel(advance.cell, advance.time);
     AudioManager::playEffect(Resource::RES_SOUND_RANDOM);
 }
 
@@ -221,6 +233,9 @@ void LotteryWheel::setEnable(bool enabled) {
         refreshLottery();
         return;
     }
+    lottery->setPushUpImage(Resource::RES_LOGIN_HUIBTN);
+    // A stop that the server sends again during a run keeps the one lock, which the run's end lifts.
+    if (touchMask) return;
     // Over the whole window, its close button included, and over all that lies beside it.
     Node& window = windowOf(*this);
     auto& mask = window.add<QLayer>().z(10000).get();
@@ -228,7 +243,6 @@ void LotteryWheel::setEnable(bool enabled) {
     mask.setPos(window.toLocal({}));
     mask.setEnableTouch(true, true);
     touchMask = mask;
-    lottery->setPushUpImage(Resource::RES_LOGIN_HUIBTN);
 }
 
 void LotteryWheel::setUnclick() {

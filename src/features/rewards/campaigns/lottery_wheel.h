@@ -31,6 +31,7 @@ struct WheelRun {
         bool moved = false;
         bool stopped = false;
         int cell = 0;  // lit by the move
+        int time = 0;  // the tick count at the move, which the trail goes by
     };
     /// One tick of 0.02 s.
     Advance tick();
@@ -53,6 +54,8 @@ public:
     void refreshLottery();
     /// A run to the cell, from 1 to 16.
     void playAni(int cell);
+    /// Before the page goes: lifts the lock and the prize display, which lie on the window and not on the page.
+    void leave();
     bool running() const { return running_; }
     /// The cell of the last run.
     int seed() const { return run_.seed; }
