@@ -121,8 +121,16 @@ void openErrorMessage(std::string_view text, const ToastOptions& options) {
         state().toast = nullptr;
         onDone();
     };
+    std::deque<Handle<Toast>>& shown = state().toasts;
+    std::erase_if(shown, [](const Handle<Toast>& each) { return !each; });
+    while (shown.size() >= DialogState::kMostToasts) {
+        const Handle<Toast> oldest = shown.front();
+        shown.pop_front();
+        oldest->end();
+    }
     Node& parent = options.parent ? *options.parent : findGuideParent();
     Toast& toast = parent.add<Toast>(text, options.hold > 0 ? options.hold : 1, done).z(ZORDER_DIALOG).get();
+    shown.emplace_back(toast);
     if (state().toast) return;
     state().toast = toast;
     state().toastText = text;

@@ -5,6 +5,7 @@
 #include "ui/popups/confirm.h"
 #include "ui/popups/fly_string.h"
 #include "ui/popups/quality_select.h"
+#include "ui/popups/toast.h"
 
 namespace velmoran {
 
@@ -25,6 +26,10 @@ struct DialogState : Current<DialogState>, QObject {
     /// The toast whose text is not shown a second time.
     Handle<Node> toast;
     std::string toastText;
+    /// Toasts rise to one place, each over the last: beyond these, the oldest on the screen gives way, so that a flood
+    /// of texts neither fills the screen with nodes nor stalls it.
+    static constexpr size_t kMostToasts = 3;
+    std::deque<Handle<Toast>> toasts;
     /// A gain rises every half second and a notice crosses in 9.2 s: beyond these, the oldest that wait give way.
     static constexpr size_t kMostFlyStrings = 30;
     static constexpr size_t kMostNotices = 10;

@@ -25,7 +25,7 @@ Owned<Node> makeWords(std::string_view text) {
 
 }  // namespace
 
-Toast::Toast(std::string_view text, Seconds hold, const Callback<>& onDone) {
+Toast::Toast(std::string_view text, Seconds hold, const Callback<>& onDone) : onDone_(onDone) {
     Owned<Node> words = makeWords(text);
     auto& plate = add<QPanelPopUp>(words->w() + kPadding, words->h() + kPadding).opacity(0).at(middle() - kRise);
     plate.setCascadeOpacity(true);
@@ -34,11 +34,12 @@ Toast::Toast(std::string_view text, Seconds hold, const Callback<>& onDone) {
     plate.runAction(act::sequence({act::moveBy(kEnterTime, kRise), act::delay(hold), act::moveBy(kLeaveTime, kRise)}));
     plate.runAction(act::fadeIn(kFadeInTime));
     plate.runAction(act::sequence({act::delay(kEnterTime + hold), act::fadeOut(kFadeOutTime)}));
-    const auto end = [this, onDone] {
-        removeFromParent();
-        onDone();
-    };
-    runCallFunc(end, kEnterTime + hold + kLeaveTime);
+    runCallFunc([this] { end(); }, kEnterTime + hold + kLeaveTime);
+}
+
+void Toast::end() {
+    removeFromParent();
+    onDone_();
 }
 
 }  // namespace velmoran

@@ -8,6 +8,12 @@ namespace velmoran {
 class Toast : public Popup, public Transient {
 public:
     Toast(std::string_view text, Seconds hold, const Callback<>& onDone);
+
+    /// Leaves at once, as at the end of its time.
+    void end();
+
+private:
+    Callback<> onDone_;
 };
 
 }  // namespace velmoran

@@ -114,6 +114,22 @@ TEST_F(DialogTest, NoticesTakeTurnsAndOutliveLoadingAndSceneChanges) {
     robot.waitFor("第三条");
 }
 
+TEST_F(DialogTest, AFloodOfToastsKeepsOnlyTheNewestOnTheScreenAndEndsTheRestAtOnce) {
+    // As many refusals as a frame of a server can bring, each of its own text; they used to stall the screen for
+    // seconds and stay on it as tens of thousands of nodes.
+    int ended = 0;
+    for (int text = 1; text <= 20'000; ++text) {
+        Dialog::openErrorMessage("繁忙" + std::to_string(text), {.onDone = [&ended] { ++ended; }});
+    }
+    EXPECT_EQ(robot.count(Target::of<Toast>()), int(DialogState::kMostToasts));
+    EXPECT_EQ(ended, 20'000 - int(DialogState::kMostToasts));
+    EXPECT_TRUE(robot.wait(0.6).sees("繁忙20000"));
+    EXPECT_FALSE(robot.sees("繁忙19997"));
+    robot.wait(2);
+    EXPECT_EQ(ended, 20'000);
+    EXPECT_EQ(robot.count(Target::of<Toast>()), 0);
+}
+
 TEST_F(DialogTest, AFloodOfGainsOrNewsKeepsOnlyItsNewestWaiting) {
     // A flood that a server can send in a few frames; the news alone would have crossed the screen for ten days.
     struct Queue {
