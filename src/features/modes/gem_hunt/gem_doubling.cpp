@@ -137,8 +137,7 @@ void GemDoubling::clickMultiple() {
     const int level = data.getMulCurOpenLv();
     if (player().vipLevel < level) return Dialog::openErrorMessage(strings::gemSeek_mulUseLv(level));
     isFirstOpenMulUI = false;
-    sendAndWait(GEM_DoubleRequest{}, {spent(data.multiple.multipleCoin, currency::kTianbi, "宝石寻宝翻倍",
-                                            std::to_string(data.multiple.multipleDst) + "倍")});
+    sendAndWait(GEM_DoubleRequest{});
 }
 
 void GemDoubling::clickGain() {

@@ -23,8 +23,7 @@ void takeFind(const GEM_RevealerResponse& reply) {
     if (GemSeek* hunt = GemSeek::inst.get(); hunt && hunt->getInitEndState()) hunt->seekResponse();
 }
 
-void takeDouble(const GEM_DoubleResponse& reply, const Sent<GEM_DoubleRequest>& sent) {
-    reportUses(sent);
+void takeDouble(const GEM_DoubleResponse& reply) {
     gemSeekData().multiple = reply;
     Dialog::close();
     GemSeek* hunt = GemSeek::inst.get();
