@@ -16,7 +16,7 @@ namespace {
 
 constexpr int kFront = 500;
 // Smaller than the usual 24, so that a name fits between its lane and the next.
-constexpr float kNameSize = 20;
+constexpr float kNameSize = 24;
 /// What stands above a figure: the gap, the bars and the name.
 constexpr float kAboveFigure = 44;
 constexpr float kSkillNameSize = 22;
@@ -119,8 +119,7 @@ void BattleSprite::buildBars(const FormationUnit& unit) {
     add<QImage>(Resource::RES_BATTLE_SHADOW).z(-1).scale(figureScale_).at(0, 0);
 
     const std::string label = unit.name + " " + strings::sys_level(unit.level);
-    // Outlined rather than shadowed: a shadow alone is lost on the snow and stone of the backdrops.
-    nameLabel_ = add<QLabel>(label, plain(kNameSize, Util::getQualityColor(unit.quality + 1)).outlined(CLR_EDGE, 1.5f));
+    nameLabel_ = add<QLabel>(label, plain(kNameSize, Util::getQualityColor(unit.quality + 1)).shadowed());
     const float boardTop = hpBg_->top();
     nameLabel_->setPos(0, boardTop + 2);
     nameLabel_->setAnchor(ANCHOR_BOTTOMCENTER);
