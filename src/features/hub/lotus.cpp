@@ -11,7 +11,6 @@ namespace velmoran {
 namespace {
 
 constexpr float kTitleSize = 20;
-constexpr Size kTitleMargins{14, 2};
 
 const AbstractUnit* unitOf(int32_t petId) {
     if (petId == Figure::kPlayer) return &player();
@@ -29,8 +28,6 @@ LotusRole::LotusRole(int32_t id, const Poses& poses) : QAnimation(figureOf(id), 
     setEnableTouch(true, true);
     onClicked = [this] { open(petId == Figure::kPlayer ? route::RoleInfo{} : route::RoleInfo{petId}); };
     title_ = add<QLabel>("", plain(kTitleSize).outlined(kBlack, 1)).z(1).at(middle().x, h(), ANCHOR_BOTTOMCENTER);
-    titleBacking_ =
-        add<QPanel>(Resource::RES_TEXT_BG, Size{}).at(middle().x, h() - kTitleMargins.height / 2, ANCHOR_BOTTOMCENTER);
     refreshTitle();
 }
 
@@ -43,7 +40,6 @@ void LotusRole::refreshTitle() {
     if (!blinks) title_->stopGlint();
     title_->setTint(Util::getCompNameQualityColor(unit->quality));
     blinks ? title_->setGlint(text) : title_->setString(text);
-    titleBacking_->setSize({title_->w() + kTitleMargins.width, title_->h() + kTitleMargins.height});
 }
 
 bool LotusRole::onTouchBegan(const Touch& touch) {

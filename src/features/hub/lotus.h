@@ -3,7 +3,6 @@
 #include "engine/ctn_node.h"
 #include "ui/animation.h"
 #include "ui/label.h"
-#include "ui/panel.h"
 
 namespace velmoran {
 
@@ -29,8 +28,6 @@ public:
 private:
     Poses poses_;
     Handle<QLabel> title_;
-    /// The dark band under the title, which the grass would otherwise show through.
-    Handle<QPanel> titleBacking_;
 };
 
 /// A platform of the hub: a shadow, hidden until someone first stands on it.
