@@ -243,7 +243,12 @@ void GuildWar::buildSchedule() {
 }
 
 void GuildWar::refresh() {
-    const DecidedRounds decided = refreshFailGuild(guildWarData());
+    refreshFailGuild();
+    refreshTimeState();
+}
+
+void GuildWar::refreshFailGuild() {
+    const DecidedRounds decided = velmoran::refreshFailGuild(guildWarData());
     for (const int number : decided.defeated) {
         if (number < 1 || number > GuildWarData::kSlots) continue;
         Slot& slot = guildList_[number - 1];
@@ -254,19 +259,24 @@ void GuildWar::refresh() {
         }
     }
     for (const int number : decided.lit) {
-        if (number < 1 || number > 30) continue;
-        Line& line = lineList_[number - 1];
-        line.wLine->setPicture(Resource::RES_GUILD_WAR_LIGHT_LINE);
-        line.hLine->setPicture(Resource::RES_GUILD_WAR_LIGHT_LINE);
-        line.corner->setVisible(true);
+        if (number >= 1 && number <= 30) refreshLine(lineList_[number - 1]);
     }
+}
+
+void GuildWar::refreshLine(Line& line) {
+    line.wLine->setPicture(Resource::RES_GUILD_WAR_LIGHT_LINE);
+    line.hLine->setPicture(Resource::RES_GUILD_WAR_LIGHT_LINE);
+    line.corner->setVisible(true);
+}
+
+void GuildWar::refreshTimeState() {
+    if (fightTeamBtn.empty()) return;
     for (auto& [match, button] : fightTeamBtn) {
         match.type = roleIn(match, guildWarData());
         if (match.type == MatchRole::Hidden) continue;
         button->setVisible(true);
         button->setPushUpImage(roleImage(match.type));
     }
-    if (fightTeamBtn.empty()) return;
     if (guildWarData().timeInterval == 10 && estimatedNow().hour > kChampionHour) showChampion();
 }
 

@@ -69,7 +69,11 @@ private:
     void fillSlots(const GuildWarData& war);
     void buildLines();
     void buildMatchButtons(const GuildWarData& war);
+    /// The decided rounds, then the phase.
     void refresh();
+    void refreshFailGuild();
+    void refreshLine(Line& line);
+    void refreshTimeState();
     void pressMatch(const MatchButton& button);
     void askDetail(int32_t guildId, int64_t worth);
     /// The left (0) or the right half of the bet dialog: the guild's name, its worth and the way to its details.
