@@ -5,12 +5,15 @@
 #include "features/hub/home_layer.h"
 #include "features/modes/seize/seize_cards.h"
 #include "features/modes/seize/seize_data.h"
+#include "features/modes/seize/seize_reveal.h"
 #include "model/battle_context.h"
 #include "model/player.h"
 #include "model/screen_flags.h"
 #include "support/journey.h"
+#include "ui/bag/bag_grid.h"
 #include "ui/buttons.h"
 #include "ui/flip_card.h"
+#include "ui/list.h"
 
 namespace velmoran {
 namespace {
@@ -193,6 +196,60 @@ TEST_F(SeizeJourney, ALockedFirstBossShowsShutAndAFateIsRevealedWithItsOwnPictur
     robot.tap(strings::jianbao_back).waitFor(strings::seizeTreasure_closetip).tap(strings::sys_ok);
     robot.waitUntil([] { return !game(); });
     EXPECT_EQ(server.requests<SEIZE_TREASURE_CARD_CLOSE>().size(), 1);
+}
+
+/// Six open bosses and a locked seventh, the sixth with two companions to win and the others a gem.
+SEIZE_TREASURE_OPEN_RESPONSE farLadder() {
+    SEIZE_TREASURE_OPEN_RESPONSE ladder{.curPkTimes = 0, .maxPkTimes = 5};
+    const ItemRecord gem{.count = 2, .name = "宝石", .quality = 3, .iconId = 642};
+    for (int8_t id = 1; id <= 7; ++id) {
+        ladder.bosses.push_back({.id = id,
+                                 .lvPicName = "boss_1",
+                                 .level = 30 + id,
+                                 .state = id < 7 ? BossLock::Open : BossLock::Locked,
+                                 .portraitId = 323,
+                                 .monsterName = "妖" + std::to_string(id),
+                                 .maxLv = 3,
+                                 .win = {.items = {{0, gem}}}});
+    }
+    ladder.bosses[5].win = {
+        .companions = {{0, {.compID = 323, .compQuality = 2}}, {0, {.compID = 323, .compQuality = 3}}}};
+    return ladder;
+}
+
+TEST_F(SeizeJourney, TheLadderOpensInViewOnItsLastOpenBossAndEachCellShowsItsOwnPrize) {
+    enterHub(veteran().withStagesPassed(48));
+    openWindow();
+    robot.tap(Target::of<QButtonClose>().in(Target::of<SeizeTreasure>())).waitUntilGone(Target::of<SeizeTreasure>());
+    seizeData() = {};
+    server.push(farLadder());
+    robot.wait(0.2);
+    open(route::SeizeTreasure{});
+    robot.waitUntil([] { return SeizeTreasure::inst && SeizeTreasure::inst->isBuilt(); }).wait(0.5);
+    robot.screenshot("far_boss");
+    EXPECT_EQ(SeizeTreasure::inst->selectIndex(), 6);
+    const Rect list = robot.find(Target::of<QList>().in(Target::of<SeizeTreasure>())).worldBounds();
+    EXPECT_TRUE(list.contains(robot.find("36级").worldBounds().center())) << "the list scrolls to its boss";
+
+    robot.find(Target::of<QBagGrid>());
+    QBagGrid* found = nullptr;
+    for (Node* grid : Target::of<QBagGrid>().in(Target::of<SeizeTreasure>()).findAll()) {
+        if (auto* cells = dynamic_cast<QBagGrid*>(grid); cells->getCellCount() == 2) found = cells;
+    }
+    ASSERT_NE(found, nullptr) << "the win grid, as long as the longest win list";
+    QBagGrid& wins = *found;
+    constexpr float kColumn = QBagCell::STD_WIDTH + QBagCell::STD_PADDING;
+    EXPECT_FLOAT_EQ(wins.pageview->w(), kColumn * 3 + QBagCell::STD_PADDING) << "three columns for two prizes";
+    EXPECT_EQ(wins.getCell(1)->childByTag(kEffectTag), nullptr) << "a companion glows from above quality 2";
+    ASSERT_NE(wins.getCell(2)->childByTag(kEffectTag), nullptr);
+    EXPECT_FLOAT_EQ(wins.getCell(2)->childByTag(kEffectTag)->scaleX(), 5.0f / 3);
+    EXPECT_FLOAT_EQ(wins.getCell(1)->icon->scaleX(), 0.6f);
+
+    robot.tap("35级").wait(0.3);
+    EXPECT_EQ(SeizeTreasure::inst->selectIndex(), 5);
+    EXPECT_FLOAT_EQ(wins.getCell(1)->icon->scaleX(), 1) << "an item after a companion, at its own size";
+    EXPECT_NE(wins.getCell(1)->childByTag(kEffectTag), nullptr);
+    EXPECT_FALSE(wins.getCell(2)->isVisible());
 }
 
 TEST_F(SeizeJourney, AResourcePrizeShowsTheAmountOfItsDescriptionOrItsCountWhenThatIsNoNumber) {

@@ -206,6 +206,7 @@ void SkyXunBao::initBaoWu() {
             yunBaoBtn->setEnabled(false);
             myId_ = int(position);
             yunBaoTime_->setVisible(true);
+            timeAni_.stop();
             timeAni_ = scheduleFunc([this](Seconds) { tickOwnRun(); }, kTick);
         }
         yunBao(carrier, int(position));

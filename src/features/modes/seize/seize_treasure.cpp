@@ -67,8 +67,8 @@ void SeizeTreasure::init() {
     const bool won = screenFlags().seizeTreasure_battleResult;
     // With the first boss locked there is none before it: the first shows, with its challenge shut.
     const int opening = std::max(1, won ? data.curPKMonsterId : data.getMonsterUnLockMaxID());
+    list_->scrollTo(opening);
     list_->setFocusIndex(opening);
-    select(opening);
     refreshMonsterInfo(opening);
     if (won) return startAni();
     if (data.seizeTreasure_flipCard) playGiftBox();
@@ -127,7 +127,7 @@ void SeizeTreasure::buildPrizes(const Rect& area) {
          {std::tuple{1, panel.h() * 0.75f - 20, &MonsterData::win}, {2, panel.h() * 0.25f - 30, &MonsterData::other}}) {
         Grid& grid = which == 1 ? winprize_ : otherprize_;
         const int cells = std::max(1, longest(member));
-        auto& cellsGrid = panel.add<QBagGrid>(std::min(kGridColumns, cells), 1, cells).at(middle, y);
+        auto& cellsGrid = panel.add<QBagGrid>(kGridColumns, 1, cells).at(middle, y);
         cellsGrid.pagenum->setVisible(false);
         cellsGrid.onSelected = [this, which](QBagCell& /*cell*/, int index) { tapPrize(which, index); };
         grid = {cellsGrid, cells};
@@ -155,6 +155,7 @@ void SeizeTreasure::select(int position) {
 void SeizeTreasure::refreshMonsterInfo(int position) {
     SeizeTreasureData& data = seizeData();
     pkTimes_->setString(strings::seizeTreasure_pktimes(data.curPkTimes, data.maxPkTimes));
+    // More challenges used than allowed leave none, as all used do.
     const bool shut = screenFlags().seizeTreasure_battleResult || data.seizeTreasure_flipCard ||
                       data.isMonsterLock(position) || data.curPkTimes >= data.maxPkTimes;
     pkBtn->setClickEnabled(!shut);
@@ -181,7 +182,7 @@ void SeizeTreasure::refreshWinItemPrize(int which) {
     for (int index = 1; index <= cells; ++index) {
         QBagCell& cell = *grid.grid->getCell(index);
         if (Node* old = cell.childByTag(kEffectTag)) old->removeFromParent();
-        cell.setIcon(QBagCell::kNoIcon);
+        if (cell.icon) cell.icon->removeFromParent();
         cell.setCount(0);
         cell.setVisible(index <= std::ssize(prizes));
         if (index > std::ssize(prizes)) continue;
@@ -193,6 +194,7 @@ void SeizeTreasure::refreshWinItemPrize(int which) {
             cell.setHeadIcon(companion->compID);
             cell.icon->setScale(kCompanionScale);
             cell.setCount(1);
+            if (companion->compQuality <= 2) effect = nullptr;
             if (effect) effect->setScale(kCompanionEffectScale);
         } else {
             cell.setIcon(prize.item() ? prize.item()->iconId : prize.fate()->iconId);
