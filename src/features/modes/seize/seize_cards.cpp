@@ -81,7 +81,6 @@ SeizeCardGame::SeizeCardGame(SeizeTreasure& window) : QLayer(kBlack.withAlpha(kS
         if (event == MovementEvent::Start) return;
         if (!gift) return;
         gift->stop();
-        gift->setVisible(false);
         panel_->setVisible(true);
     };
     gift.play();
@@ -114,7 +113,7 @@ void SeizeCardGame::CardFront() {
         auto front = make<QImage>(Resource::RES_SEIZE_CARD_FRONT);
         const Point face = front->middle();
         slot.itemName = front->add<QLabel>("", plain(20, COLOR_YELLOW).shadowed()).z(2).at(face.x, front->h() - 28);
-        auto& icon = front->add<QImage>(Resource::RES_DIALOG_ICON).z(2).scale(kIconScale).at(face.x, face.y + 4);
+        auto& icon = front->add<QImage>().z(2).scale(kIconScale).at(face.x, face.y + 4);
         icon.setEnableTouch(true, true);
         icon.onClicked = [position] {
             if (const ItemRecord* prize = seizeData().getCardItemInfo(position))
@@ -165,9 +164,10 @@ void SeizeCardGame::showPrize(Card& slot, int position) {
     slot.itemName->setString(prize->name);
     auto& icon = dynamic_cast<QImage&>(*slot.itemicon);
     icon.removeAllChildren();
-    icon.add<QImage>(getItemResName(prize->iconId)).at(icon.middle());
+    icon.setPicture(getItemResName(prize->iconId));
+    // A resource counts by the amount that its description names, which its own count would put at 1.
     const int64_t amount = Prize(*prize).count();
-    icon.add<QImageNumberBagCell>(Words{std::to_string(amount)}).z(1).at(icon.w() - 8, 10, ANCHOR_BOTTOMRIGHT);
+    icon.add<QImageNumber>(Resource::RES_BAG, Words{std::to_string(amount)}).z(1).at(icon.w(), 0, ANCHOR_BOTTOMRIGHT);
 }
 
 void SeizeCardGame::start() {
@@ -305,7 +305,7 @@ void SeizeCardGame::refreshVIP() {
             vipTip_->setString(strings::seizeTreasure_fliptip(level));
         }
         flipTimes_->setString(strings::seizeTreasure_flip_times(data.cardFlipTimes, flips));
-    } else {
+    } else if (flips > data.cardFlipTimes || peeks == data.cardPeekTimes) {
         isPeek_ = false;
         const int level = nextLevel(VIP_ID_SEIZE_TREASESURE_CARD);
         vipTip_->setString(level ? strings::seizeTreasure_peektip(level) : std::string());

@@ -43,7 +43,7 @@ SeizeReveal::SeizeReveal(SeizeTreasure& window) : QLayer(kBlack.withAlpha(kShade
         scheduleFuncOnce([this] { close(); }, 0);
         return;
     }
-    add<QArmature>(Resource::RES_FATEEFF_EQUIP).z(10).at(screenCenter()).playAndRemove();
+    window.add<QArmature>(Resource::RES_FATEEFF_EQUIP).at(window.middle()).playAndRemove();
     finishAnimateCallBack();
     onClicked = [this] { close(); };
 }

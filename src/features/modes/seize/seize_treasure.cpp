@@ -198,6 +198,7 @@ void SeizeTreasure::refreshWinItemPrize(int which) {
             if (effect) effect->setScale(kCompanionEffectScale);
         } else {
             cell.setIcon(prize.item() ? prize.item()->iconId : prize.fate()->iconId);
+            // A resource counts by the amount that its description names, which its own count would put at 1.
             cell.setCount(int(prize.count()));
         }
         if (effect) cell.add(std::move(effect)).tag(kEffectTag).z(5).at(cell.middle()).play();
