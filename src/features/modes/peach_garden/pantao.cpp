@@ -68,10 +68,6 @@ void Pantao::init() {
     if (std::exchange(hadInited_, true)) return;
     auto& bg = add<QBackground>(Resource::RES_PANTAO_BG).get();
     bg_ = bg;
-    // The clouds drift between the sky and the fields, over the screen as the cloud layer expects.
-    auto& clouds = bg.add<Cloud>().get();
-    clouds.setScale(1 / bg.scaleX());
-    clouds.setPos(bg.toLocal({}));
     add<QFunctionTitle>(strings::pantao_title).at(sw() / 2, sh() - 36);
     auto& back = add<QButtonBackToSky>().get();
     backToSky = back;
@@ -99,6 +95,7 @@ void Pantao::init() {
 
     vipMsg_ = add<QLabel>("", plain(20, COLOR_YELLOW).shadowed({1, -1}, kBlack))
                   .at(16, sh() - kPurseTop - 2 * kPurseLine, ANCHOR_LEFTCENTER);
+    add<Cloud>().at(0, 0);
     listen(signals().gains, [this](const GainReport&) { refreshResource(); });
     refreshResource();
 }

@@ -12,7 +12,8 @@ namespace {
 
 constexpr int kLevelBlock = 9;
 constexpr int32_t kLevelBlockOpens = 50;
-/// Where a tree stands in its field, and where its marks hang on it.
+/// Where a tree stands in its field, and where its marks hang on it. A foot on the field's far corner would stand the
+/// first field's tree, countdown and all, behind the garden's title.
 constexpr Point kTreeFoot{0.5f, 0.42f};
 constexpr float kBarScaleX = 0.15f;
 constexpr float kBarScaleY = 0.6f;
@@ -73,6 +74,7 @@ void Block::refreshData(const Field& field) {
             if (shouHuo_) shouHuo_->removeFromParent();
             jiaSu_ = treeImg_->add<QImage>(Resource::RES_PANTAO_PLANT_ADDSPEED).at(treeImg_->size().at(kMark));
         } else if (field.time <= 0 && !shouHuo_) {
+            // A ripe tree shows its harvest alone, as a ripe field is drawn, not beside a stopped countdown.
             if (timeImg_) timeImg_->removeFromParent();
             if (jiaSu_) jiaSu_->removeFromParent();
             shouHuo_ = treeImg_->add<QImage>(Resource::RES_PANTAO_PLANT_SHOUHUO).at(treeImg_->size().at(kMark));

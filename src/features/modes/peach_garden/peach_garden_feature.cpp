@@ -36,6 +36,7 @@ void takeExtension(const FINCA_ExtendResponse& reply) {
 }
 
 void takeSpeedUp(const FINCA_SpeedUpResponse& reply, const Sent<FINCA_SpeedUpRequest>& sent) {
+    // Premium currency that a refusal did not take is not reported as spent.
     reportUses(sent, reply.done);
     // A refusal says nothing, but gives the game back at once.
     if (!reply.done) return Dialog::close();
@@ -60,6 +61,7 @@ std::string harvestMessage(const FINCA_ReapResponse& reply) {
 }
 
 void takeHarvest(const FINCA_ReapResponse& reply) {
+    // A refusal says nothing, but gives the game back at once rather than at the waiting dialog's time-out.
     if (!reply.done) return Dialog::close();
     Pantao* farm = Pantao::inst.get();
     if (Field* field = farm ? farm->field(reply.fieldId) : nullptr) {

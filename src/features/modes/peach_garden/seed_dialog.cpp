@@ -66,6 +66,7 @@ const std::array<Grade, kSeedGrades>& grades() {
 }
 
 const Grade& gradeOf(int grade) {
+    // A grade beyond the five that a peer might send reads as the nearest one.
     return grades()[size_t(std::clamp(grade, 1, kSeedGrades) - 1)];
 }
 
@@ -74,6 +75,7 @@ const Grade& gradeOf(int grade) {
 PanTaoPlant::PanTaoPlant(PlantType type, int grade, std::vector<int32_t> yields)
     : QDialog(type == PlantType::PeachTree ? strings::pantao_zhongPan : strings::pantao_zhongZhao, kDialog),
       type_(type),
+      // A grade or a list of yields out of their range is read as the nearest grade, and a missing yield as 0.
       qualitySeed_(std::clamp(grade, 1, kSeedGrades)),
       values_(std::move(yields)) {
     publishAs(inst);
@@ -87,8 +89,13 @@ PanTaoPlant::PanTaoPlant(PlantType type, int grade, std::vector<int32_t> yields)
     refurbishCost();
 }
 
+std::string_view PanTaoPlant::unit() const {
+    // Copper is named as a gain's unit; the workshop's copper text ends in a colon, for standing before a figure.
+    return type_ == PlantType::PeachTree ? strings::getitem_exp : strings::getitem_copper;
+}
+
 void PanTaoPlant::buildCards() {
-    const std::string_view unit = type_ == PlantType::PeachTree ? strings::getitem_exp : strings::getitem_copper;
+    const std::string_view unit = this->unit();
     const Point corner = inner(ANCHOR_TOPLEFT);
     const float left = corner.x + (contentWidth() - kSeedGrades * kCard.width - (kSeedGrades - 1) * kCardGap) / 2;
     for (int grade = 1; grade <= kSeedGrades; ++grade) {
@@ -155,8 +162,7 @@ void PanTaoPlant::wordColors(int grade) {
     const Grade& row = gradeOf(grade);
     typeTree_->setString(type_ == PlantType::PeachTree ? row.peachName : row.moneyName);
     typeTree_->setTextColor(row.color);
-    const std::string_view unit = type_ == PlantType::PeachTree ? strings::getitem_exp : strings::getitem_copper;
-    huode_->setString(strings::pantao_huoDe(std::to_string(values_[size_t(grade - 1)]), unit));
+    huode_->setString(strings::pantao_huoDe(std::to_string(values_[size_t(grade - 1)]), unit()));
     huode_->setTextColor(row.color);
 }
 
@@ -181,6 +187,7 @@ void PanTaoPlant::refresh() {
     if (!shuXinBtn->enabled() && qualitySeed_ == kSeedGrades) {
         return Dialog::openErrorMessage("品质已经最高，快种树吧!");
     }
+    // A refresh to the best greys the button for good, even where the server answered it with less.
     if (!shuXinBtn->enabled() || plantsUsedUp()) return;
     const int32_t price = refreshPrice();
     if (player().currency < price) return Dialog::showTianbi();

@@ -50,6 +50,8 @@ private:
     void addBestHint();
     void light(int grade);
     void wordColors(int grade);
+    /// What a yield is counted in: experience or copper.
+    std::string_view unit() const;
     void refurbishCost();
     int32_t refreshPrice() const;
     /// The day's plantings used up, said when money trees are allowed; nothing else is then done.
