@@ -3,11 +3,16 @@
 #include "engine/audio.h"
 #include "engine/engine.h"
 #include "features/growth/refining/yuanshen.h"
+#include "model/common_data.h"
 #include "model/player.h"
+#include "model/refining_sync.h"
+#include "model/signals.h"
 #include "model/vip_tables.h"
 #include "protocol/refining.h"
 #include "shell/shell.h"
+#include "shell/tips/tip_floater.h"
 #include "support/journey.h"
+#include "ui/bag/bag_cell.h"
 #include "ui/dialog.h"
 #include "ui/layer.h"
 
@@ -18,12 +23,13 @@ class RefiningJourney : public Journey {
 protected:
     RefiningJourney() : Journey("character") {}
 
-    void enter(const RoleBuilder& role) {
+    const server::Role& enter(const RoleBuilder& role) {
         makeClient();
         shell().routes.add<route::Home>([] { return make<QLayer>(Color{60, 90, 120}); });
-        enterHub(role);
+        const server::Role& entered = enterHub(role);
         open(route::Refining{});
         robot.waitUntil([] { return Yuanshen::inst && !Yuanshen::isOpening; }).wait(1);
+        return entered;
     }
 
     const RefiningData& node(int number) { return player().refingData->everyRefiningData.at(number - 1); }
@@ -80,6 +86,12 @@ TEST_F(RefiningJourney, AFullNodeTakesNoStarAndLinesThatAVipLevelOpensAreHintedA
     robot.screenshot("refining_full");
     robot.tap(*Yuanshen::inst->upStarPanel->upStar).waitFor("元神已满星");
     EXPECT_EQ(server.requests<Refining_UpStarIosRequest>().size(), 4U);
+    // The material's texts are gone at four stars, but its tip still names and describes it.
+    ASSERT_FALSE(node(1).desc.empty());
+    robot.tap(Target::of<QBagCell>().in(*Yuanshen::inst->upStarPanel)).waitFor(Target::of<TipFloater>());
+    EXPECT_TRUE(robot.sees(Target(node(1).name).in(Target::of<TipFloater>())));
+    EXPECT_TRUE(robot.sees(Target::containing(node(1).desc).in(Target::of<TipFloater>())));
+    robot.tapAt(screenCenter() + Point{0, 250}).waitUntilGone(Target::of<TipFloater>());
 
     // A hint without the level that opens its line names no level.
     vipTables().vipSettings.erase(VIP_ID_YUANSHEN_ATTR3);
@@ -134,6 +146,29 @@ TEST_F(RefiningJourney, ARefusedOrLostRerollEndsItsSparksAndAReplyAfterTheWindow
     EXPECT_FALSE(Dialog::state().modal);
     server.release();
     robot.waitUntil([] { return player().refiningFreeCount == 1; });
+}
+
+TEST_F(RefiningJourney, ALockPressedAfterARenewedLoginTakesTheRecordsOfThatLogin) {
+    const server::Role& role = enter(veteran().with([](server::Role& role) { role.contribution = 5000; }));
+    robot.tap(Target(player().getPet(player().getSortPets().front())->name).in(*Yuanshen::inst->roleTab)).wait(0.5);
+    const RoleId companion = Yuanshen::inst->roleTab->roleId();
+    ASSERT_NE(companion, kPlayerRole);
+    robot.tap(*Yuanshen::inst->upStarPanel->upStar);
+    robot.waitUntil([&] { return findNode({.role = companion, .node = 1})->curLevel == 1; }).wait(1.2);
+    for (int number : {1, 2}) {
+        robot.tap(lineButton(number));
+        robot.waitUntil([&] { return !Dialog::state().modal; });
+    }
+
+    int logins = 0;
+    runningScene().listen(signals().loggedIn, [&] { ++logins; });
+    commonData().requestPlayerLogin(role.name, "");
+    robot.waitUntil([&] { return logins == 1; }).wait(0.5);
+    // The team is made anew, without its refining data until the window asks again: the press changes nothing.
+    robot.tap(lineButton(1)).wait(0.3);
+    EXPECT_TRUE(Yuanshen::inst);
+    const RefiningData* renewed = findNode({.role = companion, .node = 1});
+    EXPECT_TRUE(!renewed || renewed->everyPropertyData.at(0).lock != PropertyData::kLocked);
 }
 
 }  // namespace

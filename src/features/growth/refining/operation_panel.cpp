@@ -51,13 +51,9 @@ UpStarPanel::UpStarPanel() {
     material_ = add<QBagCell>().scale(0.8F).at(180, 90);
     material_->setEnableTouch(true);
     material_->onClicked = [this] {
-        if (materialId_ == -1) return;
+        if (materialItem_.itemId == -1) return;
         GameItem item;
-        static_cast<ItemRecord&>(item) = {.name = materialName_->getString(),
-                                          .type = ITEM_TYPE_MATERIAL,
-                                          .quality = 1,
-                                          .iconId = material_->iconId(),
-                                          .itemId = materialId_};
+        static_cast<ItemRecord&>(item) = materialItem_;
         ItemTips::showTips(item, *this, {RECRUIT_SCENE});
     };
     materialName_ = add<QLabel>("", plain(18, COLOR_YELLOWY)).at(220, 102, ANCHOR_LEFTCENTER);
@@ -77,7 +73,12 @@ void UpStarPanel::show(const RefiningData& node) {
         stars[k]->setPicture(static_cast<int>(k) < level ? Resource::RES_YUANSHEN_STAR_FULL
                                                          : Resource::RES_YUANSHEN_STAR_EMPTY);
     }
-    materialId_ = node.itemId;
+    materialItem_ = {.name = node.name,
+                     .type = ITEM_TYPE_MATERIAL,
+                     .quality = 1,
+                     .desc = node.desc,
+                     .iconId = node.iconId,
+                     .itemId = node.itemId};
     material_->setIcon(node.iconId);
     const bool full = level == kMaxStars;
     const int held = heldOf(node.itemId);
@@ -153,10 +154,8 @@ int AttributeLinesPanel::show(RefiningData& node) {
         QButton& lock = add<QButton>(locked ? Resource::RES_YUANSHEN_LOCK_UP : Resource::RES_YUANSHEN_LOCK_DOWN)
                             .at(kButtonX, kLineRows[i]);
         lock.setDefaultEffect();
-        lock.onClicked = [this, &line] {
-            line.lock = line.lock == PropertyData::kLocked ? PropertyData::kUnlocked : PropertyData::kLocked;
-            onLocked();
-        };
+        // The line is looked up again when pressed: a new login may have replaced the records since.
+        lock.onClicked = [this, number = static_cast<int>(i) + 1] { onLock(number); };
         row.button = lock;
     }
     // The last activated line that is not locked cannot be locked.

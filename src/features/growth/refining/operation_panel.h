@@ -35,7 +35,8 @@ private:
     Handle<QLabel> materialCount_;
     Handle<QLabel> guildPrice_;
     Handle<QImage> guildIcon_;
-    int32_t materialId_ = -1;
+    /// The material as its tip names it, whatever the node's stars.
+    ItemRecord materialItem_{.itemId = -1};
 };
 
 /// The lower part: four attribute lines with their locks, the reroll and its price.
@@ -61,8 +62,8 @@ public:
 
     /// A line's activate button, with the line from 1 and its price.
     Callback<int, int32_t> onActivate;
-    /// A line's lock was flipped.
-    Callback<> onLocked;
+    /// A line's lock was pressed, with the line from 1.
+    Callback<int> onLock;
 
     std::array<Row, 4> attLines;
     Handle<QButtonGreen> refine;

@@ -28,7 +28,8 @@ void addReplies(Replies& replies) {
     });
     replies.answer<Refining_ActivateRequest, Refining_ActivateResponse>(
         [](const Refining_ActivateResponse& reply, const auto& sent) {
-            reportUses(sent);
+            // Premium currency that a refusal did not take is not reported as spent.
+            reportUses(sent, reply.result != Refining_ActivateResponse::kRefused);
             const bool changed = apply(reply, Yuanshen::requstObject);
             Dialog::close();
             if (!changed) return;

@@ -51,7 +51,7 @@ void Yuanshen::init() {
     upStarPanel->upStar->onClicked = [this] { upStar(); };
     linesPanel = add<AttributeLinesPanel>().at(right, inner(ANCHOR_BOTTOMLEFT).y, ANCHOR_BOTTOMRIGHT);
     linesPanel->onActivate = [this](int line, int32_t price) { activate(line, price); };
-    linesPanel->onLocked = [this] { refreshOperationPanel(curRefingID); };
+    linesPanel->onLock = [this](int line) { flipLock(line); };
     linesPanel->refine->onClicked = [this] { smelt(); };
     // A refused reroll stops its sparks quietly; one that times out ends as a reroll does, by the waiting dialog.
     whenUnanswered<Refining_SmeltingRequest>(*this, [this] { linesPanel->stopRolling(AttributeLinesPanel::Quietly); });
@@ -107,6 +107,14 @@ void Yuanshen::activate(int line, int32_t price) {
     sendAndWait(Refining_ActivateRequest{.role = roleId(), .node = curRefingID, .line = line}, {use});
 }
 
+void Yuanshen::flipLock(int line) {
+    RefiningData* node = findNode({.role = roleId(), .node = curRefingID});
+    if (!node || line < 1 || line > std::ssize(node->everyPropertyData)) return;
+    int32_t& lock = node->everyPropertyData[static_cast<size_t>(line - 1)].lock;
+    lock = lock == PropertyData::kLocked ? PropertyData::kUnlocked : PropertyData::kLocked;
+    refreshOperationPanel(curRefingID);
+}
+
 void Yuanshen::smelt() {
     const RefiningData* node = findNode({.role = roleId(), .node = curRefingID});
     if (!node) return;
@@ -116,8 +124,9 @@ void Yuanshen::smelt() {
     if (std::ranges::none_of(node->everyPropertyData, isFree)) {
         return Dialog::openErrorMessage(strings::yuanshen_refineError);
     }
-    const bool risksOrange = std::ranges::any_of(
-        node->everyPropertyData, [&](const PropertyData& line) { return isFree(line) && line.quality == kOrange; });
+    const bool risksOrange = std::ranges::any_of(node->everyPropertyData, [](const PropertyData& line) {
+        return line.lock != PropertyData::kLocked && line.quality == kOrange;
+    });
     if (risksOrange) return void(Dialog::openConfirm(strings::yuanshen_refine_gold, [this] { sendSmelting(); }));
     sendSmelting();
 }
@@ -136,7 +145,8 @@ void Yuanshen::sendSmelting() {
         const auto entry = static_cast<size_t>(lockCount);
         const int32_t pills = entry < self.refingItemCost.size() ? self.refingItemCost[entry] : 0;
         const ItemPtr stack = self.getItemByKind(self.refingItemId);
-        const bool paysInPills = stack && stack->count >= pills;
+        const bool paysInPills = (stack ? stack->count : 0) >= pills;
+        // Only premium currency that the reroll takes is reported: one paid in pills, or free, spends none.
         if (!paysInPills) {
             if (self.currency < self.getRefiningCost(lockCount)) return Dialog::showTianbi();
             uses.push_back(premiumUse("元神刷新", fmt::format("锁定{}个", lockCount), self.getRefiningCost(lockCount)));
@@ -158,6 +168,7 @@ void Yuanshen::playSmeltingOver() {
 void Yuanshen::upStarAnimate() {
     const RefiningData* node = findNode({.role = roleId(), .node = requstObject.node});
     const int level = node ? node->curLevel : 0;
+    // Without a star to fly, the node's new data are shown all the same rather than left unseen.
     if (level < 1 || level > kMaxStars || requstObject.role != roleId()) return refresh();
     const QImage& target = *upStarPanel->stars[static_cast<size_t>(level - 1)];
     QImage& star =

@@ -45,6 +45,8 @@ private:
     RoleId roleId() const { return roleTab->roleId(); }
     void upStar();
     void activate(int line, int32_t price);
+    /// Locks or frees a line of the node shown, in the records only, until a reroll carries it.
+    void flipLock(int line);
     void smelt();
     void sendSmelting();
 
