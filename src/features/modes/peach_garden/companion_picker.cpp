@@ -13,6 +13,7 @@ namespace {
 
 constexpr Size kDialog{520, 440};
 constexpr float kRowHeight = 86;
+constexpr float kTextLeft = 24;
 
 }  // namespace
 
@@ -33,11 +34,10 @@ PanTaoExpTree::PanTaoExpTree(int8_t fieldId) : QDialog(strings::pantao_selectRol
         // The team may have shrunk since the picker opened.
         if (size_t(position) > player().pets.size()) return row;
         const Pet& companion = player().pets[size_t(position - 1)];
-        row->add<QImage>(Figure(companion.iconId).head()).scale(0.6f).at(48, row->h() / 2);
         row->add<QLabel>(companion.name, heading(24, COLOR_GOLD).outlined())
-            .at(100, row->h() * 0.7f, ANCHOR_LEFTCENTER);
+            .at(kTextLeft, row->h() * 0.7f, ANCHOR_LEFTCENTER);
         row->add<QLabel>(strings::pantao_chuZhan(companion.level), plain(20).shadowed())
-            .at(100, row->h() * 0.3f, ANCHOR_LEFTCENTER);
+            .at(kTextLeft, row->h() * 0.3f, ANCHOR_LEFTCENTER);
         row->add<QLabel>(format("经验：%d/%d", companion.exp, companion.levelUpExp), plain(20, COLOR_GREEN).shadowed())
             .at(row->w() - 16, row->h() * 0.3f, ANCHOR_RIGHTCENTER);
         if (position == 1) guideItem = *row;
