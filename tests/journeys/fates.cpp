@@ -154,6 +154,20 @@ TEST_F(FatesJourney, ABatchFillsTheGridAndTheSummonTurnsTheVeilGolden) {
     EXPECT_EQ(palace().belle->image->picture(), Resource::RES_BEAUTY_BELLE_PRE(6));
     EXPECT_GE(fateData().fateCount.back()->quality, 4);
     robot.screenshot("golden_result");
+
+    // Opened again the same day, the spent summon is only grey: a tap says why, and asks nothing of the server.
+    robot.tapAt({100, 400});
+    robot.waitUntil([this] { return !palace().btnBubble; }).wait(0.5);
+    robot.tap(Target::of<QButtonBackToSky>());
+    waitForScene(SCENE_ID_HOME);
+    robot.wait(1);
+    openPalace();
+    EXPECT_EQ(palace().useCount, 0);
+    EXPECT_TRUE(palace().star->pushup->isGrey());
+    robot.tap(strings::beauty_PLEASER).waitFor("抱歉，今日召唤次数已用完。");
+    EXPECT_EQ(std::ranges::count_if(server.requests<HUNTFATE_HuntOnceRequest>(),
+                                    [](const auto& draw) { return draw.quality == kSummonQuality; }),
+              1);
 }
 
 TEST_F(FatesJourney, CollectingBatchAfterBatchKeepsNoMoreFatesThanTheBagsCells) {

@@ -169,6 +169,8 @@ void BeautyPalace::buildSummon() {
     useCountText = star->add<QLabel>("", plain(16, COLOR_YELLOW).outlined()).at(star->w() / 2, star->h() + 12);
     useCountTipNum = star->add<QHomeIconNum>().at(star->w() - 8, star->h() - 8);
     showCounter();
+    // A day already spent only greys it as the palace opens: a tap still says that the summons are gone.
+    if (useCount == 0) star->setImageButtonGray();
 }
 
 void BeautyPalace::showCounter() {
@@ -179,8 +181,6 @@ void BeautyPalace::showCounter() {
     if (unlimited) return;
     useCountText->setString("今日剩余" + std::to_string(useCount) + "次");
     useCountTipNum->setNumber(useCount);
-    if (useCount == 0) star->setImageButtonGray();
-    star->setClickEnabled(useCount > 0);
 }
 
 void BeautyPalace::buildVipLines(float top) {
@@ -260,6 +260,9 @@ void BeautyPalace::setCount(int32_t count) {
     if (count >= kUnlimitedSummons) return;
     useCount = count;
     showCounter();
+    if (count != 0) return;
+    star->setClickEnabled(false);
+    star->setImageButtonGray();
 }
 
 void BeautyPalace::setEnble(int flag) {
