@@ -170,12 +170,23 @@ TEST_F(PavilionJourney, ARefusedOrUnansweredTurnLiftsTheBlockAndALateReplyTakesT
     robot.waitFor(strings::sys_waitingOutTime, 31);
     EXPECT_FALSE(cabinet().layerMask);
 
+    // A turn that names no plate of the deal turns nothing, and lifts the block as well.
+    for (const int8_t won : {0, 5}) {
+        server.withholdNext<CREDIT_exchangeCardRequest>();
+        robot.tap(cabinet().platebtn[2]);
+        EXPECT_TRUE(cabinet().layerMask);
+        server.push(CREDIT_exchangeCardResponse{.plates = {{1, 1}, {2, 1}, {3, 1}, {4, 1}}, .plateIndex = won});
+        robot.wait(0.5);
+        EXPECT_FALSE(cabinet().layerMask) << int(won);
+        EXPECT_FALSE(cabinet().showingResult);
+    }
+
     // A turn whose pavilion has gone meanwhile still takes its waiting dialog down.
     robot.tap(cabinet().platebtn[1]);
     cabinet().removeFromParent();
     robot.wait(0.5);
     EXPECT_FALSE(robot.sees(Target::of<WaitingDialog>()));
-    EXPECT_EQ(server.requests<CREDIT_exchangeCardRequest>().size(), 3U);
+    EXPECT_EQ(server.requests<CREDIT_exchangeCardRequest>().size(), 5U);
 }
 
 TEST_F(PavilionJourney, TooLittlePrestigeForTenGreysTheButtonAndSendsNothing) {

@@ -103,7 +103,7 @@ void TreasureCabinet::fourPlateAni(Plate& plate, int number, Point place) {
     moveOk = false;
     plate.runAction(act::spawn({act::scaleTo(kGrow, 1), act::fadeIn(kFade), act::moveTo(kTravel, place)}));
     if (number == kPavilionPlates) {
-        plate.runAction(act::sequence({act::delay(kFade), act::call([this] { moveOk = true; })}));
+        plate.runAction(act::sequence({act::delay(kTravel), act::call([this] { moveOk = true; })}));
     }
 }
 
@@ -165,7 +165,11 @@ void TreasureCabinet::cardStopShaky() {
 }
 
 void TreasureCabinet::initCards(int won) {
-    if (!bgPlate || won < 1 || won > kPavilionPlates) return;
+    if (!bgPlate || won < 1 || won > kPavilionPlates) {
+        // A turn that names no plate of the deal has nothing to show; the block it put up must not stay.
+        cardStopShaky();
+        return setEnble(1);
+    }
     showingResult = true;
     for (const Handle<Plate>& plate : platebtn) {
         plate->card = plate->add<Card>(plate->type, valueIn(pavilionData().plateMap, plate->id)).hidden().centered();
