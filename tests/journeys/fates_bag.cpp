@@ -3,6 +3,8 @@
 #include "features/companions/fates/shop/fate_shop_layer.h"
 #include "model/player.h"
 #include "protocol/fate.h"
+#include "server/role/gains.h"
+#include "shell/widgets/currency_bar.h"
 #include "support/journey.h"
 #include "ui/buttons.h"
 #include "ui/dialog.h"
@@ -193,6 +195,14 @@ TEST_F(FateBagJourney, TheShopExchangesFragmentsForAFate) {
     EXPECT_EQ(player().fateInBag.back()->baseId, 3013);
     EXPECT_FALSE(Dialog::state().modal);
     robot.screenshot("bought");
+
+    // The shop's purse flashes red at every change, a gain as well as a cost.
+    robot.wait(1);
+    onServer([](server::Call& call) { server::grant(call, {.fragments = 30}); });
+    robot.waitUntil([] { return player().centsFragment == 30; }).step();
+    const Color tint = FateShopLayer::inst->centsFragment->title->tint();
+    EXPECT_GT(tint.r, tint.g);
+    EXPECT_EQ(priceColor(), COLOR_GREEN);
 }
 
 TEST_F(FateBagJourney, ABuyWithoutABagSyncEndsItsWaitAndABoughtFateCanBeDragged) {

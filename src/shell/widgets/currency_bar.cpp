@@ -53,7 +53,7 @@ PurseLabel::PurseLabel(Currency currency, bool named, std::string_view icon)
 
 void PurseLabel::refreshResource() {
     const Purse purse = purseOf(currency_);
-    const Glint glint = purse.amount > std::exchange(amount_, purse.amount) ? Glint::Up : Glint::Down;
+    const Glint glint = purse.amount > std::exchange(amount_, purse.amount) ? gainGlint_ : Glint::Down;
     setTitle(textOf(purse, named_), isOnStage() ? glint : Glint::None);
 }
 

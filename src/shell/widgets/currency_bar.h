@@ -22,11 +22,14 @@ public:
 
     /// For a reply that changes the amount without a gain push.
     void refreshResource();
+    /// Flashes red at every change, a gain too.
+    void flashRedAlways() { gainGlint_ = Glint::Down; }
 
 private:
     Currency currency_;
     bool named_;
     int64_t amount_;
+    Glint gainGlint_ = Glint::Up;
 };
 
 struct CurrencyBarOptions {

@@ -45,6 +45,8 @@ FateShopLayer::FateShopLayer() : QWindow(strings::FateBag_fatecash) {
     specialCentsCount = add<PurseLabel>(Currency::Jinghua, true).at(top.x + 300, top.y - kPurseRow, ANCHOR_LEFTCENTER);
     specialCentsCount->setTitle(std::string(strings::FateBag_essence) + "  " + returnResNum(self.specialCentsCount),
                                 Glint::None);
+    centsFragment->flashRedAlways();
+    specialCentsCount->flashRedAlways();
     const float width = (contentWidth() - 50) / kColumns;
     const QPagedGrid::Layout layout{.columns = kColumns, .rows = kRows, .tile = {width, btnHeight}, .gap = kGap};
     const int count = int(fateData().fateCents.size());
