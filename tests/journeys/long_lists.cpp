@@ -119,8 +119,8 @@ public:
             {.myselfID = player().id, .qualityValue = TreasureQuality::Cai, .surplusSeconds = 600});
         startCounting();
         server.push(board);
-        robot.step();
-        EXPECT_TRUE(robot.sees(Target::containing("宝物送达还需")));
+        // The own run's clock is written at its first tick.
+        robot.waitFor(Target::containing("宝物送达还需"));
         const std::vector<TotalPlayerInfo>& carriers = attendActivityData().infos;
         EXPECT_EQ(robot.count(carriers.front().iconFile()), 50);
         EXPECT_EQ(robot.count(carriers.back().iconFile()), 1);
