@@ -75,6 +75,34 @@ TEST_F(MailJourney, EverySyncRedrawsTheTabShownSoThatAClaimGoesToTheRowSeen) {
     EXPECT_EQ(robot.count(strings::information_receive), 2);
 }
 
+TEST_F(MailJourney, ABodysColourGroupsStandOnItsLineAndOnlyABreakSoonAfterOneStartsTheNext) {
+    enterHub(veteran());
+    // What follows the last group is drawn as it stands, its break and all.
+    server.push(CHANNEL_Chat{.channel = MAIL_MSG, .text = "白字 <cff0000>红字</c>\n末行"});
+    // Any tag letter opens a group, and a break at the tenth letter after it starts no new line.
+    server.push(CHANNEL_Chat{.channel = MAIL_MSG, .text = "甲<x00ff00>绿字</x>一二三四五六七八九\n乙"});
+    openBox();
+    robot.tap(Target(strings::information_info).in(Target::of<QTabItem>())).wait(0.3);
+    robot.screenshot("mail_colours");
+    const auto label = [this](std::string_view text) -> QLabel& { return dynamic_cast<QLabel&>(robot.find(text)); };
+    const Rect white = label("白字").worldBounds();
+    const Rect red = label("红字").worldBounds();
+    const Rect last = label("\n末行").worldBounds();
+    EXPECT_EQ(label("白字").style().color, COLOR_WHITE);
+    EXPECT_EQ(label("红字").style().color, (Color{255, 0, 0}));
+    EXPECT_EQ(label("\n末行").style().color, COLOR_WHITE);
+    EXPECT_NEAR(red.left(), white.right(), 1);
+    EXPECT_NEAR(red.top(), white.top(), 1);
+    EXPECT_NEAR(last.left(), white.left(), 1);
+    EXPECT_NEAR(last.top(), white.top() - red.size.height, 1);
+
+    const Rect green = label("绿字").worldBounds();
+    EXPECT_EQ(label("绿字").style().color, (Color{0, 255, 0}));
+    const Rect rest = label("一二三四五六七八九\n乙").worldBounds();
+    EXPECT_NEAR(rest.left(), green.right(), 1);
+    EXPECT_NEAR(rest.top(), green.top(), 1);
+}
+
 TEST_F(MailJourney, AFloodOfNoticesKeepsTheNewestAndTheBoxMakesOnlyTheRowsInView) {
     enterHub(veteran());
     for (int notice = 1; notice <= 1000; ++notice) {

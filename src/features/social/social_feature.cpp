@@ -40,12 +40,15 @@ void takePrizes(const USER_SyncPlayerPrize& sync) {
     if (!box) return;
     Dialog::close();
     if (message().prizeCache.empty()) return box->popClose();
-    // Claims go by place, so the tab shown is drawn afresh at every sync.
+    // Claims go by place, so the rows are drawn afresh at every sync, even of the same count, lest a claim take
+    // another mail than its row shows; and it is the tab shown that is drawn, so that its rows match its label.
     box->createListItem();
 }
 
 void answerClaim(const USER_PlayerPrizeGetResponse& reply) {
     if (reply.code == 0) return AudioManager::playEffect(Resource::RES_SOUND_GETSOME_THING);
+    // The refusal is the answer: no sync follows it, and the waiting dialog would hold the box for half a minute and
+    // then say that nothing came.
     Dialog::close();
     Dialog::openErrorMessage(reply.reason, {.hold = 2});
 }

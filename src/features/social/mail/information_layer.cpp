@@ -1,6 +1,7 @@
 #include "features/social/mail/information_layer.h"
 
 #include "content/strings.h"
+#include "core/utf8.h"
 #include "features/social/mail/message.h"
 #include "model/badges.h"
 #include "model/signals.h"
@@ -32,6 +33,13 @@ bool isHex(std::string_view digits) {
     return digits.size() == 6 && digits.find_first_not_of("0123456789abcdef") == std::string_view::npos;
 }
 
+/// Whether a line break stands among the first letters after a group.
+bool startsNewLine(std::string_view text) {
+    constexpr size_t kLongestLetter = 4;
+    return decodeUtf8(text.substr(0, kBreakWindow * kLongestLetter)).substr(0, kBreakWindow).find(U'\n') !=
+           std::u32string::npos;
+}
+
 /// Measured on a node of its own, since a row's height is set as it joins its list.
 float bodyHeight(std::string_view text, std::optional<Color> plainColor, float width) {
     const Owned<QWidget> scratch = make<QWidget>();
@@ -44,16 +52,17 @@ float makeContext(Node& node, std::string_view text, float fontSize, std::option
     float x = 0;
     float y = 0;
     float lineHeight = 0;
+    // A line goes down by its tallest label, so that a wrapped or broken label is not drawn over.
     const auto newLine = [&] {
         x = 0;
         y -= lineHeight;
         lineHeight = 0;
     };
     const auto draw = [&](std::string_view words, Color color) {
-        const std::string shown = trim(words);
-        if (shown.empty()) return;
-        auto& label = node.add<QLabel>(shown, plain(fontSize, color)).get();
-        // Words that would pass the right edge begin a line of their own, and wrap within it.
+        if (words.empty()) return;
+        auto& label = node.add<QLabel>(std::string(words), plain(fontSize, color)).get();
+        // A body may be longer than its row: words that would pass the right edge begin a line of their own, and
+        // wrap within it, so that they stay inside the row and clear of its button.
         if (x > 0 && x + label.w() > width) newLine();
         if (label.w() > width - x) label.setWrapWidth(width - x);
         label.setAnchor(ANCHOR_TOPLEFT);
@@ -61,31 +70,35 @@ float makeContext(Node& node, std::string_view text, float fontSize, std::option
         x = label.right();
         lineHeight = std::max(lineHeight, label.h());
     };
+    const Color plainText = plainColor.value_or(COLOR_WHITE);
     while (true) {
         const size_t open = text.find('<');
+        // The text after the last group is drawn as it stands, a leading line break and all.
         if (open == std::string_view::npos) {
-            draw(text, plainColor.value_or(COLOR_WHITE));
+            draw(text, plainText);
             break;
         }
-        draw(text.substr(0, open), COLOR_WHITE);
+        draw(trim(text.substr(0, open)), COLOR_WHITE);
+        // "<", a tag letter, six digits of colour and one more character, then the coloured text up to the next "<".
         const std::string_view group = text.substr(open);
-        const size_t close = group.find("</", 9);
+        const size_t close = group.find('<', 9);
         // What does not make a whole group is drawn as it stands.
-        if (group.size() < 10 || group[1] != 'c' || !isHex(group.substr(2, 6)) || group[8] != '>' ||
-            close == std::string_view::npos) {
-            draw(group, plainColor.value_or(COLOR_WHITE));
+        if (group.size() < 9 || !isHex(group.substr(2, 6)) || close == std::string_view::npos) {
+            draw(group, plainText);
             break;
         }
         const uint32_t rgb = std::stoul(std::string(group.substr(2, 6)), nullptr, 16);
-        draw(group.substr(9, close - 9), Color{uint8_t(rgb >> 16), uint8_t(rgb >> 8), uint8_t(rgb)});
+        draw(trim(group.substr(9, close - 9)), Color{uint8_t(rgb >> 16), uint8_t(rgb >> 8), uint8_t(rgb)});
         text = group.substr(std::min(group.size(), close + 4));
-        if (text.substr(0, kBreakWindow).find('\n') != std::string_view::npos) newLine();
+        if (startsNewLine(text)) newLine();
     }
     return -y + lineHeight;
 }
 
 InformationLayer::InformationLayer() : QWindow(strings::information_info) {
     publishAs(inst);
+    whenEntering([] { gc(); });
+    whenCleanedUp([] { gc(); });
     badges().neverLook = false;
     signals().badges.emit();
     setEnableTouch(true, true);
@@ -123,7 +136,7 @@ void InformationLayer::createPrizeContext() {
     content_->clear();
     const std::vector<MessageData>& prizes = message().prizeCache;
     const float width = content_->w() - textLeft() - pictureSize(Resource::RES_BTN_GREEN).width - 2 * kBorder;
-    // The rows are made as they come into view.
+    // The rows are made as they come into view, so that a box of many mails opens at once.
     std::vector<LazyItem> rows;
     for (size_t index = 0; index < prizes.size(); ++index) {
         const MessageData& prize = prizes[index];
@@ -152,6 +165,7 @@ void InformationLayer::createPrizeContext() {
 void InformationLayer::createMessageContext() {
     content_->clear();
     const float width = content_->w() - textLeft() - kBorder;
+    // Made as they come into view, as the prize rows are.
     std::vector<LazyItem> rows;
     for (const MessageData& line : message().messageCache) {
         const float body = bodyHeight(line.chatMsg, std::nullopt, width);
