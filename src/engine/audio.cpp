@@ -164,6 +164,10 @@ void Audio::unloadEffect(std::string_view file) {
     if (mixer_) mixer_->effects.erase(std::string(file));
 }
 
+void Audio::unloadEffects() {
+    if (mixer_) mixer_->effects.clear();
+}
+
 void Audio::setMusicVolume(float volume) {
     musicVolume_ = std::clamp(volume, 0.0f, 1.0f);
     if (mixer_) Mix_VolumeMusic(mixerVolume(musicVolume_));

@@ -40,6 +40,8 @@ public:
     void preloadEffect(std::string_view file);
     /// Frees the file's samples, which ends its plays.
     void unloadEffect(std::string_view file);
+    /// Frees every file's samples, which ends all plays.
+    void unloadEffects();
 
     /// Volumes run from 0 to 1.
     float musicVolume() const { return musicVolume_; }

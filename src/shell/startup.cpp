@@ -54,7 +54,8 @@ void Startup::showUpdateOrLogin() {
 void Startup::reloadFiles() {
     engine().animations.clear();
     engine().textures.clear();
-    AudioManager::unloadEffect(Resource::RES_SOUND_BUTTON);
+    // Every sound read so far, the prologue's among them, is read again from where the update put it.
+    AudioManager::unloadEffects();
     prepareSound();
 }
 

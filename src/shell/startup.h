@@ -21,7 +21,7 @@ public:
     void run();
     /// The prologue calls this when it is over.
     void showUpdateOrLogin();
-    /// After a hot update: forgets every picture and animation, so that the fetched files are read.
+    /// After a hot update: forgets every picture, animation and sound, so that the fetched files are read.
     static void reloadFiles();
     /// Starts the connection, unless it is up. Every road comes here once.
     void start();

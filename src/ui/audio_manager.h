@@ -39,6 +39,7 @@ public:
     static void stopAllEffects() { audio().stopAllEffects(); }
     static void preloadEffect(std::string_view path);
     static void unloadEffect(std::string_view path) { audio().unloadEffect(path); }
+    static void unloadEffects() { audio().unloadEffects(); }
 
     /// The volume of effects, 0 to 1.
     static void setEV(float volume) { audio().setEffectsVolume(volume); }

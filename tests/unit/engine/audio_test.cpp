@@ -44,6 +44,18 @@ TEST_F(AudioTest, AnEndedPlayCannotStopTheOneThatTookItsChannel) {
     EXPECT_FALSE(audio.isEffectPlaying(third));
 }
 
+TEST_F(AudioTest, AnEffectIsReadOnceUntilAllAreUnloaded) {
+    Audio audio;
+    ASSERT_NE(audio.playEffect("tone.mp3"), EffectId::None);
+    // Replaced on disk, as an update replaces it: the samples read before still play.
+    ASSERT_TRUE(writeFileAtomically(folder / "tone.mp3", "This is a text and no sound."));
+    EXPECT_NE(audio.playEffect("tone.mp3"), EffectId::None);
+
+    audio.unloadEffects();
+    EXPECT_EQ(audio.playEffect("tone.mp3"), EffectId::None);
+    EXPECT_EQ(log.takeFaults("tone.mp3"), 1);
+}
+
 TEST_F(AudioTest, MusicBehavesAlikeWithAndWithoutADevice) {
     for (const char* name : {AudioDriver::kDummy, AudioDriver::kNone}) {
         SCOPED_TRACE(name);
