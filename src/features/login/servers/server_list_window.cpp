@@ -186,8 +186,9 @@ std::string ServerListWindow::focusNamed(std::string_view name) {
     const int place = named == items_.end() ? 1 : static_cast<int>(named - items_.begin()) + 1;
     const ServerInfo* server = item(place);
     if (!server) return {};
+    if (place == focusIndex_) return server->name;
     if (Login::inst) Login::inst->flow.firstshow = Login::inst->flow.registshow = false;
-    if (place != focusIndex_) setFocusIndex(place, false);
+    setFocusIndex(place, false);
     return server->name;
 }
 

@@ -44,7 +44,8 @@ public:
     void setFocusIndex(int place, bool select = true);
     int getFocusIndex() const { return focusIndex_; }
     /// Focuses that server's cell, or else the first, without choosing it and whatever the login screen would
-    /// swallow. Gives the focused server's name: empty for an empty list.
+    /// swallow; what it would swallow stays armed when that cell has the focus already. Gives the focused server's
+    /// name: empty for an empty list.
     std::string focusNamed(std::string_view name);
     /// The server of the cell at that place, made or not; null when there is none.
     const ServerInfo* item(int place) const;
