@@ -1,4 +1,5 @@
 #include "content/res_names.h"
+#include "content/strings.h"
 #include "features/battle/skill_board.h"
 #include "features/story/chapter_map/stage_icon_node.h"
 #include "features/story/chapter_map/stage_ui.h"
@@ -235,6 +236,18 @@ TEST_F(StoryJourney, ClosingASweepSwallowsTheNextStopAnswerWhicheverSweepItEnds)
     robot.tap("返  回").waitUntilGone(Target::of<StageTaoFa>());
     sweep();
     robot.tap("停  止").waitFor(Resource::RES_FUBEN2_TAOFA_FINISH);
+
+    // A first result after its wait has timed out leaves whatever waits by then.
+    robot.tap("返  回").waitUntilGone(Target::of<StageTaoFa>());
+    server.release();
+    robot.waitUntil([this] { return !notifyCenter().hasNotify() && !robot.sees(Target::of<Celebration>()); }, 20);
+    server.withholdNext<BATTLE_AutoBattleRequest>();
+    robot.tap(stage).waitFor("讨伐10次").tap("讨伐10次").waitFor(strings::sys_waitingOutTime, 31);
+    Dialog::openWaiting("别的等待");
+    server.release();
+    robot.waitFor("第1战");
+    EXPECT_TRUE(robot.sees("别的等待"));
+    Dialog::close();
 }
 
 TEST_F(StoryJourney, WithThreeStaminaTheFightButtonOffersARestore) {

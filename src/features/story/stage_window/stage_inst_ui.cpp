@@ -212,8 +212,7 @@ void StageInstUI::sweep() {
     Confirm& warning = Dialog::openConfirm(
         kBagFull,
         [count = battleTime_, fight = fight_, &map = map_] {
-            Dialog::openWaiting(findGuideParent(), strings::sys_pleaseWaiting);
-            StageTaoFa::awaitsFirstResult = true;
+            StageTaoFa::awaitFirstResult();
             sendRequest(BATTLE_AutoBattleRequest{int8_t(count), fight});
             pop(make<StageTaoFa>(count), map);
         },
@@ -226,9 +225,8 @@ void StageInstUI::sweep() {
 void StageInstUI::startSweep() {
     stageMapMemory().xiajienowstageid = map_.nowstageid();
     pop(make<StageTaoFa>(battleTime_), map_);
-    Dialog::openWaiting(findGuideParent(), strings::sys_pleaseWaiting);
     // Answered by a result for each fight, or by none when it is stopped first: nothing is kept for it.
-    StageTaoFa::awaitsFirstResult = true;
+    StageTaoFa::awaitFirstResult();
     sendRequest(BATTLE_AutoBattleRequest{int8_t(battleTime_), fight_});
     popClose();
 }

@@ -1,5 +1,6 @@
 #include "features/story/stage_window/stage_tao_fa.h"
 
+#include "content/strings.h"
 #include "content/util.h"
 #include "engine/actions.h"
 #include "model/activity_marks.h"
@@ -37,8 +38,10 @@ SweepDrop::SweepDrop(const ItemRecord& dropped)
     add<QLabel>(std::to_string(item.count), plain(20).outlined(CLR_EDGE, 1)).z(3).at(w() - 5, 2, ANCHOR_BOTTOMRIGHT);
 }
 
-StageTaoFa::StageTaoFa(int /*fights*/) : QDialog("讨伐", kSize), holdTutorial_(shell().holds.take(Hold::Tutorial)) {
+StageTaoFa::StageTaoFa(int /*fights*/) : QWindow("讨伐", kSize), holdTutorial_(shell().holds.take(Hold::Tutorial)) {
     publishAs(inst);
+    whenEntering([] { gc(); });
+    whenCleanedUp([] { gc(); });
     diban_ = add<QPanel>(Resource::RES_TEXT_BG, contentWidth(), contentHeight() * 0.8f)
                  .at(inner(ANCHOR_TOPLEFT), ANCHOR_TOPLEFT);
     QWidget& panel = *diban_;
@@ -69,12 +72,16 @@ StageTaoFa::StageTaoFa(int /*fights*/) : QDialog("讨伐", kSize), holdTutorial_
 
     stopBtn_ = add<QButtonGreen>(kStop).at(inner(ANCHOR_BOTTOMCENTER), ANCHOR_BOTTOMCENTER);
     stopBtn_->onClicked = [this] { pressStop(); };
-    onClosed = [this] {
+    onClosed = [] {
         isOut = true;
         send(BATTLE_AutoBattleStopRequest{});
-        popClose();
     };
-    Dialog::popDialog(*this);
+}
+
+void StageTaoFa::awaitFirstResult() {
+    awaitsFirstResult = true;
+    // A result after the time-out finds the modal slot holding something else, and leaves it.
+    Dialog::openWaiting(findGuideParent(), strings::sys_pleaseWaiting, [] { awaitsFirstResult = false; });
 }
 
 void StageTaoFa::pressStop() {

@@ -24,13 +24,16 @@ public:
 
 /// A sweep under way: the fights counted one by one, their experience and copper summed and their drops listed, with a
 /// button that stops it early and then leads back.
-class StageTaoFa : public QDialog {
+class StageTaoFa : public QWindow {
 public:
     static inline Handle<StageTaoFa> inst;
     /// The window was closed by its close button: the next stop answer, whichever sweep it ends, shows nothing.
     static inline bool isOut = false;
-    /// From a sweep's request until its first result, which ends the wait that the request began.
+    /// From a sweep's request until its first result, which ends the wait that the request began, or until that wait
+    /// times out.
     static inline bool awaitsFirstResult = false;
+    /// Opens the wait for a sweep's first result.
+    static void awaitFirstResult();
 
     explicit StageTaoFa(int fights);
 
