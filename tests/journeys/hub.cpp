@@ -10,6 +10,7 @@
 #include "model/common_data.h"
 #include "model/signals.h"
 #include "protocol/chat.h"
+#include "protocol/gem.h"
 #include "protocol/player_login.h"
 #include "protocol/player_sync.h"
 #include "protocol/trade.h"
@@ -329,6 +330,18 @@ TEST_F(HubJourney, TheTopRowFollowsTheStateOfLaterFeatures) {
     hub().refreshTopIcons();
     robot.waitFor(Resource::RES_SEVENDAY_TIPTEXT).tap(Resource::RES_SEVENDAY_DAQIAOANIM);
     robot.waitUntil([] { return isUp<route::SevenLogin>(); });
+}
+
+TEST_F(HubJourney, TheWorkshopsDotFollowsTheListOfGemSyntheses) {
+    enterHub(veteran().withEmptyBags());
+    const auto dotted = [this] {
+        return static_cast<bool>(dynamic_cast<QHomeIcon&>(*hub().findWidget(FUNCTION_QIANGHUA)).redDot);
+    };
+    ASSERT_FALSE(dotted());
+    server.push(GEM_OpenSyntheticGemstonesResponse{.rows = {{.gemState = SynthesisState::Ready}}});
+    robot.waitUntil(dotted);
+    server.push(GEM_OpenSyntheticGemstonesResponse{.rows = {{.gemState = SynthesisState::TooFewGems}}});
+    robot.waitUntil([&] { return !dotted(); });
 }
 
 TEST_F(HubJourney, TheTopRowHoldsAnIconOnlyWithinItsRule) {

@@ -62,6 +62,11 @@ void HomeLayer::refreshBadges() {
     refreshBountyIconState();
     refreshChatInfo();
     if (!hadInitFunctions) return;
+    // The workshop's dot is drawn as the rows are built, so a gem synthesis list that changes it rebuilds them.
+    if (const QHomeIcon* workshop = iconIn(*this, FUNCTION_QIANGHUA);
+        workshop && static_cast<bool>(workshop->redDot) != anyEquipmentToImprove()) {
+        syncGridMenu();
+    }
     if (shownTopIds() != topIds_) return refreshTopIcons();
     markTopCounts();
     // The next gift after a claim counts down afresh, with its badge hidden until it is ready.
