@@ -349,6 +349,12 @@ TEST_F(WorkshopJourney, AGemReplyLandsOnThePieceOfItsRequestWhicheverPieceIsShow
     robot.waitUntil([&] { return mine->sockets[0].isEmpty(); });
     EXPECT_EQ(theirs->sockets[0].stoneValue, before.stoneValue);
     EXPECT_EQ(theirs->id, Enhance::inst->selectedPiece()->id);
+
+    // A piece that comes unasked is put in place all the same.
+    ItemRecord emptied = *theirs;
+    emptied.sockets[0] = {.stonekey = 1};
+    server.push(GEM_RemoveResponse{.piece = emptied});
+    robot.waitUntil([&] { return Enhance::inst->selectedPiece()->sockets[0].isEmpty(); });
 }
 
 TEST_F(WorkshopJourney, TwelveGemsMakeTwoOfTheNextLevelAndTheRowChosenWhenPressedIsMade) {

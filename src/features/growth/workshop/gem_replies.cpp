@@ -16,36 +16,38 @@
 namespace velmoran {
 namespace {
 
-/// Puts the piece that a reply carries in place of the piece of its request, wherever that is by now.
-void refreshPiece(int32_t pieceId, const ItemRecord& fresh) {
+/// Puts the piece that a reply carries in place of the piece of the same instance, wherever that is by now.
+void putInPlace(const ItemRecord& fresh) {
     // The server has changed the piece whether or not the workshop is still open, and so does the model, lest the
     // piece show its old sockets until the next login.
-    const std::optional<LocatedPiece> found = locatePiece(pieceId);
-    if (!found || fresh.id != pieceId) return;
-    player().updateGameItem(fresh, found->wearer);
+    if (const std::optional<LocatedPiece> found = locatePiece(fresh.id)) player().updateGameItem(fresh, found->wearer);
+}
+
+void refreshPiece(const ItemRecord& fresh) {
+    putInPlace(fresh);
     InlayPanel* panel = Enhance::inst ? Enhance::inst->panelOf<InlayPanel>() : nullptr;
-    if (panel && panel->pieceId() == pieceId) panel->updateGem();
+    if (panel && panel->pieceId() == fresh.id) panel->updateGem();
 }
 
 template <class Request, class Response>
 void onPieceReply(Replies& replies) {
-    replies.answer<Request, Response>([](const Response& reply, const auto& asked) {
+    replies.answer<Request, Response>([](const Response& reply) {
         Dialog::close();
-        if (asked) refreshPiece(asked->request.pieceId, reply.piece);
+        refreshPiece(reply.piece);
     });
 }
 
 void takeRaisedGem(const GEM_SyntheticEquimentResponse& reply, const Sent<GEM_SyntheticEquimentRequest>& asked) {
     Dialog::close();
-    if (!asked) return;
-    if (const auto found = locatePiece(asked->request.pieceId)) {
+    // Only the request says which socket was raised; an answer that nothing asked for says nothing of it.
+    if (const auto found = asked ? locatePiece(asked->request.pieceId) : std::nullopt) {
         const auto index = static_cast<size_t>(asked->request.socket - 1);
         if (index < found->piece->sockets.size()) {
             const GemSocket& socket = found->piece->sockets[index];
             Dialog::openMessage(fmt::format("成功合成{}级{}宝石", socket.stoneLevel + 1, gemName(socket.stonekind)));
         }
     }
-    refreshPiece(asked->request.pieceId, reply.piece);
+    refreshPiece(reply.piece);
 }
 
 void takeSyntheses(const GEM_OpenSyntheticGemstonesResponse& reply) {
@@ -75,11 +77,8 @@ void addGemReplies(Replies& replies) {
     replies.answer<GEM_OpenSyntheticGemstonesRequest, GEM_OpenSyntheticGemstonesResponse>(takeSyntheses);
     replies.answer<GEM_UnlockNewRequest, GEM_UnlockNewResponse>(takeUnlockPrice);
     replies.answer<GEM_SyntheticGemstonesRequest, GEM_SyntheticGemstonesResponse>(
-        [](const GEM_SyntheticGemstonesResponse& reply, const auto& made) {
-            if (made && reply.piece) {
-                if (const auto found = locatePiece(reply.piece->id))
-                    player().updateGameItem(*reply.piece, found->wearer);
-            }
+        [](const GEM_SyntheticGemstonesResponse& reply) {
+            if (reply.piece) putInPlace(*reply.piece);
             Dialog::close();
         });
     replies.answer<GEM_TotalSyntheticGemstonesRequest, GEM_TotalSyntheticGemstonesResponse>(
