@@ -55,7 +55,11 @@ TEST_F(OnlineGiftJourney, AGiftWithoutItsRecordShowsNoneAndTheSecondsRoundDown) 
     EXPECT_EQ(prizeDataOnline().remaining(), 1);
     // A gift's record is named once, whatever its count.
     open(route::OnlineGift{});
-    robot.waitFor("蟠桃 X1").tap(Target::of<PrizeCell>()).waitFor(Target("蟠桃").in(Target::of<TipFloater>()));
+    robot.waitFor("蟠桃 X1")
+        .wait(0.5)
+        .screenshot("item_gift")
+        .tap(Target::of<PrizeCell>())
+        .waitFor(Target("蟠桃").in(Target::of<TipFloater>()));
     EXPECT_FALSE(robot.find<PrizeCell>().sel->isVisible()) << "no frame";
     robot.tapAt(screenCenter() + Point{0, 250}).waitUntilGone(Target::of<TipFloater>());
     robot.tap(OnLineAward::inst->backButton).waitUntilGone(strings::online_title);

@@ -69,7 +69,8 @@ void HomeLayer::refreshBadges() {
     }
     if (shownTopIds() != topIds_) return refreshTopIcons();
     markTopCounts();
-    // The next gift after a claim counts down afresh, with its badge hidden until it is ready.
+    // Every new gift counts down afresh, not only the one after a claim: a label left saying that a gift is ready
+    // would say so of one still to come.
     if (badges().onlineGiftDueMs != onlineDueShown_) showPrizeOnlineTime();
 }
 

@@ -31,9 +31,11 @@ private:
 };
 
 /// A sign-in's item is framed in gold while its tip is open; an online gift's record is not.
-void addRecord(QWidget& panel, const Prize& prize, Color colour, int64_t count = 1, bool framed = false) {
+void addRecord(QWidget& panel, const Prize& prize, Color colour, bool plated, int64_t count = 1, bool framed = false) {
     const Point middle = panel.middle() + Point{0, 16};
-    auto& cell = panel.add<PrizeCell>(prize, PrizeCellOptions{.counted = false}).at(middle);
+    PrizeCellOptions options{.counted = false};
+    if (!plated) options.background = std::string{};
+    auto& cell = panel.add<PrizeCell>(prize, options).at(middle);
     if (!framed) cell.onClicked = [prize] { showPrizeTip(prize); };
     if (prize.companion()) cell.icon->setScale(kCompanionScale);
     panel.add<QLabel>(prize.name() + " X" + std::to_string(count), plain(20, colour).shadowed())
@@ -63,16 +65,17 @@ void showDailyPrize(QWidget& panel, const DailyPrizeShown& prize) {
         case PRIZE_EVERYDAY_TYPE_ITEM:
             if (!prize.item) return;
             if (prize.signInItem) {
-                return addRecord(panel, *prize.item, Util::getCompNameQualityColor(prize.item->quality),
+                return addRecord(panel, *prize.item, Util::getCompNameQualityColor(prize.item->quality), prize.plated,
                                  prize.item->count, true);
             }
-            return addRecord(panel, *prize.item, Util::getQualityColor(prize.item->quality));
+            return addRecord(panel, *prize.item, Util::getQualityColor(prize.item->quality), prize.plated);
         case PRIZE_EVERYDAY_TYPE_FATE:
-            if (prize.fate) addRecord(panel, *prize.fate, Util::getQualityColor(prize.fate->quality));
+            if (prize.fate) addRecord(panel, *prize.fate, Util::getQualityColor(prize.fate->quality), prize.plated);
             return;
         case PRIZE_EVERYDAY_TYPE_COMPANION:
             if (prize.companion) {
-                addRecord(panel, *prize.companion, Util::getCompNameQualityColor(prize.companion->compQuality));
+                addRecord(panel, *prize.companion, Util::getCompNameQualityColor(prize.companion->compQuality),
+                          prize.plated);
             }
             return;
         default: return;

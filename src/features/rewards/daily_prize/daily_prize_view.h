@@ -22,6 +22,8 @@ struct DailyPrizeShown {
     /// An item as a sign-in names it: with its own count, in the colours of companions' names. Else " X1", in the
     /// colours of items.
     bool signInItem = false;
+    /// Whether a record stands on the plate of its quality, or is its bare picture.
+    bool plated = true;
 };
 
 /// Lays the prize out in the middle of `panel`: rows of a currency's picture and its amount, or the record's cell with

@@ -19,7 +19,8 @@ OnLineAward::OnLineAward() : QWindow(strings::online_title, kSize) {
                            .item = gift.item,
                            .fate = gift.fate,
                            .companion = gift.companion,
-                           .showsStamina = true});
+                           .showsStamina = true,
+                           .plated = false});
     const float timeY = 120;
     caption_ = add<QLabel>(strings::online_time, plain(18).shadowed()).at(w() / 2 - 10, timeY, ANCHOR_RIGHTCENTER);
     time_ = add<QLabel>("", plain(18, COLOR_GREEN).shadowed()).at(w() / 2 - 10, timeY, ANCHOR_LEFTCENTER);
