@@ -52,6 +52,7 @@ TEST_F(RankingsJourney, EachBoardIsAskedForOnceWhileTheWindowStaysOpen) {
     EXPECT_EQ(server.lastRequest<RANKLIST_RanklistRequest>().boardId, RANKLIST_RanklistRequest::kTabList);
     EXPECT_TRUE(robot.sees("剑指苍穹")) << "the first board's rows came with the tab list";
     EXPECT_TRUE(robot.sees(strings::skylist_currentLevel));
+    const size_t levelRows = rankingData().mrd.size();
 
     openTab("名人榜");
     EXPECT_EQ(server.lastRequest<RANKLIST_RanklistRequest>().boardId, kSpecialBoard);
@@ -72,10 +73,15 @@ TEST_F(RankingsJourney, EachBoardIsAskedForOnceWhileTheWindowStaysOpen) {
     EXPECT_TRUE(robot.sees(Target(returnResNum(richest.value)).in(rowsOnShow())));
     robot.screenshot("copper_board");
 
+    // A longer board shown last leaves none of its rows under the first tab of the next window.
+    RANKLIST_RanklistResponse longer;
+    for (int32_t place = 1; place <= int32_t(levelRows) + 5; ++place) longer.rows.push_back({.playerID = place});
+    server.push(longer);
     robot.tap(Target::of<QButtonClose>().in(Target::of<SkyListLayer>())).waitUntilGone(Target::of<SkyListLayer>());
     open(route::Rankings{});
     settle();
     EXPECT_EQ(server.requests<RANKLIST_RanklistRequest>().size(), 5) << "a new window asks for everything again";
+    EXPECT_EQ(rankingData().mrd.size(), levelRows);
 }
 
 TEST_F(RankingsJourney, ARowOpensItsPlayerAndAChestTellsThePlacesReward) {
@@ -186,7 +192,7 @@ TEST_F(RankingsJourney, ATabBeyondTheListOpensTheFirstAndABareReplyKeepsTheTabs)
     settle();
     EXPECT_EQ(rankingData().tpd->ranknames, tabs);
     EXPECT_EQ(rankingData().mrd.front().playername, "独行客");
-    EXPECT_EQ(rankingData().mrd.size(), rows) << "the rows beyond those sent stay as they were";
+    EXPECT_EQ(rankingData().mrd.size(), 1) << "the rows sent are the whole board";
 }
 
 }  // namespace

@@ -1,7 +1,5 @@
 #include "features/rewards/rankings/ranking_data.h"
 
-#include <algorithm>
-
 namespace velmoran {
 namespace {
 
@@ -23,10 +21,9 @@ bool RankingData::take(RANKLIST_RanklistResponse reply) {
     }
     header.contentnames = std::move(reply.contentnames);
     header.contentnorms = numbersOf(reply.contentnorms);
-    // The rows that came take the first places; any further ones stay, since the window empties the rows before it
-    // asks.
-    if (mrd.size() < reply.rows.size()) mrd.resize(reply.rows.size());
-    std::ranges::move(reply.rows, mrd.begin());
+    // The rows that came are the whole board: rows kept beyond them would be another board's, and the tab list's answer
+    // comes with nothing emptied before it.
+    mrd = std::move(reply.rows);
     return named;
 }
 

@@ -90,7 +90,8 @@ SkyListLayer::SkyListLayer(int tab) : QWindow(strings::skylist_title), desId(tab
 
 void SkyListLayer::init() {
     const TenPlayerData& header = *rankingData().tpd;
-    // An opening tab that the list does not have opens the first.
+    // An opening tab that the list lacks opens the first: else no board would be drawn, and the first, held already,
+    // would draw on no tap until another board had been.
     if (desId < 1 || desId > std::ssize(header.ranknames)) desId = 1;
     list->clear();
     for (const std::string& name : header.ranknames) {
@@ -238,6 +239,8 @@ void SkyListLayer::pressClaim() {
     if (campaignNum == 2) return Dialog::openErrorMessage(strings::fantastic_DES1);
     if (campaignNum != 0 && campaignNum != 1) return Dialog::openErrorMessage(strings::fantastic_DES2);
     if (const ActivityMainData* tied = campaignData().boardEntry(shownTab_)) {
+        // The wait stands over this window even when the events' window lies under it: there it would leave the claim
+        // open to a second press.
         sendAndWait(Campaign_AwardRequest{.campaignId = tied->id, .prizeIndex = 1, .tierKey = shownTab_});
     }
 }
