@@ -97,6 +97,7 @@ TEST_F(RefiningJourney, AFullNodeTakesNoStarAndLinesThatAVipLevelOpensAreHintedA
     vipTables().vipSettings.erase(VIP_ID_YUANSHEN_ATTR3);
     Yuanshen::inst->refreshOperationPanel(1);
     EXPECT_FALSE(robot.sees(Target::containing("开启第三条属性")));
+    EXPECT_FALSE(robot.sees(Target::containing("开启第四条属性"))) << "nor does the fourth line's hint take its place";
     EXPECT_EQ(robot.count(Target::containing("未激活")), 2);
 }
 

@@ -206,14 +206,13 @@ void AttributeLinesPanel::showVipHint() {
     const VIPLevelInfo* attr3 = vip.getNextVipInfo(VIP_ID_YUANSHEN_ATTR3);
     const VIPLevelInfo* attr4 = vip.getNextVipInfo(VIP_ID_YUANSHEN_ATTR4);
     // A hint needs the level that opens the line; without it there is none.
-    if (hint3 && hint3->payCount == 1 && attr3) {
-        hint_->setString(strings::yuanshen_tip5(attr3->vipLevel));
+    hint_->setString("");
+    if (hint3 && hint3->payCount == 1) {
+        if (attr3) hint_->setString(strings::yuanshen_tip5(attr3->vipLevel));
         hint_->setY(kLineRows[2]);
-    } else if (hint4 && hint4->payCount == 1 && attr4) {
-        hint_->setString(strings::yuanshen_tip8(attr4->vipLevel));
+    } else if (hint4 && hint4->payCount == 1) {
+        if (attr4) hint_->setString(strings::yuanshen_tip8(attr4->vipLevel));
         hint_->setY(kLineRows[3]);
-    } else {
-        hint_->setString("");
     }
     const auto hide = [this](size_t line) {
         attLines[line].text->setVisible(false);

@@ -56,6 +56,7 @@ void addSpiritRefining(Shell& shell) {
     shell.routes.add<route::RefiningScene>([] {
         auto scene = make<QLayer>();
         scene->add<QBackground>(Resource::RES_LOADING_BG_ALL);
+        // Closed, the window would leave its scene empty, without a way out: it goes back to the hub.
         scene->add<Yuanshen>()->onClosed = [] { switchToSceneById(SCENE_ID_HOME); };
         return scene;
     });
