@@ -295,8 +295,28 @@ TEST_F(GuildWarJourney, AFinishedWarThatToldOfNoChampionShowsNoFigure) {
     EXPECT_FALSE(GuildWar::inst->championFigure);
 }
 
-TEST_F(GuildWarJourney, AnEmptyListOfPrizesOrOfMembersOpensNothingMore) {
+TEST_F(GuildWarJourney, APrizeDialogWithNothingLeftToGiveOpensNothingMore) {
     enterGuild(veteran());
+    // Every prize given: the master's button is grey on each row, and only says so.
+    guildBattle_GuildWarPrizeResponse given{.isMaster = 1};
+    for (const char* name : {"银宝箱", "钱袋"}) {
+        GuildWarPrize& prize = given.prizes.emplace_back();
+        prize.item.name = name;
+        prize.item.iconId = 320;
+        prize.receiver = "凌云子";
+    }
+    server.push(given);
+    robot.waitFor("帮主将奖励发给");
+    settle();
+    for (const GuildWarPrize& prize : given.prizes) {
+        robot.tap(prize.item.name);
+        auto& handOut = robot.find<QButtonGreen>();
+        EXPECT_TRUE(handOut.pushup->isGrey()) << prize.item.name;
+        robot.tap(Target(handOut)).waitFor("奖励已发放");
+    }
+    EXPECT_TRUE(server.requests<guildBattle_GuildWarPrizeListRequest>().empty());
+    robot.tap(Target::of<QButtonClose>().in(Target::of<QDialog>())).waitUntilGone("帮主将奖励发给");
+
     server.push(guildBattle_GuildWarPrizeResponse{.isMaster = 1});
     robot.waitFor(Target::of<QDialog>());
     settle();
