@@ -67,6 +67,8 @@ void HomeLayer::refreshBadges() {
         workshop && static_cast<bool>(workshop->redDot) != anyEquipmentToImprove()) {
         syncGridMenu();
     }
+    // A top row that no longer matches the state is rebuilt at once: an icon that comes back, as the next day's online
+    // gift does, is the only way to its screen.
     if (shownTopIds() != topIds_) return refreshTopIcons();
     markTopCounts();
     // Every new gift counts down afresh, not only the one after a claim: a label left saying that a gift is ready
