@@ -76,6 +76,9 @@ TEST_F(FortuneJourney, ASignThatComesAfterTheShakeOpensAtOnceAndTheNextStallIsSh
     robot.step(2);
     EXPECT_TRUE(robot.sees(kResult));
     EXPECT_EQ(robot.count(Target::of<FortuneResult>()), 1);
+    const FortuneResult& result = *Fortune::inst->resultDialog;
+    EXPECT_EQ(result.scaleX(), 1) << "the result stands at once, without growing in";
+    EXPECT_EQ(result.con->opacity(), 0) << "nor does it dim the stall";
 
     robot.tap(Target::of<QButtonClose>().in(Target::of<FortuneResult>())).tap(strings::sys_ok).waitUntilGone(kResult);
     robot.tap(Target::of<QButtonClose>().in(Target::of<Fortune>())).waitUntilGone(strings::fortune_qiuyiqian);

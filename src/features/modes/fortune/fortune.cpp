@@ -17,8 +17,11 @@ constexpr float kStickGap = 15;
 constexpr float kStickHeight = 250;
 constexpr float kRowHeight = 30;
 constexpr uint8_t kBandOpacity = 204;
+/// The band behind a stick's reward stands higher than a plain band.
+constexpr float kRewardBandRise = 1.5f;
 constexpr Seconds kShakeTime = 1.5;
-constexpr Seconds kBucketFrame = 0.5;
+/// Both pictures of the bucket in turn.
+constexpr Seconds kBucketRound = 0.5;
 constexpr float kBucketScale = 2;
 /// Where the bust stands in the desk picture, well below the table top.
 constexpr float kFaceFoot = 40;
@@ -83,7 +86,8 @@ void Fortune::buildSticks() {
         Bucket& bucket = buckets_[size_t(type)];
         auto& reward = panel.add<QLabel>(kSticks[type].reward, heading(28, COLOR_GOLD).outlined()).z(1).get();
         const float bandY = 110;
-        band(panel, width * 0.75f, reward.h() * 1.5f).setPos(middle.x, bandY);
+        band(panel, width * 0.75f, pictureSize(Resource::RES_SEPERATOR_TITLE).height * kRewardBandRise)
+            .setPos(middle.x, bandY);
         reward.setPos(middle.x, bandY);
         bucket.shengwang = reward;
         bucket.cost =
@@ -118,6 +122,7 @@ void Fortune::setInitData(const FORTUNE_InitResponse& data) {
         Bucket& bucket = buckets_[stick];
         // Only the day's draw greys a stick; the stall opens anew to offer it again.
         if (data.drawnToday) bucket.button->setEnabled(false);
+        // A stick whose price the answer leaves out keeps the one it had.
         if (stick < data.costs.size()) bucket.price = data.costs[stick];
         bucket.cost->setString(costCaption(bucket.price, bucket.cost->getString()));
     }
@@ -128,6 +133,7 @@ void Fortune::setInitData(const FORTUNE_InitResponse& data) {
     auto rights = std::make_shared<const std::vector<std::string>>(data.historyRight);
     list_->addLazy(int(lines->size()), {list_->w(), kRowHeight}, [this, lines, rights](int number) {
         const auto line = size_t(number - 1);
+        // A line without its right-hand text shows none.
         return makeResult(number, (*lines)[line], line < rights->size() ? (*rights)[line] : std::string());
     });
 }
@@ -180,7 +186,7 @@ void Fortune::startAnimation() {
     saved_.reset();
     if (!colorlayer_) colorlayer_ = add<QLayer>(COLOR_MASK, size()).z(50).at({});
     colorlayer_->setVisible(true);
-    ani_ = add<QFrameAnimate>(Resource::RES_FORTUNE_BUCKET_PRE, 2 * kBucketFrame, 2, FrameOptions{.startIndex = 1})
+    ani_ = add<QFrameAnimate>(Resource::RES_FORTUNE_BUCKET_PRE, kBucketRound, 2, FrameOptions{.startIndex = 1})
                .scale(kBucketScale)
                .z(51)
                .centered();
@@ -212,7 +218,6 @@ void Fortune::popResultDialog() {
     dialog.setPos(middle());
     saved_.reset();
     resultDialog = dialog;
-    Dialog::popDialog(dialog);
 }
 
 void Fortune::onEnter() {

@@ -14,8 +14,7 @@ constexpr float kLineGap = 26;
 
 }  // namespace
 
-FortuneResult::FortuneResult(const FORTUNE_SignResponse& sign, int stickType)
-    : QDialog("求签结果", kDialog, COLOR_MASK) {
+FortuneResult::FortuneResult(const FORTUNE_SignResponse& sign, int stickType) : QDialog("求签结果", kDialog) {
     addButtons({"发布", "砸卦摊"});
     panel->setVisible(false);
     releaseBtn = buttons[0];
