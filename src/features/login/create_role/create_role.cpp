@@ -55,6 +55,19 @@ constexpr float kSexX = -130;
 constexpr float kSexPitch = 92;
 constexpr Seconds kNamePatience = 30;
 
+/// One of the two sex cells: a press is not heard, so that only a change of sex plays the button's sound.
+class SexButton : public QButton {
+public:
+    using QButton::QButton;
+
+protected:
+    PressRules pressRules() const override {
+        PressRules rules = QButton::pressRules();
+        rules.sound = {};
+        return rules;
+    }
+};
+
 int slotAt(Point place) {
     for (int slot = 0; slot < std::ssize(coord); ++slot) {
         if (coord[slot] == place) return slot;
@@ -136,7 +149,7 @@ void CreateRole::buildControls() {
     const std::string_view faces[2][2] = {{Resource::RES_CR_MAN_SMALL, Resource::RES_CR_MAN},
                                           {Resource::RES_CR_WOMAN_SMALL, Resource::RES_CR_WOMAN}};
     for (int button = 0; button < 2; ++button) {
-        auto& sex = add<QButton>(button == 0 ? faces[0][0] : faces[1][1])
+        auto& sex = add<SexButton>(button == 0 ? faces[0][0] : faces[1][1])
                         .z(50)
                         .at(sw() / 2 + kSexX + kSexPitch * button, kSexRow);
         sex.setClickedEffect(ClickEffect::ZoomOut);
