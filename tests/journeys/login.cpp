@@ -284,6 +284,8 @@ TEST_F(LoginJourney, TheListShowsRecentThenRecommendedServersAndTheRestTwoToARow
     EXPECT_EQ(marks(Resource::RES_LOGIN_STATE_RECENT), 2);
     EXPECT_EQ(marks(Resource::RES_LOGIN_STATE_NEW), 2);
     EXPECT_EQ(marks(Resource::RES_LOGIN_STATE_HOT), 3);
+    // A thin line stands above the recommended servers and above the list, whether or not recent ones lead.
+    EXPECT_EQ(marks(Resource::RES_SEPERATOR), 2);
 
     data.loginBakForServerID.clear();
     LoginSettings::serverName.set("3区");
@@ -292,6 +294,21 @@ TEST_F(LoginJourney, TheListShowsRecentThenRecommendedServersAndTheRestTwoToARow
     EXPECT_EQ(list.item(1)->id, 1);
     EXPECT_EQ(list.focusedOrFirst()->id, 3);
     EXPECT_FALSE(list.item(6));
+    // Choosing the saved server took the list away.
+    robot.waitUntil([] { return Login::inst->buttonsOnScreen(); }).wait(0.5);
+    Login::inst->showList();
+    robot.waitUntil([] { return Login::inst->listOnScreen(); }).wait(0.5);
+    EXPECT_EQ(marks(Resource::RES_SEPERATOR), 2);
+
+    // A press on a cell let go a little above the list, out of its sight, is no tap; one let go on the cell is. The
+    // title's mask, which no tap has taken away, would take the press.
+    const Rect cell = robot.find(Target("4区")).parent()->worldBounds();
+    const Point top{cell.center().x, cell.top() - 2};
+    Login::inst->removeMask();
+    robot.press(top).moveTo(top + Point{0, 9}).release().wait(0.5);
+    EXPECT_EQ(list.getFocusIndex(), 3);
+    robot.tap("4区");
+    EXPECT_EQ(list.getFocusIndex(), 4);
     // A label that names no server of the list gives way to the first.
     EXPECT_EQ(list.focusNamed("9区"), "1区");
     EXPECT_EQ(list.getFocusIndex(), 1);
@@ -648,7 +665,7 @@ TEST_F(LoginJourney, ANameCutByTheTapOnEnterIsShownBeforeTheRoleIsMade) {
     EXPECT_EQ(player().name, "八个汉字");
 }
 
-TEST_F(LoginJourney, ADragTurnsTheCarouselOnceFromTenPixelsAndThreeTurnsComeRoundAgain) {
+TEST_F(LoginJourney, ADragTurnsTheCarouselOnceFromTenPixelsThreeTurnsComeRoundAgainAndOnlyANewSexIsHeard) {
     haveAccount("xinren", "new-pass", false);
     reachButtons();
     robot.tap(kEnter).waitFor("创建角色").wait(0.5);
@@ -663,10 +680,19 @@ TEST_F(LoginJourney, ADragTurnsTheCarouselOnceFromTenPixelsAndThreeTurnsComeRoun
     EXPECT_EQ(screen.getJob(), 0);
     EXPECT_TRUE(screen.controlsEnabled());
 
+    // Only a change of sex is heard: the chosen cell does nothing, the other plays the button once and its voice.
+    const auto plays = [](std::string_view sound) { return std::ranges::count(engine().audio.recentEffects(), sound); };
+    const auto pressed = plays(Resource::RES_SOUND_BUTTON);
+    robot.tap(Resource::RES_CR_MAN_SMALL).wait(1);
+    EXPECT_EQ(plays(Resource::RES_SOUND_BUTTON), pressed);
+    robot.tap(Resource::RES_CR_WOMAN).wait(1);
+    EXPECT_EQ(plays(Resource::RES_SOUND_BUTTON), pressed + 1);
+    EXPECT_EQ(plays(Resource::RES_SOUND_GIRL), 1);
+
     robot.tap(kEnter);
     robot.waitUntil([&] { return !server.requests<USER_CreateActorRequest>().empty(); });
     EXPECT_EQ(server.lastRequest<USER_CreateActorRequest>().job, 0);
-    EXPECT_EQ(server.lastRequest<USER_CreateActorRequest>().sex, SEX_MALE);
+    EXPECT_EQ(server.lastRequest<USER_CreateActorRequest>().sex, SEX_FEMALE);
 }
 
 TEST_F(LoginJourney, APanelLoginJoinsTheServerOnTheLabel) {

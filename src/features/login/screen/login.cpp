@@ -72,6 +72,7 @@ Login::Login() {
     // its blade at every window shape.
     const float scale = backdropScale();
     add<QImage>(Resource::RES_LOGIN_LOGO).z(2).scale(scale).at(screenCenter() + kLogoPlace * scale);
+    // Above the logo: its glint is drawn on the blade, which would hide it.
     knifeLight_ = add<QArmature>(Resource::RES_LOGIN_BG_DAOGUANG).z(2).hidden();
     buildButtons();
     add<QLabel>(strings::logo_version(metaInfo().VERSION), plain(16, CLR_ITEM_WHITE).outlined())

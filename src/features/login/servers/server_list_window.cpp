@@ -57,6 +57,17 @@ void ServerListItem::setFocus(bool focused) {
     frame_->setVisible(focused);
 }
 
+void ServerListItem::onTouchEnded(const Touch& touch) {
+    for (const Node* node = parent(); node; node = node->parent()) {
+        if (dynamic_cast<const ServerListWindow*>(node)) {
+            if (!node->containsWorldPoint(touch.point)) enable_ = false;
+            break;
+        }
+    }
+    if (isClippedAt(touch.point)) enable_ = false;
+    QWidget::onTouchEnded(touch);
+}
+
 ServerListWindow::ServerListWindow() : QWindow(strings::logo_select_server, kWindowSize) {
     backButton->onClicked = [] {
         if (Login::inst) {
@@ -114,8 +125,7 @@ void ServerListWindow::refresh() {
     recentCells_ = std::min<int>(recents_.size(), kPairs);
     if (!recents_.empty())
         top = addPair(recents_, ServerInfo::TYPE_RECENT, addSection(strings::logo_last_server, top, false));
-    top = addPair(recommends_, ServerInfo::TYPE_RECOMMEND,
-                  addSection(strings::logo_recommended_server, top, !recents_.empty()));
+    top = addPair(recommends_, ServerInfo::TYPE_RECOMMEND, addSection(strings::logo_recommended_server, top, true));
     top = addSection(strings::logo_server_list, top, true);
 
     const float bottom = inner(ANCHOR_BOTTOMLEFT).y;

@@ -20,6 +20,8 @@ public:
     ServerListItem(ServerInfo server, ServerInfo::Type stands);
 
     void setFocus(bool focused);
+    /// A press let go outside what the window shows, of itself or of its list, is no tap.
+    void onTouchEnded(const Touch& touch) override;
     /// Its place among the window's cells, from 1.
     int id = 0;
     const ServerInfo serverinfo;
