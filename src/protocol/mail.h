@@ -52,6 +52,8 @@ struct USER_SyncPlayerPrize {
     static constexpr MessageId id = Protocol::USER_SyncPlayerPrize;
     std::vector<PlayerPrize> prizes;
 
+    // The count is a signed byte: one that reads below 0 leaves the sync unread and the last one's mails standing,
+    // rather than taken for an empty box.
     void fields(auto& io) { io(blob(list<int8_t>(prizes))); }
 };
 

@@ -21,10 +21,10 @@ struct MessageData {
 };
 
 /// The message box: the system messages of the run and the prize mails of the last sync. The hub's badge counts
-/// them in `badges()`. Another role starts with none.
+/// them in `badges()`. Another role starts with none, so that one account's notices and mails never show to the next.
 class Message {
 public:
-    /// The newest system messages kept; older ones are let go.
+    /// The newest system messages kept; older ones are let go, so that a long run's notices cannot grow without end.
     static constexpr size_t kKeptMessages = 200;
 
     /// Replaces the prize mails, and counts the system messages afresh.

@@ -32,6 +32,12 @@ TEST(PrizeMail, TellsWhatItBringsAfterItsTextAndColoursItsBodyByTheThing) {
           .fate = Fate{.name = "宝莲灯", .quality = 4}},
          "获得：宝莲灯+1",
          Util::getQualityColor(4)},
+        // A companion takes the colour of companion names, which runs a step ahead of the items'.
+        {{.prizeType = Prize::PRIZE_EVERYDAY_TYPE_COMPANION,
+          .prizeDesc = "获得：",
+          .companion = CompanionData{.compName = "哪吒", .compQuality = 3}},
+         "获得：哪吒+1",
+         Util::getCompNameQualityColor(3)},
         // A prize that carries nothing keeps its text as sent, in white.
         {{.prizeType = Prize::PRIZE_EVERYDAY_TYPE_FATE, .prizeDesc = "获得："}, "获得：", COLOR_WHITE},
         {{.prizeType = Prize::PRIZE_EVERYDAY_TYPE_COIN, .prizeDesc = "铜钱一袋"}, "铜钱一袋", COLOR_WHITE},
