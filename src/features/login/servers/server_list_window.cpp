@@ -141,7 +141,7 @@ void ServerListWindow::refresh() {
             if (std::ranges::find(onTop, server.id) == onTop.end()) registerItem(server);
         }
     }
-    // Two cells a row, made as the row comes into view.
+    // Two cells a row, made as the row comes into view: a list of any length costs only the rows seen.
     const int listed = static_cast<int>(items_.size()) - first + 1;
     list.addLazy((listed + kPairs - 1) / kPairs, {list.w(), kRowHeight}, [this, first, width = list.w()](int row) {
         auto cells = make<QWidget>(Size{width, kRowHeight});
