@@ -175,6 +175,7 @@ void Fortune::drawStick(int stick) {
     if (player().currency < bucket.price) return Dialog::showTianbi();
     lastFortuneType_ = stick;
     startAnimation();
+    // The shaking bucket is the draw's wait: no waiting dialog covers it.
     send(FORTUNE_SignRequest{StickType(stick - 1)},
          {spent(bucket.price, currency::kTianbi, "大仙解签", std::to_string(bucket.price) + "档")});
 }
