@@ -8,6 +8,7 @@
 #include "model/player.h"
 #include "model/screen_flags.h"
 #include "protocol/credit.h"
+#include "protocol/player_sync.h"
 #include "shell/jump_interface.h"
 #include "shell/shell.h"
 #include "support/journey.h"
@@ -89,7 +90,7 @@ TEST_F(PavilionJourney, FlippedPlatesFlyTheirTokensHomeUntilACompanionCanBeRecru
     EXPECT_EQ(player().credit, prestige - 20);
     robot.wait(1.2).screenshot("pavilion_turned");
     waitForTheNextDeal();
-    EXPECT_EQ(cabinet().res[0]->title->getString(), returnResNum(won));
+    EXPECT_EQ(cabinet().res.at(JadeColor::Green)->title->getString(), returnResNum(won));
 
     // Ten turns at once, until the tokens are enough.
     while (player().jadeCount(JadeColor::Green) < 10) {
@@ -103,7 +104,7 @@ TEST_F(PavilionJourney, FlippedPlatesFlyTheirTokensHomeUntilACompanionCanBeRecru
     robot.tap(cabinet().ret).wait(1);
     EXPECT_FALSE(TreasureCabinet::inst);
     EXPECT_TRUE(hall().plateEnabled);
-    EXPECT_EQ(hall().res[0]->title->getString(), returnResNum(player().jadeCount(JadeColor::Green)));
+    EXPECT_EQ(hall().res.at(JadeColor::Green)->title->getString(), returnResNum(player().jadeCount(JadeColor::Green)));
     robot.tap(hall().zhaomu);
     robot.waitUntil([this] { return hall().reveal && hall().reveal->zhaomuAniBtn; });
     EXPECT_TRUE(player().getPet(kChengHuang));
@@ -207,6 +208,25 @@ TEST_F(PavilionJourney, TooLittlePrestigeForTenGreysTheButtonAndSendsNothing) {
     waitForTheNextDeal();
     robot.tap(cabinet().platebtn[0]).waitFor(strings::jianbao_shengwangbuzu);
     EXPECT_EQ(server.requests<CREDIT_exchangeCardRequest>().size(), 1U);
+}
+
+TEST_F(PavilionJourney, TokensOfAColourThatCameLaterKeepOffTheOtherColoursCounters) {
+    enterHub(veteran());
+    // Only the colours held are told; blue comes later, with a turn at the blue tier.
+    server.push(USER_SyncCardInfo{.tokens = {{JadeColor::Green, 7}, {JadeColor::Purple, 3}}});
+    robot.wait(0.2);
+    openHall();
+    openPavilion();
+    ASSERT_EQ(cabinet().res.size(), 2U);
+    chooseTier(2);
+    robot.tap(cabinet().platebtn[0]);
+    waitForTheNextDeal();
+    EXPECT_GT(player().jadeCount(JadeColor::Blue), 0);
+    EXPECT_EQ(cabinet().res.at(JadeColor::Green)->title->getString(), "7");
+    EXPECT_EQ(cabinet().res.at(JadeColor::Purple)->title->getString(), "3");
+    robot.tap(cabinet().ret).wait(1);
+    EXPECT_EQ(hall().res.at(JadeColor::Purple)->title->getString(), "3");
+    EXPECT_FALSE(hall().res.contains(JadeColor::Blue));
 }
 
 TEST_F(PavilionJourney, TheJumpOpensItThroughTheHallOnceAndOverTheHubItOnlyCloses) {

@@ -201,10 +201,11 @@ void TreasureCabinet::flipCards(int won) {
 
 void TreasureCabinet::playGetCards(int won) {
     const int color = plateType;
-    if (color < 0 || color >= std::ssize(res)) return refreshRes();
+    const auto counter = res.find(static_cast<JadeColor>(color));
+    if (counter == res.end()) return refreshRes();
     const int count = valueIn(pavilionData().plateMap, won);
     const Point from = platebtn[static_cast<size_t>(won - 1)]->pos();
-    const Point to{res[static_cast<size_t>(color)]->left() + 16, res[static_cast<size_t>(color)]->centerY()};
+    const Point to{counter->second->left() + 16, counter->second->centerY()};
     flight_.stop();
     auto sent = std::make_shared<int>(0);
     flight_ = runCallFunc(

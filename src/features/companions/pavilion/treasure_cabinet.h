@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "features/companions/pavilion/button_deal.h"
+#include "features/companions/recruit/token_counters.h"
 #include "ui/button.h"
 #include "ui/card.h"
 #include "ui/icon_label.h"
@@ -39,7 +40,7 @@ public:
 
     /// The chosen tier less 1, or -1.
     int plateType = -1;
-    std::vector<Handle<QIconLabel>> res;
+    TokenCounters res;
     Handle<QIconLabel> shengwang;
     Handle<QIconLabel> tongbi;
     std::vector<Handle<ButtonDeal>> dealbtn;  // by tier, from 1

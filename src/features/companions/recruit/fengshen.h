@@ -6,6 +6,7 @@
 #include "features/companions/recruit/companion_card.h"
 #include "features/companions/recruit/recruit_reveal.h"
 #include "features/companions/recruit/recruit_terms.h"
+#include "features/companions/recruit/token_counters.h"
 #include "ui/button.h"
 #include "ui/icon_label.h"
 #include "ui/layer.h"
@@ -49,7 +50,7 @@ public:
     /// The row in the detail panel.
     int index = 0;
     bool waitingTurnpage = false;
-    std::vector<Handle<QIconLabel>> res;
+    TokenCounters res;
     Handle<QPageView> pageview;
     Handle<QRadioButtonGroup> pagenum;
     Handle<QButton> zhaomu;

@@ -12,28 +12,27 @@ constexpr Point kFirstCounter{36, 30};  // from the top left
 
 }  // namespace
 
-std::vector<Handle<QIconLabel>> addTokenCounters(Node& screen) {
-    std::vector<Handle<QIconLabel>> counters;
+TokenCounters addTokenCounters(Node& screen) {
+    TokenCounters counters;
     Point place{kFirstCounter.x, sh() - kFirstCounter.y};
     for (const auto& [color, count] : player().jadeBrand) {
-        counters.emplace_back(screen
-                                  .add<QIconLabel>(Resource::RES_JIANBAOGE_PAIZI(static_cast<int>(color)),
-                                                   returnResNum(count), plain(20).outlined())
-                                  .at(place, ANCHOR_LEFTCENTER));
+        counters.emplace(color, screen
+                                    .add<QIconLabel>(Resource::RES_JIANBAOGE_PAIZI(static_cast<int>(color)),
+                                                     returnResNum(count), plain(20).outlined())
+                                    .at(place, ANCHOR_LEFTCENTER));
         place.x += kCounterPitch;
     }
     return counters;
 }
 
-void showTokens(const std::vector<Handle<QIconLabel>>& counters) {
-    size_t n = 0;
-    for (const auto& [color, count] : player().jadeBrand) {
-        if (n < counters.size()) showAmount(*counters[n++], returnResNum(count));
-    }
+void showTokens(const TokenCounters& counters) {
+    // Each counter follows its own colour, so that one which comes later is not shown under another's picture; it
+    // has no counter until the screen is opened again.
+    for (const auto& [color, counter] : counters) showAmount(*counter, returnResNum(player().jadeCount(color)));
 }
 
 void showAmount(QIconLabel& counter, const std::string& text) {
-    if (counter.title->getString() != text) counter.setTitle(text, Glint::Up);
+    if (counter.title->getString() != text) counter.setTitle(text);
 }
 
 }  // namespace velmoran
