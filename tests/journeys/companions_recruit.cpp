@@ -71,7 +71,11 @@ TEST_F(RecruitJourney, TokensRecruitACompanionWhoIsRevealedAndGetsATabInTheRoleW
     EXPECT_EQ(role.jade[0], tokens - 30);
     EXPECT_TRUE(robot.sees(strings::fengshen_recruited));
 
-    robot.tap(hall().reveal->zhaomuAniBtn).wait(1);
+    robot.tap(hall().reveal->zhaomuAniBtn).wait(0.2);
+    // The figure fades under an OK that keeps its look.
+    ASSERT_TRUE(hall().reveal);
+    EXPECT_TRUE(hall().reveal->zhaomuAniBtn->enabled());
+    robot.wait(0.8);
     EXPECT_FALSE(hall().reveal);
     // Recruited twice, he is refused.
     robot.tap(hall().zhaomu).waitFor("这位伙伴已在队伍中");

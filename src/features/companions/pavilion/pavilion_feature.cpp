@@ -34,6 +34,7 @@ void opened(const CREDIT_openPanelReponse& reply) {
 }
 
 void turned(const CREDIT_exchangeCardResponse& reply, const Sent<CREDIT_exchangeCardRequest>& asked) {
+    // Only a turn that was asked for spent anything; an unasked answer must not report the last one's prices again.
     if (asked) asked->reportUses();
     PavilionData& data = pavilionData();
     if (!reply.plates.empty()) data.plateMap.clear();

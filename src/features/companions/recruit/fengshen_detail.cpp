@@ -102,6 +102,7 @@ void Fengshen::buildTerms(QWidget& panel) {
 }
 
 void Fengshen::setInfo(int row) {
+    // The pavilion's way back names the selected row even of a hall whose list came empty.
     if (row < 1 || row > std::ssize(growthTables().companionData)) return;
     index = row;
     const RecruitableCompanion& shown = rowAt(row);

@@ -106,7 +106,8 @@ void RecruitReveal::showOk() {
 }
 
 void RecruitReveal::dismiss() {
-    zhaomuAniBtn->setEnabled(false);
+    // Taken once, keeping its look while the figure fades.
+    zhaomuAniBtn->setClickEnabled(false);
     figure_->runAction(act::sequence({act::fadeOut(kFigureFade), act::call([this] { removeFromParent(); })}));
 }
 
