@@ -13,7 +13,7 @@ constexpr Size kPicker{QDialog::STD_SIZE.width + 150, QDialog::STD_SIZE.height};
 
 }  // namespace
 
-EscortLists::EscortLists() : QDialog("护送列表", kPicker, kBlack.withAlpha(150)) {
+EscortLists::EscortLists() : QDialog("护送列表", kPicker) {
     publishAs(inst);
     auto& list = add<QList>(contentWidth() - 16, contentHeight() - 16).at(inner(ANCHOR_CENTER));
     const float width = list.w();

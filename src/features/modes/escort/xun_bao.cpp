@@ -28,6 +28,7 @@ TreasureQuality qualityAt(int index) {
     return static_cast<TreasureQuality>(index);
 }
 
+// A quality outside the five cards is held on the nearest, so that the roll still comes to rest on a card.
 int indexOf(TreasureQuality quality) {
     return std::clamp(static_cast<int>(quality), 0, XunBao::kCards - 1);
 }
@@ -36,6 +37,7 @@ bool runsLeft() {
     return attendActivityData().carrycout > 0;
 }
 
+// A reward list shorter than the five cards pays nothing on the cards it leaves out.
 int32_t rewardOf(int index) {
     const std::vector<int32_t>& values = xunBaoData().value;
     return size_t(index) < values.size() ? values[size_t(index)] : 0;
