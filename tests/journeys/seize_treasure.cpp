@@ -81,6 +81,8 @@ TEST_F(SeizeJourney, AWonFightRevealsThePrizeAndDealsCardsThatArePeekedAtAndFlip
     robot.waitUntil([] { return seizeData().cardFlipTimes == 1; }).wait(0.8).screenshot("flipped");
     EXPECT_EQ(player().currency, premium - 10);
     EXPECT_EQ(seizeData().cardNeedCoins, 20);
+    EXPECT_THAT(reportedUses(), testing::Not(testing::Contains(testing::HasSubstr("天币"))))
+        << "a flip reports nothing";
     tapCard(3);
     robot.wait(0.5).screenshot("flipped_tip");
     EXPECT_EQ(server.requests<SEIZE_TREASURE_CARD_REQUEST>().size(), 1) << "a flipped card shows its prize's tip";
@@ -286,12 +288,14 @@ TEST_F(SeizeJourney, ARefusedFightReturnsToTheHub) {
     EXPECT_FALSE(screenFlags().seizeTreasure_battleResult);
 }
 
-TEST_F(SeizeJourney, AWinWithoutAPrizeGoesStraightToTheCards) {
+TEST_F(SeizeJourney, AWinWithoutAPrizeGoesStraightToTheCardsWhoseCounterStandsWhenTheCountsFitNoMode) {
     enterHub(veteran().withStagesPassed(48));
     openWindow();
     robot.tap(Target::of<QButtonClose>().in(Target::of<SeizeTreasure>())).waitUntilGone(Target::of<SeizeTreasure>());
     server.push(SEIZE_TREASURE_SYNC_WIN_PRIZE{});
-    server.push(SEIZE_TREASURE_SYNC_CARD{.cards = cardsOf({{"甲", 1}, {"乙", 1}, {"丙", 1}})});
+    // More peeks and flips used than VIP6 allows: neither mode, and the counter says what the game began with.
+    server.push(SEIZE_TREASURE_SYNC_CARD{
+        .cardPeekTimes = 3, .cardFlipTimes = 5, .cards = cardsOf({{"甲", 1}, {"乙", 1}, {"丙", 1}})});
     robot.wait(0.2);
     screenFlags().seizeTreasure_battleResult = true;
     open(route::SeizeTreasure{});
@@ -299,6 +303,9 @@ TEST_F(SeizeJourney, AWinWithoutAPrizeGoesStraightToTheCards) {
     EXPECT_FALSE(robot.sees(Resource::RES_ACTIVE_AWARDBG));
     robot.waitUntil([] { return game()->shown(); }, 8);
     EXPECT_EQ(robot.count(Target::of<QFlipCard>()), 3);
+    robot.tap(Resource::RES_SEIZE_STARTBTN).wait(kShuffle + 0.3);
+    EXPECT_FALSE(game()->isPeek());
+    EXPECT_TRUE(robot.sees(strings::seizeTreasure_flip_times(5, 4)));
 }
 
 }  // namespace

@@ -146,7 +146,8 @@ void SeizeCardGame::CardFront() {
     expendStr_ = panel.add<QLabel>(strings::seizeTreasure_expendTip, plain(24).shadowed())
                      .at(centre.x - 10, below - 50, ANCHOR_RIGHTCENTER);
     expendIcon_ = panel.add<QTianbiLabel>(Words{"0"}).at(centre.x, below - 50, ANCHOR_LEFTCENTER);
-    flipTimes_ = panel.add<QLabel>("", plain(20, COLOR_GREEN).shadowed()).at(centre.x, below - 90);
+    const std::string flips = strings::seizeTreasure_flip_times(data.cardFlipTimes, getUseCardMaxTimes());
+    flipTimes_ = panel.add<QLabel>(flips, plain(20, COLOR_GREEN).shadowed()).at(centre.x, below - 90);
     for (QWidget* hidden : {static_cast<QWidget*>(expendStr_.get()), static_cast<QWidget*>(expendIcon_.get()),
                             static_cast<QWidget*>(flipTimes_.get())}) {
         hidden->setVisible(false);
@@ -225,8 +226,7 @@ void SeizeCardGame::tapCard(int position) {
     data.seizeTreasure_openCardId = position;
     window_.setEnable(false);
     if (peek) return sendRequest(SEIZE_TREASURE_LOOK_REQUEST{int8_t(position)});
-    send(SEIZE_TREASURE_CARD_REQUEST{int8_t(position)}, {spent(data.cardNeedCoins, currency::kTianbi, "夺宝翻牌",
-                                                               "第" + std::to_string(data.cardFlipTimes + 1) + "次")});
+    send(SEIZE_TREASURE_CARD_REQUEST{int8_t(position)});
 }
 
 void SeizeCardGame::refreshSingleCard(int position) {

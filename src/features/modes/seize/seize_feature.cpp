@@ -27,8 +27,7 @@ void takePeek(const SEIZE_TREASURE_LOOK_RESPONSE& reply) {
     if (SeizeCardGame* game = cardGame()) game->cardPeekResponse();
 }
 
-void takeFlip(const SEIZE_TREASURE_CARD_REPONSE& reply, const Sent<SEIZE_TREASURE_CARD_REQUEST>& sent) {
-    reportUses(sent);
+void takeFlip(const SEIZE_TREASURE_CARD_REPONSE& reply) {
     SeizeTreasureData& data = seizeData();
     data.cardFlipTimes = reply.cardFlipTimes;
     data.cardNeedCoins = reply.cardNeedCoins;
