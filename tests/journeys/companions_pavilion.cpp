@@ -242,13 +242,15 @@ TEST_F(PavilionJourney, TheJumpOpensItThroughTheHallOnceAndOverTheHubItOnlyClose
     robot.wait(1);
     EXPECT_FALSE(TreasureCabinet::inst);
 
-    // An answer with a tier that no row can show opens the rest, here over the hub.
+    // An answer with a tier that no row can show opens the rest, here over the hub, each tier as itself.
     robot.tap(hall().backButton);
     waitForScene(SCENE_ID_HOME);
     server.push(CREDIT_openPanelReponse{
-        .tiers = {{.tier = 0, .prestige = 20, .copper = 2000}, {.tier = 7, .prestige = 1, .copper = 1}}});
+        .tiers = {{.tier = 2, .prestige = 20, .copper = 2000}, {.tier = 7, .prestige = 1, .copper = 1}}});
     robot.waitUntil([] { return bool(TreasureCabinet::inst); });
-    EXPECT_EQ(cabinet().dealbtn.size(), 1U);
+    ASSERT_EQ(cabinet().dealbtn.size(), 1U);
+    EXPECT_EQ(cabinet().dealbtn[0]->id, 3);
+    EXPECT_FALSE(shell().anchors.resolve(WIDGET_ID_44_2).control);
     robot.screenshot("pavilion_over_hub");
     robot.tap(cabinet().ret).wait(0.3);
     EXPECT_FALSE(TreasureCabinet::inst);

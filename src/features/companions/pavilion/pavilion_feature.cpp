@@ -54,7 +54,7 @@ void addPavilion(Shell& shell) {
     shell.replies.answer<CREDIT_exchangeCardRequest, CREDIT_exchangeCardResponse>(turned);
     const Handle<TreasureCabinet>& cabinet = TreasureCabinet::inst;
     shell.anchors.add(WIDGET_ID_44_2, cabinet, [](TreasureCabinet& open) -> Sighting {
-        return open.dealbtn.empty() ? miss() : Sighting(open.dealbtn.front());
+        return open.dealbtn.empty() || open.dealbtn.front()->id != 1 ? miss() : Sighting(open.dealbtn.front());
     });
     shell.anchors.add(WIDGET_ID_44_3, cabinet, [](TreasureCabinet& open) -> Sighting {
         return open.moveOk && open.platebtn[2] ? Sighting(open.platebtn[2]) : miss();

@@ -1,6 +1,8 @@
 #include "features/companions/pavilion/treasure_cabinet.h"
 
 #include <algorithm>
+#include <map>
+#include <ranges>
 
 #include <fmt/format.h>
 
@@ -87,12 +89,14 @@ void TreasureCabinet::buildCounters() {
 }
 
 void TreasureCabinet::buildTiers() {
-    const int count = std::min<int>(pavilionData().treasureSize, static_cast<int>(tierLooks().size()));
-    const float first = sw() / 2 - kTierPitch * static_cast<float>(count - 1) / 2 - kTenRoom / 2;
-    for (int tier = 1; tier <= count; ++tier) {
+    // The tiers that have a price, each as itself: an answer that leaves out a lower tier must not show it priced
+    // at nothing in the place of a higher one.
+    const std::map<int, int32_t>& priced = pavilionData().treasureMap;
+    const float first = sw() / 2 - kTierPitch * static_cast<float>(std::ssize(priced) - 1) / 2 - kTenRoom / 2;
+    for (const int tier : priced | std::views::keys) {
         const TierLook& look = tierLooks()[static_cast<size_t>(tier - 1)];
         ButtonDeal& button = add<ButtonDeal>(tier, look.deal, look.deal1)
-                                 .at(first + kTierPitch * static_cast<float>(tier - 1), kTierRow);
+                                 .at(first + kTierPitch * static_cast<float>(dealbtn.size()), kTierRow);
         button.posDeal = button.pos();
         button.add<QLabel>(look.dealDes, heading(20, COLOR_TITLE).outlined())
             .at(button.w() / 2, button.h() / 2 - kCaptionDrop);
