@@ -13,8 +13,9 @@ void setAccount(const std::string& account) {
 
 void onUse(const CurrencyUse& use) {
     if (runtime().platform == Platform::Windows) return;
+    const std::string amount = use.amountText.empty() ? std::to_string(use.amount) : use.amountText;
     const std::string text =
-        fmt::format("{} - {} - {} - {} -  {}", use.currency, use.place, use.detail, use.direction, use.amount);
+        fmt::format("{} - {} - {} - {} -  {}", use.currency, use.place, use.detail, use.direction, amount);
     log::info("analytics: {}: {}", text, handset().reportUse(text, use.amount));
 }
 

@@ -12,6 +12,8 @@ struct CurrencyUse {
     std::string detail;
     std::string direction;
     int64_t amount = 0;
+    /// How the report writes the amount, where that is a text with its unit rather than the bare number.
+    std::string amountText;
 };
 
 /// The currencies' names in the reports. Copper goes by two.

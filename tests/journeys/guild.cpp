@@ -71,6 +71,7 @@ protected:
 };
 
 TEST_F(GuildJourney, AGuildIsFoundedWithLevelAndCopperAndLeadsToItsMap) {
+    options.platform = Platform::Android;
     server::Role& me = enterHub(veteran().withLevel(40).withCopper(1'500'000));
     openList();
     // Ten rows at once, and the rest behind the spinner a moment later.
@@ -92,6 +93,8 @@ TEST_F(GuildJourney, AGuildIsFoundedWithLevelAndCopperAndLeadsToItsMap) {
     EXPECT_EQ(me.copper, 500'000);
     EXPECT_EQ(player().guild, "逍遥阁");
     EXPECT_EQ(player().guildJob, "帮主");
+    // The founding fee is reported as the window prices it.
+    EXPECT_THAT(reportedUses(), testing::Contains("铜钱 - 创建帮派 - 固定价格 - 减少 -  100万"));
     EXPECT_TRUE(robot.sees(Target::of<Guild>()));
     robot.screenshot("map");
 }

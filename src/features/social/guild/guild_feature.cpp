@@ -68,7 +68,7 @@ void takeSummary(const Guild_Response& reply) {
 }
 
 void takeBuild(const Guild_BuildResponse& reply) {
-    TALKING_GAME::onUse({currency::kTongqian, "创建帮派", "固定价格", "减少", GuildApply::kNeedCopper});
+    TALKING_GAME::onUse({currency::kTongqian, "创建帮派", "固定价格", "减少", GuildApply::kNeedCopper, "100万"});
     Dialog::close();
     if (reply.result != Guild_BuildResponse::kBuilt) return;
     setGuild(reply.guildId, reply.guild, reply.guildJob);
