@@ -80,6 +80,7 @@ void takeBuild(const Guild_BuildResponse& reply) {
 void takeApplyResult(const Guild_ApplyResponse& reply, const Sent<Guild_ApprovalRequest>& approval) {
     Dialog::close();
     if (approval) {
+        // Known by its request, a decision takes its applicant off even while the hall is shut.
         if (reply.result != Guild_ApplyResponse::kApplied && reply.result != Guild_ApplyResponse::kRefused) return;
         guildQunyingData().removeApplicant(reply.subject);
         updateGuildBadge();
@@ -106,6 +107,7 @@ void takeKick(const Guild_KickOutResponse& reply) {
     if (reply.result != Guild_KickOutResponse::kKicked) return Dialog::openMessage("踢出" + name + "失败");
     const auto removeRow = [memberId = reply.memberId] {
         GuildQunyingData& guild = guildQunyingData();
+        // A guild loaded since, without the member, keeps its own count.
         if (guild.removeMember(memberId)) --guild.guildSize;
         if (Qunying* open = Qunying::inst.get()) open->refreshMemberList();
     };
@@ -201,14 +203,11 @@ void addGuildReplies(Replies& replies) {
             return reply.subject == asked.guildId;
         },
         [](const Guild_ApplyResponse&) {});
-    replies.on<Guild_MemberListResponse>([](const Guild_MemberListResponse& push) {
-        guildQunyingData().loadMembers(push.members);
-        if (Qunying* hall = Qunying::inst.get()) hall->refreshMemberList();
-    });
+    replies.on<Guild_MemberListResponse>(
+        [](const Guild_MemberListResponse& push) { guildQunyingData().loadMembers(push.members); });
     replies.on<Guild_AppListResponse>([](const Guild_AppListResponse& push) {
         guildQunyingData().loadApplicants(push.applicants);
         updateGuildBadge();
-        if (Qunying* hall = Qunying::inst.get()) hall->refreshRequestList();
     });
     replies.on<Guild_ExitResponse>(takeExit);
     replies.answer<Guild_KickOutRequest, Guild_KickOutResponse>(takeKick);
