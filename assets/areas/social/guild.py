@@ -17,9 +17,16 @@ from parts.scenery import cloud, cloud_bank, hall, heaven, island, lantern, mist
 from parts.svg import alpha, at, circle, ellipse, faded, linear, mirrored, path, radial, rect, stroke
 
 
+# The buildings stand at places counted from the picture's foot, so the terrace keeps its height at the bottom.
+TERRACE_HEIGHT = 540
+
+
 def guild_map(width, height):
-    """A broad cloud terrace with paths between the buildings' plots."""
-    sky = heaven(width, height, "day", 12)
+    """A broad cloud terrace with paths between the buildings' plots, under as much sky as the picture is tall."""
+    return heaven(width, height, "day", 12) + at(0, height - TERRACE_HEIGHT, terrace(width, TERRACE_HEIGHT))
+
+
+def terrace(width, height):
     ground = at(width / 2, height * 0.62, island(width * 1.25, 4, "#96cc6e"))
     paths = stroke(
         f"M{width * 0.2} {height * 0.7}Q{width * 0.45} {height * 0.55} {width * 0.76} {height * 0.7}"
@@ -32,7 +39,7 @@ def guild_map(width, height):
         at(chance.uniform(0.05, 0.95) * width, height * chance.uniform(0.5, 0.62), tree("pink", seed), 0.45)
         for seed in range(7)
     )
-    return sky + ground + paths + trees + at(width / 2, height - 20, mist(width * 1.2, 90, "#ffffff", 0.7))
+    return ground + paths + trees + at(width / 2, height - 20, mist(width * 1.2, 90, "#ffffff", 0.7))
 
 
 def _foot(width, height, drawing):
@@ -234,7 +241,7 @@ def banner_sparks(key, colour, rgb):
 
 
 CATALOGUE = [
-    backdrop("RES_GUILD_BG", (960, 540), guild_map),
+    backdrop("RES_GUILD_BG", (960, 640), guild_map),
     picture("RES_GUILD_QUNYINGDIAN", (230, 200), hall_of_heroes),
     picture("RES_GUILD_CHUANGONG", (150, 120), teaching_hall),
     picture("RES_GUILD_LIANHUA", (150, 80), lotus_pond),
@@ -267,10 +274,10 @@ CATALOGUE = [
     picture("RES_GUILD_WAR_GAMUP", (64, 64), round_button, "two-coins", "amber", "下注"),
     picture("RES_GUILD_WAR_GAMDOWN", (64, 64), round_button, "two-coins", "amber", "下注", pressed=True),
     picture("RES_GUILD_WAR_FIGHT_UP", (64, 64), round_button, "crossed-swords", "lacquer", "观战"),
-    picture("RES_GUILD_WAR_LOOKUP", (64, 64), round_button, "backward-time", "azure", "回看"),
-    picture("RES_GUILD_WAR_LOOKDOWN", (64, 64), round_button, "backward-time", "azure", "回看", pressed=True),
-    picture("RES_GUILD_WAR_DETAIL", (64, 64), round_button, "magnifying-glass", "azure"),
-    picture("RES_GUILD_WAR_DETAIL_DOWN", (64, 64), round_button, "magnifying-glass", "azure", pressed=True),
+    # One look for a fight looked back on, a battle of the list and a guild's details: words of its own would clash
+    # with the caption that the details button lays on it.
+    picture("RES_GUILD_WAR_LOOKUP", (64, 64), round_button, "magnifying-glass", "azure"),
+    picture("RES_GUILD_WAR_LOOKDOWN", (64, 64), round_button, "magnifying-glass", "azure", pressed=True),
     picture("RES_GUILD_WAR_GRAY_LINE", (6, 6), line_piece, "#7a7a86"),
     picture("RES_GUILD_WAR_LIGHT_LINE", (6, 6), line_piece, "#ffd24a"),
     picture("RES_GUILD_WAR_CORNER", (10, 10), corner_piece),

@@ -59,7 +59,8 @@ void Guild::onEnter() {
 
 void Guild::build() {
     auto& map = add<QImage>(Resource::RES_GUILD_BG).at(sw() / 2, sh() / 2);
-    // The map covers the screen whatever its shape; the buildings keep their places on it.
+    // The map spans the screen's width; on a screen narrower than the design's shape it covers the height as well,
+    // cut at its sides, and the buildings keep their places on it.
     map.setScale(QBackground::getBackgroundScale(map.size()));
     map_ = map;
     add<QFunctionTitle>(strings::guild_title);

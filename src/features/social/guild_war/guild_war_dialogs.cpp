@@ -159,8 +159,8 @@ QPanelT1& GuildWar::addBetSide(QDialog& dialog, QPanelT1& panel, float width, in
     half.add<QLabel>(guild.guildName, heading(22, COLOR_TITLE).outlined()).at(half.w() / 2, half.h() - 30);
     half.add<QLabel>(fmt::format("身价:{}", guild.guildValue), plain(16, COLOR_YELLOW)).at(half.w() / 2, half.h() - 58);
     auto& detail =
-        half.add<QButton>(Resource::RES_GUILD_WAR_DETAIL, "详情").scale(0.7f).at(half.w() - 30, half.h() - 30);
-    detail.setPushDownImage(Resource::RES_GUILD_WAR_DETAIL_DOWN);
+        half.add<QButton>(Resource::RES_GUILD_WAR_LOOKUP, "详情").scale(0.7f).at(half.w() - 30, half.h() - 30);
+    detail.setPushDownImage(Resource::RES_GUILD_WAR_LOOKDOWN);
     detail.putTitleOnRim();
     detail.onClicked = [this, &dialog, guild] {
         dialog.popClose();
