@@ -246,6 +246,8 @@ TEST_F(SeizeJourney, TheLadderOpensInViewOnItsLastOpenBossAndEachCellShowsItsOwn
     ASSERT_NE(wins.getCell(2)->childByTag(kEffectTag), nullptr);
     EXPECT_FLOAT_EQ(wins.getCell(2)->childByTag(kEffectTag)->scaleX(), 5.0f / 3);
     EXPECT_FLOAT_EQ(wins.getCell(1)->icon->scaleX(), 0.6f);
+    EXPECT_FLOAT_EQ(wins.getCell(1)->icon->w(), pictureSize(Figure(323).head()).width)
+        << "a head at 0.6 of its own size";
 
     robot.tap("35级").wait(0.3);
     EXPECT_EQ(SeizeTreasure::inst->selectIndex(), 5);

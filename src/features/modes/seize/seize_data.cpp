@@ -116,7 +116,7 @@ void apply(const SEIZE_TREASURE_SYNC_CARD& reply) {
 void putCard(const SeizePrizeGroup& card) {
     SeizeTreasureData& data = seizeData();
     const int position = data.seizeTreasure_openCardId;
-    // A reply without a prize, or for a card that a later sync has taken away, has nowhere to put it.
+    // A card holds an item: a reply without one, or for a card that a later sync has taken away, has nowhere to put it.
     if (card.items.empty() || position < 1 || position > std::ssize(data.cardData)) return;
     data.cardData[size_t(position - 1)] = card.items.front().record;
 }

@@ -52,6 +52,7 @@ SeizeTreasure::SeizeTreasure() : QWindow(strings::seizeTreasure_title) {
 }
 
 void SeizeTreasure::init() {
+    // A second opening reply finds the window built: building again would lay a second ladder over the first.
     if (std::exchange(built_, true)) return;
     const Rect box = contentBox();
     const Size row = SeizeTreasureListItem::rowSize();
@@ -138,6 +139,7 @@ void SeizeTreasure::select(int position) {
     SeizeTreasureData& data = seizeData();
     const MonsterData* boss = data.boss(position);
     if (!boss) return;
+    // A locked first boss is the one the window opens on, there being none before it, so it is shown, not refused.
     if (data.isMonsterLock(position) && position != 1) {
         if (auto* row = list_->get<SeizeTreasureListItem>(position)) row->focus->setVisible(false);
         Dialog::openErrorMessage(strings::seizeTreasure_locktip(boss->level));
@@ -192,6 +194,7 @@ void SeizeTreasure::refreshWinItemPrize(int which) {
         Owned<QArmature> effect = getQualityEffect(quality);
         if (const CompanionData* companion = prize.companion()) {
             cell.setHeadIcon(companion->compID);
+            cell.icon->setSize(pictureSize(cell.icon->picture()));
             cell.icon->setScale(kCompanionScale);
             cell.setCount(1);
             if (companion->compQuality <= 2) effect = nullptr;
