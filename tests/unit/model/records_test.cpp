@@ -71,21 +71,29 @@ std::string carrier(std::string_view id, std::string_view robberies, std::string
 
 TEST_F(Records, TheEscortBoardKnowsTheOwnCarrierAndThoseRobbedAlready) {
     player().id = 1;
-    const std::string board = "01 0002" + carrier("00000001", "00000002", "03", "") +
-                              carrier("00000002", "fffffffd", "05", "00000384 01") + "00000003 00000004 00000005";
+    const std::string board = "01 0003" + carrier("00000001", "00000002", "03", "") +
+                              carrier("00000002", "fffffffd", "05", "00000384 01") +
+                              carrier("00000003", "00000000", "03", "") + "00000003 00000004 00000005";
 
     attendActivityData().lootMsg = "Lin运送的喜";
     apply(decode<CHARGEDART_InitResponse>(hex(board), "board").value());
 
-    EXPECT_THAT(attendActivityData(), FieldsAre(testing::SizeIs(2), 3, 4, 5, "Lin运送的喜")) << "the tip's words stay";
+    EXPECT_THAT(attendActivityData(), FieldsAre(testing::SizeIs(3), 3, 4, 5, "Lin运送的喜")) << "the tip's words stay";
     const TotalPlayerInfo& own = attendActivityData().infos.at(0);
     const TotalPlayerInfo& god = attendActivityData().infos.at(1);
+    const TotalPlayerInfo& other = attendActivityData().infos.at(2);
     EXPECT_THAT(own.iconFile(), testing::EndsWith("/myself_xizi.png"));
     EXPECT_THAT(god.iconFile(), testing::EndsWith("/yunbao_caishen.png"));
+    EXPECT_THAT(other.iconFile(), testing::EndsWith("/yunbao_xi.png"));
     EXPECT_THAT(std::tie(own.canrobberytimes, own.lootByMyself, own.getMoney, own.surplusTime),
                 FieldsAre(2, false, 9, 1'200'000));
     EXPECT_THAT(std::tie(god.canrobberytimes, god.lootByMyself, god.bangzhu), FieldsAre(3, true, 1));
+    EXPECT_THAT(std::tie(other.canrobberytimes, other.lootByMyself), FieldsAre(0, false));
     EXPECT_EQ(treasureName(TreasureQuality{99}), "财");
+
+    apply(decode<CHARGEDART_InitResponse>(hex("00 0000 00000000 00000001 0000005a"), "empty board").value());
+    EXPECT_THAT(attendActivityData(), FieldsAre(testing::IsEmpty(), 0, 1, 90, "Lin运送的喜"))
+        << "counters of no carriers";
 }
 
 }  // namespace

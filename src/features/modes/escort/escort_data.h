@@ -20,6 +20,7 @@ struct EscortState {
     int32_t quality = 0;  // the owner of the convoy robbed last
 };
 
+/// Kept for the role rather than the run: another role, perhaps on another server, hears other news.
 inline EscortState& escortState() {
     return roleState<EscortState>();
 }

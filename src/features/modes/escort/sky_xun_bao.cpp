@@ -94,8 +94,9 @@ void SkyXunBao::request() {
 
 void SkyXunBao::init() {
     add<QBackground>(Resource::RES_XUNBAO_BACKGROUND);
-    add<QFunctionTitle>(strings::xunbao_skyXunBao).z(5);
-    auto& back = add<QButtonBackToSky>().z(5).get();
+    // The carriers, drawn later at the same height, cross over the title and the buttons.
+    add<QFunctionTitle>(strings::xunbao_skyXunBao);
+    auto& back = add<QButtonBackToSky>().get();
     back.onClicked = [this] {
         stopClocks();
         dropCarriers();
@@ -140,13 +141,11 @@ void SkyXunBao::buildButtons() {
     const float y = sh() - 48;
     auto& rules = add<QButton>(Resource::RES_XUNBAO_EXPLAIN_BTN, strings::xunbao_show,
                                ButtonOptions{.title = heading(18).outlined()})
-                      .z(5)
                       .at(sw() - 200, y);
     rules.putTitleOnRim();
     rules.onClicked = [this] { showRules(); };
     auto& change =
         add<QButton>(Resource::RES_XUNBAO_CHANGE_BTN, "换一批", ButtonOptions{.title = heading(18).outlined()})
-            .z(5)
             .at(sw() - 290, y);
     change.putTitleOnRim();
     change.onClicked = [this] {
@@ -238,6 +237,7 @@ void SkyXunBao::tickAll() {
 
 void SkyXunBao::tickOwnRun() {
     const std::vector<TotalPlayerInfo>& carriers = attendActivityData().infos;
+    // Every new list is drawn at once and places the own carrier anew, so this only guards the index.
     if (!myId_ || size_t(*myId_) >= carriers.size()) return timeAni_.stop();
     const int64_t seconds = carriers[size_t(*myId_)].surplusTime / 1000;
     if (seconds < 0) {
@@ -276,6 +276,7 @@ void SkyXunBao::startCarry() {
 
 void SkyXunBao::rob(int position) {
     const std::vector<TotalPlayerInfo>& carriers = attendActivityData().infos;
+    // A sprite is dropped with the list it was drawn from, so this only guards the index.
     if (size_t(position) >= carriers.size()) return;
     const TotalPlayerInfo carrier = carriers[size_t(position)];
     ItemTips::showTips(carrier, *this, {SKY_YUNBAO_SCENE}, [this, carrier](TipAction action) {
