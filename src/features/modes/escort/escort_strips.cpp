@@ -61,7 +61,7 @@ void drawChatLines(QWidget& strip) {
     for (const ChatPreview& line : std::ranges::reverse_view(lines)) {
         auto words = make<QText>(line.chatMsg, strip.w() - 35, plain(kChatSize, COLOR_YELLOW).shadowed());
         words->pack();
-        // A line that would hang below the strip is left out, with the older ones.
+        // Past the strip the panel and the screen end: a line that would hang there is left out, with the older ones.
         if (top - words->h() - titleHeight < 0) break;
         auto& entry = strip.add<QWidget>(strip.w(), words->h() + titleHeight).at(6, top, ANCHOR_TOPLEFT);
         entry.add(std::move(words)).at({}, ANCHOR_BOTTOMLEFT);
@@ -76,7 +76,7 @@ void drawNewsLines(QWidget& strip, const std::vector<std::string>& news) {
     for (size_t back = 1; back <= shown; ++back) {
         auto text = make<QText>(news[news.size() - back], strip.w() - 12, plain(kNewsSize, COLOR_YELLOW).shadowed());
         text->pack();
-        // A line that would hang below the strip is left out, with the older ones.
+        // Past the strip the panel and the screen end: a line that would hang there is left out, with the older ones.
         if (top - text->h() < 0) break;
         top -= strip.add(std::move(text)).at(6, top, ANCHOR_TOPLEFT).h() + 4;
         addRule(strip, strip.w() - 12, {strip.w() / 2, top});
