@@ -16,6 +16,8 @@ TEST_F(GemHunt, ShorterListsOverwriteByPositionAndKeepTheRest) {
     EXPECT_EQ(data.gemAt(2).type, ATTR_GEMSTONE_MAGIC);
     EXPECT_EQ(data.gemAt(6).id, 0) << "never sent";
     EXPECT_EQ(data.gemAt(0).id, 0);
+    EXPECT_EQ(data.gemCaption(2), "法防宝石");
+    EXPECT_EQ(data.gemCaption(6), "0") << "a position without a gem";
     EXPECT_EQ(data.tierAt(1).multiple, 3);
     EXPECT_EQ(data.tierAt(3).openLv, 4);
     EXPECT_TRUE(data.findPending());

@@ -116,7 +116,7 @@ void GemSeek::initGem() {
         }
         slot.cell->setIcon(gem.iconId != 0 ? getItemResName(gem.iconId) : std::string());
         slot.cell->sel->setVisible(false);
-        slot.name->setString(getGemName(gem.type));
+        slot.name->setString(data.gemCaption(position));
     }
 }
 

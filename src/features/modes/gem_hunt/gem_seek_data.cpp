@@ -29,6 +29,10 @@ MultipleData GemSeekData::tierAt(int position) const {
     return at(gemMulInfo, position);
 }
 
+std::string GemSeekData::gemCaption(int position) const {
+    return position >= 1 && position <= std::ssize(gemInfo) ? getGemName(gemInfo[size_t(position - 1)].type) : "0";
+}
+
 int GemSeekData::getDstGemMulIndex() const {
     const auto found = std::ranges::find(gemMulInfo, multiple.multipleDst, &MultipleData::multiple);
     return found == gemMulInfo.end() ? 0 : static_cast<int>(found - gemMulInfo.begin()) + 1;

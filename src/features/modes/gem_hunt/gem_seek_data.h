@@ -34,6 +34,8 @@ struct GemSeekData {
     GemSeekGem gemAt(int position) const;
     /// The tier at a position from 1; an empty one where none was sent.
     MultipleData tierAt(int position) const;
+    /// The caption under the gem at a position: its kind's name, and "0" where no gem was sent.
+    std::string gemCaption(int position) const;
 
     /// The position of the tier that the next double aims at; 0 for none.
     int getDstGemMulIndex() const;
