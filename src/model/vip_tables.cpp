@@ -102,6 +102,7 @@ VipProgress vipProgress() {
     }
     const int64_t goal = progress.next->min;
     progress.text = std::to_string(self.totalCharge) + "/" + std::to_string(goal);
+    // A total already past the next level's, before the level has caught up, needs nothing more rather than less.
     progress.needed = std::max<int64_t>(0, goal - self.totalCharge);
     // A level that asks for nothing more is as good as reached.
     if (goal > 0) progress.share = std::clamp(double(self.totalCharge) / double(goal), 0.0, 1.0);

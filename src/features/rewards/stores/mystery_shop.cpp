@@ -58,7 +58,8 @@ void MysteryShop::build() {
     const Point top = inner(ANCHOR_TOPLEFT);
     auto& stores = add<QList>(kListWidth, top.y - inner(ANCHOR_BOTTOMLEFT).y).at(top, ANCHOR_TOPLEFT);
     stores.setMargin(6);
-    // The rows are made as they come into view, from the stores as they are then: a selected one has lost its badge.
+    // The rows are made as they come into view, so that a list of thousands of stores opens as fast as one of three,
+    // and from the stores as they are then: a selected one has lost its badge.
     stores.addLazy(int(data.listData->size()), pictureSize(Resource::RES_ACTIVE_SELE), [](int position) {
         const StoreEntry* store = mysteryShopData().storeAt(position);
         auto row =

@@ -12,9 +12,11 @@
 namespace velmoran {
 
 /// The stores, their goods and the figures of the mystery store's refresh and of the score, which outlive every
-/// window. Another role starts afresh, and its first opening asks again.
+/// window. Another role starts afresh, and its first opening asks again: the stock, the score and the badges held are
+/// the last role's, and would be shown and bought from as its own.
 struct MysteryShopData {
-    /// The window lists one store of each kind; the goods of as many stores are kept, those that came last.
+    /// The window lists one store of each kind; the goods of as many stores are kept, those that came last, so that a
+    /// server that names ever new stores cannot grow the goods without end.
     static constexpr size_t kMostStores = 3;
 
     std::optional<std::vector<StoreEntry>> listData;

@@ -19,6 +19,9 @@ namespace velmoran {
 namespace {
 
 constexpr float kFoot = 74;
+/// The mystery store's foot has a third row, for the score that a refresh earns under its price.
+constexpr float kRefreshFoot = 100;
+constexpr float kRow = 28;
 constexpr Size kCell{296, 124};
 constexpr Size kButton{96, 44};
 constexpr float kCellMargin = 8;
@@ -57,7 +60,7 @@ ShopPanel::ShopPanel(MysteryShop& shop, const StoreEntry& store, Size size)
     if (kind == StoreEntry::VIP_SHOP) buildVipProgress();
     const float headBottom = tip->bottom() - kCellGap;
     const bool hasFoot = kind != StoreEntry::VIP_SHOP;
-    buildGoods(headBottom, hasFoot ? kFoot : 0);
+    buildGoods(headBottom, hasFoot ? footHeight() : 0);
     if (hasFoot) buildPurse();
     if (kind == StoreEntry::MYSTERY_SHOP) buildRefresh();
 }
@@ -107,8 +110,8 @@ void ShopPanel::buildGoods(float top, float bottom) {
     if (!goods) return Dialog::openErrorMessage("右侧物品数据获取错误 globalid = " + std::to_string(storeId));
     auto& rows = add<QList>(w(), top - bottom).at(0, bottom, ANCHOR_BOTTOMLEFT);
     rows.setMargin(kCellGap);
-    // The rows are made as they come into view, from the goods as they are then: a sale marks them sold, and new
-    // goods build a new panel.
+    // The rows are made as they come into view, so that thousands of goods do not hold the panel up, and from the goods
+    // as they are then: a sale marks them sold, and new goods build a new panel.
     const int count = int((goods->size() + 1) / 2);
     rows.addLazy(count, {w(), kCell.height}, [this](int position) {
         auto row = make<QWidget>(Size{w(), kCell.height});
@@ -163,8 +166,9 @@ Owned<QWidget> ShopPanel::createOneItem(const StoreGoods& goods) {
 }
 
 void ShopPanel::buildPurse() {
-    auto& premium = add<PurseLabel>(Currency::Tianbi).at(16, kFoot - 20, ANCHOR_LEFTCENTER);
-    add<PurseLabel>(Currency::Tongbi).at(premium.right() + 24, kFoot - 20, ANCHOR_LEFTCENTER);
+    const float top = footHeight() - 20;
+    auto& premium = add<PurseLabel>(Currency::Tianbi).at(16, top, ANCHOR_LEFTCENTER);
+    add<PurseLabel>(Currency::Tongbi).at(premium.right() + 24, top, ANCHOR_LEFTCENTER);
     if (kind != StoreEntry::SCORE_SHOP) return;
     scoreLabel = add<QLabel>("", plain(20, COLOR_GREEN).outlined()).at(16, 22, ANCHOR_LEFTCENTER);
     refreshAllScore();
@@ -172,19 +176,24 @@ void ShopPanel::buildPurse() {
 
 void ShopPanel::buildRefresh() {
     const MysteryShopData& data = mysteryShopData();
-    auto& cost = add<QLabel>("花费:", plain(18)).at(16, 22, ANCHOR_LEFTCENTER);
-    auto& price = add<QTianbiLabel>(std::to_string(data.localNextCost)).at(cost.right() + 4, 22, ANCHOR_LEFTCENTER);
+    const float top = footHeight() - 20;
+    auto& cost = add<QLabel>("花费:", plain(18)).at(16, top - kRow, ANCHOR_LEFTCENTER);
+    add<QTianbiLabel>(std::to_string(data.localNextCost)).at(cost.right() + 4, cost.y(), ANCHOR_LEFTCENTER);
     auto& earns = add<QLabel>("可得" + std::to_string(data.localNextCost) + "积分", plain(16, COLOR_GREEN))
-                      .at(price.right() + 12, 22, ANCHOR_LEFTCENTER);
+                      .at(16, top - 2 * kRow, ANCHOR_LEFTCENTER);
     earns.setVisible(data.scoreStoreState != 0);
-    auto& refresh = add<QButton>(Resource::RES_MYSTERY_SHOP_REFRESH).at(w() - 12, kFoot / 2, ANCHOR_RIGHTCENTER);
+    auto& refresh = add<QButton>(Resource::RES_MYSTERY_SHOP_REFRESH).at(w() - 12, footHeight() / 2, ANCHOR_RIGHTCENTER);
     refresh.onClicked = [this] { shop_.refreshGoods(); };
     const float right = refresh.left() - 16;
-    add<QLabel>("下次刷新时间:" + data.localNextTime.value_or(""), plain(16)).at(right, kFoot - 20, ANCHOR_RIGHTCENTER);
+    add<QLabel>("下次刷新时间:" + data.localNextTime.value_or(""), plain(16)).at(right, top, ANCHOR_RIGHTCENTER);
     auto& clock =
         add<QHourGlass>(Seconds(data.localRestTime.value_or(0)), HourGlassOptions{.fontSize = 20, .color = kWhite})
-            .at(right, 22, ANCHOR_RIGHTCENTER);
-    add<QLabel>(strings::mystery_shop_timeTip, plain(16)).at(clock.left() - 4, 22, ANCHOR_RIGHTCENTER);
+            .at(right, top - kRow, ANCHOR_RIGHTCENTER);
+    add<QLabel>(strings::mystery_shop_timeTip, plain(16)).at(clock.left() - 4, clock.y(), ANCHOR_RIGHTCENTER);
+}
+
+float ShopPanel::footHeight() const {
+    return kind == StoreEntry::MYSTERY_SHOP ? kRefreshFoot : kFoot;
 }
 
 void ShopPanel::setBuyGray(int32_t goodsId) {

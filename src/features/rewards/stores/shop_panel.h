@@ -38,6 +38,7 @@ private:
     Owned<QWidget> createOneItem(const StoreGoods& goods);
     void buildPurse();
     void buildRefresh();
+    float footHeight() const;
 
     MysteryShop& shop_;
     /// By goods id.

@@ -52,7 +52,8 @@ void takeSale(const STORE_BuyResponse& reply, const Sent<STORE_BuyRequest>& sale
     MysteryShopData& data = mysteryShopData();
     if (reply.score >= 0) data.localAllScore = reply.score;
     MysteryShop* shop = MysteryShop::inst.get();
-    // The good is the one that was asked for, whatever the store's list has become since.
+    // The good is the one that was asked for, whatever the store's list has become since. It is marked sold also when
+    // the window has closed meanwhile, or the next opening would offer a good that the server no longer sells.
     if (reply.left == 0 && sale) {
         if (std::vector<StoreGoods>* goods = data.goodsOf(sale->request.storeId)) {
             const auto found = std::ranges::find(*goods, sale->request.goodsId, &StoreGoods::itemId);
