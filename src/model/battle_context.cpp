@@ -8,6 +8,7 @@ BattleContext BattleContext::forStage(StageType type, PackedProgress fight, Func
     const StageItems* stage = player().stagesOf(type).findInstance(fight);
     // A stage that the progress lacks counts as not passed, rather than taking the passed state of the last fight.
     const bool passed = stage && stage->isPass;
+    // The slowed finishing blow is worked out for each stage fight, so that a window looked at earlier slows no other.
     return {.requestBattleType = static_cast<BattleRequestType>(type),
             .returnFunctionId = returnTo,
             .requestNpcId = fight,

@@ -124,6 +124,7 @@ TEST_F(StoryJourney, AWonFightPassesOneMoreFightForFiveStamina) {
     robot.screenshot("after_fight");
 
     robot.tap(Resource::RES_STAGE_ICON_PRE(55)).waitFor("副本信息");
+    EXPECT_EQ(robot.find<StageInstUI>().scaleX(), 1) << "it stands at once at its size";
     EXPECT_EQ(fightStrip(), (Strip{{"已通过", toPlay}, {"挑战", next}, {"未挑战", ahead}}));
 }
 

@@ -331,15 +331,11 @@ void StageUI::showGuide() {
 
 void StageUI::pointIntoWindow(StageInstUI& window) {
     if (!std::exchange(guidedTap_, false) || !guideArrow_ || !guideArrow_->isVisible()) return;
-    // Behind the window the arrow would point where no tap can reach: it moves to the window's fight button once the
-    // window has grown, and comes back to the stage if the window closes without a fight.
+    // Behind the window the arrow would point where no tap can reach: it moves to the window's fight button, and
+    // comes back to the stage if the window closes without a fight.
     guideArrow_->setVisible(false);
-    window.runAction(act::sequence({act::delay(Dialog::kPopTime), act::call([this, &window] {
-                                        // The words go under the button, beyond the window's frame and clear
-                                        // of the fights' marks above it.
-                                        windowArrow_ = QGuide::show(window.fightButton(), GuideContent::ARROW_DIR_UP,
-                                                                    kFightGuideText, QGuide::Mask::Off);
-                                    })}));
+    // The words go under the button, beyond the window's frame and clear of the fights' marks above it.
+    windowArrow_ = QGuide::show(window.fightButton(), GuideContent::ARROW_DIR_UP, kFightGuideText, QGuide::Mask::Off);
     window.whenExiting([map = Handle<StageUI>(*this)] {
         if (!map) return;
         if (map->windowArrow_) map->windowArrow_->removeFromParent();

@@ -77,7 +77,6 @@ StageInstUI::StageInstUI(StageUI& map, const StageItems& stage)
     listen(signals().gains, [this](const GainReport& report) {
         if (report.staminaGained) request();
     });
-    Dialog::popDialog(*this);
 }
 
 const BATTLE_OpenInstanceUIResponse& StageInstUI::figures() const {
@@ -117,7 +116,7 @@ void StageInstUI::buildLowerPanel(const StageItems& stage) {
         const FightMark mark = markOf(fight, now, stage.isPass);
         const float x = width * float(2 * fight - 1) / 8;
         auto& flag = strip.add<QImage>(mark.flag).at(x, strip.h() / 2 + 12);
-        strip.add<QLabel>(*mark.label, heading(20, mark.colour).shadowed()).at(x, flag.bottom() - 6, ANCHOR_TOPCENTER);
+        strip.add<QLabel>(*mark.label, heading(20, mark.colour)).at(x, flag.bottom() - 6, ANCHOR_TOPCENTER);
         auto& sign = strip.add<QImage>(Resource::RES_EQUIP_SIGN).at(width * float(fight) / 4, strip.h() / 2);
         sign.setGrey(!stage.isPass && fight >= now);
     }
@@ -145,7 +144,7 @@ void StageInstUI::buildRewardBox(QWidget& strip, const StageItems& stage, float 
     QButton* box = nullptr;
     if (companion) {
         box = &strip.add<QButton>(Figure(companion->value).portrait()).scale(kPortraitScale).at(x, y + 10);
-        box->add<QLabel>(companion->name, heading(60).outlined()).at(box->w() / 2, 0);
+        box->add<QLabel>(companion->name, heading(60)).at(box->w() / 2, 0);
     } else if (function && hubIcon) {
         box = &strip.add<QButton>(hubIcon(FunctionId(function->value))).scale(kBoxScale).at(x, y);
     } else {
