@@ -423,6 +423,7 @@ TEST_F(StoryJourney, APassedEliteStageIsResetForItsPriceAndFought) {
     leaveBattle(SCENE_ID_STAGE_ELITE);
 
     robot.tap(Resource::RES_STAGE_ICON_PRE(148)).waitFor("花费：10");
+    EXPECT_EQ(robot.find<EliteEctype>().scaleX(), 1) << "it stands at once at its size";
     server.withholdNext<BATTLE_ResetEliteStageRequest>();
     robot.tap(strings::fuben_elite_fight).tap(strings::fuben_elite_fight);
     EXPECT_EQ(server.requests<BATTLE_ResetEliteStageRequest>().size(), 1);

@@ -402,7 +402,10 @@ void StageUI::processDungeons(const BATTLE_OpenInstanceUIResponse& reply) {
 void StageUI::processEliteDungeons(const BATTLE_OpenEliteInstUIResponse& reply) {
     Dialog::close();
     stageReplies().elite = reply;
-    if (const StageItems* stage = passItem()) pop(make<EliteEctype>(*stage), *this);
+    // The window is of the stage that the answer names; one that the progress lacks stands for the stage tapped.
+    const StageItems* stage = stageInfo_.findInstance(reply.globalStageId);
+    if (!stage) stage = passItem();
+    if (stage) pop(make<EliteEctype>(*stage), *this);
 }
 
 }  // namespace velmoran

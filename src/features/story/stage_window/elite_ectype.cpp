@@ -56,7 +56,6 @@ EliteEctype::EliteEctype(const StageItems& stage)
     buildDrops(lower);
     buildUpperPanel(upper, stage);
     whenUnanswered<BATTLE_ResetEliteStageRequest>(*this, [this] { unlock(); });
-    Dialog::popDialog(*this);
 }
 
 void EliteEctype::buildUpperPanel(QWidget& panel, const StageItems& stage) {
@@ -86,6 +85,7 @@ void EliteEctype::buildDrops(QWidget& lower) {
     band.add<QLabel>(strings::fuben_elite_tip, heading(20, COLOR_YELLOW).outlined()).centered();
     const std::vector<ItemRecord>& told = stageReplies().elite.items;
     std::vector<ItemRecord> drops(told.begin(), told.begin() + std::ptrdiff_t(std::min(told.size(), kMostDrops)));
+    // Without drops there is no grid: a grid of no columns has no page to lay out.
     if (drops.empty()) return;
     for (ItemRecord& drop : drops) drop.count = 0;  // a possible drop, of no set amount
     // One row; more drops than fit go on further pages of the grid.
