@@ -136,6 +136,11 @@ TEST_F(GemHuntJourney, AFindLeftOpenComesBackAtOnceAndItsDoubleValuesPlayNothing
     EXPECT_TRUE(panel().isFirstOpenMulUI);
     EXPECT_FALSE(panel().showEnding) << "the values that came with the opening play nothing";
     robot.screenshot("pending");
+    // The found gem tells its kind and level, as a gem on offer does.
+    robot.tap(Target::of<QActivityCell>().in(Target::of<GemDoubling>()))
+        .waitFor(strings::gemLvAndNameTitle(found.level, "先攻"))
+        .screenshot("found_tip");
+    robot.tapAt({20, 20}).wait(0.5);
 
     // A double reply before the first double of a find only fills the record.
     server.push(GEM_DoubleResponse{.result = 0, .multipleCur = 3, .multipleDst = 5, .multipleCoin = 40});

@@ -4,7 +4,6 @@
 #include "features/modes/gem_hunt/gem_seek_data.h"
 #include "model/player.h"
 #include "shell/requests.h"
-#include "shell/tips/item_tips.h"
 #include "shell/widgets/shortage.h"
 #include "ui/activity_cell.h"
 #include "ui/widgets.h"
@@ -46,8 +45,7 @@ GemDoubling::GemDoubling(GemSeek& window, Size size) : QWidget(size), window_(wi
     auto& gem = add<QActivityCell>("", 0).scale(1.2f).at(middle - 230, kGemY);
     gem.onClicked = [this] {
         const GEM_RevealerResponse& found = gemSeekData().revealer;
-        const ItemRecord stone{.name = getGemName(found.type), .type = ITEM_TYPE_STONE, .iconId = found.iconId};
-        ItemTips::showTips(stone, window_, {NONE_SCENE});
+        window_.showStoneTip(found.type, found.level, found.iconId);
     };
     gem_ = gem;
     cross_ = add<QImage>(Resource::RES_ERROR).at(middle - 140, kGemY);

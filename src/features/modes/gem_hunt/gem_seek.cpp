@@ -131,12 +131,16 @@ void GemSeek::clickGem(int position) {
 
 void GemSeek::showGem(int position) {
     const GemSeekGem gem = gemSeekData().gemAt(position);
-    const GemstoneDataItem* row = growthTables().gemstoneData.getGemItemByGemKindLv(gem.type, gem.level);
-    const GemCard card{.kind = gem.type,
-                       .level = gem.level,
+    showStoneTip(gem.type, gem.level, gem.iconId);
+}
+
+void GemSeek::showStoneTip(GemKind kind, int32_t level, int32_t iconId) {
+    const GemstoneDataItem* row = growthTables().gemstoneData.getGemItemByGemKindLv(kind, level);
+    const GemCard card{.kind = kind,
+                       .level = level,
                        .gemAttr = row ? row->gemAttr : 0,
                        .quality = (row ? row->gemQuality : 0) + 1,
-                       .iconId = gem.iconId};
+                       .iconId = iconId};
     ItemTips::showTips(card, *this, {NONE_SCENE});
 }
 

@@ -38,6 +38,9 @@ public:
     GemDoubling& doubling() { return *doubling_; }
     bool isFirstMulUI() const;
 
+    /// The tip of a gem of a kind and level, as the gem table tells it.
+    void showStoneTip(GemKind kind, int32_t level, int32_t iconId);
+
 protected:
     void onExit() override;
 
