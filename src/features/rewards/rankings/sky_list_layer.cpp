@@ -167,7 +167,9 @@ void SkyListLayer::createContext(int tab) {
     const float strip = campaignData().boardEntry(tab) ? kStrip + kGap : 0;
     const float height = top - area.inner(ANCHOR_BOTTOMLEFT).y - strip;
     auto& rows = area.add<QList>(width, height).at(area.inner(ANCHOR_TOPLEFT).x, top, ANCHOR_TOPLEFT);
-    // The list keeps the places it was built from, so that a row and its tap always tell of the same player.
+    // The list keeps the places it was built from, so that a row and its tap always tell of the same player, and makes
+    // their rows only as they come into view: a board of tens of thousands of places would otherwise hold the window
+    // up.
     auto shown = std::make_shared<const std::vector<MyReadData>>(rankingData().mrd);
     rows.addLazy(int(shown->size()), {width, kRowHeight},
                  [this, tab, shown](int place) { return createRow(tab, place, (*shown)[size_t(place - 1)]); });
