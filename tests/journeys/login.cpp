@@ -234,6 +234,30 @@ TEST_F(LoginJourney, FromWideToSquareWindowsTheRegisterPanelCoversTheBackdropsMi
     }
 }
 
+TEST_F(LoginJourney, FromWideToSquareWindowsTheButtonsRowsStandOverTheBackdropAsAtTheDesignsShape) {
+    // Where each row of buttons stands in the backdrop's frame, from its middle, in its units: where the backdrop
+    // fills a tall window by its height, a row kept at the design's distance from the bottom would sink onto the
+    // heroes beside it, the server button's badge over the sword hand of the left one.
+    haveAccount("daxian", "good-pass", false);
+    std::optional<std::array<float, 3>> designed;
+    for (const Size window : {Size{1136, 640}, Size{960, 640}, Size{960, 720}, Size{1280, 640}}) {
+        SCOPED_TRACE(fmt::format("{}x{}", window.width, window.height));
+        options.window.size = window;
+        reachButtons();
+        const Rect backdrop = robot.find(Resource::RES_LOGIN_BG_ARM).worldBounds();
+        const float scale = backdrop.size.width / 854;
+        const auto rowOf = [&](std::string_view picture) {
+            return (robot.find(picture).worldBounds().center().y - backdrop.center().y) / scale;
+        };
+        const std::array rows{rowOf(Resource::RES_LOGIN_SELECT_SERVER), rowOf(Resource::RES_LOGIN_BTN),
+                              rowOf(Resource::RES_LOGIN_CHANGE)};
+        if (!designed) designed = rows;
+        for (size_t row = 0; row < rows.size(); ++row) EXPECT_NEAR(rows[row], (*designed)[row], 0.5f) << row;
+        EXPECT_GE(robot.find(Resource::RES_LOGIN_CHANGE).worldBounds().bottom(), 0);
+        robot.screenshot(fmt::format("buttons-{}x{}", window.width, window.height));
+    }
+}
+
 TEST_F(LoginJourney, FromWideToSquareWindowsTheRolesStandOnTheAltarsDaises) {
     // Where the platform of the figures lies in the altar's backdrop, from its bottom, in its own units.
     constexpr float kBackdropWidth = 1136;

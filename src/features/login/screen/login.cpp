@@ -58,6 +58,18 @@ constexpr float kCornerRow = 84;
 constexpr Size kCornerButton{76, 88};
 constexpr float kCaptionRow = 12;
 
+/// How much more the backdrop is scaled than at the design's shape, where the account panels and buttons stand over its
+/// figures as the design has them; a window that the backdrop fills by more than its height moves them along.
+float backdropFit() {
+    return std::max(Login::backdropScale() / kDesignBackdropScale, 1.0f);
+}
+
+/// A row of the design, y up, moved from the screen's middle by the backdrop's fit, so that a button keeps clear of the
+/// heroes behind it at every window shape.
+float rowOf(float designRow) {
+    return sh() / 2 + (designRow - STD_DESIGN_SIZE.height / 2) * backdropFit();
+}
+
 Action slide(Seconds time, float by) {
     return act::eased(ease::out(kSlideRate), act::moveBy(time, {by, 0}));
 }
@@ -83,8 +95,8 @@ Login::Login() {
     // The account panels keep their place and size over the backdrop's figures, as at the design's shape: a window
     // that the backdrop fills by more than its height there scales the panels along, where they would otherwise stop
     // halfway across a hero's face.
-    const float fit = std::max(scale / kDesignBackdropScale, 1.0f);
-    const float panelRow = sh() / 2 + (kPanelRow - STD_DESIGN_SIZE.height / 2) * fit;
+    const float fit = backdropFit();
+    const float panelRow = rowOf(kPanelRow);
     input_ = layerInput_->add<AccountPanel>(AccountPanel::stateLogin).scale(fit).at(sw() / 2, panelRow);
     inputRegister_ = layerInput_->add<AccountPanel>(AccountPanel::stateRegist).scale(fit).at(sw() * 1.5f, panelRow);
     input_->onMain = [] { loginSequence().loginFromPanel(); };
@@ -159,9 +171,9 @@ void Login::enableStartMask() {
 void Login::buildButtons() {
     layerBtn_ = add<QLayer>().z(4);
     const float middle = sw() / 2;
-    backpanel_ = layerBtn_->add<QImage>(Resource::RES_LOGIN_BTN_BACKPANEL).opacity(0).at(middle, kBackpanelRow);
+    backpanel_ = layerBtn_->add<QImage>(Resource::RES_LOGIN_BTN_BACKPANEL).opacity(0).at(middle, rowOf(kBackpanelRow));
 
-    lastBtn_ = layerBtn_->add<QButton>(Resource::RES_LOGIN_SELECT_SERVER).z(1).hidden().at(middle, kServerRow);
+    lastBtn_ = layerBtn_->add<QButton>(Resource::RES_LOGIN_SELECT_SERVER).z(1).hidden().at(middle, rowOf(kServerRow));
     lastBtn_->setClickedEffect(ClickEffect::None);
     const float nameCentre = lastBtn_->w() / 2 - 30;
     auto& change = lastBtn_->add<QLabel>(strings::logo_click_change, plain(18, COLOR_GREEN).outlined())
@@ -183,7 +195,7 @@ void Login::buildButtons() {
                     ->add<QButton>(Resource::RES_LOGIN_BTN, strings::logo_enter_game,
                                    ButtonOptions{.title = heading(30, CLR_ITEM_WHITE)})
                     .z(2)
-                    .at(middle + sw(), kEnterRow);
+                    .at(middle + sw(), rowOf(kEnterRow));
     enterBtn_->setEnableTouch(false);
     enterBtn_->onClicked = [] { loginSequence().enterGame(); };
     auto& light = enterBtn_->add<QImage>(Resource::RES_LOGIN_ENTER_LIGHT_PRE(0)).z(kOnFace).hidden().centered();
@@ -195,7 +207,7 @@ void Login::buildButtons() {
 
     changeBtn_ = layerBtn_->add<QButton>(Resource::RES_LOGIN_CHANGE, strings::logo_change_acc)
                      .z(2)
-                     .at(middle - sw(), kChangeRow);
+                     .at(middle - sw(), rowOf(kChangeRow));
     changeBtn_->setEnableTouch(false);
     if (SDKBridge::isChannelAccount()) {
         const bool offered = sdkBridge().isHasChangeAcc();
@@ -258,7 +270,7 @@ void Login::initMaskLayer(bool accountSwitch) {
     }
     startgame_ = masklayer_->add<QLabel>(strings::logo_point_begin, heading(30, COLOR_TITLE).outlined())
                      .hidden()
-                     .at(sw() / 2, kTapRow);
+                     .at(sw() / 2, rowOf(kTapRow));
     masklayer_->onClicked = [this] {
         if (!SDKBridge::isChannelAccount()) removeMask();
         loginSequence().startGame();
@@ -278,8 +290,8 @@ void Login::showBtns() {
     layerBtn_->setVisible(true);
     const float middle = sw() / 2;
     changeBtn_->runAction(act::moveTo(kButtonsSlide, {middle, changeBtn_->y()}));
-    enterBtn_->runAction(
-        act::sequence({act::moveTo(kButtonsSlide, {middle, kEnterRow}), act::call([this] { afterButtonsArrive(); })}));
+    enterBtn_->runAction(act::sequence(
+        {act::moveTo(kButtonsSlide, {middle, rowOf(kEnterRow)}), act::call([this] { afterButtonsArrive(); })}));
 }
 
 void Login::afterButtonsArrive() {
