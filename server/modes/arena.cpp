@@ -14,14 +14,16 @@
 #include "server/role/strength.h"
 
 // The arena: a ladder of the bots with the role among them. The role challenges one of the five just above it; a win
-// takes that place. Every challenge uses one of the day's arena uses and starts a cool-down, which premium currency
-// ends at once.
+// takes that place. Every challenge uses one of the day's arena uses and, below VIP 4, starts a cool-down, which
+// premium currency ends at once.
 namespace velmoran::server {
 namespace {
 
 constexpr int32_t kLadderSize = 300;
 constexpr int kOpponents = 5;
 constexpr int64_t kCoolDown = 5 * 60;
+/// The arena shows a cool-down only below this VIP level, so from it on there is none to wait out or pay for.
+constexpr int32_t kNoCoolDownFromVip = 4;
 constexpr int32_t kTopList = 10;
 constexpr int64_t kPricePerFiveMinutes = 5;
 const Prize kWinPrize{.copper = 3000, .prestige = 20};
@@ -189,7 +191,7 @@ void challenge(Call& call, const BATTLE_RankListChallengeRequest& request) {
     } else {
         ++record.losses;
     }
-    record.coolUntil = call.server.clock.now() + kCoolDown;
+    if (self.vipLevel() < kNoCoolDownFromVip) record.coolUntil = call.server.clock.now() + kCoolDown;
     advanceDailyTask(call, chore::kArena);
     PendingFights& pending = call.connection.scratch<PendingFights>();
     pending.fights[++pending.lastId] = {outcome, outcome.won ? kWinPrize : kLossPrize};

@@ -72,7 +72,8 @@ protected:
 };
 
 TEST_F(ArenaJourney, AChallengeDuringTheCoolDownClearsItFightsAndComesBackToTheRankUp) {
-    enterHub(veteran());
+    // Below VIP 4, where a challenge cools down.
+    enterHub(veteran().withVip(3));
     openArena();
     robot.screenshot("arena");
     const int32_t before = player().arenaRank;

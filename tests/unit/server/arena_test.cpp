@@ -34,6 +34,20 @@ TEST_F(ArenaRules, ANewcomerAtTheBottomFacesTheWeakestBotsAndTheStrongestHoldsTh
     EXPECT_EQ(list.firstPlayer.id, all.front().id);
 }
 
+TEST_F(ArenaRules, AChallengeCoolsDownOnlyBelowTheVipLevelFromWhichTheArenaShowsNone) {
+    for (const auto& [vip, cools] : {std::pair{3, true}, {4, false}}) {
+        TestServer fresh;
+        Peer& player = fresh.addPeer();
+        logIn(fresh, player.connection(), newRole().withLevel(12).withVip(vip));
+        const auto list = player.send(BATTLE_RankListArenaRequest{}).received<BATTLE_RankListArenaResponse>().value();
+        ASSERT_EQ(list.cdTimes, 0);
+        player.send(BATTLE_RankListChallengeRequest{list.ids.back()});
+        ASSERT_TRUE(player.received<BATTLE_RankListChallengeResponse>());
+        const auto after = player.send(BATTLE_RankListArenaRequest{}).received<BATTLE_RankListArenaResponse>().value();
+        EXPECT_EQ(after.cdTimes > 0, cools) << "at VIP " << vip;
+    }
+}
+
 TEST_F(ArenaRules, ANewcomerOfAnyJobWithItsFirstCompanionMostlyBeatsEachOfTheFiveAboveIt) {
     constexpr int32_t kArenaOpens = 12;
     constexpr int32_t kFirstCompanion = 169;
