@@ -1,6 +1,7 @@
 #include "model/game_item.h"
 
 #include <algorithm>
+#include <ranges>
 
 #include "content/res_names.h"
 #include "model/player.h"
@@ -48,9 +49,9 @@ ItemPtr makeItem(ItemRecord record) {
     return std::make_shared<GameItem>(std::move(record));
 }
 
-ItemList makeItems(const std::vector<ItemRecord>& records) {
+ItemList makeItems(const std::vector<ItemRecord>& records, size_t most) {
     ItemList items;
-    for (const auto& record : records) items.push_back(makeItem(record));
+    for (const auto& record : records | std::views::take(most)) items.push_back(makeItem(record));
     return items;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -37,7 +38,8 @@ struct GameItem : ItemRecord {
 };
 
 ItemPtr makeItem(ItemRecord record);
-ItemList makeItems(const std::vector<ItemRecord>& records);
+/// The first `most` of the records.
+ItemList makeItems(const std::vector<ItemRecord>& records, size_t most = SIZE_MAX);
 FateList makeFates(const std::vector<Fate>& records);
 
 }  // namespace velmoran

@@ -25,7 +25,7 @@ void Player::load(const USER_PlayerLoginResponse& login) {
     static_cast<PlayerStats&>(*this) = login.stats;
     static_cast<Belongings&>(*this) = {.itemBag = makeItems(login.itemBag),
                                        .bank = makeItems(login.bank),
-                                       .gemstoneBag = makeItems(login.gemstoneBag),
+                                       .gemstoneBag = makeItems(login.gemstoneBag, kMostGems),
                                        .fateInBag = makeFates(login.fateInBag),
                                        .fateInPalace = makeFates(login.fateInPalace)};
 

@@ -138,7 +138,8 @@ void apply(const HUNTFATE_SyncFateBag& push) {
 }
 
 void apply(const GEM_SyncBackpack& push) {
-    player().gemstoneBag = makeItems(push.gems);
+    // Whatever a server sends, the gem bag keeps what its grid's pages are for, as it does with gains.
+    player().gemstoneBag = makeItems(push.gems, Belongings::kMostGems);
     signals().bag.emit();
 }
 

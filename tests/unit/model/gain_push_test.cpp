@@ -85,6 +85,13 @@ TEST_F(GainPush, EachBagKeepsWhatItsGridHoldsAndStillTellsOfEveryGain) {
     receive(USER_GetItem{{{.kind = GainEntry::TYPE_REMOVEITEM, .removedIds = {3}}}});
     receive(USER_GetItem{{{.kind = GainEntry::TYPE_ITEM, .items = {piece(99'999, 301)}}}});
     EXPECT_EQ(player().itemBag.back()->id, 99'999) << "a cell set free takes the next gain";
+
+    // A sync that replaces the gem bag keeps to the same pages.
+    GEM_SyncBackpack sync;
+    for (int32_t id = 1; id <= 20'000; ++id) sync.gems.push_back(piece(id, 642));
+    apply(sync);
+    ASSERT_EQ(player().gemstoneBag.size(), Belongings::kMostGems);
+    EXPECT_EQ(player().gemstoneBag.back()->id, int32_t(Belongings::kMostGems));
 }
 
 TEST_F(GainPush, CopperIsAnnouncedByOnePropertyAndSetByAnother) {
