@@ -382,6 +382,11 @@ TEST_F(WorkshopJourney, TwelveGemsMakeTwoOfTheNextLevelAndTheRowChosenWhenPresse
     robot.waitUntil([] { return gems(kLifeGem2) == 2; });
     EXPECT_EQ(gems(kLifeGem1), 2);
     robot.wait(1).screenshot("synthesised");
+    // Two gems light two slots with 1; the other slots, like the result, read 0.
+    const Target window = Target::of<QMVGemSynthesize>();
+    EXPECT_TRUE(robot.sees("0/0"));
+    EXPECT_EQ(robot.count(Target("1").in(window)), 2);
+    EXPECT_EQ(robot.count(Target("0").in(window)), 4);
 
     synthesis.gemList->scrollTo(synthesis.gemList->count());
     robot.tap(*synthesis.gemList->get(synthesis.gemList->count())).wait(0.5);

@@ -44,6 +44,12 @@ std::string nameOf(GemKind kind, int level) {
     return strings::gemLvAndNameTitle(level, gemName(kind));
 }
 
+/// A material or result count that reads 0 as well: a slot without its gem says so.
+void setShownCount(QActivityCell& cell, int count) {
+    cell.setCount(count);
+    cell.num->setVisible(true);
+}
+
 /// A row of the list: the gem that it makes, its name and what can be done.
 class SynthesisRow : public QListItemYellow {
 public:
@@ -229,9 +235,10 @@ void QMVGemSynthesize::showCount() {
     if (!shown) return;
     const int rest = most() - gemComposeCount_;
     for (int slot = 1; slot <= kMaterials; ++slot) {
-        materials_[static_cast<size_t>(slot - 1)].cell->setCount(workshop::slotCount(slot, shown->gemCount, rest));
+        setShownCount(*materials_[static_cast<size_t>(slot - 1)].cell,
+                      workshop::slotCount(slot, shown->gemCount, rest));
     }
-    resultIcon_->setCount(gemComposeCount_);
+    setShownCount(*resultIcon_, gemComposeCount_);
     resultIcon_->icon->setGrey(gemComposeCount_ < 1);
     rockTime_->setString(fmt::format("{}/{}", gemComposeCount_, most()));
     // Beyond the price list, the server's own figure.
@@ -266,18 +273,15 @@ void QMVGemSynthesize::clickMark(int slot) {
 
 void QMVGemSynthesize::showGem(GemKind kind, int level, int32_t iconId) {
     const GemstoneDataItem* gem = growthTables().gemstoneData.getGemItemByGemKindLv(kind, level);
-    const auto unmark = [this, window = Handle(*this)](TipAction) {
-        if (window) clickMark(0);
-    };
     if (!gem) {
         // A gem that the table lacks is named, without a bonus.
         const ItemRecord stone{.name = nameOf(kind, level),
                                .type = ITEM_TYPE_STONE,
                                .quality = static_cast<int8_t>(qualityOf(level)),
                                .iconId = iconId};
-        return ItemTips::showTips(stone, *this, {NONE_SCENE}, unmark);
+        return ItemTips::showTips(stone, *this, {NONE_SCENE});
     }
-    ItemTips::showTips(GemCard{kind, level, gem->gemAttr, qualityOf(level), iconId}, *this, {NONE_SCENE}, unmark);
+    ItemTips::showTips(GemCard{kind, level, gem->gemAttr, qualityOf(level), iconId}, *this, {NONE_SCENE});
 }
 
 void QMVGemSynthesize::press() {
@@ -290,6 +294,8 @@ void QMVGemSynthesize::press() {
 
 void QMVGemSynthesize::gemComposeAni() {
     if (shield_) return;
+    // The row and count pressed are made, though the list stays open to taps while the gems fly: another row chosen
+    // meanwhile would have its gems spent, locked or too few, without a press of its own.
     const GemstoneSyntheticData chosen = *row();
     const GEM_SyntheticGemstonesRequest request{
         .count = gemComposeCount_, .gemId = chosen.gemId, .gemNextId = chosen.gemNextId};
