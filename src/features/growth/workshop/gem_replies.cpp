@@ -26,6 +26,7 @@ void putInPlace(const ItemRecord& fresh) {
 void refreshPiece(const ItemRecord& fresh) {
     putInPlace(fresh);
     InlayPanel* panel = Enhance::inst ? Enhance::inst->panelOf<InlayPanel>() : nullptr;
+    // A panel shown for another piece by now would compare the sockets of two pieces and tell of changes neither had.
     if (panel && panel->pieceId() == fresh.id) panel->updateGem();
 }
 

@@ -236,6 +236,7 @@ void InlayPanel::updateGem() {
             Dialog::openMessage(fmt::format("取下{}，已放入宝石背包。", gemTitle(before.stoneLevel, before.stonekind)));
         }
     }
+    // A later reply that nothing asked for shows only its own change, not again the one just shown.
     old_ = *piece_;
     updateGemGag();
     updateGemInEquipment();
