@@ -1,7 +1,6 @@
 #include "model/game_item.h"
 
 #include <algorithm>
-#include <ranges>
 
 #include "content/res_names.h"
 #include "model/player.h"
@@ -51,7 +50,10 @@ ItemPtr makeItem(ItemRecord record) {
 
 ItemList makeItems(const std::vector<ItemRecord>& records, size_t most) {
     ItemList items;
-    for (const auto& record : records | std::views::take(most)) items.push_back(makeItem(record));
+    for (const auto& record : records) {
+        if (items.size() == most) break;
+        items.push_back(makeItem(record));
+    }
     return items;
 }
 
