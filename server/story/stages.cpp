@@ -172,7 +172,7 @@ void announceProgress(Call& call, const StageFought& fought) {
         const PackedProgress next = nextFight(role, fought.type);
         const bool newChapter = getStageId(next) != getStageId(fought.fight) && !hasWon(role, next);
         if (newChapter) call.state<StoryIntro>().due = next;
-        call.reply(BATTLE_OpenStageInstanceResponse{.progress = next, .showIntro = newChapter});
+        call.reply(BATTLE_OpenStageInstanceResponse{.progress = next, .intro = int8_t(newChapter ? 1 : 0)});
         return;
     }
     const StageState state = stageState(role, fought.type);

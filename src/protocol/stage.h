@@ -122,10 +122,11 @@ struct BATTLE_LookPassedInstenceRewardResponse {
 /// The next fight of the common stages, after a win.
 struct BATTLE_OpenStageInstanceResponse {
     static constexpr MessageId id = Protocol::BATTLE_OpenStageInstanceResponse;
+    static constexpr int8_t kShowIntro = 1;  // its chapter's opening is due
     PackedProgress progress = 0;
-    bool showIntro = false;  // its chapter's opening is due
+    int8_t intro = 0;
 
-    void fields(auto& io) { io(progress, showIntro); }
+    void fields(auto& io) { io(progress, intro); }
 };
 
 struct BATTLE_SyncEliteStage {

@@ -50,7 +50,7 @@ void takeNewProgress(const BATTLE_OpenStageInstanceResponse& reply) {
     Player& self = player();
     self.stageInfo.setNewProgress(reply.progress);
     self.openProgress = reply.progress;
-    self.stageIntroId = reply.showIntro ? reply.progress : 0;
+    self.stageIntroId = reply.intro == BATTLE_OpenStageInstanceResponse::kShowIntro ? reply.progress : 0;
 }
 
 template <StageType type>

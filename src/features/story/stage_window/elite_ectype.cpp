@@ -24,6 +24,8 @@ namespace velmoran {
 namespace {
 
 constexpr int kStaminaPerFight = 5;
+/// The analytics report numbers a reset by its price, one for every five premium.
+constexpr int kResetPriceStep = 5;
 constexpr size_t kDropsAcross = 7;
 /// Fifteen pages of drops, as many as have their dots under the grid; the drops past them are not shown.
 constexpr size_t kMostDrops = kDropsAcross * 15;
@@ -131,7 +133,7 @@ void EliteEctype::proceed() {
     resetting_ = true;
     runCallFunc([this] { unlock(); }, kResetPatience);
     send(BATTLE_ResetEliteStageRequest{stageReplies().elite.globalStageId},
-         {spent(state, currency::kTianbi, "重置精英副本", fmt::format("第{}次", state / kStaminaPerFight))});
+         {spent(state, currency::kTianbi, "重置精英副本", fmt::format("第{}次", state / kResetPriceStep))});
 }
 
 void EliteEctype::unlock() {
