@@ -220,6 +220,7 @@ struct IOS_CHARGE_GetFirstChargeAwardResponse {
 struct IOS_Fir_Pay {
     static constexpr MessageId id = Protocol::IOS_Fir_Pay;
     static constexpr int8_t kOffered = 1;  // the hub offers the first-recharge reward
+    static constexpr int8_t kWithdrawn = 0;
     int8_t state = kOffered;
 
     void fields(auto& io) { io(state); }

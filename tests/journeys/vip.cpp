@@ -177,12 +177,19 @@ protected:
 TEST_F(FirstRechargeJourney, TheRewardIsClaimedAndItsPanelAndIconGo) {
     enterHub(veteran());
     ASSERT_TRUE(badges().chargeStateForHome);
-    // The hub offers the reward only while the server's state is 1.
-    for (const auto& [state, offered] : {std::pair<int8_t, bool>{2, false}, {1, true}, {0, false}, {1, true}}) {
+    // The server's state takes the icon away at once only when it is 0, and it is offered again from the hub's
+    // next rebuild; an icon that still stands opens the panel only while the state is 1.
+    for (const auto& [state, shown] : {std::pair<int8_t, bool>{2, true}, {1, true}, {0, false}, {1, false}}) {
         server.push(IOS_Fir_Pay{.state = state});
         robot.wait(0.3);
-        EXPECT_EQ(robot.sees(Resource::RES_HOME_FIRSTCHONGZHI), offered) << int{state};
+        EXPECT_EQ(robot.sees(Resource::RES_HOME_FIRSTCHONGZHI), shown) << int{state};
+        if (state == 2) {
+            robot.tap(Resource::RES_HOME_FIRSTCHONGZHI).wait(0.5);
+            EXPECT_FALSE(robot.sees(Target::of<FirstFlush>()));
+        }
     }
+    signals().badges.emit();
+    robot.wait(0.3);
     openPanel();
     robot.screenshot("panel");
     EXPECT_EQ(robot.count(Target::of<PrizeCell>().in(Target::of<FirstFlush>())), FirstFlush::kSlots);

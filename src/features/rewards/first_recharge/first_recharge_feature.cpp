@@ -27,13 +27,16 @@ void takeClaim(const IOS_CHARGE_GetFirstChargeAwardResponse& reply) {
     Dialog::close();
     if (reply.state != IOS_CHARGE_GetFirstChargeAwardResponse::kGranted) return;
     badges().firstShown = true;
-    if (FirstFlush* panel = FirstFlush::inst.get()) panel->removeFromParent();
-    signals().badges.emit();
+    if (FirstFlush* panel = FirstFlush::inst.get()) {
+        panel->removeFromParent();
+        signals().badges.emit();
+    }
 }
 
 void takeOffer(const IOS_Fir_Pay& push) {
     badges().chargeStateForHome = push.state == IOS_Fir_Pay::kOffered;
-    signals().badges.emit();
+    // Only a withdrawn offer takes the hub's icon away at once; any other state shows at its next rebuild.
+    if (push.state == IOS_Fir_Pay::kWithdrawn) signals().badges.emit();
 }
 
 }  // namespace

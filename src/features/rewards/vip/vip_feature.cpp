@@ -35,7 +35,6 @@ void takePackStatus(const IOS_VIP_PackStatusSync& sync) {
     Badges& marks = badges();
     marks.curVipGiftState = sync.giftLevel;
     marks.openVipGiftIndex = sync.page;
-    signals().badges.emit();
 }
 
 }  // namespace
