@@ -43,6 +43,7 @@ void takeEliteReset(const BATTLE_ResetEliteStageResponse& reply, const Sent<BATT
         Dialog::close();
         return EliteEctype::refresh(0);
     }
+    // A reset that did not happen frees the fight button at once, before its patience runs out.
     if (EliteEctype* window = EliteEctype::inst.get()) window->unlock();
 }
 
