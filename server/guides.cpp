@@ -163,6 +163,10 @@ std::vector<TaskGuideRecord> takeGuidesOfQuest(Call& call, int32_t questId) {
 }
 
 void leadBackToQuest(Call& call) {
+    // The way back is shown to a newcomer, in the hour before the arena opens; one who knows the game is not held up by
+    // a guide after every fight.
+    constexpr int32_t kLeadsBackBelowLevel = 12;
+    if (roleOf(call).level >= kLeadsBackBelowLevel) return;
     if (call.connection.scratch<QuestLead>().atWins == winsOf(roleOf(call))) return;
     const auto press = [](std::string_view id, GuideContent::ArrowDir arrow, std::string_view tip) {
         return StepRow{.press = std::string(id), .arrow = arrow, .tip = std::string(tip)};

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "protocol/game_login.h"
+#include "protocol/guide.h"
 #include "protocol/money_tree.h"
 #include "protocol/quest.h"
 #include "server/guides.h"
@@ -38,6 +39,16 @@ TEST_F(GuideServer, ALinkedGuideNamesItsQuestAndComesOnce) {
         EXPECT_EQ(guides[0].progressId, kQuest);
         EXPECT_TRUE(takeGuidesOfQuest(call, kQuest).empty());
     });
+}
+
+TEST_F(GuideServer, OnlyANewcomerIsLedBackToItsQuestAfterAFightThatLeavesMoreOfItsStage) {
+    for (const auto& [level, led] : {std::pair{11, true}, {12, false}}) {
+        TestServer fresh;
+        Peer& player = fresh.addPeer();
+        logIn(fresh, player.connection(), newRole().withLevel(level));
+        actAs(fresh, player.connection(), [](server::Call& call) { server::leadBackToQuest(call); });
+        EXPECT_EQ(player.received<BATTLE_SendGuideResponse>().has_value(), led) << "at level " << level;
+    }
 }
 
 TEST_F(GuideServer, TheMoneyTreesFirstShakeBringsThePresentQuestBackWithAGuideOnceTheResultHasShown) {
