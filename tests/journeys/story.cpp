@@ -10,6 +10,7 @@
 #include "features/story/stage_window/elite_ectype.h"
 #include "features/story/stage_window/stage_inst_ui.h"
 #include "features/story/stage_window/stage_tao_fa.h"
+#include "features/story/story_data.h"
 #include "model/badges.h"
 #include "model/battle_context.h"
 #include "model/material_hint.h"
@@ -35,6 +36,7 @@
 #include "shell/widgets/home_icon.h"
 #include "support/journey.h"
 #include "ui/bag/bag_cell.h"
+#include "ui/bag/bag_grid.h"
 #include "ui/buttons.h"
 #include "ui/dialog.h"
 #include "ui/figure.h"
@@ -419,6 +421,15 @@ TEST_F(StoryJourney, APassedEliteStageIsResetForItsPriceAndFought) {
         robot.tapAt({20, 20}).waitUntilGone(Target::of<TipFloater>()).wait(0.2);
         EXPECT_TRUE(dynamic_cast<QBagCell&>(robot.find(dropCell.nth(chosen))).sel->isVisible());
     }
+    // One page of drops still has its dot under the cells.
+    EXPECT_TRUE(robot.find<QBagGrid>().pagenum->isVisible());
+    // A state below -1 is neither a price nor the end of the day's fights: the button does nothing.
+    stageReplies().elite.state = -2;
+    robot.tap(strings::fuben_elite_fight).wait(0.5);
+    EXPECT_TRUE(server.requests<BATTLE_ResetEliteStageRequest>().empty());
+    EXPECT_TRUE(server.requests<BATTLE_EliteRequest>().empty());
+    EXPECT_TRUE(robot.sees(Target::of<EliteEctype>()));
+    stageReplies().elite.state = 0;
     robot.tap(strings::fuben_elite_fight);
     leaveBattle(SCENE_ID_STAGE_ELITE);
 

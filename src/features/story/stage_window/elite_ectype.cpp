@@ -92,7 +92,6 @@ void EliteEctype::buildDrops(QWidget& lower) {
     for (ItemRecord& drop : drops) drop.count = 0;  // a possible drop, of no set amount
     // One row; more drops than fit go on further pages of the grid.
     QBagGrid& grid = panel.add<QBagGrid>(int(std::min(kDropsAcross, drops.size())), 1, int(drops.size())).get();
-    grid.pagenum->setVisible(grid.getPageCount() > 1);
     // The cells, not the page dots under them, stand in the middle of the room under the band.
     const float middle = (band.bottom() + panel.inner(ANCHOR_BOTTOMCENTER).y) / 2;
     Placing(grid).at(panel.w() / 2, middle + grid.pageview->h() / 2, ANCHOR_TOPCENTER);
@@ -125,6 +124,7 @@ void EliteEctype::proceed() {
         Dialog::openErrorMessage(strings::fuben_elite_reset_error);
         return popClose();
     }
+    if (state < 0) return;  // a state below -1 names neither a price nor the end of the day's fights
     if (state > player().currency) {
         Dialog::openErrorMessage(strings::fuben_elite_reset_error2);
         return popClose();

@@ -13,6 +13,7 @@ void addEnemyNames(QWidget& panel, const std::vector<std::string>& names, float 
     const float end = panel.inner(ANCHOR_TOPRIGHT).x;
     for (const std::string& name : names) {
         Owned<QLabel> label = make<QLabel>(name, style);
+        // However many the server names, the line ends with the panel.
         if (x + label->w() > end) return;
         x = panel.add(std::move(label)).at(x, y, ANCHOR_LEFTCENTER).right() + kGap;
     }

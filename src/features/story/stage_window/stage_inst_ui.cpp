@@ -232,6 +232,7 @@ void StageInstUI::startSweep() {
 
 void StageInstUI::buyPowerRequest() {
     const VipTables& vip = vipTables();
+    // A privilege that the server has sent no record of counts as one with nothing left, and the player is told so.
     const VIPInfo restores = vip.countersOf(VIP_ID_PHYSICAL_POWER_BUY);
     const int32_t amount = vip.countersOf(VIP_ID_POWER_BUY).freeCount;
     const auto restore = [] { send(TRADE_PhsicalPowerRequest{kRestoreAmount}); };
