@@ -4,6 +4,7 @@
 #include "features/rewards/stores/mystery_shop_data.h"
 #include "features/rewards/stores/shop_panel.h"
 #include "model/player.h"
+#include "shell/tips/tip_floater.h"
 #include "support/journey.h"
 #include "ui/bubble.h"
 #include "ui/dialog.h"
@@ -65,6 +66,12 @@ TEST_F(StoresJourney, TheFirstStoreShowsAtOnceAndARefreshCostsItsPriceAndEarnsSc
     ASSERT_EQ(data.goodsOf(kMysteryStore)->size(), 6);
     EXPECT_TRUE(robot.sees(data.goodsOf(kMysteryStore)->front().item.name));
     EXPECT_EQ(data.storeAt(1)->num, -1) << "the selected store's badge is gone";
+    // A good's tip is only to look at, and lies in the window, which it goes with.
+    const StoreGoods& first = data.goodsOf(kMysteryStore)->front();
+    robot.tap(Target(getItemResName(first.item.iconId)).in(Target::of<ShopPanel>()))
+        .waitFor(Target::of<TipFloater>().in(Target::of<MysteryShop>()))
+        .screenshot("goods_tip");
+    robot.tapAt({20, 20}).waitUntilGone(Target::of<TipFloater>());
 
     const int64_t premium = player().currency;
     for (int refresh = 1; refresh <= 2; ++refresh) {

@@ -52,7 +52,6 @@ void MysteryShop::build() {
         if (panel) panel->removeFromParent();
     }
     panelTab.clear();
-    if (bubble) bubble->removeFromParent();
     MysteryShopData& data = mysteryShopData();
     if (!data.listData) return;
     const Point top = inner(ANCHOR_TOPLEFT);
@@ -140,7 +139,7 @@ void MysteryShop::refreshBubble() {
     if (line == 0) return;
     if (bubble) bubble->removeFromParent();
     const QImage& head = *panel->second->tip;
-    auto& said = add<QBubble>(kBubble.width, QBubble::Style::Shout, plain(18, kBlack)).z(kBubbleZ).get();
+    auto& said = add<QBubble>(kBubble.width, QBubble::Style::Shout, plain(18, kWhite)).z(kBubbleZ).get();
     said.setText(store->contents[size_t(line - 1)]);
     // Over the right of the head picture and within it, clear of the goods' names, above everything else.
     const float headBottom = panel->second->top() - head.h() * head.scaleY();

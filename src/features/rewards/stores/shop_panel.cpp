@@ -7,6 +7,7 @@
 #include "model/badges.h"
 #include "model/player.h"
 #include "model/vip_tables.h"
+#include "shell/tips/item_tips.h"
 #include "shell/widgets/currency_bar.h"
 #include "shell/widgets/prize_cell.h"
 #include "ui/hour_glass.h"
@@ -30,6 +31,8 @@ constexpr float kCellGap = 8;
 constexpr int kKeeperPortrait = 35;
 constexpr float kBarWidth = 220;
 constexpr Color kStrike{150, 20, 20};
+constexpr float kIconSide = 64;
+constexpr Point kCountInset{5, 2};
 
 std::string storePicture(std::string_view name, std::string_view fallback) {
     const std::string path = getNamedResName(Resource::RES_MYSTERY_SHOP, name.empty() ? fallback : name);
@@ -50,6 +53,24 @@ void addPrice(QWidget& parent, int8_t moneyType, int32_t amount, bool struck, Po
                          : static_cast<QWidget&>(parent.add<QTianbiLabel>(shown).at(left, ANCHOR_LEFTCENTER));
     if (struck) strikeThrough(label, kStrike);
 }
+
+/// A good's picture on its cell, with its quantity at the bottom right; a tap shows its tip, without buttons.
+class GoodsIcon : public QWidget {
+public:
+    GoodsIcon(const Prize& prize, int32_t count, Node& tipParent) : QWidget(Size{kIconSide, kIconSide}) {
+        auto& picture = add<QImage>(pictureOf(prize)).centered();
+        picture.setScale(kIconSide / std::max({picture.w(), picture.h(), kIconSide}));
+        if (count != StoreGoods::kNoCount) {
+            add<QLabel>(std::to_string(count), plain().outlined(CLR_EDGE, 1))
+                .z(1)
+                .at(w() - kCountInset.x, kCountInset.y, ANCHOR_BOTTOMRIGHT);
+        }
+        setEnableTouch(true);
+        onClicked = [prize, parent = Handle<Node>(tipParent)] {
+            if (parent) ItemTips::showTips(prize, *parent);
+        };
+    }
+};
 
 }  // namespace
 
@@ -128,10 +149,9 @@ Owned<QWidget> ShopPanel::createOneItem(const StoreGoods& goods) {
     auto cell = make<QPanel>(storePicture(goods.pic, "s100"), kCell.width, kCell.height);
     const Prize prize = prizeOf(goods);
     // The icon over its buy button on the left, the name and the prices on the right.
-    auto& icon = cell->add<PrizeCell>(prize, PrizeCellOptions{.counted = false})
+    auto& icon = cell->add<GoodsIcon>(prize, goods.count, shop_)
                      .scale(kIconScale)
                      .at(kCellMargin + kButton.width / 2, kCell.height - kCellMargin, ANCHOR_TOPCENTER);
-    if (goods.count != StoreGoods::kNoCount) icon.setCount(goods.count);
     const float text = kCellMargin + kButton.width + 12;
     cell->add<QLabel>(prize.name(), plain(18, COLOR_YELLOW).outlined()).at(text, kCell.height - 24, ANCHOR_LEFTCENTER);
     if (kind == StoreEntry::SCORE_SHOP) {
