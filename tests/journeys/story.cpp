@@ -1,6 +1,7 @@
 #include "content/res_names.h"
 #include "content/strings.h"
 #include "features/battle/skill_board.h"
+#include "features/growth/role_info/role_info.h"
 #include "features/story/chapter_map/stage_icon_node.h"
 #include "features/story/chapter_map/stage_ui.h"
 #include "features/story/dragon_ball/dragon_ball.h"
@@ -445,6 +446,43 @@ TEST_F(StoryJourney, APassedEliteStageIsResetForItsPriceAndFought) {
     EXPECT_EQ(server.requests<BATTLE_ResetEliteStageRequest>().size(), 2);
     EXPECT_EQ(role.premium, premium - 10);
     EXPECT_EQ(server.requests<BATTLE_EliteRequest>().size(), 2);
+}
+
+TEST_F(StoryJourney, AFullBagWarnsBeforeASweepAndAnEliteFightWhichGoOnOrLeadToTheBag) {
+    enter(veteran().withEmptyBags().withItem(301).withBagSize(1).withPremium(100));
+    ASSERT_TRUE(player().isBagFull());
+    const std::string warning = "您的背包已满，继续讨伐将无法获得物品，是否继续？";
+    openMap();
+    // The stage window goes at once, whichever button the player takes.
+    robot.tap(Resource::RES_STAGE_ICON_PRE(38)).waitFor("讨伐10次").tap("讨伐10次").waitFor(warning);
+    robot.waitUntilGone(Target::of<StageInstUI>());
+    EXPECT_TRUE(server.requests<BATTLE_AutoBattleRequest>().empty());
+    robot.tap("整  理").waitFor(Target::of<RoleInfo>());
+    EXPECT_TRUE(server.requests<BATTLE_AutoBattleRequest>().empty());
+    RoleInfo::inst->popClose();
+    robot.waitUntilGone(Target::of<RoleInfo>());
+    robot.tap(Resource::RES_STAGE_ICON_PRE(38)).waitFor("讨伐10次").tap("讨伐10次").waitFor(warning);
+    robot.tap("继  续").waitFor("第1战");
+    EXPECT_EQ(server.lastRequest<BATTLE_AutoBattleRequest>().count, 10);
+    robot.tap("停  止")
+        .waitFor(Resource::RES_FUBEN2_TAOFA_FINISH)
+        .tap("返  回")
+        .waitUntilGone(Target::of<StageTaoFa>());
+
+    // The elite window stays under the bag, and its fight goes on from the warning.
+    robot.tap("回天界");
+    waitForScene(SCENE_ID_HOME);
+    robot.waitUntil([this] { return !notifyCenter().hasNotify() && !robot.sees(Target::of<Celebration>()); }, 20);
+    robot.tap(Resource::RES_HOME_SHILIAN);
+    waitForScene(SCENE_ID_STAGE_ELITE);
+    robot.wait(0.5).tap(Resource::RES_STAGE_ICON_PRE(148)).waitFor(strings::fuben_elite_fight);
+    robot.tap(strings::fuben_elite_fight).waitFor(warning).tap("整  理").waitFor(Target::of<RoleInfo>());
+    EXPECT_TRUE(robot.sees(Target::of<EliteEctype>()));
+    RoleInfo::inst->popClose();
+    robot.waitUntilGone(Target::of<RoleInfo>());
+    robot.tap(strings::fuben_elite_fight).waitFor(warning).tap("继  续");
+    leaveBattle(SCENE_ID_STAGE_ELITE);
+    EXPECT_EQ(server.requests<BATTLE_EliteRequest>().size(), 1);
 }
 
 TEST_F(StoryJourney, ThePassedChapterOpensTheNextOnceAndASwipeTurnsBack) {
