@@ -129,7 +129,8 @@ void EliteEctype::proceed() {
         Dialog::openErrorMessage(strings::fuben_elite_reset_error2);
         return popClose();
     }
-    // One reset at a time: the button waits for the answer, a refusal or the end of patience.
+    // One reset at a time, so that a second tap pays no second price: the button waits for the answer, a refusal or
+    // the end of patience.
     resetting_ = true;
     runCallFunc([this] { unlock(); }, kResetPatience);
     send(BATTLE_ResetEliteStageRequest{stageReplies().elite.globalStageId},
