@@ -175,7 +175,7 @@ TEST_F(LoginJourney, ANewPlayerGoesFromTheFirstTapToTheLivingHubAndComesBackWith
     EXPECT_EQ(server.requests<ACCOUNTCENTER_LoginRequest>().back().name, name);
 }
 
-TEST_F(LoginJourney, FromWideToSquareWindowsTheTitleShowsItsHeroesWholeAndItsLightRunsOnTheBlade) {
+TEST_F(LoginJourney, FromWideToSquareWindowsTheTitleShowsItsHeroesWholeAndItsLightRunsBehindTheBlade) {
     // The backdrop's design size, the columns in its middle where its heroes stand, and where the logo lies in it,
     // from its middle, y up, at its scale. The sword light is drawn in the backdrop's frame, along that logo's blade.
     constexpr Size kDesign{854, 480};
@@ -198,9 +198,15 @@ TEST_F(LoginJourney, FromWideToSquareWindowsTheTitleShowsItsHeroesWholeAndItsLig
         EXPECT_GE(backdrop.bottom(), -0.5f);
         EXPECT_LE(backdrop.top(), window.height + 0.5f);
 
-        // The light is placed at the middle with the backdrop's scale, and the logo in the backdrop's frame.
-        EXPECT_EQ(robot.find(Resource::RES_LOGIN_BG_DAOGUANG).worldBounds(), backdrop);
-        const Rect logo = robot.find(Resource::RES_LOGIN_LOGO).worldBounds();
+        // The light is placed at the middle with the backdrop's scale, over the backdrop and under the logo, and the
+        // logo in the backdrop's frame.
+        const Node& light = robot.find(Resource::RES_LOGIN_BG_DAOGUANG);
+        const Node& logoImage = robot.find(Resource::RES_LOGIN_LOGO);
+        EXPECT_EQ(light.worldBounds(), backdrop);
+        EXPECT_EQ(light.parent(), logoImage.parent());
+        EXPECT_GT(light.z(), robot.find(Resource::RES_LOGIN_BG_ARM).z());
+        EXPECT_LT(light.z(), logoImage.z());
+        const Rect logo = logoImage.worldBounds();
         const Point place = backdrop.center() + kLogoPlace * scale;
         EXPECT_NEAR(logo.center().x, place.x, 0.01f);
         EXPECT_NEAR(logo.center().y, place.y, 0.01f);

@@ -1,7 +1,9 @@
-"""The game's logo and the light that crosses it.
+"""The game's logo and the light that runs behind its blade.
 
 Both lie in the title backdrop's frame and at its scale: the logo at `PLACE` from the frame's middle, and the light
-in a frame of its own as large as the backdrop's, so that it runs along the blade whatever the window's shape.
+in a frame of its own as large as the backdrop's, so that it runs along the blade whatever the window's shape. The
+light lies under the logo: the blade hides its core, and what shines is the halo that it spreads past the blade's
+edges onto the sky and the star that flares beyond the point.
 """
 
 from builder.animation import Animation
@@ -69,29 +71,35 @@ def logo(width, height):
     clouds = at(290, -92, cloud(), 0.72) + at(470, -82, cloud(), (-0.95, 0.9)) + at(560, 20, cloud(), 0.6)
     seal = rect(-17, -17, 34, 34, finish("lacquer"), 5, GOLD, 1.8) + text(0, 0, "仙", 26, "#fff3c9")
     glints = at(136, -124, sparkle(18)) + at(578, -16, sparkle(12))
-    art = ink + clouds + at(*GUARD, _sword()) + _word() + at(329.5, -30.5, stud(11)) + at(572, -92, seal, turn=8)
+    word = _word() + at(329.5, -30.5, stud(11)) + at(572, -92, seal, turn=8)
+    # The sword casts only a tight shadow, so that the light behind it shines right from the blade's edges.
+    sword = shadowed(at(*GUARD, _sword()), 1.2, 1.2, "#1a0620", 0.6)
+    art = shadowed(ink + clouds, 7, 4, "#1a0620", 0.7) + sword + shadowed(word, 7, 4, "#1a0620", 0.7)
     origin = (width * ORIGIN[0], height * ORIGIN[1])
-    return at(*origin, shadowed(art, 7, 4, "#1a0620", 0.7) + glints, width / ART_WIDTH)
+    return at(*origin, art + glints, width / ART_WIDTH)
 
 
 def sword_light():
-    """A glint that runs along the logo's blade, from the guard to the point, in the backdrop's frame."""
+    """A light that runs behind the logo's blade, from the guard to the point, in the backdrop's frame."""
     width, height = LOGO
     zoom = width / ART_WIDTH
-    # The glint was drawn for a logo 620 wide.
+    # The light was drawn for a logo 620 wide.
     size = width / 620
     guard = PLACE[0] + width * (ORIGIN[0] - 0.5) + GUARD[0] * zoom
     tip = guard + REACH * zoom
     y = PLACE[1] + height * (0.5 - ORIGIN[1]) - GUARD[1] * zoom
     effect = Animation(*FRAME)
     play = effect.movement("play", frames=36)
-    streak = ellipse(0, 0, 146, 9, radial("#ffffff", (0.3, "#9fdcffc0"), "#58b8ff00")) + sparkle(34, "#bfe8ff")
-    blade = play.track(effect.piece(at(0, 0, streak, size), (300 * size, 76 * size), additive=True))
-    blade.key(0, x=guard + 14 * size, y=y, alpha=0, sx=0.3, ease="in").key(5, x=guard + 40 * size, alpha=1, sx=1)
-    blade.key(15, x=tip - 8 * size, ease="out").key(21, x=tip, alpha=0, sx=0.2)
-    point = play.track().key(0, x=tip, y=y)
-    twinkle(effect, play, 14, 20, 0, 0, 58 * size, "#bfe8ff", point)
-    burst(effect, play, 15, 20, 72 * size, "#bfe8ff", 9, point)
+    # A halo far taller than the blade, whose core is white where the blade's edges meet the sky.
+    halo = ellipse(0, 0, 180, 32, radial("#ffffff", (0.3, "#eaf7ffff"), (0.55, "#9fdcffa0"), "#58b8ff00"))
+    halo += ellipse(0, 0, 130, 16, radial("#ffffff", (0.6, "#f4fbffff"), "#bfe8ff00"))
+    blade = play.track(effect.piece(at(0, 0, halo, size), (364 * size, 68 * size), additive=True))
+    blade.key(0, x=guard + 14 * size, y=y, alpha=0, sx=0.3, ease="in").key(5, x=guard + 60 * size, alpha=1, sx=1)
+    blade.key(15, x=tip - 30 * size, ease="out").key(22, x=tip, alpha=0, sx=0.2)
+    # The star stands just past the point, where the blade no longer hides its heart.
+    point = play.track().key(0, x=tip + 16 * size, y=y)
+    twinkle(effect, play, 14, 20, 0, 0, 46 * size, "#bfe8ff", point)
+    burst(effect, play, 15, 20, 90 * size, "#bfe8ff", 9, point)
     return effect
 
 

@@ -84,8 +84,6 @@ Login::Login() {
     // its blade at every window shape.
     const float scale = backdropScale();
     add<QImage>(Resource::RES_LOGIN_LOGO).z(2).scale(scale).at(screenCenter() + kLogoPlace * scale);
-    // Above the logo: its glint is drawn on the blade, which would hide it.
-    knifeLight_ = add<QArmature>(Resource::RES_LOGIN_BG_DAOGUANG).z(2).hidden();
     buildButtons();
     add<QLabel>(strings::logo_version(metaInfo().VERSION), plain(16, CLR_ITEM_WHITE).outlined())
         .z(3)
@@ -144,6 +142,8 @@ void Login::buildBackground() {
         if (event != MovementEvent::Start) onBackgroundDone();
     };
     bg_->play();
+    // Over the backdrop and under the logo, behind whose blade it runs.
+    knifeLight_ = add<QArmature>(Resource::RES_LOGIN_BG_DAOGUANG).z(1).hidden();
 }
 
 void Login::onBackgroundDone() {
