@@ -141,11 +141,18 @@ TEST_F(LoginJourney, ANewPlayerGoesFromTheFirstTapToTheLivingHubAndComesBackWith
     const auto portrait = [&](int8_t sex) -> Node& { return robot.find(Resource::RES_CR_PORTRAIT_PRE(0, sex)); };
     const Point male = portrait(SEX_MALE).pos();
     const Point female = portrait(SEX_FEMALE).pos();
+    // The plate of words stands between the two portraits, and under both once they have changed places.
+    const Node& words = robot.find(Resource::RES_CR_WUSHENG_DESC);
+    ASSERT_EQ(words.parent(), portrait(SEX_MALE).parent());
+    EXPECT_LT(portrait(SEX_FEMALE).z(), words.z());
+    EXPECT_LT(words.z(), portrait(SEX_MALE).z());
     robot.tap(Resource::RES_CR_WOMAN).wait(1);
     EXPECT_NEAR(portrait(SEX_FEMALE).x(), female.x, 0.01f);
     EXPECT_NEAR(portrait(SEX_FEMALE).y(), male.y, 0.01f);
     EXPECT_NEAR(portrait(SEX_MALE).x(), male.x, 0.01f);
     EXPECT_NEAR(portrait(SEX_MALE).y(), female.y, 0.01f);
+    EXPECT_LT(words.z(), portrait(SEX_MALE).z());
+    EXPECT_LT(portrait(SEX_MALE).z(), portrait(SEX_FEMALE).z());
     robot.drag(screenCenter(), {-120, 0}).wait(1);
     EXPECT_EQ(screen.getJob(), 2);
     robot.screenshot("chosen");
@@ -287,6 +294,10 @@ TEST_F(LoginJourney, FromWideToSquareWindowsTheRolesStandOnTheAltarsDaises) {
         EXPECT_NEAR(drawn.left(), platform.left(), 1);
         EXPECT_NEAR(drawn.bottom(), platform.bottom(), 1);
         EXPECT_NEAR(drawn.size.width, platform.size.width, 1);
+        robot.wait(0.5).screenshot(fmt::format("create_role-{}x{}", window.width, window.height));
+        robot.tap(Resource::RES_CR_WOMAN)
+            .wait(1)
+            .screenshot(fmt::format("create_role_female-{}x{}", window.width, window.height));
     }
 }
 

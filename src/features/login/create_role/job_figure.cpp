@@ -17,8 +17,6 @@ constexpr float kDescriptionScale = 0.8f;
 constexpr float kNameScale = 1.2f;
 constexpr Point kDescriptionCorner{-140, 0};
 constexpr int kBehind = -10;
-/// Above both portraits, whichever is in front.
-constexpr int kWords = 40;
 constexpr int kBefore = 10;
 constexpr int kFrontAfterSwitch = 30;
 constexpr int kBackAfterSwitch = 20;
@@ -49,8 +47,7 @@ JobFigure::JobFigure(int job, float portraitOffset) : job_(job), sex_(SEX_MALE) 
     portraits_[SEX_FEMALE] = back;
     portraits_[SEX_MALE] = front;
 
-    description_ =
-        add<QImage>(*kDescriptions[job]).z(kWords).scale(kDescriptionScale).at(kDescriptionCorner, ANCHOR_BOTTOMRIGHT);
+    description_ = add<QImage>(*kDescriptions[job]).scale(kDescriptionScale).at(kDescriptionCorner, ANCHOR_BOTTOMRIGHT);
     name_ = description_->add<QImage>(*kNames[job])
                 .scale(kNameScale)
                 .at(description_->w(), description_->h(), ANCHOR_TOPRIGHT);
