@@ -15,6 +15,7 @@
 #include "support/memory.h"
 #include "ui/buttons.h"
 #include "ui/hand_tip.h"
+#include "ui/notice_ui.h"
 
 namespace velmoran {
 namespace {
@@ -130,6 +131,10 @@ CHANNEL_Chat worldLine(int number) {
 TEST_F(EscortJourney, TheBoardStopsAtAnOutOfTimeCarrierAndFollowsTheChatTheNewsAndTheCoolDown) {
     enterHub(veteran());
     openBoard();
+    // The rules come after the short wait, in their two sections.
+    robot.tap(strings::xunbao_show).waitFor(Target::of<NoticeUI>()).wait(1.2).screenshot("rules");
+    EXPECT_TRUE(robot.sees("玩法说明") && robot.sees("活动介绍") && robot.sees("帮派玩法"));
+    robot.tap(Target::of<QButtonClose>().in(Target::of<NoticeUI>())).waitUntilGone(Target::of<NoticeUI>());
     for (int line = 1; line <= 5; ++line) server.push(worldLine(line));
     std::vector<std::string> news;
     for (int line = 1; line <= 6; ++line) news.push_back("消息" + std::to_string(line));
