@@ -28,7 +28,7 @@ void createFloater(const Tip& tip, Node& parent, Callback<TipAction> answer) {
 }
 
 void showTips(const TotalPlayerInfo& convoy, Node& parent, const TipContext& context, Callback<TipAction> answer) {
-    attendActivityData().lootMsg = strings::tips_lootMsg(convoy.myselfName, treasureName(convoy.qualityValue));
+    attendActivityData().lootMsg = strings::tips_lootMsg(convoy.myselfName, treasureName(convoyKind(convoy)));
     createFloater(tipOf(convoy, context), parent, std::move(answer));
 }
 

@@ -11,15 +11,13 @@ namespace {
 
 using Rows = std::vector<TipRow>;
 
-constexpr int kMostStars = 7;
-
 constexpr Color kOwnerColor{254, 253, 11};
 constexpr Color kLootColor{48, 255, 11};
 constexpr Color kMessageColor{41, 243, 242};
 
 std::string stars(int count) {
     std::string row;
-    for (int star = 0; star < std::min(count, kMostStars); ++star) row += "★";
+    for (int star = 0; star < count; ++star) row += "★";
     return row;
 }
 
@@ -39,23 +37,29 @@ void addAttributes(Rows& rows, const CompanionData& companion) {
 }
 
 std::string timeLeft(const TotalPlayerInfo* convoy) {
+    // A convoy that has left the board has no time left to show.
     if (!convoy || convoy->surplusTime < 0) return " ";
     return strings::tips_sparetime(QHourGlass::getTimeString(static_cast<Seconds>(convoy->surplusTime) / 1000));
 }
 
 }  // namespace
 
+TreasureQuality convoyKind(const TotalPlayerInfo& convoy) {
+    const TreasureQuality quality = convoy.qualityValue;
+    return quality >= TreasureQuality::Fu && quality <= TreasureQuality::Xi ? quality : TreasureQuality::Cai;
+}
+
 Tip tipOf(const PlayerCard& other, const TipContext& context) {
     Rows rows{{other.name, 24, Util::getQualityColor(other.quality), 5},
               {strings::tips_vip(other.vipLevel), 20, COLOR_YELLOW, 2},
               {strings::tips_level(other.level), 20, COLOR_WHITE, 2}};
-    if (!other.guild.empty()) rows.push_back({other.guild + "-" + other.guildJob, 20, COLOR_YELLOW});
+    rows.push_back({other.guild + "-" + other.guildJob, 20, COLOR_YELLOW});
     return {std::move(rows), Figure(other.jobId, other.sex).head(), actionsFor(other, context)};
 }
 
 Tip tipOf(const CompanionData& companion, const TipContext& /*context*/) {
     Rows rows{{companion.compName, 24, Util::getCompNameQualityColor(companion.compQuality), 4}};
-    if (companion.compQuality > 0) rows.push_back({stars(companion.compQuality), 24, COLOR_YELLOW, 4});
+    rows.push_back({stars(companion.compQuality), 24, COLOR_YELLOW, 4});
     addAttributes(rows, companion);
     rows.push_back({companion.skill, 20, COLOR_YELLOW, 4});
     rows.push_back({companion.desc});
@@ -84,7 +88,9 @@ Tip tipOf(const TotalPlayerInfo& convoy, const TipContext& context) {
         add(convoy.guildName + " - " + post, kOwnerColor);
     }
     if (convoy.friendID != 0) add(strings::tips_guard(convoy.friendName, convoy.friendLevel), kTipRed);
-    add(strings::tips_husong_obj(treasureName(convoy.qualityValue)), treasureColor(convoy.qualityValue));
+    const TreasureQuality kind = convoyKind(convoy);
+    add(strings::tips_husong_obj(treasureName(kind)), treasureColor(kind));
+    // A new batch of the board replaces its records, so the row follows the owner's convoy rather than the one opened.
     add(timeLeft(&convoy), COLOR_WHITE).ticking = [owner = convoy.myselfID] {
         return timeLeft(findBy(attendActivityData().infos, owner, &TotalPlayerInfo::myselfID));
     };

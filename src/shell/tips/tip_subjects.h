@@ -49,6 +49,8 @@ Tip tipOf(const Prize& prize, const TipContext& context);
 Tip tipOf(const PlayerCard& other, const TipContext& context);
 Tip tipOf(const CompanionData& companion, const TipContext& context);
 Tip tipOf(const Biography& biography, const TipContext& context);
+/// The kind that the tip names: the four lesser treasures as they are, and wealth for any other figure.
+TreasureQuality convoyKind(const TotalPlayerInfo& convoy);
 /// Its time follows the same owner's convoy in `attendActivityData()`.
 Tip tipOf(const TotalPlayerInfo& convoy, const TipContext& context);
 

@@ -127,5 +127,26 @@ TEST_F(Tips, ACompanionsRatesGoTwoToARow) {
                                                       "命中:5%     闪避:6%", "暴击:7%", "龙胆", "常胜"));
 }
 
+TEST_F(Tips, PeoplesRowsHoldWhateverFiguresTheyCarry) {
+    EXPECT_EQ(textsOf(tipOf(PlayerCard{.name = "散人", .level = 9}, {})).back(), "-") << "without a guild";
+
+    const struct {
+        TreasureQuality quality;
+        std::string kind;
+    } kinds[] = {{TreasureQuality::None, "护送对象：财"},
+                 {TreasureQuality::Fu, "护送对象：福"},
+                 {TreasureQuality::Xi, "护送对象：喜"},
+                 {TreasureQuality::GodOfWealth, "护送对象：财"},
+                 {TreasureQuality{100}, "护送对象：财"}};
+    for (const auto& [quality, kind] : kinds) {
+        const Tip tip = tipOf(TotalPlayerInfo(CarrierRecord{.myselfName = "孟德", .qualityValue = quality}), {});
+        EXPECT_THAT(textsOf(tip), testing::Contains(kind)) << int(quality);
+    }
+
+    const auto starRow = [](int8_t quality) { return tipOf(CompanionData{.compQuality = quality}, {}).rows[1].text; };
+    EXPECT_EQ(starRow(0), "");
+    EXPECT_EQ(starRow(8), "★★★★★★★★");
+}
+
 }  // namespace
 }  // namespace velmoran
