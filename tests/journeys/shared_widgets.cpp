@@ -77,10 +77,14 @@ TEST_F(SharedWidgets, ShortagesLeadOnWhereThereIsAWay) {
     Dialog::showTongbi();
     robot.tap(strings::sys_ok).waitFor("摇钱树").tap(Target::of<QButtonClose>());
 
+    int taps = 0;
+    QButtonGreen& under = pushUI(make<QLayer>()).add<QButtonGreen>("下界").at(100, 100);
+    under.onClicked = [&] { ++taps; };
     for (const bool claimed : {false, true}) {
         badges().firstShown = claimed;
         Dialog::showTianbi();
-        robot.wait(2).waitFor(claimed ? Resource::RES_LVBU : Resource::RES_CHANGE);
+        robot.wait(2).waitFor(claimed ? Resource::RES_LVBU : Resource::RES_CHANGE).tapAt({100, 100});
+        EXPECT_EQ(taps, 0) << "the popup holds the screen under it";
         robot.screenshot(claimed ? "no_premium" : "no_premium_first");
         robot.tap(Target::of<QButtonClose>()).waitUntilGone("主人！天币不够啦！");
     }

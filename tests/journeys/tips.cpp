@@ -121,7 +121,9 @@ TEST_F(TipsJourney, ATipThatGoesWithItsWindowLeavesNothingBehind) {
     EXPECT_FALSE(robot.sees(kTip));
 
     window = pushUI(make<QWindow>("宝物"));
-    tipAt({300, 500}, Biography{"燕人张翼德"});
+    const TipFloater& tip = tipAt({300, 500}, Biography{"燕人张翼德"});
+    const auto& line = dynamic_cast<const QWidget&>(robot.find(Target("燕人张翼德").in(kTip)));
+    EXPECT_NEAR(tip.panel->h(), line.h() + 26, 1) << "a tip without a picture is as high as its rows";
     robot.wait(1.1);
     EXPECT_FALSE(robot.sees(Target::containing("剩余")));
     dismiss();

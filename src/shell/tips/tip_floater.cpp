@@ -55,7 +55,7 @@ void TipFloater::buildPanel(const Tip& tip) {
     }
 
     const bool pictured = !tip.picture.empty();
-    const Size least = pictureSize(pictured ? Resource::RES_DIALOG_ICON : Resource::RES_DIALOG_INFO);
+    const Size least = pictured ? pictureSize(Resource::RES_DIALOG_ICON) : Size{};
     panel->setSize(std::max(least.width, widest + kSpareWidth + (pictured ? kPictureColumn : 0)) + kMargin,
                    std::max(least.height, depth) + kMargin);
     for (QWidget* row : rows) row->moveBy({0, panel->h()});
@@ -90,6 +90,7 @@ void TipFloater::placePanel(Point point, int buttonCount) {
     const float shift = button.width * static_cast<float>(std::max(columns - (roomy ? 1 : 0), 0));
 
     const int buttonRows = std::max(std::min(buttonCount, kFirstColumnButtons), buttonCount - kFirstColumnButtons);
+    // The buttons hang from the panel's top, and a column taller than a low panel would fall off the screen's foot.
     const float top = std::max({point.y, panel->h(), button.height * static_cast<float>(buttonRows)});
     Placing(*panel).at(right ? point.x - shift - panel->w() : point.x + shift, top, ANCHOR_TOPLEFT);
 }

@@ -85,6 +85,7 @@ private:
     };
 
     void showFirst() {
+        // Shown over the loading screen, it would go with the old scene before the player saw it.
         if (findHost(PopupHost::Loading)) {
             scheduleFuncOnce([this] { showFirst(); }, 0);
             return;

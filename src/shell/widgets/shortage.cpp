@@ -10,7 +10,6 @@ namespace velmoran {
 namespace {
 
 constexpr float kFrameSink = 40;
-constexpr float kCloseInset = 24;
 constexpr float kHostOffset = -40;
 constexpr float kWarriorScale = 1.1f;
 
@@ -31,8 +30,7 @@ public:
         QLabel& headline = frame.add<QLabel>(strings::sys_tianbiShort, heading(37, COLOR_GRAY)).centered();
         headline.moveBy({0, 1.5f * headline.h()});
 
-        const Point corner = frame.bounds().at(ANCHOR_TOPRIGHT) - Point{kCloseInset, kCloseInset};
-        frame.add<QButtonClose>().at(corner).onClicked = [this] { removeFromParent(); };
+        frame.add<QButtonClose>().at(frame.bounds().at(ANCHOR_TOPRIGHT)).onClicked = [this] { removeFromParent(); };
     }
 
 private:
@@ -53,7 +51,9 @@ Confirm& Dialog::showTongbi(std::string_view text, Callback<> onOk, Node& parent
 
 void Dialog::showTianbi(Node& parent) {
     AudioManager::playEffect(Resource::RES_SOUND_TIANBILACK);
-    popDialog(parent.add<TianbiShortage>().z(ZORDER_DIALOG).get());
+    TianbiShortage& shortage = parent.add<TianbiShortage>().z(ZORDER_DIALOG).get();
+    setTouchEnable(shortage, true);
+    popDialog(shortage);
 }
 
 }  // namespace velmoran

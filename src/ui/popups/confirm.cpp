@@ -9,6 +9,7 @@ namespace {
 constexpr float kFrameSink = 20;
 constexpr float kHostOffset = -40;
 constexpr float kTextSideMargins = 130;
+constexpr float kTextSpareHeight = 20;
 constexpr float kTextDrop = 48;
 constexpr float kButtonMargin = 12;
 
@@ -23,7 +24,7 @@ ConfirmFrame::ConfirmFrame() {
 Confirm::Confirm(std::string_view text, Choice first, std::optional<Choice> second) {
     auto& frame = add<ConfirmFrame>().at(middle() - Point{0, kFrameSink});
     frame.add<QImage>(Resource::RES_HULIJING).at(kHostOffset, 0, ANCHOR_BOTTOMCENTER);
-    frame.add<QText>(Size{frame.w() - kTextSideMargins, frame.h() - kTextDrop}, plain(27, COLOR_GRAY))
+    frame.add<QText>(Size{frame.w() - kTextSideMargins, frame.h() - kTextSpareHeight}, plain(27, COLOR_GRAY))
         .at(frame.w() / 2, frame.h() - kTextDrop, ANCHOR_TOPCENTER)
         .setText(text);
     ok_button = addButton(frame, std::move(first), second ? -1 : 0);

@@ -9,8 +9,7 @@ namespace velmoran {
 namespace {
 
 constexpr Size kWindowSize{370, 270};
-/// Inside the frame's gilded corners.
-constexpr float kWindowInset = 18;
+constexpr float kWindowInset = 10;
 constexpr float kTitleDrop = 20;
 constexpr float kTitleHeight = 30;
 constexpr Point kFirstRow{30, 120};
