@@ -168,6 +168,10 @@ TEST_F(StoresJourney, TheKeepersLinesComeInTurnAndAfterAChangeOfStoreTheClockSti
     robot.tap(Target(Resource::RES_HALF_PRE(35)));
     EXPECT_EQ(bubbleLine(), "客官里边请，今日的宝贝可都是从东海龙宫淘来的！") << "a tap on the keeper says the next";
     robot.screenshot("keeper");
+    const Node& head = *Target(Resource::RES_MYSTERY_SHOP_TIP1).findAll().front();
+    const Node& shape = *Target::of<QPanel>().in(Target::of<QBubble>()).findAll().front();
+    EXPECT_NEAR(shape.toWorld({shape.w(), 0}).x, head.toWorld({head.w(), 0}).x, 1)
+        << "the bubble ends at the head picture's right edge";
     for (const StoreGoods& goods : *mysteryShopData().goodsOf(kMysteryStore)) {
         for (Node* name : Target(goods.item.name).findAll()) {
             for (Node* drawn : Target::of<QPanel>().in(Target::of<QBubble>()).findAll()) {

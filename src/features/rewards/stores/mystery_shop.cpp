@@ -141,9 +141,11 @@ void MysteryShop::refreshBubble() {
     const QImage& head = *panel->second->tip;
     auto& said = add<QBubble>(kBubble.width, QBubble::Style::Shout, plain(18, kWhite)).z(kBubbleZ).get();
     said.setText(store->contents[size_t(line - 1)]);
-    // Over the right of the head picture and within it, clear of the goods' names, above everything else.
+    // A bubble is drawn left of the point that it speaks from, so this one ends at the head picture's right edge, at
+    // its middle height.
     const float headBottom = panel->second->top() - head.h() * head.scaleY();
-    said.setPosXY(panel->second->left() + head.right() - said.w() / 2 - 16, headBottom + 64);
+    const float headRight = head.x() + head.w() * head.scaleX() / 2;
+    said.setPosXY(panel->second->left() + headRight, headBottom + head.h() * head.scaleY() / 2);
     bubble = said;
 }
 
