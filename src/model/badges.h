@@ -54,6 +54,7 @@ struct Badges {
     std::optional<int64_t> onlineGiftDueMs;  // when the next online gift is due, on the server's clock
     int onlineGiftPrizes = 0;                // online gifts still to come today
     bool sevenDayDue = false;                // a day of the seven-day login is to claim or still to come
+    int topRowAsked = 0;                     // raised to have the hub build its top row afresh
     int campaignClaims = 0;                  // rewards of the events that can be claimed
     bool newcomerCampaign = false;           // an event for new players runs
     bool bountyReady = false;                // a bounty tier or a finished mission waits

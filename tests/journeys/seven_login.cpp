@@ -4,6 +4,7 @@
 #include "features/rewards/seven_login/seven_login_data.h"
 #include "model/badges.h"
 #include "model/common_data.h"
+#include "model/signals.h"
 #include "shell/shell.h"
 #include "shell/widgets/prize_cell.h"
 #include "support/journey.h"
@@ -66,7 +67,9 @@ TEST_F(SevenLoginJourney, AfterTheLastDayTheHubsIconIsGone) {
     for (int day = 1; day <= 7; ++day) {
         ASSERT_EQ(window().selectDay, day);
         if (day == 7) robot.screenshot("last_day");
+        const int asked = badges().topRowAsked;
         claimSelected();
+        EXPECT_EQ(badges().topRowAsked - asked, day == 2 ? 1 : 0) << "day 2 alone has the hub build its top row afresh";
     }
     EXPECT_FALSE(badges().sevenDayDue);
     EXPECT_FALSE(badges().adHero);
@@ -74,6 +77,10 @@ TEST_F(SevenLoginJourney, AfterTheLastDayTheHubsIconIsGone) {
     robot.tap(window().backButton).waitUntilGone(strings::sevenLogin_title);
     robot.wait(0.5).screenshot("hub_without_icon");
     EXPECT_FALSE(robot.sees(Resource::RES_SEVENDAY_ICON_ANIM));
+    const Node* topRow = HomeLayer::inst->ticons.get();
+    ++badges().topRowAsked;
+    signals().badges.emit();
+    EXPECT_NE(HomeLayer::inst->ticons.get(), topRow) << "asked, the hub builds its top row afresh";
     // The next midnight's list keeps it away.
     skipTime(kDay);
     robot.wait(0.5);
@@ -167,6 +174,21 @@ TEST_F(SevenLoginJourney, TheGridHasACellForEachPrizeOfTheSelectedDay) {
                   wanted.shine == std::string(Resource::RES_ITEM_EFFECT_PURPLE))
             << at;
     }
+}
+
+TEST_F(SevenLoginJourney, ADayInAStateThatTheServerNeverNamesIsNeitherClaimedNorLeftToClaim) {
+    enterHub(veteran());
+    server.push(Campaign_sevenLoginList{
+        .days = {{.day = 1, .state = SevenLoginDay::Claimed}, {.day = 2, .state = SevenLoginDay::State(3)}}});
+    robot.wait(0.3);
+    EXPECT_FALSE(badges().sevenDayDue);
+    open(route::SevenLogin{});
+    robot.waitFor(strings::sevenLogin_title).wait(0.3);
+    ASSERT_EQ(window().selectDay, 2);
+    const size_t sent = server.requests<Campaign_sevenLoginRequest>().size();
+    robot.tap(window().getPrizeButton()).wait(0.3);
+    EXPECT_EQ(server.requests<Campaign_sevenLoginRequest>().size(), sent);
+    EXPECT_FALSE(Dialog::state().modal);
 }
 
 TEST_F(SevenLoginJourney, ARefusedClaimKeepsTheDay) {

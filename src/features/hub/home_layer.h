@@ -150,6 +150,8 @@ private:
     std::optional<int64_t> onlineDueShown_;
     Handle<IconRow> chatColumn_;
     std::vector<FunctionId> topIds_;
+    /// The `topRowAsked` of badges that the top row was last built for.
+    int topRowBuiltFor_ = 0;
     std::optional<int64_t> dragger_;
     /// The right column's icons are made once and moved to each new column.
     std::map<FunctionId, Owned<QHomeIcon>> keptIcons_;

@@ -118,6 +118,7 @@ Owned<IconRow> HomeLayer::createBottomGridMenu() {
 Owned<IconRow> HomeLayer::createTopGridMenu(float gap) {
     auto row = make<IconRow>();
     topIds_ = shownTopIds();
+    topRowBuiltFor_ = badges().topRowAsked;
     float x = 0;
     for (const HubIcon& entry : kTopIcons) {
         const std::optional<std::string> picture = topPicture(entry);

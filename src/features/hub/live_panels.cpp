@@ -69,7 +69,7 @@ void HomeLayer::refreshBadges() {
     }
     // A top row that no longer matches the state is rebuilt at once: an icon that comes back, as the next day's online
     // gift does, is the only way to its screen.
-    if (shownTopIds() != topIds_) return refreshTopIcons();
+    if (shownTopIds() != topIds_ || marks.topRowAsked != topRowBuiltFor_) return refreshTopIcons();
     markTopCounts();
     // Every new gift counts down afresh, not only the one after a claim: a label left saying that a gift is ready
     // would say so of one still to come.

@@ -158,6 +158,7 @@ void SevenLogin::claim() {
         case SevenLoginDay::Waiting: return Dialog::openErrorMessage(strings::sevenLogin_errorTip2);
         case SevenLoginDay::Claimed: return Dialog::openErrorMessage(strings::sevenLogin_errorTip1);
         case SevenLoginDay::Claimable: break;
+        default: return;
     }
     send(Campaign_sevenLoginRequest{int8_t(selectDay)});
     Dialog::openWaiting(*this, strings::sevenLogin_getWaitingMsg);

@@ -50,8 +50,9 @@ void SevenLoginData::loadPrizeInfo(const Campaign_sevenLoginList& list) {
 }
 
 bool SevenLoginData::anyLeft() const {
-    return std::ranges::any_of(prizeData,
-                               [](const SevenLoginItemData& day) { return day.activityBtn != SevenLoginDay::Claimed; });
+    return std::ranges::any_of(prizeData, [](const SevenLoginItemData& day) {
+        return day.activityBtn == SevenLoginDay::Claimable || day.activityBtn == SevenLoginDay::Waiting;
+    });
 }
 
 int SevenLoginData::getNextDay() const {
@@ -66,8 +67,10 @@ void SevenLoginData::markClaimed(int place) {
     if (place < 1 || place > std::ssize(prizeData)) return;
     prizeData[size_t(place - 1)].activityBtn = SevenLoginDay::Claimed;
     advertise(prizeData);
-    if (place == kLastDay) badges().openAd = false;
-    badges().sevenDayDue = anyLeft();
+    Badges& marks = badges();
+    if (place == kLastDay) marks.openAd = false;
+    if (place == 2) ++marks.topRowAsked;
+    marks.sevenDayDue = anyLeft();
     signals().badges.emit();
 }
 

@@ -36,11 +36,11 @@ struct SevenLoginData {
 
     /// Takes the days, and tells the hub whether its icon stands and whom it advertises.
     void loadPrizeInfo(const Campaign_sevenLoginList& list);
-    /// Whether a day is still to claim or to come.
+    /// Whether a day is still to claim or to come; a day in a state that the server never names is neither.
     bool anyLeft() const;
     /// The place from 1 of the first claimable day, else of the first to come; 0 for none.
     int getNextDay() const;
-    /// Marks a day claimed, and tells the hub.
+    /// Marks a day claimed, and tells the hub, which builds its top row afresh after day 2.
     void markClaimed(int place);
 };
 
