@@ -123,6 +123,7 @@ TEST_F(SignInJourney, ABoxShowsItsItemByItsOwnCountAndACompanionNotAtAll) {
     robot.tap(Resource::RES_SIGN_BOX_CLOSE(1)).waitFor(strings::sign_tips).wait(0.3).screenshot("box_item");
     const auto& name = dynamic_cast<QLabel&>(robot.find("蟠桃 X3"));
     EXPECT_EQ(name.style().color, Util::getCompNameQualityColor(2));
+    EXPECT_TRUE(robot.find<PrizeCell>().bg->picture().empty()) << "the item's icon stands bare";
     robot.tap(Target::of<PrizeCell>()).waitFor(Target("蟠桃").in(Target::of<TipFloater>()));
     EXPECT_TRUE(robot.find<PrizeCell>().sel->isVisible()) << "framed while its tip is open";
     robot.tapAt(screenCenter() + Point{0, 250}).waitUntilGone(Target::of<TipFloater>());

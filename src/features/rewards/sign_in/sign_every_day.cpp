@@ -21,10 +21,14 @@ constexpr Size kPrizeDialog{450, 350};
 /// A box's day value above this stands for the whole month.
 constexpr int32_t kMonthDays = 31;
 
-/// A box shows its currencies, its bundle and its item; a companion it names shows nothing.
+/// A box shows its currencies, its bundle and its item's bare icon; a companion it names shows nothing.
 DailyPrizeShown shownOf(const PrizeSignItem& box) {
-    return {
-        .kind = box.prizeType, .amount = box.prizeCount, .item = box.item, .bundle = box.resources, .signInItem = true};
+    return {.kind = box.prizeType,
+            .amount = box.prizeCount,
+            .item = box.item,
+            .bundle = box.resources,
+            .signInItem = true,
+            .plated = false};
 }
 
 }  // namespace
@@ -227,6 +231,7 @@ void SignEveryDay::refreshSign(bool ok, const std::string& message) {
 
 void SignEveryDay::openSignDialog(DailyPrizeShown prize) {
     prize.signInItem = true;
+    prize.plated = false;
     createDialog(strings::sign_tips2, prize, strings::sys_ok, {});
 }
 
@@ -258,7 +263,7 @@ void SignEveryDay::openPrizeDialog(int box, bool claimable) {
 
 void SignEveryDay::createDialog(std::string_view tip, const DailyPrizeShown& prize, std::string_view button,
                                 Callback<> onButton) {
-    auto& dialog = add<QDialog>(strings::sign_getpreze, kPrizeDialog, Color{0, 0, 0, 120}).z(1000).get();
+    auto& dialog = add<QDialog>(strings::sign_getpreze, kPrizeDialog).z(1000).get();
     dialog.setPos(middle());
     dialog.add<QLabel>(tip, plain(18, COLOR_YELLOW).wrapped(dialog.contentWidth() - 20))
         .at(dialog.w() / 2, dialog.h() - 90);

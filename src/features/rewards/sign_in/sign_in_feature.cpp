@@ -23,6 +23,7 @@ void takeSign(const USER_PrizeSigninResponse& reply) {
 }
 
 void takeBox(const USER_GetSigninPrizeResponse& reply, const Sent<USER_GetSigninPrizeRequest>& sent) {
+    // A refused claim gained nothing, so it is not reported as a gain.
     reportUses(sent, reply.code == 0);
     if (reply.code == 0) {
         if (SignEveryDay* window = SignEveryDay::inst.get()) window->refreshBox();
