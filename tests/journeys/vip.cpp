@@ -10,6 +10,7 @@
 #include "model/player.h"
 #include "model/signals.h"
 #include "server/role/gains.h"
+#include "shell/tips/tip_floater.h"
 #include "shell/widgets/prize_cell.h"
 #include "support/journey.h"
 #include "ui/dialog.h"
@@ -53,6 +54,10 @@ TEST_F(VipJourney, PagesAreBuiltAsThePlayerTurnsAndALockedOrBoughtPackSaysWhy) {
     robot.screenshot("pages");
     EXPECT_EQ(layer().repeatList, (std::vector<int>{1, 2}));
     EXPECT_TRUE(robot.sees(strings::intro_vip_des(1)));
+    auto& goods = robot.find<PrizeCell>();
+    robot.tap(goods).waitFor(Target::of<TipFloater>().in(layer()));
+    EXPECT_FALSE(goods.sel->isVisible()) << "a pack's goods only open their tip";
+    robot.tapAt(screenCenter() + Point{0, 250}).waitUntilGone(Target::of<TipFloater>());
     turnTo(2);
     EXPECT_EQ(layer().repeatList.size(), 3) << "turning to the last page built builds one more";
     turnTo(7);

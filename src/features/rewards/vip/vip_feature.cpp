@@ -41,7 +41,7 @@ void takePackStatus(const IOS_VIP_PackStatusSync& sync) {
 
 void addVipPages(Shell& shell) {
     shell.routes.add<route::VipIntro>([] { return make<VipIntro>(); });
-    shell.routes.add<route::VipLevelUp>([] { pop(make<VipGoUp>(), findGuideParent()); });
+    shell.routes.add<route::VipLevelUp>([] { pop(make<VipGoUp>(), findParent()); });
     shell.replies.answer<IOS_VIP_OpenRequest, IOS_VIP_OpenResponse>(takePages);
     shell.replies.answer<IOS_VIP_BuyPackRequest, IOS_VIP_BuyPackResponse>(takePurchase);
     shell.replies.on<IOS_VIP_PackInfoSync>(takePacks);

@@ -27,6 +27,8 @@ constexpr float kProgressLeft = 400;
 constexpr float kDotPitch = 26;
 constexpr int kPagesAtOnce = 2;
 
+/// A page and its dot for each level of the table from 1, up to the levels that there are: a dot of a level that
+/// has no page would lead nowhere.
 int pageCount() {
     int levels = 0;
     for (const auto& [level, row] : vipTables().vipLevels) levels += level >= 1 ? 1 : 0;
@@ -104,7 +106,6 @@ void VipIntro::buildProgress() {
                   .at(progress->left(), next, ANCHOR_LEFTCENTER);
     tianbi = back.add<QLabel>("", plain(20, COLOR_YELLOW).outlined()).z(2);
     tianbiImg = back.add<QImage>(Resource::RES_TIANBI).z(2);
-    vipStr3 = back.add<QLabel>("即可成为", plain(20).outlined()).z(2);
     vipAni1 = back.add<QVipLabel>(player().vipLevel + 1).z(2);
     showProgress();
 }
@@ -130,8 +131,7 @@ void VipIntro::showProgress() {
     };
     follow(*tianbi, vipStr2->right() + 6);
     follow(*tianbiImg, tianbi->right() + 4);
-    follow(*vipStr3, tianbiImg->right() + 6);
-    follow(*vipAni1, vipStr3->right() + 8);
+    follow(*vipAni1, tianbiImg->right() + 8);
 }
 
 void VipIntro::buildPages() {
@@ -211,8 +211,7 @@ void VipIntro::refreshVip() {
 void VipIntro::hide() {
     // Without a next level there is nothing left to reach either.
     if (std::ssize(vipPacks().vip_state) != player().vipLevel && vipProgress().next) return;
-    for (Node* shown :
-         std::initializer_list<Node*>{vipStr2.get(), tianbi.get(), tianbiImg.get(), vipStr3.get(), vipAni1.get()}) {
+    for (Node* shown : std::initializer_list<Node*>{vipStr2.get(), tianbi.get(), tianbiImg.get(), vipAni1.get()}) {
         if (shown) shown->setVisible(false);
     }
 }

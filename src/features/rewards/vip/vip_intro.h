@@ -65,7 +65,6 @@ private:
     Handle<QLabel> vipStr2;
     Handle<QLabel> tianbi;
     Handle<QImage> tianbiImg;
-    Handle<QLabel> vipStr3;
     Handle<QVipLabel> vipAni1;
     Handle<QPageView> list;
     Handle<QRadioButtonGroup> pagenum;

@@ -4,6 +4,7 @@
 #include "features/rewards/vip/vip_intro.h"
 #include "model/vip_tables.h"
 #include "shell/requests.h"
+#include "shell/tips/item_tips.h"
 #include "shell/widgets/prize_cell.h"
 #include "ui/line.h"
 #include "ui/widgets.h"
@@ -18,7 +19,9 @@ constexpr int kSlotsARow = 3;
 constexpr float kSlotGap = 6;
 constexpr float kSlotScale = 0.8f;
 constexpr Color kStrike{220, 40, 30};
-constexpr float kPriceRow = 72;
+constexpr float kListPriceRow = 70;
+constexpr float kPriceRow = 40;
+constexpr float kButtonInset = 10;
 constexpr std::string_view kMark = "<c>";
 
 struct ButtonLook {
@@ -98,22 +101,26 @@ void VipLevelPage::buildPack() {
         const int inRow = std::min<int>(kSlotsARow, int(goods.size()) - row * kSlotsARow);
         const float left = middle - (inRow * slot + (inRow - 1) * kSlotGap) / 2;
         const int column = int(place) % kSlotsARow;
-        add<PrizeCell>(goods[place], PrizeCellOptions{.counted = false})
-            .scale(kSlotScale)
-            .at(left + column * (slot + kSlotGap) + slot / 2, rowsTop - row * (slot + kSlotGap));
+        auto& cell = add<PrizeCell>(goods[place], PrizeCellOptions{.counted = false})
+                         .scale(kSlotScale)
+                         .at(left + column * (slot + kSlotGap) + slot / 2, rowsTop - row * (slot + kSlotGap));
+        cell.onClicked = [this, shown = goods[place]] { ItemTips::showTips(shown, layer_); };
     }
 
+    // The list price, struck through, over the price charged, and the buy button beside them.
     const VipChargeData& pack = packs.vip_state[at];
     const float priceLeft = kDivider + 12;
-    auto& was = add<QLabel>(strings::intro_vip_yuanjia, plain(17)).at(priceLeft, kPriceRow, ANCHOR_LEFTCENTER);
-    auto& old = add<QTianbiLabel>(std::to_string(pack.originalPrice)).at(was.right() + 2, kPriceRow, ANCHOR_LEFTCENTER);
+    auto& was = add<QLabel>(strings::intro_vip_yuanjia, plain(17)).at(priceLeft, kListPriceRow, ANCHOR_LEFTCENTER);
+    auto& old =
+        add<QTianbiLabel>(std::to_string(pack.originalPrice)).at(was.right() + 2, kListPriceRow, ANCHOR_LEFTCENTER);
     strikeThrough(old, kStrike);
-    auto& now = add<QLabel>(strings::intro_vip_tequan, plain(17, COLOR_YELLOW))
-                    .at(old.right() + 10, kPriceRow, ANCHOR_LEFTCENTER);
+    auto& now =
+        add<QLabel>(strings::intro_vip_tequan, plain(17, COLOR_YELLOW)).at(priceLeft, kPriceRow, ANCHOR_LEFTCENTER);
     add<QTianbiLabel>(std::to_string(pack.privilegePrice)).at(now.right() + 2, kPriceRow, ANCHOR_LEFTCENTER);
 
     const ButtonLook look = lookOf(layer_.state1[at]);
-    auto& buy = add<QButton>(look.face, look.title).at(middle, 6, ANCHOR_BOTTOMCENTER);
+    auto& buy =
+        add<QButton>(look.face, look.title).at(w() - kButtonInset, (kListPriceRow + kPriceRow) / 2, ANCHOR_RIGHTCENTER);
     buy.onClicked = [this] { pressBuy(); };
     button = buy;
 }
