@@ -9,6 +9,7 @@
 #include "support/journey.h"
 #include "ui/buttons.h"
 #include "ui/dialog.h"
+#include "ui/hour_glass.h"
 #include "ui/list.h"
 #include "ui/title_plate.h"
 
@@ -149,7 +150,7 @@ TEST_F(PeachGardenJourney, AtTheShapeTheScreensWereDrawnForTheGardensTitleAndWay
     EXPECT_TRUE(robot.sees(gardenTitle));
     robot.tap(PanTaoSelectPlant::inst->expTree).waitFor(Target::of<PanTaoExpTree>()).wait(0.5);
     const Rect pickerTitle = robot.find(Target::of<QDialogTitle>().in(Target::of<PanTaoExpTree>())).worldBounds();
-    ASSERT_TRUE(pickerTitle.intersects(titleBounds)) << "the two titles stand on each other, as drawn";
+    EXPECT_FALSE(pickerTitle.intersects(titleBounds)) << "the garden's title stands at the top, above the picker's";
     EXPECT_TRUE(robot.sees(gardenTitle));
     EXPECT_TRUE(robot.sees(way));
     robot.tap(*PanTaoExpTree::inst->backButton).waitUntilGone(Target::of<PanTaoExpTree>());
@@ -283,6 +284,38 @@ TEST_F(PeachGardenJourney, WithoutMoneyTreesAnEmptyFieldAsksForTheCompanionAtOnc
     robot.tap(block(1)).waitFor(strings::pantao_text2);
     EXPECT_FALSE(robot.sees(Target::of<PanTaoExpTree>()));
 }
+
+class PeachGardenShapeJourney : public PeachGardenJourney, public ::testing::WithParamInterface<Size> {
+protected:
+    PeachGardenShapeJourney() { options.window.size = GetParam(); }
+};
+
+TEST_P(PeachGardenShapeJourney, TheFirstFieldsTreeStandsOnItsFarCornerWithItsCountdownBelowAndTheTitleAboveIt) {
+    enterHub(veteran());
+    openGarden();
+    // The fullest trees of both kinds, still growing, on the top corner and the centre.
+    FINCA_InitResponse grown{.plantsLeft = 5, .moneyTreeAllowed = 1};
+    grown.farmFields = {
+        {.id = 0, .type = FarmPlant::PeachTree, .state = FarmFieldState::STATE_HADBUY, .cdtime = 3600, .quality = 4},
+        {.id = 4, .type = FarmPlant::MoneyTree, .state = FarmFieldState::STATE_HADBUY, .cdtime = 3600, .quality = 4}};
+    server.push(grown);
+    robot.waitUntil([] { return block(1).field().isplanted; }).wait(1);
+
+    const Rect field = block(1).worldBounds();
+    const Rect tree = robot.find(Target(Resource::RES_PANTAO_PANTAOTREE_PRE(5)).in(block(1))).worldBounds();
+    EXPECT_NEAR(tree.center().x, field.center().x, 0.01f);
+    EXPECT_NEAR(tree.bottom(), field.top(), 0.01f) << "its foot on the field's far corner";
+    const Rect title = robot.find(Target::of<QFunctionTitle>().in(Target::of<Pantao>())).worldBounds();
+    EXPECT_LE(tree.top(), title.bottom()) << "the title keeps above the tree";
+    const Rect countdown = robot.find(Target::of<QHourGlass>().in(block(1))).worldBounds();
+    EXPECT_LE(countdown.top(), tree.bottom()) << "the countdown lies under the tree";
+    EXPECT_GE(countdown.bottom(), field.center().y) << "on the far half of its field";
+    robot.screenshot(fmt::format("trees-{}x{}", GetParam().width, GetParam().height));
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, PeachGardenShapeJourney,
+                         ::testing::Values(Size{1136, 640}, Size{960, 640}, Size{960, 720}),
+                         [](const auto& shape) { return fmt::format("{}x{}", shape.param.width, shape.param.height); });
 
 }  // namespace
 }  // namespace velmoran

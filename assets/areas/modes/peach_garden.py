@@ -16,7 +16,7 @@ from parts.svg import at, circle, ellipse, faded, linear, mirrored, path, polygo
 
 BLOCK = (175, 117)
 GROUND = (10, 12, 155, 93)  # the part of a block picture that the farm shows
-TREE = (140, 144)
+TREE = (140, 62)
 GRADE = (100, 100)
 CARD = (124, 250)
 FRAME = (130, 256)
@@ -79,33 +79,40 @@ def grass_field(width, height):
 
 
 def peach_tree(width, height, grade):
-    """A peach tree, fuller and more laden with each grade; the best glows."""
+    """A peach tree pruned low and wide, as orchards keep them, fuller and more laden with each grade; the best glows.
+
+    It stands at its field's far corner, so that the first field's tree keeps under the garden's title."""
     colour, fruit = GRADES[grade]
     chance = random.Random(grade * 7)
-    crown = at(0, 0, tree("green", grade + 2), 0.72 + grade * 0.05)
+    crown = at(0, 0, tree("green", grade + 2), _spread(grade))
     peaches = ""
     for _ in range(fruit):
-        peaches += at(chance.uniform(-34, 34), chance.uniform(-70, -34), peach(), 0.32)
-    aura = at(0, -48, glow(54, colour, 0.45)) if grade >= 3 else ""
-    sparkle = at(-40, -96, sparkles(80, 60, grade, "#fffbe0", 5, grade)) if grade >= 4 else ""
-    art = ground_shadow(30, 7) + aura + crown + peaches + sparkle
-    return at(width / 2, height - 6, shadowed(art, 1, 1.1))
+        peaches += at(chance.uniform(-36, 36), chance.uniform(-38, -20), peach(), 0.26)
+    aura = at(0, -28, glow(38, colour, 0.45)) if grade >= 3 else ""
+    sparkle = at(-40, -54, sparkles(80, 30, grade, "#fffbe0", 4, grade)) if grade >= 4 else ""
+    art = ground_shadow(34, 6) + aura + crown + peaches + sparkle
+    return at(width / 2, height - 5, shadowed(art, 1, 1.1))
 
 
 def money_tree(width, height, grade):
-    """A money tree in leaf of its grade's metal, hung with coins."""
+    """A money tree pruned low and wide, in leaf of its grade's metal, hung with coins."""
     metals = {1: "bronze", 2: "steel", 3: "gold", 4: "violet", 5: "gold"}
     colour, count = GRADES[grade]
     chance = random.Random(grade * 11)
-    crown = at(0, 0, tree("gold" if grade >= 3 else "green", grade + 4), 0.72 + grade * 0.05)
+    crown = at(0, 0, tree("gold" if grade >= 3 else "green", grade + 4), _spread(grade))
     coins = ""
     for _ in range(count + 1):
-        x, y = chance.uniform(-34, 34), chance.uniform(-68, -36)
-        coins += stroke(f"M{x} {y - 10}V{y}", "#c0302a", 1.2) + at(x, y + 6, coin("bronze" if grade < 3 else "gold"),
-                                                                   0.28)
-    aura = at(0, -48, glow(54, colour, 0.45)) if grade >= 3 else ""
-    ingot = at(18, -4, coin(metals[grade]), 0.3)
-    return at(width / 2, height - 6, shadowed(ground_shadow(30, 7) + aura + crown + coins + ingot, 1, 1.1))
+        x, y = chance.uniform(-36, 36), chance.uniform(-36, -22)
+        coins += stroke(f"M{x} {y - 7}V{y}", "#c0302a", 1.1) + at(x, y + 5, coin("bronze" if grade < 3 else "gold"),
+                                                                  0.24)
+    aura = at(0, -28, glow(38, colour, 0.45)) if grade >= 3 else ""
+    ingot = at(20, -3, coin(metals[grade]), 0.26)
+    return at(width / 2, height - 5, shadowed(ground_shadow(34, 6) + aura + crown + coins + ingot, 1, 1.1))
+
+
+def _spread(grade):
+    """A crown wider than it is high, a little larger with each grade."""
+    return 0.8 + grade * 0.04, 0.46 + grade * 0.02
 
 
 def for_sale(width, height):

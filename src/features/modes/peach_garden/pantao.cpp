@@ -68,7 +68,7 @@ void Pantao::init() {
     if (std::exchange(hadInited_, true)) return;
     auto& bg = add<QBackground>(Resource::RES_PANTAO_BG).get();
     bg_ = bg;
-    add<QFunctionTitle>(strings::pantao_title).at(sw() / 2, sh() - 36);
+    add<QFunctionTitle>(strings::pantao_title);
     auto& back = add<QButtonBackToSky>().get();
     backToSky = back;
     back.onClicked = [this] {

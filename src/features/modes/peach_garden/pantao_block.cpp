@@ -12,13 +12,11 @@ namespace {
 
 constexpr int kLevelBlock = 9;
 constexpr int32_t kLevelBlockOpens = 50;
-/// Where a tree stands in its field, and where its marks hang on it. A foot on the field's far corner would stand the
-/// first field's tree, countdown and all, behind the garden's title.
-constexpr Point kTreeFoot{0.5f, 0.42f};
 constexpr float kBarScaleX = 0.15f;
 constexpr float kBarScaleY = 0.6f;
-/// The countdown hangs at the crown's left, clear of the trunk and of the boards of the fields below.
-constexpr Point kCountdown{0.16f, 0.4f};
+/// The countdown lies under the tree, on the field before its foot.
+constexpr Point kCountdown{0.5f, 0};
+constexpr float kCountdownDrop = 16;
 /// The speed-up mark and the harvest hang at the crown's right.
 constexpr Point kMark{0.86f, 0.36f};
 
@@ -65,11 +63,10 @@ void Block::refreshData(const Field& field) {
             if (onPlanted) onPlanted();
         }
         if (field.time > 0 && !labelTime_) {
-            auto& bar = treeImg_->add<QWidget>().at(treeImg_->size().at(kCountdown));
+            auto& bar = treeImg_->add<QWidget>().at(treeImg_->size().at(kCountdown) - Point{0, kCountdownDrop});
             bar.add<QImage>(Resource::RES_SEPERATOR_TITLE).scale(kBarScaleX, kBarScaleY);
             labelTime_ = bar.add<QHourGlass>(std::floor(Seconds(field.time) / 1000),
                                              HourGlassOptions{.withIcon = true, .color = {0, 255, 0}});
-            bar.setX(bar.x() - labelTime_->w() / 2);
             timeImg_ = bar;
             if (shouHuo_) shouHuo_->removeFromParent();
             jiaSu_ = treeImg_->add<QImage>(Resource::RES_PANTAO_PLANT_ADDSPEED).at(treeImg_->size().at(kMark));
@@ -89,7 +86,7 @@ void Block::refreshData(const Field& field) {
 void Block::addTree() {
     treeImg_ = add<QImage>(treePicture(field_, field_.plantlevel + 1))
                    .z(4)
-                   .at(w() * kTreeFoot.x, h() * kTreeFoot.y, ANCHOR_BOTTOMCENTER);
+                   .at(size().at(ANCHOR_TOPCENTER), ANCHOR_BOTTOMCENTER);
 }
 
 void Block::removeTree() {
