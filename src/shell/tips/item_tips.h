@@ -10,7 +10,8 @@
 ///     });
 namespace velmoran::ItemTips {
 
-/// The tip whose buttons the tutorial may point at. `Dialog::close` clears it, and leaves the tip on screen.
+/// The tip whose buttons the tutorial may point at. `Dialog::close` clears it, and leaves the tip on screen; it also
+/// reads as empty once the tip is gone, so that no guide points at a button that has left.
 inline Handle<TipFloater> inst;
 
 /// `answer` is called once, unless the tip goes with its parent.

@@ -65,6 +65,7 @@ void TipFloater::buildPanel(const Tip& tip) {
 QWidget& TipFloater::addItem(const TipRow& row) {
     const LabelStyle style = plain(row.size, row.color);
     Owned<QLabel> made = make<QLabel>(row.text, style);
+    // The time row stays a label even when long, since a wrapped one could not be rewritten every second.
     if (made->w() > kWrapWidth && !row.ticking) return panel->add<QText>(row.text, kWrapWidth, style).get();
 
     QLabel& label = panel->add(std::move(made)).get();
