@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "features/rewards/seven_login/seven_login_data.h"
+#include "model/badges.h"
 #include "shell/requests.h"
 #include "shell/widgets/prize_cell.h"
 #include "ui/armature.h"
@@ -166,7 +167,10 @@ void SevenLogin::claim() {
 
 void SevenLogin::setGetSuccessed() {
     const int claimed = selectDay;
-    if (claimed == 2) buildHeader();
+    if (claimed == 2) {
+        buildHeader();
+        ++badges().topRowAsked;
+    }
     sevenLoginData().markClaimed(claimed);
     if (claimed >= 1 && claimed <= std::ssize(sevenDay) && sevenDay[size_t(claimed - 1)]) {
         sevenDay[size_t(claimed - 1)]->setClaimed(true);

@@ -45,6 +45,7 @@ void SevenLoginData::loadPrizeInfo(const Campaign_sevenLoginList& list) {
         kept.activityBtn = day.state;
     }
     advertise(prizeData);
+    // With every day claimed the icon would open nothing to claim, at login as after the last claim.
     badges().sevenDayDue = anyLeft();
     signals().badges.emit();
 }
@@ -69,7 +70,6 @@ void SevenLoginData::markClaimed(int place) {
     advertise(prizeData);
     Badges& marks = badges();
     if (place == kLastDay) marks.openAd = false;
-    if (place == 2) ++marks.topRowAsked;
     marks.sevenDayDue = anyLeft();
     signals().badges.emit();
 }

@@ -40,7 +40,7 @@ struct SevenLoginData {
     bool anyLeft() const;
     /// The place from 1 of the first claimable day, else of the first to come; 0 for none.
     int getNextDay() const;
-    /// Marks a day claimed, and tells the hub, which builds its top row afresh after day 2.
+    /// Marks a day claimed, and tells the hub.
     void markClaimed(int place);
 };
 
