@@ -159,6 +159,12 @@ TEST_F(EscortJourney, TheBoardStopsAtAnOutOfTimeCarrierAndFollowsTheChatTheNewsA
         .waitFor(Target::of<ChattingLayer>())
         .tap(Target::of<QButtonClose>().in(Target::of<ChattingLayer>()));
     robot.waitUntilGone(Target::of<ChattingLayer>());
+    CHANNEL_Chat longLine = worldLine(6);
+    for (int times = 0; times < 20; ++times) longLine.text += "，话说得比这一栏还长";
+    server.push(longLine);
+    // A line too long for the strip is shown as far as the strip goes, and the older ones go under it.
+    robot.waitFor(Target::containing("第6句话")).screenshot("long_chat_line");
+    EXPECT_FALSE(robot.sees("第4句话"));
 
     // No robbery left: the tip's button says so, and the clocks go on.
     robot.tap(Resource::RES_SKY_TREASURE_PRE("yunbao_fu")).wait(0.3);

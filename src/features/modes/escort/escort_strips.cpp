@@ -2,6 +2,7 @@
 
 #include <ranges>
 
+#include "engine/clip_node.h"
 #include "features/modes/escort/escort_data.h"
 #include "model/badges.h"
 #include "ui/widgets.h"
@@ -47,23 +48,28 @@ void drawTitle(QWidget& entry, const ChatPreview& line, float y) {
     title.put(line.srcName, line.color);
 }
 
+Node& linesArea(QWidget& strip) {
+    // Past the strip the panel and the screen end: what would hang there is cut at its edge.
+    return strip.add<ClipNode>(strip.size()).inside(ANCHOR_BOTTOMLEFT);
+}
+
 }  // namespace
 
-void addRule(QWidget& parent, float width, Point centre) {
+void addRule(Node& parent, float width, Point centre) {
     auto& rule = parent.add<QImage>(Resource::RES_PANTAO_PLANT_XIAN).at(centre);
     if (rule.w() > width) rule.setScale(width / rule.w(), 1);
 }
 
 void drawChatLines(QWidget& strip) {
     const std::vector<ChatPreview>& lines = badges().latestChat;
+    Node& area = linesArea(strip);
     float top = strip.h() - 4;
     const float titleHeight = kChatSize + 4;
     for (const ChatPreview& line : std::ranges::reverse_view(lines)) {
+        if (top <= 0) break;
         auto words = make<QText>(line.chatMsg, strip.w() - 35, plain(kChatSize, COLOR_YELLOW).shadowed());
         words->pack();
-        // Past the strip the panel and the screen end: a line that would hang there is left out, with the older ones.
-        if (top - words->h() - titleHeight < 0) break;
-        auto& entry = strip.add<QWidget>(strip.w(), words->h() + titleHeight).at(6, top, ANCHOR_TOPLEFT);
+        auto& entry = area.add<QWidget>(strip.w(), words->h() + titleHeight).at(6, top, ANCHOR_TOPLEFT);
         entry.add(std::move(words)).at({}, ANCHOR_BOTTOMLEFT);
         drawTitle(entry, line, entry.h() - titleHeight / 2);
         top -= entry.h() + kLineGap;
@@ -71,15 +77,14 @@ void drawChatLines(QWidget& strip) {
 }
 
 void drawNewsLines(QWidget& strip, const std::vector<std::string>& news) {
+    Node& area = linesArea(strip);
     float top = strip.h() - 4;
     const size_t shown = std::min(news.size(), EscortState::kNewsShown);
-    for (size_t back = 1; back <= shown; ++back) {
+    for (size_t back = 1; back <= shown && top > 0; ++back) {
         auto text = make<QText>(news[news.size() - back], strip.w() - 12, plain(kNewsSize, COLOR_YELLOW).shadowed());
         text->pack();
-        // Past the strip the panel and the screen end: a line that would hang there is left out, with the older ones.
-        if (top - text->h() < 0) break;
-        top -= strip.add(std::move(text)).at(6, top, ANCHOR_TOPLEFT).h() + 4;
-        addRule(strip, strip.w() - 12, {strip.w() / 2, top});
+        top -= area.add(std::move(text)).at(6, top, ANCHOR_TOPLEFT).h() + 4;
+        addRule(area, strip.w() - 12, {strip.w() / 2, top});
         top -= 6;
     }
 }
