@@ -77,7 +77,12 @@ TEST_F(TipsJourney, EveryKindOfTipStaysOnTheScreen) {
         robot.screenshot(name);
         dismiss();
     };
-    look("chat_player", tipAt({10, 20}, other, {CHAT_SCENE}));
+    const TipFloater& chat = tipAt({10, 20}, other, {CHAT_SCENE});
+    const float bw = pictureSize(Resource::RES_DIALOG_BTN).width * 1.2f;
+    EXPECT_NEAR(chat.button(TipAction::Duel)->worldBounds().left(), 10, 1) << "the outer column starts at the finger";
+    EXPECT_NEAR(chat.button(TipAction::LookInfo)->worldBounds().left(), 10 + bw, 1);
+    EXPECT_NEAR(chat.panel->worldBounds().left(), 10 + 2 * bw, 1);
+    look("chat_player", chat);
     look("guild_request", tipAt({sw() - 10, 300}, other, {GUILD_REQUEST_SCENE}));
     look("box", tipAt({400, 400}, server::showItem({kGoldChest}), {ITEM_BAG_SCENE}));
     look("fate", tipAt({600, 40}, server::showFate(kLotusLamp), {XUANXIU_SCENE}));
