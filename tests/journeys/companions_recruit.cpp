@@ -9,6 +9,7 @@
 #include "shell/shell.h"
 #include "support/journey.h"
 #include "ui/dialog.h"
+#include "ui/figure.h"
 #include "ui/panel.h"
 
 namespace velmoran {
@@ -45,6 +46,18 @@ TEST_F(RecruitJourney, TokensRecruitACompanionWhoIsRevealedAndGetsATabInTheRoleW
     const server::Role& role = enterHub(veteran());
     openHall();
     robot.screenshot("recruit_hall");
+    // Each card shows its portrait at nine tenths, its face through a window that keeps it inside the card.
+    const int page = hall().pagenum->focusIndex();
+    for (int row = (page - 1) * Fengshen::COUNT_PER_PAGE + 1;
+         hall().getPortrait(row) && hall().getPortrait(row)->page == page; ++row) {
+        CompanionCard& card = *hall().getPortrait(row);
+        const Node& portrait = robot.find(Target(Figure(card.iconId).portrait()).in(card));
+        EXPECT_FLOAT_EQ(portrait.scaleX(), 0.9f) << row;
+        const Rect window = portrait.parent()->worldBounds();
+        const Rect frame = card.worldBounds();
+        EXPECT_TRUE(frame.contains(window.origin) && frame.contains(window.at({1, 1}))) << row;
+        EXPECT_GT(portrait.worldBounds().size.width, window.size.width) << row;
+    }
     EXPECT_EQ(shell().anchors.resolve(WIDGET_ID_10).control, hall().zhaomu.get());
     EXPECT_EQ(shell().anchors.resolve(WIDGET_ID_44).control, hall().backButton.get());
     EXPECT_EQ(shell().anchors.resolve(WIDGET_ID_44_1).control, hall().jianbao.get());

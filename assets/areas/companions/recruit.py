@@ -37,12 +37,16 @@ def reveal_backdrop(width, height, quality):
 
 
 def card_face(width, height, selected):
-    """A dark night-blue card in a thin gold line; the selected one in full gilt, lit from below."""
+    """A dark night-blue card in a thin gold line, whose window above the name strip frames the portrait's face; the
+    selected one in full gilt, lit from below."""
     paint = linear("#25385c", "#101a30") if not selected else linear("#3a4f80", "#182648")
     drawing = sunken(width, height, 2, 9, paint)
+    # Behind the face, where a portrait leaves the window open.
+    drawing += at(width / 2, height * 0.42, glow(width * 0.5, "#9fb8e8", 0.35))
     if selected:
         drawing += at(width / 2, height - 30, glow(width * 0.6, "#ffe08a", 0.45))
     drawing += rect(5, height - 36, width - 10, 30, alpha("#07050a", 0.6), 6)
+    drawing += stroke(f"M7 {height - 35}H{width - 7}", GILT if selected else OLD_GOLD, 1.4)
     drawing += inset(width, height, 1.5, None, 9, GILT if selected else OLD_GOLD, 3 if selected else 1.6)
     return drawing + corners(width, height, at(8, 8, fret(12, alpha(GOLD, 0.8 if selected else 0.45), 1)))
 

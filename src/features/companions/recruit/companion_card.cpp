@@ -3,6 +3,7 @@
 #include "content/resource.h"
 #include "content/util.h"
 #include "engine/actions.h"
+#include "engine/clip_node.h"
 #include "ui/figure.h"
 #include "ui/stars.h"
 
@@ -10,6 +11,10 @@ namespace velmoran {
 namespace {
 
 constexpr float kPortraitScale = 0.9f;
+/// The card's window above its name strip, inside its gold line, through which a portrait larger than the card shows
+/// its face, from the brow to the shoulders; the portrait's foot lies below the window's lower edge.
+constexpr Rect kWindow{{6, 36}, {100, 108}};
+constexpr float kPortraitFoot = -44;
 constexpr float kNameRow = 22;
 constexpr float kStarRow = 44;
 constexpr float kStarScale = 0.5f;
@@ -26,9 +31,10 @@ constexpr float kRaySkew = 22.5f;
 CompanionCard::CompanionCard(int row, const Face& face)
     : QWidget(kSize), id(row), companionId(face.companionId), iconId(face.portraitId), starCount_(face.starCount) {
     bg_ = add<QImage>(Resource::RES_FENGSHEN_UNSELECT).z(-1).centered();
-    QImage& portrait = add<QImage>(Figure(face.portraitId).portrait()).at(w() / 2, kNameRow + 14, ANCHOR_BOTTOMCENTER);
-    // The portraits are drawn for larger frames than this card; one that would spill over it is shrunk to fit.
-    portrait.setScale(std::min(kPortraitScale, (h() - kNameRow - 20) / portrait.h()));
+    auto& window = add<ClipNode>(kWindow.size).at(kWindow.origin, ANCHOR_BOTTOMLEFT);
+    window.add<QImage>(Figure(face.portraitId).portrait())
+        .scale(kPortraitScale)
+        .at(window.w() / 2, kPortraitFoot, ANCHOR_BOTTOMCENTER);
     // Red for the top quality, as in the detail panel.
     name_ = add<QLabel>(face.name, heading(18, Util::getCompNameQualityColor(face.quality)).outlined())
                 .at(w() / 2, kNameRow);
