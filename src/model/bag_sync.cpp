@@ -20,12 +20,21 @@ void apply(const USER_ExpandGoodsBagResponse& reply) {
     signals().bag.emit();
 }
 
+namespace {
+
+/// A wearer named by a server: a companion by an id of 0 or more, the player by any other.
+RoleId wearerIn(RoleId role) {
+    return role >= 0 ? role : kPlayerRole;
+}
+
+}  // namespace
+
 void apply(const EQUIPMENT_EquipResponse& reply) {
-    player().putOn(reply.role, reply.part + 1, reply.itemId);
+    player().putOn(wearerIn(reply.role), reply.part + 1, reply.itemId);
 }
 
 void apply(const EQUIPMENT_UnloadResponse& reply) {
-    player().takeOff(reply.role, reply.part + 1);
+    player().takeOff(wearerIn(reply.role), reply.part + 1);
 }
 
 void apply(const USER_CompanionLeaveResponse& reply) {

@@ -10,7 +10,8 @@ namespace velmoran {
 /// Replaces the bag and the warehouse.
 void apply(const USER_SortBagResponse& reply);
 void apply(const USER_ExpandGoodsBagResponse& reply);
-/// Moves the piece from the bag into its slot. A role that is not in the team changes nothing.
+/// Moves the piece from the bag into its slot. Any role below 0 is the player; a companion not in the team changes
+/// nothing.
 void apply(const EQUIPMENT_EquipResponse& reply);
 /// Moves what is worn in the slot into the bag.
 void apply(const EQUIPMENT_UnloadResponse& reply);

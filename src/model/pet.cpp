@@ -5,8 +5,10 @@
 namespace velmoran {
 
 Pet::Pet(const PetRecord& record) : AbstractUnit(Type::Pet), baseMonsterId(record.baseMonsterId) {
-    load(record.unit);
-    if (iconId == kPlayerFigure) sex = static_cast<int8_t>(baseMonsterId);
+    // A player figure's template is its sex; an ATTR_SEX among the attributes comes later and overrides it.
+    UnitRecord unit = record.unit;
+    if (unit.profile.iconId == kPlayerFigure) unit.profile.sex = static_cast<int8_t>(baseMonsterId);
+    load(unit);
 }
 
 void Pet::changeAttr(AttrId attribute, int32_t delta) {

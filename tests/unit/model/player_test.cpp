@@ -5,6 +5,7 @@
 #include "content/sound_cfg.h"
 #include "content/strings.h"
 #include "model/attribute_names.h"
+#include "model/bag_sync.h"
 #include "model/screen_flags.h"
 #include "model/vip_tables.h"
 #include "unit/model/model_test.h"
@@ -44,8 +45,14 @@ TEST_F(Units, ComputedAttributesComeFromThePlayerButACompanionKeepsItsOwnCredit)
     vipTables().vipLevels[1].min = 80;
     EXPECT_EQ(pet.getExactAttribute(ATTR_VIPNEXT_PERCENT), 37.5);
 
-    EXPECT_EQ(findAttrString(ATTR_FATEEXP), strings::ATTR_SUFFIX[23].view());
-    EXPECT_EQ(findAttrString(ATTR_JOBID), std::nullopt);
+    // The suffixes skip the ids between the rates and the level.
+    const std::pair<int, std::optional<int>> suffixes[] = {
+        {0, std::nullopt}, {1, 1},   {18, 18},           {19, 8},
+        {30, 19},          {34, 23}, {35, std::nullopt}, {ATTR_JOBID, std::nullopt}};
+    for (const auto& [id, entry] : suffixes) {
+        const auto expected = entry ? std::optional(strings::ATTR_SUFFIX[*entry].view()) : std::nullopt;
+        EXPECT_EQ(findAttrString(static_cast<AttrId>(id)), expected) << id;
+    }
 }
 
 TEST_F(Units, HitPointsStayWithinTheirBounds) {
@@ -64,6 +71,9 @@ TEST_F(Units, AnotherPlayersFigureHasItsOwnJobAndSexButTheLocalPlayersVoice) {
     const Pet her({.unit = {.profile = {.sex = kMale, .jobId = 2, .iconId = kPlayerFigure}}, .baseMonsterId = kFemale});
 
     EXPECT_EQ(her.animationFile(), "image/animation/ani_2_0.ctn");
+    const Pet him(
+        {.unit = {.profile = {.iconId = kPlayerFigure}, .attributes = {{ATTR_SEX, kMale}}}, .baseMonsterId = kFemale});
+    EXPECT_EQ(him.sex, kMale);
     EXPECT_EQ(her.getVoiceSoundName(), "voices/boy.mp3");
     EXPECT_EQ(Pet({.unit = {.profile = {.iconId = 123456}}}).getSkillSoundName(), "");
 }
@@ -109,10 +119,11 @@ using Team = ModelTest;
 TEST_F(Team, TheFormationComesFirstAndEachGroupGoesByPower) {
     player().fightPowerMap = {{ATTR_POWER, 1}};
     for (const auto& [id, power] : {std::pair(1, 50), {2, 10}, {3, 90}, {4, 50}, {5, 20}, {6, 10}}) addPet(id, power);
-    player().formationSlots = {6, kSlotPlayer, 2, kSlotEmpty, 5, kSlotLocked, 77};
+    player().formationSlots = {6, kSlotPlayer, 2, kSlotEmpty, 5, kSlotLocked, 77, 6};
 
     const RoleOrder order = player().getSortPets();
     EXPECT_THAT(order, ElementsAre(5, 6, 2, 3, 1, 4));
+    EXPECT_THAT(player().getAlreadyOnPets(), ElementsAre(6, 2, 5));
     EXPECT_EQ(player().getSelectRole(6, order).id, 4);
     EXPECT_TRUE(player().getSelectRole(7, order).isPlayer());
     EXPECT_EQ(Player::getPetIndex(kPlayerRole, order), 0);
@@ -148,6 +159,12 @@ TEST_F(Equipment, APieceIsEitherWornOrInTheBagAndAPlaceholderNeverLeavesItsSlot)
     EXPECT_EQ(pet.items[1]->part, 1);
     EXPECT_EQ(player().getRoleIndexWithItem(*sword, {8}), 2);
     EXPECT_THAT(changed, ElementsAre(8, 8));
+
+    // A server names the player by any id below 0.
+    receive(EQUIPMENT_EquipResponse{.itemId = 1, .part = 0, .role = -5});
+    EXPECT_EQ(player().items[0], sword);
+    receive(EQUIPMENT_UnloadResponse{.role = -5, .part = 0});
+    EXPECT_THAT(player().itemBag, ElementsAre(sword));
 }
 
 TEST_F(Equipment, AFresherRecordChangesOnePieceInPlace) {
