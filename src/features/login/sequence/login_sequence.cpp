@@ -131,7 +131,6 @@ void LoginSequence::sendConnectToServer(const ServerInfo& server, bool silent) {
         LoginSettings::serverName.set(server.name);
     }
     commonData().loginServerIDIndex = server.index;
-    commonData().accountInfo.serverId = server.id;
     setDefaultDest(server.id);
     commonData().requestLoginGame();
     if (!silent) openWaiting(kJoining);
