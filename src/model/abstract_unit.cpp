@@ -20,6 +20,7 @@ bool isEquipSlot(int slot) {
 
 double percentOfNextVipLevel() {
     const VIPLevel* next = findIn(vipTables().vipLevels, player().vipLevel + 1);
+    // A level that asks for no charge would make the share endless.
     return next && next->min != 0 ? 100.0 * player().totalCharge / next->min : 0;
 }
 

@@ -35,6 +35,7 @@ public:
     /// Puts the item into a slot, counted from 1, in place of what is there. False without an item or such a slot.
     bool equipEquipment2(const ItemPtr& item, int slot);
     /// Takes the worn item out of a slot and leaves a placeholder. Null when nothing is worn there.
+    /// A fresh placeholder, so that a piece that goes back to the bag is not worn as well, and an empty slot adds none.
     ItemPtr unloadEquipment(int slot);
     /// Whether a worn piece can be upgraded.
     bool checkEquipmentUpdateState() const;

@@ -51,6 +51,7 @@ void apply(const IPD_SERVERLIST_RESPONSE& reply) {
     CommonData& data = commonData();
     data.csb = reply.csb;
     data.servers.clear();
+    // One server for each id: a name or a state without an id names no server that could be joined.
     for (size_t row = 0; row < reply.serverNum.size(); ++row) {
         const std::string name = entryOrDefault(reply.serverName, row);
         data.servers.push_back({.serverNum = reply.serverNum[row],

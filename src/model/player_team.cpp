@@ -35,6 +35,7 @@ RoleOrder Player::getPetIDs() const {
 RoleOrder Player::getAlreadyOnPets() const {
     RoleOrder ids;
     for (const int32_t slot : formationSlots) {
+        // Once only, should a formation name one companion in two slots.
         if (findBy(pets, slot, &Pet::id) && !positionOf(ids, slot)) ids.push_back(slot);
     }
     return ids;

@@ -28,6 +28,7 @@ int32_t ItemRecord::getAttrAdd(AttrId attribute) const {
     return bonus ? bonus->value : -1;
 }
 
+// Every item arrives with its count, so there is no count to miss. Digits past the range of a number give the count.
 int64_t ItemRecord::getGameItemCount() const {
     const auto digits = desc.find_first_of("0123456789");
     if (type != ITEM_TYPE_RESOUSE || digits == std::string::npos) return count;

@@ -20,6 +20,7 @@ using CurrencyUses = std::vector<CurrencyUse>;
 template <class M>
 struct Answered {
     M request;
+    // Each request keeps its own, since one set for all would report a later request's amounts for an earlier reply.
     CurrencyUses uses;
 
     /// For a reply that does not refuse.
