@@ -75,7 +75,7 @@ void Adventure::init() {
     restartCount_ = data.count(3);
     vipForReset_ = vipTables().getVipLevel(VIP_ID_ADVENTURE, 0);
 
-    add<QFunctionTitle>("闯天关").z(5).at(sw() / 2, sh() - 36);
+    add<QFunctionTitle>("闯天关").z(5);
     auto& back = add<QButtonBackArrow>("返回").z(5).get();
     back.onClicked = [this] {
         removeFromParent();

@@ -72,7 +72,7 @@ void DoushenTemple::init() {
     payCost_ = counters ? counters->payCost : 0;
 
     add<QBackground>(Resource::RES_DOUSHEN_BG).z(-10);
-    auto& title = add<QFunctionTitle>(strings::doushen_title).at(sw() / 2, sh() - 36);
+    auto& title = add<QFunctionTitle>(strings::doushen_title).get();
     auto& back = add<QButtonBackToSky>().get();
     back.onClicked = [] { switchToSceneById(SCENE_ID_HOME); };
     auto& rules = add<QButtonNoBorder>(strings::doushen_rewardRules).at(110, sh() - 34);
