@@ -71,6 +71,11 @@ constexpr bool isTencentVersion() {
     return false;
 }
 
+/// Whether this is the edition that signs in through the messaging platforms' own kit.
+constexpr bool isMsdkVersion() {
+    return false;
+}
+
 /// Replaces the server list.
 void apply(const IPD_SERVERLIST_RESPONSE& reply);
 
