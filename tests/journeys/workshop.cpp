@@ -91,6 +91,7 @@ TEST_F(WorkshopJourney, AFreeSlotIsBoughtAndEnhancedUpToTheRolesLevelWithTheCool
     enhancePanel();
     robot.waitUntil([&] { return equipUpgradeData().equipId == weapon()->id; });
     robot.wait(0.5).screenshot("enhance_panel");
+    EXPECT_TRUE(robot.sees("铜钱: 900")) << "the cost stands after its currency's name and a colon";
 
     bool paidOff = false;
     for (int tries = 0; tries < 40 && weapon()->level < 12; ++tries) {

@@ -173,7 +173,7 @@ void EnhancePanel::setEnhanceInfo() {
 
     enhanceIcon_->setVisible(true);
     enhanceIcon_->sel->setVisible(false);
-    cost_->setTitle(strings::enhance_coins + returnResNum(info.cost), Glint::None);
+    cost_->setTitle(fmt::format("{}: {}", strings::enhance_coins, returnResNum(info.cost)), Glint::None);
     const AttributeRow& levels = enhanceAtrri_[0];
     levels.setVisible(true);
     levels.name->setString(strings::enhance_enchantlvl);

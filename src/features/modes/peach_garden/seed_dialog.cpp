@@ -90,8 +90,7 @@ PanTaoPlant::PanTaoPlant(PlantType type, int grade, std::vector<int32_t> yields)
 }
 
 std::string_view PanTaoPlant::unit() const {
-    // Copper is named as a gain's unit; the workshop's copper text ends in a colon, for standing before a figure.
-    return type_ == PlantType::PeachTree ? strings::getitem_exp : strings::getitem_copper;
+    return type_ == PlantType::PeachTree ? strings::getitem_exp : strings::enhance_coins;
 }
 
 void PanTaoPlant::buildCards() {
