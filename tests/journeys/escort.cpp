@@ -61,7 +61,7 @@ TEST_F(EscortJourney, ARunIsRefreshedToCaiGuardedAndCrossesAndARobberyCoolsDownT
     EXPECT_GT(attendActivityData().infos.size(), 3);
 
     // The first offer of a run is rolled before the player's eyes.
-    robot.tap("开始寻宝").waitFor(Target::containing("免费摇出")).screenshot("free_roll");
+    robot.tap("开始寻宝").waitFor(Target::containing("免费摇出")).wait(1.2).screenshot("free_roll");
     robot.tap(strings::sys_ok).wait(1);
     EXPECT_FALSE(button(strings::xunbao_startCarry).enabled()) << "nothing but the roll takes taps";
     robot.wait(kRoulette).screenshot("rolled");
