@@ -80,6 +80,7 @@ void addBagReplies(Replies& replies) {
     });
     replies.answer<GAMEITEM_UseAwardInfoRequest, GAMEITEM_UseAwardInfoResponse>(
         [](const GAMEITEM_UseAwardInfoResponse& /*awards*/, const auto& used) {
+            // An award list that no box of ours asked for names no box to claim.
             if (used) send(GAMEITEM_TurnOverBoxAwardRequest{.itemId = used->request.itemId});
         });
     replies.answer<GAMEITEM_TurnOverBoxAwardRequest, GAMEITEM_TurnOverBoxAwardReponse>(
