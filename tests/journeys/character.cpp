@@ -1,3 +1,4 @@
+#include "content/strings.h"
 #include "features/growth/role_info/rename_dialog.h"
 #include "features/growth/role_info/role_info.h"
 #include "features/growth/shop/item_shop.h"
@@ -148,11 +149,17 @@ TEST_F(CharacterJourney, ABoxIsUsedClaimedAndSortedAndASaleOrAPursePays) {
 TEST_F(CharacterJourney, APurchaseOfTheShopArrivesInTheBagAndAFailedOneSaysSo) {
     enter(veteran().withEmptyBags().withCopper(6000));
     openWindow();
-    robot.tap(*RoleInfo::inst->bag->shopButton).waitFor(Target::of<ShopLayer>()).wait(1);
+    // The window waits for the goods behind the waiting dialog.
+    server.withholdNext<SHOP_ListRequest>();
+    robot.tap(*RoleInfo::inst->bag->shopButton).waitFor(strings::sys_pleaseWaiting);
+    server.release();
+    robot.waitFor(Target::of<ShopLayer>()).wait(1);
+    EXPECT_FALSE(Dialog::state().modal);
     EXPECT_EQ(ShopLayer::inst->pageview()->getPageCount(), 2);
     EXPECT_EQ(shell().anchors.resolve(WIDGET_ID_38).control, ShopLayer::inst->goods(2));
-    // Each good shows its own price.
+    // Each good shows its own price, and its stack count even when it is one.
     EXPECT_TRUE(robot.sees(Target("5000").in(*ShopLayer::inst->goods(1))));
+    EXPECT_TRUE(robot.sees(Target("1").in(*ShopLayer::inst->goods(1))));
     EXPECT_TRUE(robot.sees(Target("8000").in(*ShopLayer::inst->goods(4))));
     robot.screenshot("shop");
     robot.tap(*ShopLayer::inst->goods(2)).waitFor("购买").screenshot("shop_tip").tap("购买");

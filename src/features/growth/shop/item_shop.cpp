@@ -67,8 +67,7 @@ Owned<QWidget> ShopLayer::makeGoods(int index) {
                              .at(kWellLeft, kGoodsHeight / 2, ANCHOR_LEFTCENTER);
     QImage& frame = button->add<QImage>(Resource::RES_BAG_UNLOCK).scale(0.9F).at(44, kGoodsHeight / 2);
     frame.add<QImage>(item->getIconFile()).centered();
-    if (item->count > 1)
-        frame.add<QLabel>(std::to_string(item->count), heading(16).outlined()).at(8, 6, ANCHOR_BOTTOMLEFT);
+    frame.add<QLabel>(std::to_string(item->count), heading(16).outlined()).at(8, 6, ANCHOR_BOTTOMLEFT);
     QLabel& name = button->add<QLabel>(item->name, heading(18, Util::getQualityColor(item->quality)).outlined())
                        .at(kTextLeft, kGoodsHeight / 2 + 15, ANCHOR_LEFTCENTER);
     name.setBlackShadow();
