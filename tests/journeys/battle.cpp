@@ -625,10 +625,12 @@ TEST_F(BattleJourney, EveryKilledTargetLiesDeadWhetherItFellInItsKnockOrAfterThe
     server::Outcome outcome =
         simulated(server::teamOf(server::bots().front()), server::enemyTeam(std::array{5, 58, 326, 16, 288}, 30), 1);
     const int32_t lethal = -10'000'000;
-    outcome.films = {FilmRecord{.source = positionId(SIDE_LEFT, outcome.before[SIDE_LEFT].front().slot),
+    const PositionId hero = positionId(SIDE_LEFT, outcome.before[SIDE_LEFT].front().slot);
+    outcome.films = {FilmRecord{.source = hero,
                                 .targets = {{.id = 129, .crit = 1, .damage = lethal},
                                             {.id = 130, .damage = lethal},
-                                            {.id = 131, .crit = 1, .block = 1, .damage = lethal}}}};
+                                            {.id = 131, .crit = 1, .block = 1, .damage = lethal}}},
+                     FilmRecord{.source = hero, .targets = {{.id = 130, .damage = lethal}}}};
     outcome.won = true;
     replay(outcome, {.requestBattleType = BattleRequestType::TYPE_AREA});
     robot.waitUntil([] { return Battle::inst->isFinishedBattle; }, 60);
@@ -637,6 +639,9 @@ TEST_F(BattleJourney, EveryKilledTargetLiesDeadWhetherItFellInItsKnockOrAfterThe
         EXPECT_TRUE(Battle::inst->findUnit(id)->isDead()) << int(id);
         EXPECT_EQ(Battle::inst->findUnit(id)->hp(), 0) << int(id);
     }
+    // Struck again where it lies, a fallen unit does not fall a second time.
+    const BattleSprite& struck = *Battle::inst->findUnit(130);
+    EXPECT_NEAR(std::abs(struck.x() - struck.position.x), 7.75f + 15.5f, 0.5f);
 }
 
 /// A one-film fight that once left the replay waiting for a signal that never came.

@@ -35,7 +35,7 @@ bool AttackChain::actInit() {
     }
     atkUnit = battle_.findUnit(film_.source());
     for (const TargetRecord& target : film_.record.targets) defUnit.push_back(battle_.findUnit(target.id));
-    // The server names only units of the fight; a film that names others cannot be played.
+    // The server names only units of the fight; a film that names others is passed over rather than stall the replay.
     if (!atkUnit || std::ranges::count(defUnit, nullptr) > 0) return false;
     atkUnit->setSkillName(film_.skillName());
     effect_ = std::make_unique<SkillEffect>(battle_, film_, *this);

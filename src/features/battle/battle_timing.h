@@ -16,7 +16,7 @@ struct BattleTiming {
     double LINE_TIME = 0.5;
     double LINE_ALL_TIME = 0.5;
     double PROJECTILE_FALL_TIME = 0.4;
-    double BLOOD_TIME = 0.6;
+    double BLOOD_TIME = 0.6;  ///< The stored setting's default, which replaces the value before start-up.
     // Used as they stand.
     double NO_MOVE_TIME = 0.05;  ///< Read by nothing.
     double PROJECTILE_INTERVAL = 0.12;

@@ -93,6 +93,9 @@ TEST_F(Stages, WinningTheThirdFightPassesTheStageAndTheServerOpensTheNext) {
     info.progressPassed(packProgress(1, 1, 3));
     EXPECT_EQ(picture(info), "*..");
     EXPECT_EQ(context(3), std::pair(true, false));
+    // A stage that the progress lacks takes nothing of the passed one fought before it.
+    battleContext() = BattleContext::forStage(StageType::TYPE_COMMON, packProgress(1, 1, 3), FUNCTION_XIAJIE);
+    EXPECT_FALSE(BattleContext::forStage(StageType::TYPE_COMMON, packProgress(4, 1, 1), FUNCTION_XIAJIE).isPass);
 
     info.setNewProgress(packProgress(1, 2, 1));
     EXPECT_EQ(picture(info), "*1.");
