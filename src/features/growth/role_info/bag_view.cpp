@@ -32,10 +32,7 @@ BagView::BagView(RoleTabs& tabs) : tabs_(tabs) {
     arrangeButton = add<QButtonGreen>(strings::roleinfo_arrange_btn).at(w() / 2 - 90, kButtonRow);
     arrangeButton->onClicked = [this] { arrange(); };
     shopButton = add<QButtonGreen>(strings::roleinfo_shop_btn).at(w() / 2 + 90, kButtonRow);
-    shopButton->onClicked = [this] {
-        sendAndWait(SHOP_ListRequest{});
-        Dialog::openWaiting(*this, strings::sys_pleaseWaiting);
-    };
+    shopButton->onClicked = [] { sendAndWait(SHOP_ListRequest{}); };
 }
 
 void BagView::tapCell(int cell) {
