@@ -23,11 +23,18 @@ class RefiningJourney : public Journey {
 protected:
     RefiningJourney() : Journey("character") {}
 
-    const server::Role& enter(const RoleBuilder& role) {
+    /// `whileOpening` looks at the window while its data are held back.
+    const server::Role& enter(const RoleBuilder& role, const std::function<void()>& whileOpening = {}) {
         makeClient();
         shell().routes.add<route::Home>([] { return make<QLayer>(Color{60, 90, 120}); });
         const server::Role& entered = enterHub(role);
+        if (whileOpening) server.withholdNext<Refining_IosResponse>();
         open(route::Refining{});
+        if (whileOpening) {
+            robot.wait(0.5);
+            whileOpening();
+            server.release();
+        }
         robot.waitUntil([] { return Yuanshen::inst && !Yuanshen::isOpening; }).wait(1);
         return entered;
     }
@@ -37,14 +44,27 @@ protected:
     Node& lineButton(int number) { return *Yuanshen::inst->linesPanel->attLines.at(number - 1).button; }
     const AttributeLinesPanel::Row& row(int number) { return Yuanshen::inst->linesPanel->attLines.at(number - 1); }
 
+    /// The waiting dialog stands over the window, without a text.
+    void expectSilentWaitOverWindow() {
+        ASSERT_TRUE(Dialog::state().modal);
+        EXPECT_EQ(Dialog::state().modal->parent(), Yuanshen::inst.get());
+        EXPECT_FALSE(robot.sees(strings::sys_pleaseWaiting));
+    }
+
     static auto plays(std::string_view sound) { return std::ranges::count(engine().audio.recentEffects(), sound); }
 };
 
 TEST_F(RefiningJourney, ANodeGainsAStarAndARerollChangesOnlyTheLinesThatAreNotLocked) {
-    enter(veteran().with([](server::Role& role) { role.contribution = 5000; }));
+    enter(veteran().with([](server::Role& role) { role.contribution = 5000; }), [this] {
+        robot.screenshot("refining_opening");
+        expectSilentWaitOverWindow();
+    });
     robot.screenshot("refining_level0");
     ASSERT_EQ(node(1).curLevel, 0);
-    robot.tap(*Yuanshen::inst->upStarPanel->upStar);
+    server.withholdNext<Refining_UpStarIosResponse>();
+    robot.tap(*Yuanshen::inst->upStarPanel->upStar).wait(0.3);
+    expectSilentWaitOverWindow();
+    server.release();
     robot.waitUntil([&] { return node(1).curLevel == 1; }).wait(1.2).screenshot("refining_star");
     EXPECT_EQ(server.lastRequest<Refining_UpStarIosRequest>().node, 1);
 

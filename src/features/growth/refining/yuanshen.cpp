@@ -33,6 +33,7 @@ Yuanshen::Yuanshen() : QWindow(strings::yuanshen_title, kSize) {
     inst = *this;
     isOpening = true;
     sendAndWait(Refining_IosRequest{});
+    Dialog::openWaiting(*this);
 }
 
 void Yuanshen::init() {
@@ -98,6 +99,7 @@ void Yuanshen::upStar() {
     if (node->curLevel >= kMaxStars) return Dialog::openErrorMessage(strings::yuanshen_fullLevel);
     requstObject = {.role = roleId(), .node = curRefingID};
     sendAndWait(Refining_UpStarIosRequest{.role = roleId(), .node = curRefingID});
+    Dialog::openWaiting(*this);
 }
 
 void Yuanshen::activate(int line, int32_t price) {
@@ -105,6 +107,7 @@ void Yuanshen::activate(int line, int32_t price) {
     requstObject = {.role = roleId(), .node = curRefingID, .line = line};
     const auto use = premiumUse("激活元神", fmt::format("第{}个属性", line), price);
     sendAndWait(Refining_ActivateRequest{.role = roleId(), .node = curRefingID, .line = line}, {use});
+    Dialog::openWaiting(*this);
 }
 
 void Yuanshen::flipLock(int line) {
