@@ -1,6 +1,7 @@
 #include "content/strings.h"
 #include "features/growth/role_info/rename_dialog.h"
 #include "features/growth/role_info/role_info.h"
+#include "features/growth/role_info/role_panel.h"
 #include "features/growth/shop/item_shop.h"
 #include "model/signals.h"
 #include "protocol/bag.h"
@@ -191,6 +192,15 @@ TEST_F(CharacterJourney, ARenameCardEndsInANewName) {
     EXPECT_EQ(player().name, "太乙救苦尊");
     EXPECT_TRUE(robot.sees(Target("太乙救苦尊").in(Target::of<RoleTabs>())));
     robot.wait(1).screenshot("renamed");
+    // Five wide characters fit the role's tab, and the heading between the party button and the VIP badge.
+    const Node& tabName = robot.find(Target("太乙救苦尊").in(Target::of<RoleTabs>()));
+    const Rect tab = tabName.parent()->worldBounds();
+    EXPECT_GE(tabName.worldBounds().left(), tab.left());
+    EXPECT_LE(tabName.worldBounds().right(), tab.right());
+    auto& panel = dynamic_cast<RolePanel&>(robot.find(Target::of<RolePanel>()));
+    const Rect heading = robot.find(Target("太乙救苦尊").in(Target(panel))).worldBounds();
+    EXPECT_GT(heading.left(), panel.teamBtn->worldBounds().right()) << "the heading runs over the party button";
+    EXPECT_LT(heading.right(), robot.find(Target::of<QVipLabel>().in(Target(panel))).worldBounds().left());
     EXPECT_FALSE(robot.sees(Target::of<RenameDialog>()));
     EXPECT_EQ(player().findAllItemCount(kRenameCard), 1);
 
