@@ -18,7 +18,8 @@ constexpr std::array kSpinners{169, 62,  315, 224, 210, 131, 171, 172, 173, 174,
 WaitingDialog::WaitingDialog(int figureId, std::string_view text) {
     QAnimation& spinner = add<QAnimation>(Figure(figureId), CtnAnimate::RIGHT_SKILL).get();
     spinner.setPos(middle() - Point{0, spinner.h() / 2});
-    text_ = add<QLabel>(text, plain(26).outlined(kBlack, 1)).at(spinner.x(), spinner.y() - kTextGap, ANCHOR_TOPCENTER);
+    text_ = add<QLabel>(text, plain(26).outlined(kTransparent, 1))
+                .at(spinner.x(), spinner.y() - kTextGap, ANCHOR_TOPCENTER);
 }
 
 int WaitingDialog::drawSpinner() {
