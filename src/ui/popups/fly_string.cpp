@@ -13,6 +13,8 @@ constexpr Point kFirstRise{0, 120};
 constexpr Point kSecondRise{0, 64};
 constexpr Seconds kRiseTime = 0.24;
 constexpr Seconds kPause = 0.16;
+/// What an item without a quality carries.
+constexpr int kNoQuality = -1;
 
 std::string_view frameOf(int quality) {
     switch (quality) {
@@ -20,6 +22,7 @@ std::string_view frameOf(int quality) {
         case 3: return Resource::RES_BAG_UNLOCK;
         case 4: return Resource::RES_BEAUTY_PURPLE;
         case 5: return Resource::RES_BEAUTY_ORANGE;
+        // A quality beyond the known ones still gets a frame, the plainest.
         default: return Resource::RES_BEAUTY_GREY;
     }
 }
@@ -53,8 +56,9 @@ void FlyString::moveLineTo(Point middle) {
 }
 
 void FlyString::addIcon(const Content& content, Point place) {
-    QImage& icon = add<QImage>(content.quality ? frameOf(*content.quality) : content.icon).at(place, ANCHOR_LEFTCENTER);
-    if (content.quality) icon.add<QImage>(content.icon).centered();
+    const bool framed = content.quality && *content.quality != kNoQuality;
+    QImage& icon = add<QImage>(framed ? frameOf(*content.quality) : content.icon).at(place, ANCHOR_LEFTCENTER);
+    if (framed) icon.add<QImage>(content.icon).centered();
     if (content.count <= 0) return;
     add<QLabel>(format("X%d", content.count), plain(kFontSize, content.color))
         .at(icon.right(), icon.y(), ANCHOR_LEFTCENTER);

@@ -13,7 +13,7 @@ public:
         /// A picture after the words; the count and the quality show only with one.
         std::string icon;
         int count = 0;
-        /// 0 to 5 puts the icon in a frame of that quality.
+        /// 0 to 5 puts the icon in a frame of that quality; -1, as none, leaves it bare.
         std::optional<int> quality;
         /// Rises twice as fast, for the many gains of a battle or a sweep.
         bool fast = false;
