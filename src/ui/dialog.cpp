@@ -117,9 +117,10 @@ void openErrorMessage(std::string_view text, const ToastOptions& options) {
     if (text.empty()) text = "Erro Message";
     if (state().toast && state().toastText == text) return;
 
+    // Forgotten after its function, so that the function cannot show the same text again over it.
     const auto done = [onDone = options.onDone] {
-        state().toast = nullptr;
         onDone();
+        state().toast = nullptr;
     };
     std::deque<Handle<Toast>>& shown = state().toasts;
     std::erase_if(shown, [](const Handle<Toast>& each) { return !each; });

@@ -16,6 +16,7 @@ constexpr Seconds kLeaveTime = 0.5;
 constexpr Seconds kFadeOutTime = 0.6;
 
 Owned<Node> makeWords(std::string_view text) {
+    // Wrapped to the screen, where a line of any length would leave its ends out of sight.
     const float room = sw() - 2 * kPadding;
     if (text.find("<c") != std::string_view::npos) return make<QText>(text, room, plain(26));
     auto label = make<QLabel>(text, plain(30));
@@ -38,8 +39,8 @@ Toast::Toast(std::string_view text, Seconds hold, const Callback<>& onDone) : on
 }
 
 void Toast::end() {
-    removeFromParent();
     onDone_();
+    removeFromParent();
 }
 
 }  // namespace velmoran

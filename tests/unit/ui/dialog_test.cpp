@@ -80,6 +80,12 @@ TEST_F(DialogTest, AToastShowsOnceWhileAnotherTextShowsAtOnce) {
 
     Dialog::openErrorMessage("获得<cffa800>青龙偃月刀</c>一把");
     EXPECT_TRUE(robot.wait(0.6).screenshot("toast_rich").sees("青龙偃月刀"));
+
+    // Its function runs while it is still the one remembered: the same text asked for then is not shown twice.
+    robot.wait(2);
+    Dialog::openErrorMessage("背包已满", {.onDone = [] { Dialog::openErrorMessage("背包已满"); }});
+    robot.wait(1.9);
+    EXPECT_FALSE(robot.wait(0.5).sees("背包已满"));
 }
 
 TEST_F(DialogTest, FlyStringsStartHalfASecondApartUntilTheyAreReset) {
@@ -98,11 +104,27 @@ TEST_F(DialogTest, FlyStringsStartHalfASecondApartUntilTheyAreReset) {
     Dialog::showFlyString({.message = "战利品", .fast = true});
     robot.waitFor("战利品");
     EXPECT_FALSE(robot.wait(0.35).sees(Target::of<FlyString>())) << "gone in half the time";
+
+    // -1 is no quality at all, and leaves the icon bare.
+    for (const auto& [quality, frame] :
+         {std::pair<int, std::string_view>{3, Resource::RES_BAG_UNLOCK}, {-1, ""}, {0, Resource::RES_BEAUTY_GREY}}) {
+        const std::string message = "品质" + std::to_string(quality);
+        Dialog::showFlyString({.message = message, .icon = getItemResName(1004), .quality = quality});
+        robot.waitFor(message);
+        for (const std::string_view each : {Resource::RES_BAG_UNLOCK.view(), Resource::RES_BEAUTY_GREY.view()}) {
+            EXPECT_EQ(robot.sees(Target(each).in(Target::of<FlyString>())), each == frame) << message;
+        }
+        EXPECT_TRUE(robot.sees(getItemResName(1004))) << message;
+        robot.waitUntilGone(Target::of<FlyString>(), 2);
+    }
 }
 
 TEST_F(DialogTest, NoticesTakeTurnsAndOutliveLoadingAndSceneChanges) {
     for (const char* text : {"恭喜<c70e970>子龙</c>招募了吕布！", "第二条", "第三条"}) Dialog::showRtoLString(text);
     EXPECT_TRUE(robot.wait(4).screenshot("notice_bar").sees("子龙"));
+    const Node& bar = robot.find(Target(Resource::RES_SEPERATOR_TITLE));
+    const Node& line = robot.find(Target::of<QText>().in(Target(Resource::RES_SEPERATOR_TITLE)));
+    EXPECT_NEAR(line.worldBounds().center().y, bar.worldBounds().center().y - 5, 0.01);
     EXPECT_EQ(robot.wait(5.1).count(Target::of<NoticeBar>()), 1);
     EXPECT_TRUE(robot.wait(2.7).sees("第二条"));
 
