@@ -40,6 +40,7 @@ void QButtonPanel::setBtnOpenStateByIndex(int index, bool open) {
 
 void QButtonPanel::setBtnColorGrayByIndex(int index, bool gray) {
     QBagCell& cell = *socketAt(index).cell;
+    // A fresh lock, greyed or not; only locked sockets are ever greyed, so an item is never turned into one.
     cell.setIconGray(false);
     if (gray) cell.setIconGray(true);
 }
