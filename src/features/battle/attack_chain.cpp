@@ -100,6 +100,7 @@ void AttackChain::actMoveTo() {
         }
     }
     atkUnit->setBattleAction(BattleAction::BATTLE_ACTION_MOVING);
+    // Beside its target the two names would run together, so the attacker's gives way until it is back.
     atkUnit->setAway(true);
     atkUnit->runAction(act::sequence(
         {act::moveTo(battleTiming().scaled(battleTiming().MOVE_TIME), destination), act::call([this, &first] {
