@@ -87,7 +87,7 @@ struct USER_CompanionListResponse {
     static constexpr MessageId id = Protocol::USER_CompanionListResponse;
     std::vector<RecruitableCompanion> companions;
 
-    void fields(auto& io) { io(blobs<int16_t>(companions)); }
+    void fields(auto& io) { io(presentBlobs<int16_t>(companions)); }
 };
 
 /// Recruits a companion of the hall's list, or calls back one who left. The answer is the new member's push.

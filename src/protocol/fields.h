@@ -116,6 +116,25 @@ auto blobs(auto&& elements) {
     return list<Count>(elements, blob);
 }
 
+/// As `blobs`, where an empty bytes field holds no element and is passed over.
+template <wire::Integer Count>
+auto presentBlobs(auto&& elements) {
+    return wire::Form{[&elements](ByteStream& in) {
+                          elements.clear();
+                          for (size_t left = in.checkCount(in.read<Count>()); left > 0; --left) {
+                              if (ByteStream(in).readBytes().empty()) {
+                                  in.readBlob();
+                              } else {
+                                  in.readBlob(elements.emplace_back());
+                              }
+                          }
+                      },
+                      [&elements](ByteWriter& out) {
+                          out(wire::narrow<Count>(elements.size()));
+                          wire::writeElements(out, elements, blob);
+                      }};
+}
+
 /// Exactly `count` elements with no count in front. `count` may be an earlier field of the same list.
 template <class Form = wire::Bare>
 auto fixed(auto& elements, const auto& count, Form form = {}) {

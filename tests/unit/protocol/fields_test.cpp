@@ -72,6 +72,13 @@ struct Options {
     }
 };
 
+struct Present {
+    std::vector<Entry> entries;
+
+    bool operator==(const Present&) const = default;
+    void fields(auto& io) { io(presentBlobs<int8_t>(entries)); }
+};
+
 struct Entries {
     std::vector<Entry> entries;
 
@@ -123,6 +130,9 @@ TEST_F(Fields, OptionalParts) {
     expectLayout(Options{}, "00000000 00 0000 0000");
     expectLayout(Options{plain, named, 7}, "00000001 00  01 01 0001 'a'  0000 0000  00000007");
     EXPECT_EQ(decode<Options>(hex("00000000 02 1234 0001 'z'"), "record"), Options{}) << "only flag 1 brings a record";
+    // A list of blobs that may be empty passes the empty ones over.
+    EXPECT_EQ(decode<Present>(hex("03 00000000 00000001 00 00000000"), "record"), Present{{plain}});
+    expectLayout(Present{{named}}, "01 00000004 01 0001 'a'");
 }
 
 TEST_F(Fields, NoCountOrLengthIsTrusted) {

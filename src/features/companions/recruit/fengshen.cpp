@@ -65,7 +65,7 @@ void Fengshen::init() {
     if (rows().empty()) {
         const Handle<Fengshen> hall = inst;
         return Dialog::openMessage("封神殿里没有伙伴，通关更多副本可获得新伙伴", {.onDone = [hall] {
-                                       if (hall) hall->backToSky();
+                                       if (hall) open(route::Home{});
                                    }});
     }
     res = addTokenCounters(*this);
@@ -73,7 +73,7 @@ void Fengshen::init() {
     buildDetail();
     waitingTurnpage = false;
     setFocusIndex(recruit::initialFocus(rows(), player().jadeBrand, player().level));
-    if (std::exchange(screenFlags().goToJianbaoge, false)) openPavilion();
+    if (std::exchange(screenFlags().goToJianbaoge, false)) openPavilion(findGuideParent());
 }
 
 void Fengshen::buildPages() {

@@ -89,7 +89,8 @@ private:
     void showLook(bool active);
     void tapRecruit();
     void showBiography();
-    void openPavilion();
+    /// Asks for the pavilion, waiting over `parent`.
+    void openPavilion(Node& parent);
 
     Detail detail_;
     Point figureSpot_;

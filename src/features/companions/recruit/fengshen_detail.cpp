@@ -58,7 +58,7 @@ void Fengshen::buildDetail() {
                   .at(detailLeft() - 80, kFigureFoot + 60);
     Placing(*jianbao->title).at(jianbao->w() / 2, 0, ANCHOR_TOPCENTER);
     jianbao->setDefaultEffect();
-    jianbao->onClicked = [this] { openPavilion(); };
+    jianbao->onClicked = [this] { openPavilion(findParent()); };
 
     QPanelT1& panel = add<QPanelT1>(kPanel).at(detailLeft(), kPanelBottom, ANCHOR_BOTTOMLEFT);
     const float top = panel.inner(ANCHOR_TOPLEFT).y;
@@ -171,9 +171,9 @@ void Fengshen::showBiography() {
     ItemTips::showTips(Biography{shown.legend}, *this, {FENGSHEN_SCENE});
 }
 
-void Fengshen::openPavilion() {
+void Fengshen::openPavilion(Node& parent) {
     sendAndWait(CREDIT_openPanelRequest{});
-    Dialog::openWaiting(findGuideParent(), strings::sys_pleaseWaiting);
+    Dialog::openWaiting(parent, strings::sys_pleaseWaiting);
 }
 
 }  // namespace velmoran
