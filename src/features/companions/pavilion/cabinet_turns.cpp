@@ -210,18 +210,21 @@ void TreasureCabinet::playGetCards(int won) {
     auto sent = std::make_shared<int>(0);
     flight_ = runCallFunc(
         [this, sent, count, color, from, to] {
+            if (*sent < count) {
+                ++*sent;
+                Random& random = runtime().random;
+                const Point scatter{random.between(-kTokenScatter, kTokenScatter) * 1.f,
+                                    random.between(-kTokenScatter, kTokenScatter) * 1.f};
+                add<QImage>(Resource::RES_JIANBAOGE_PAIZI(color))
+                    .z(kTokenZ)
+                    .at(from + scatter)
+                    .runAction(act::sequence({act::moveTo(kTokenFlight, to), act::remove()}));
+            }
+            // The counters follow as the last token sets out, or at the first tick when none is won.
             if (*sent >= count) {
                 flight_.stop();
-                return refreshRes();
+                refreshRes();
             }
-            ++*sent;
-            Random& random = runtime().random;
-            const Point scatter{random.between(-kTokenScatter, kTokenScatter) * 1.f,
-                                random.between(-kTokenScatter, kTokenScatter) * 1.f};
-            add<QImage>(Resource::RES_JIANBAOGE_PAIZI(color))
-                .z(kTokenZ)
-                .at(from + scatter)
-                .runAction(act::sequence({act::moveTo(kTokenFlight, to), act::remove()}));
         },
         count >= kQuickTokens ? kQuickTokenPace : kTokenPace, count >= kQuickTokens ? kQuickTokenPace : kTokenPace);
 }

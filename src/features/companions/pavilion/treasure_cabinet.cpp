@@ -83,8 +83,7 @@ void TreasureCabinet::buildCounters() {
     shengwang = add<QIconLabel>(Resource::RES_SHENGWANG, strings::shop_shengWang + returnResNum(player().credit),
                                 plain(20).outlined())
                     .at(purse, ANCHOR_LEFTCENTER);
-    tongbi = add<QIconLabel>(Resource::RES_TONGBI, strings::enhance_coins + returnResNum(player().money),
-                             plain(20).outlined())
+    tongbi = add<QLabel>(strings::enhance_coins + returnResNum(player().money), plain(20).outlined().shadowed({2, -2}))
                  .at(purse + Point{kPursePitch, 0}, ANCHOR_LEFTCENTER);
 }
 

@@ -42,7 +42,8 @@ public:
     int plateType = -1;
     TokenCounters res;
     Handle<QIconLabel> shengwang;
-    Handle<QIconLabel> tongbi;
+    /// The copper, in words alone.
+    Handle<QLabel> tongbi;
     std::vector<Handle<ButtonDeal>> dealbtn;  // by tier, from 1
     Handle<QButton> tenTimes;
     Handle<QButton> ret;

@@ -35,4 +35,8 @@ void showAmount(QIconLabel& counter, const std::string& text) {
     if (counter.title->getString() != text) counter.setTitle(text);
 }
 
+void showAmount(QLabel& counter, const std::string& text) {
+    if (counter.getString() != text) counter.setGlintString(text);
+}
+
 }  // namespace velmoran

@@ -18,5 +18,6 @@ void showTokens(const TokenCounters& counters);
 
 /// An amount, flashed when it has changed.
 void showAmount(QIconLabel& counter, const std::string& text);
+void showAmount(QLabel& counter, const std::string& text);
 
 }  // namespace velmoran
