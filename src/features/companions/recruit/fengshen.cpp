@@ -170,6 +170,7 @@ CompanionCard* Fengshen::findWidget(int32_t companionId) {
 
 void Fengshen::refresh() {
     refreshRes();
+    // A hall whose list came empty shows no row, and so has none to reveal.
     if (index < 1 || index > std::ssize(rows())) return;
     reveal = add<RecruitReveal>(rowAt(index)).z(kRevealZ);
     if (CompanionCard* card = getPortrait(selectId)) card->setName(strings::fengshen_recruited);

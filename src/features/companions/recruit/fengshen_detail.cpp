@@ -145,6 +145,7 @@ void Fengshen::showLook(bool active) {
 
 void Fengshen::refreshRes() {
     showTokens(res);
+    // A hall whose list came empty shows no row whose terms could be tested.
     if (index < 1 || index > std::ssize(growthTables().companionData)) return;
     // The tokens as they are now decide, even for one who would be called back; the count keeps what it shows.
     const RecruitableCompanion& shown = rowAt(index);
