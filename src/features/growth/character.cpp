@@ -148,6 +148,7 @@ void addShopReplies(Replies& replies) {
         if (RoleInfo::inst) pushUI(make<ShopLayer>());
     });
     replies.answer<SHOP_BuyRequest, SHOP_BuyResponse>([](const SHOP_BuyResponse& reply, const auto& bought) {
+        // A purchase that the shop did not ask for has spent nothing that the shop knows of.
         if (bought) bought->reportUses();
         if (reply.message) {
             AudioManager::playEffect(Resource::RES_SOUND_SELL_BUY_ITEM);
