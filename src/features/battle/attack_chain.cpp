@@ -100,8 +100,6 @@ void AttackChain::actMoveTo() {
         }
     }
     atkUnit->setBattleAction(BattleAction::BATTLE_ACTION_MOVING);
-    // Beside its target the two names would run together, so the attacker's gives way until it is back.
-    atkUnit->setAway(true);
     atkUnit->runAction(act::sequence(
         {act::moveTo(battleTiming().scaled(battleTiming().MOVE_TIME), destination), act::call([this, &first] {
              atkUnit->setBattleAction(BattleAction::BATTLE_ACTION_STAND);
@@ -172,7 +170,6 @@ void AttackChain::actMoveBack() {
         {act::moveTo(battleTiming().scaled(battleTiming().MOVE_TIME), atkUnit->position), act::call([this, next] {
              battle_.filmPlayer().resetZOrders();
              atkUnit->setBattleAction(BattleAction::BATTLE_ACTION_STAND);
-             atkUnit->setAway(false);
              next();
          })}));
 }

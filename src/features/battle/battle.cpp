@@ -297,6 +297,7 @@ void Battle::bornUnit(BattleSprite& sprite, bool first) {
                 },
                 kAfterBorn, *this);
     };
+    // A glow whose art lacks its "hit" frame still brings its unit out as it ends, so that no unit stays unseen.
     glow->onMovementEvent = [glow, unit](MovementEvent event) {
         if (event == MovementEvent::Start) return;
         glow->setVisible(false);

@@ -356,17 +356,6 @@ void BattleSprite::lieDead() {
 void BattleSprite::hideName() {
     nameLabel_->setVisible(false);
     nameUnderSkill_ = false;
-    nameAway_ = false;
-}
-
-void BattleSprite::setAway(bool away) {
-    if (isTalk) return;
-    if (away) {
-        if (nameLabel_->isVisible() || nameUnderSkill_) nameAway_ = true;
-        nameLabel_->setVisible(false);
-        return;
-    }
-    if (std::exchange(nameAway_, false) && !nameUnderSkill_ && !isDead()) nameLabel_->setVisible(true);
 }
 
 void BattleSprite::setSkillName(std::string_view skill) {
@@ -378,7 +367,7 @@ void BattleSprite::setSkillName(std::string_view skill) {
     skillLabel_->setString(skill);
     // Each name stands its full time: the hide of an earlier one is dropped, and the words go with their board.
     // The skill's name stands where the unit's own does, which gives way while it shows.
-    if (nameLabel_->isVisible() || nameAway_) {
+    if (nameLabel_->isVisible()) {
         nameLabel_->setVisible(false);
         nameUnderSkill_ = true;
     }
@@ -390,7 +379,7 @@ void BattleSprite::setSkillName(std::string_view skill) {
 }
 
 void BattleSprite::restoreName() {
-    if (std::exchange(nameUnderSkill_, false) && !nameAway_ && !isDead()) nameLabel_->setVisible(true);
+    if (std::exchange(nameUnderSkill_, false) && !isDead()) nameLabel_->setVisible(true);
 }
 
 void BattleSprite::playSkillPrepare() {

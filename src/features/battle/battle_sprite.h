@@ -81,8 +81,6 @@ public:
     void lieDead();
     /// Once the fight begins, only the skills' names are shown.
     void hideName();
-    /// Away from its place, beside the one it attacks, the unit's name gives way to that one's.
-    void setAway(bool away);
     bool isNameShown() const { return nameLabel_->isVisible(); }
     bool isSkillNameShown() const { return skillBg_ && skillBg_->isVisible(); }
 
@@ -168,7 +166,6 @@ private:
     float figureScale_ = 1;
     /// The name is hidden only while a skill's name stands over it.
     bool nameUnderSkill_ = false;
-    bool nameAway_ = false;
 };
 
 }  // namespace velmoran

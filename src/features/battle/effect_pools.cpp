@@ -88,8 +88,8 @@ void EffectPools::build(Node& layer, const std::vector<BattleFilm>& films, const
         for (int made = 0; made < pool.size; ++made) {
             Owned<QWidget> instance;
             if (isProjectile(pool.type)) {
-                auto projectile =
-                    path.ends_with(".ExportJson") ? QProjectile::createWithArmature(path) : make<QProjectile>(path);
+                auto projectile = path.find(".ExportJson") != std::string::npos ? QProjectile::createWithArmature(path)
+                                                                                : make<QProjectile>(path);
                 // Until a flight of its own skill's row sizes it, a missile takes the battles' effect scale.
                 projectile->effectScale = static_cast<float>(battleTiming().EFFECT_SCALE);
                 instance = std::move(projectile);
