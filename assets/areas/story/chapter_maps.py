@@ -13,6 +13,12 @@ MAP = (1136, 640)
 OPENING = (360, 220)
 
 
+def _sky(width, height, mood, seed):
+    """The sky of a page, its sun or moon high above the top row of stages, so that a guide's words above a stage
+    never stand white on the sun."""
+    return heaven(width, height, mood, seed, orb_height=0.1)
+
+
 def _hills(width, height, top, colour, seed, bumps=5):
     """Rolling ground from about `top` down, darkening towards the front."""
     chance = random.Random(seed)
@@ -49,7 +55,7 @@ def _banner(colour):
 
 def yellow_turbans(width, height):
     """Spring fields outside Zhuo, peach trees, a village and the turbans' altar of yellow flags."""
-    drawing = heaven(width, height, "day", 3)
+    drawing = _sky(width, height, "day", 3)
     drawing += _hills(width, height, height * 0.52, "#8cc866", 31)
     for row in range(6):
         y = height * (0.66 + row * 0.055)
@@ -64,7 +70,7 @@ def yellow_turbans(width, height):
 
 def tiger_pass(width, height):
     """The walls of Hulao at dusk, the gate tower, and Luoyang's smoke beyond."""
-    drawing = heaven(width, height, "dusk", 5)
+    drawing = _sky(width, height, "dusk", 5)
     for x in (0.62, 0.78, 0.9):
         drawing += at(width * x, height * 0.4, blurred(ellipse(0, -120, 40, 140, alpha("#3a2a2a", 0.6)), 16))
         drawing += at(width * x, height * 0.42, glow(60, "#ff7a2a", 0.7))
@@ -80,7 +86,7 @@ def tiger_pass(width, height):
 
 def bone_ridge(width, height):
     """Bare grey ridges under the moon, graves, old bones and will-o'-the-wisps."""
-    drawing = heaven(width, height, "night", 7)
+    drawing = _sky(width, height, "night", 7)
     drawing += _hills(width, height, height * 0.5, "#6a6a78", 71)
     drawing += _road(width, height, "#a8a290", 72)
 
@@ -102,7 +108,7 @@ def bone_ridge(width, height):
 
 def flame_mountains(width, height):
     """Red peaks that have burnt for five hundred years, and the fires at their feet."""
-    drawing = heaven(width, height, "dusk", 9)
+    drawing = _sky(width, height, "dusk", 9)
     drawing += peaks(width, height * 0.62, height * 0.45, "#c0442a", "#ffb060", 91)
     drawing += _hills(width, height, height * 0.56, "#b4582a", 92)
     drawing += _road(width, height, "#e8a86a", 93)
@@ -141,7 +147,7 @@ def dragon_sea(width, height):
 
 def heaven_court(width, height):
     """The Southern Gate and the halls of Lingxiao, on a sea of cloud."""
-    drawing = heaven(width, height, "dawn", 13)
+    drawing = _sky(width, height, "dawn", 13)
     drawing += at(0, height * 0.5, cloud_bank(width, height * 0.6, 131, "#ffffff", "#e0d0f0"))
     for x, y, size, tiles in ((0.15, 0.5, 70, "gold"), (0.5, 0.4, 110, "gold"), (0.86, 0.52, 80, "lacquer")):
         drawing += at(width * x, height * y, island(size * 2.6, 132) + hall(size, 2, tiles), 0.8)
@@ -152,7 +158,7 @@ def heaven_court(width, height):
 
 def demon_tower(width, height):
     """The Tower that holds the demons, under a purple storm."""
-    drawing = heaven(width, height, "night", 17) + rect(0, 0, width, height, alpha("#5a1a7a", 0.35))
+    drawing = _sky(width, height, "night", 17) + rect(0, 0, width, height, alpha("#5a1a7a", 0.35))
     drawing += _hills(width, height, height * 0.55, "#4a3a5a", 171)
     tower = "".join(at(0, -i * 46, hall(90 - i * 10, 1, "night"), 1) for i in range(5))
     drawing += at(width * 0.55, height * 0.62, glow(160, "#c05aff", 0.5) + tower)
@@ -163,7 +169,7 @@ def demon_tower(width, height):
 
 def illusion_realm(width, height):
     """Floating isles of the Great Void, and cranes between them."""
-    drawing = heaven(width, height, "dawn", 19)
+    drawing = _sky(width, height, "dawn", 19)
     for x, y, size, seed in ((0.18, 0.4, 260, 1), (0.5, 0.58, 320, 2), (0.82, 0.36, 240, 3), (0.35, 0.8, 300, 4), (0.78, 0.78, 280, 5)):
         drawing += at(width * x, height * y, island(size, seed, "#9ad88a") + at(0, -6, tree("pink", seed), 0.6))
     drawing += "".join(at(width * x, height * y, crane(lift), 0.8) for x, y, lift in ((0.3, 0.2, 1), (0.62, 0.16, -0.5)))
@@ -172,7 +178,7 @@ def illusion_realm(width, height):
 
 def flower_fruit_mountain(width, height):
     """The waterfall of the Water Curtain Cave and the peach groves around it."""
-    drawing = heaven(width, height, "day", 23)
+    drawing = _sky(width, height, "day", 23)
     drawing += peaks(width, height * 0.55, height * 0.4, "#3a8a5a", "#fdeccb", 231)
     drawing += at(width * 0.5, height * 0.2, waterfall(90, height * 0.4))
     drawing += _hills(width, height, height * 0.58, "#7ac05a", 232)
