@@ -77,11 +77,14 @@ protected:
     }
 
     /// Replays an outcome of the simulator straight away, as if the server had sent it.
-    void replay(const server::Outcome& outcome, BattleContext context, BattleType type = BattleType::TYPE_PK) {
+    void replay(const server::Outcome& outcome, BattleContext context, BattleType type = BattleType::TYPE_PK,
+                std::optional<Verdict> verdict = std::nullopt) {
         battleContext() = std::move(context);
         shell().scenes.showAtOnce(shell().routes.targetOf(route::Battle{}));
         robot.step();
-        Battle::inst->readInitSegment(server::startMessage(outcome, {.type = type}));
+        BATTLE_Init start = server::startMessage(outcome, {.type = type});
+        if (verdict) start.formation.battleResult = *verdict;
+        Battle::inst->readInitSegment(start);
     }
 
     static server::Outcome simulated(const server::Team& left, const server::Team& right, uint64_t seed) {
@@ -387,6 +390,20 @@ TEST_F(BattleJourney, AGuildWarReplayThatFindsNoGuildToOpenEndsAtHome) {
         EXPECT_FALSE(screenFlags().isComeFromBattle) << replayed.name;
         EXPECT_EQ(battleContext().battleResultType, BattleResultType::Stage) << replayed.name;
         server.release();
+    }
+}
+
+TEST_F(BattleJourney, AFightThatEndsWithoutAResultScreenLeadsWhereItsResultWouldHave) {
+    enter(veteran());
+    const server::Team team = server::teamOf(server::bots().front());
+    for (const Verdict verdict : {Verdict::None, static_cast<Verdict>(7)}) {
+        replay(simulated(team, team, 4),
+               {.requestBattleType = BattleRequestType::TYPE_AREA, .returnFunctionId = FUNCTION_HAOYOU},
+               BattleType::TYPE_PK, verdict);
+        playOut();
+        robot.wait(0.5);
+        EXPECT_FALSE(robot.sees(Target::of<BattleResult>())) << static_cast<int>(verdict);
+        waitForScene(SCENE_ID_HOME, 10);
     }
 }
 

@@ -29,6 +29,7 @@ constexpr int kCoverZ = 100;
 constexpr int kNumberZ = 10000;
 constexpr int kRedNumbers = 5;
 constexpr Seconds kOpeningDelay = 1.5;
+constexpr Seconds kNoResultPause = 1.5;
 constexpr Seconds kFirstFilmDelay = 0.5;
 constexpr Seconds kEndDelay = 0.3;
 constexpr float kBornSpeed = 0.6f;
@@ -206,7 +207,13 @@ void Battle::openBattleResultUI() {
         return shell().startup.showUpdateOrLogin();
     }
     const Verdict result = battleResult();
-    if (result != Verdict::Won && result != Verdict::Lost) return;
+    if (result != Verdict::Won && result != Verdict::Lost) {
+        // A fight that ends without a result screen would hold the player on the field with nothing left to press;
+        // after a moment it leads where its result would have.
+        runAction(act::sequence(
+            {act::delay(kNoResultPause), act::call([] { switchToSceneById(BattleResult::returnScene()); })}));
+        return;
+    }
     const auto kind = result == Verdict::Won ? BattleResult::TYPE_SUCCESS : BattleResult::TYPE_FAILURE;
     add<BattleResult>(kind, prizeData_).z(ZORDER_UI).at(0, 0);
 }
