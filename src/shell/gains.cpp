@@ -7,9 +7,6 @@
 namespace velmoran {
 namespace {
 
-/// Where the rising texts start while a screen keeps the middle for itself.
-std::optional<Point> lane;
-
 bool isHidden(const GainNotice& notice) {
     using enum GainNotice::HiddenBy;
     const bool onStageMap = isUp<route::StageMap>() || isUp<route::EliteMap>() || isUp<route::ActivityMap>();
@@ -32,13 +29,7 @@ void showGainNotice(const GainNotice& notice) {
                            .color = notice.color,
                            .icon = notice.icon,
                            .count = notice.count.value_or(0),
-                           .quality = notice.quality,
-                           .from = lane});
-}
-
-Subscription gainsBeside(Point from) {
-    lane = from;
-    return Subscription([] { lane.reset(); });
+                           .quality = notice.quality});
 }
 
 void presentGains(const GainReport& report) {

@@ -176,19 +176,11 @@ TEST_F(BattleJourney, AWonItemFallsIntoABagCellThatWearsTheGoldFrameWhileItsTipI
     EXPECT_EQ(cell.count(), spoil.count);
     // It falls in from above and lands where a grid lays out its first cell.
     EXPECT_FALSE(cell.isVisible());
-    // The gains rise one after another beside the panel, over none of its words.
-    robot.waitFor(Target::of<FlyString>());
-    int covered = 0;
-    for (int step = 0; step < 180 && robot.sees(Target::of<FlyString>()); ++step, robot.step()) {
-        if (step == 15) robot.screenshot("won_item_gains");
-        for (Node* risen : Target::of<QLabel>().in(Target::of<FlyString>()).findAll()) {
-            for (Node* word : Target::of<QLabel>().in(Target::of<BattleResult>()).findAll()) {
-                covered += risen->worldBounds().intersects(word->worldBounds());
-            }
-        }
-    }
-    EXPECT_EQ(covered, 0);
-    EXPECT_FALSE(robot.sees(Target::of<FlyString>()));
+    // The gains rise one after another from where every gain rises: 50 px left of the middle, below it.
+    robot.waitFor(Target::of<FlyString>()).wait(0.2).screenshot("won_item_gains");
+    const Node& gain = robot.find(Target::of<QLabel>().in(Target::of<FlyString>()));
+    EXPECT_NEAR(gain.worldBounds().center().x, screenCenter().x - 50, 0.5);
+    robot.waitUntilGone(Target::of<FlyString>(), 3);
     robot.wait(0.5).screenshot("won_item");
     EXPECT_TRUE(cell.isVisible());
     EXPECT_EQ(cell.pos(), QBagGrid(1, 1, 1).getCell(1)->pos());

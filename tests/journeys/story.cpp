@@ -553,11 +553,10 @@ TEST_F(StoryJourney, AQuestLeadsToItsStageAndIsHandedInAfterTheWin) {
     EXPECT_EQ(role.copper, copper + 2 * 18900);
     EXPECT_FALSE(robot.sees(Target::of<WaitingDialog>()));
     // The window takes no tap until the hand-in's own celebration has played, after those of the levels. The gains
-    // of the hand-in rise beside the banners, over none of them.
+    // of the hand-in rise meanwhile from where every gain rises, 50 px left of the middle.
     bool celebrated = false;
     int risen = 0;
-    int covered = 0;
-    const Rect banner = Rect::between(screenCenter() - Point{220, 90}, screenCenter() + Point{220, 90});
+    int elsewhere = 0;
     robot.waitUntil(
         [&] {
             const NotifyCenter::Notice* up = notifyCenter().front();
@@ -565,16 +564,17 @@ TEST_F(StoryJourney, AQuestLeadsToItsStageAndIsHandedInAfterTheWin) {
                 celebrated = true;
                 EXPECT_TRUE(TaskUI::inst->isMasked());
             }
-            for (Node* gain : Target::of<QLabel>().in(Target::of<FlyString>()).findAll()) {
+            for (Node* gain : Target::of<FlyString>().findAll()) {
                 ++risen;
-                covered += gain->worldBounds().intersects(banner);
+                elsewhere +=
+                    std::abs(gain->children().front()->worldBounds().center().x - (screenCenter().x - 50)) > 0.5f;
             }
             return !TaskUI::inst->isMasked();
         },
         20);
     EXPECT_TRUE(celebrated);
     EXPECT_GT(risen, 0);
-    EXPECT_EQ(covered, 0);
+    EXPECT_EQ(elsewhere, 0);
     // The celebrations of the hand-in and of the levels that it brought go first.
     robot.waitFor("讨伐瑶池").waitUntil([] { return !notifyCenter().hasNotify(); }, 20).wait(0.5);
     // No finished quest is left to announce on the map, but a new one is: the button shows it once the window goes.

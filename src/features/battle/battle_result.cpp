@@ -27,8 +27,6 @@ constexpr float kAmountSize = 35;
 constexpr Seconds kBannerStep = 0.15;
 constexpr float kDrop = 80;
 constexpr Seconds kDropTime = 0.7;
-/// Where the gains' rising texts start, above the screen's middle.
-constexpr float kGainsRise = 10;
 /// Between the words and the panel's right rim.
 constexpr float kRightMargin = 40;
 
@@ -283,10 +281,8 @@ void BattleResult::onCleanup() {
 void BattleResult::queueRewards() {
     if (!prize_) return;
     using namespace Resource;
-    // Beside the panel, over the figure's head, so that they cover none of the panel's words.
-    const Point beside{panel_->left() / 2, screenCenter().y + kGainsRise};
-    const auto fly = [beside](std::string message, std::string icon) {
-        Dialog::showFlyString({.message = std::move(message), .color = kGain, .icon = std::move(icon), .from = beside});
+    const auto fly = [](std::string message, std::string icon) {
+        Dialog::showFlyString({.message = std::move(message), .color = kGain, .icon = std::move(icon)});
     };
     if (prize_->prizeExp > 0) fly(strings::battle_result_get_exp(prize_->prizeExp), RES_TIP_JINGYAN);
     if (prize_->prizeMoney > 0) fly(strings::battle_result_get_money(prize_->prizeMoney), RES_TIP_TONGBI);
@@ -298,8 +294,7 @@ void BattleResult::queueRewards() {
                                .icon = getItemResName(item->iconId),
                                .count = item->count,
                                .quality = item->quality,
-                               .fast = true,
-                               .from = beside});
+                               .fast = true});
     }
 }
 

@@ -36,23 +36,8 @@ FlyString::FlyString(const Content& content) {
     QLabel& words = add<QLabel>(content.message, plain(kFontSize, content.color)).at(middle() + kStart);
     words.runAction(act::sequence({act::delay(rise + pause), act::fadeOut(rise)}));
     if (!content.icon.empty()) addIcon(content, {words.right(), words.y()});
-    if (content.from) moveLineTo(*content.from);
     runAction(act::sequence(
         {act::moveBy(rise, kFirstRise), act::delay(pause), act::moveBy(rise, kSecondRise), act::remove()}));
-}
-
-void FlyString::moveLineTo(Point middle) {
-    constexpr float kMargin = 8;
-    float left = w();
-    float right = 0;
-    for (const Owned<Node>& part : children()) {
-        left = std::min(left, part->left());
-        right = std::max(right, part->right());
-    }
-    const float half = (right - left) / 2;
-    const float x = std::clamp(middle.x, std::min(kMargin + half, w() / 2), std::max(w() - kMargin - half, w() / 2));
-    const Point shift = Point{x, middle.y} - Point{(left + right) / 2, children().front()->y()};
-    for (const Owned<Node>& part : children()) part->moveBy(shift);
 }
 
 void FlyString::addIcon(const Content& content, Point place) {

@@ -17,16 +17,12 @@ public:
         std::optional<int> quality;
         /// Rises twice as fast, for the many gains of a battle or a sweep.
         bool fast = false;
-        /// Where the middle of the line starts, on the screen, for a screen whose words would lie under it; by
-        /// default a little left of and below the screen's middle. The line stays on the screen.
-        std::optional<Point> from;
     };
 
     explicit FlyString(const Content& content);
 
 private:
     void addIcon(const Content& content, Point place);
-    void moveLineTo(Point middle);
 };
 
 }  // namespace velmoran

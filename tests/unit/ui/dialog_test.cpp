@@ -126,7 +126,10 @@ TEST_F(DialogTest, NoticesTakeTurnsAndOutliveLoadingAndSceneChanges) {
     const Node& line = robot.find(Target::of<QText>().in(Target(Resource::RES_SEPERATOR_TITLE)));
     EXPECT_NEAR(line.worldBounds().center().y, bar.worldBounds().center().y - 5, 0.01);
     EXPECT_EQ(robot.wait(5.1).count(Target::of<NoticeBar>()), 1);
-    EXPECT_TRUE(robot.wait(2.7).sees("第二条"));
+    // The next sets out as soon as the first has gone, 9.2 s after it began.
+    EXPECT_EQ(robot.wait(0.15).count(Target::of<NoticeBar>()), 1);
+    EXPECT_EQ(Dialog::state().notices, std::deque<std::string>{"第三条"});
+    EXPECT_TRUE(robot.wait(2.55).sees("第二条"));
 
     auto loading = make<QLayer>();
     announceHost(PopupHost::Loading, *loading);

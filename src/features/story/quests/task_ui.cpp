@@ -6,7 +6,6 @@
 #include "model/player.h"
 #include "model/screen_flags.h"
 #include "protocol/quest.h"
-#include "shell/gains.h"
 #include "shell/hub_functions.h"
 #include "shell/requests.h"
 #include "shell/routes.h"
@@ -28,8 +27,6 @@ constexpr float kContentBorder = 15;
 constexpr float kListWidth = 320;
 constexpr float kGap = 10;
 constexpr int kMaskZ = 99999;
-/// The width of the banner of a finished quest, in the middle of the screen.
-constexpr float kBannerWidth = 440;
 
 /// The screens that a quest's condition may open, by code.
 void openScreen(int32_t code) {
@@ -104,12 +101,9 @@ void TaskUI::addMask() {
     if (mark_) return;
     mark_ = add<QLayer>().z(kMaskZ).at(toLocal({0, 0}), ANCHOR_BOTTOMLEFT);
     mark_->setEnableTouch(true, true);
-    // The banner of a finished quest stands in the middle, where the gains would rise across it.
-    gainsAside_ = gainsBeside({(screenCenter().x - kBannerWidth / 2) / 2, screenCenter().y});
 }
 
 void TaskUI::deleteMask() {
-    gainsAside_.reset();
     if (!mark_) return;
     // It goes at the end of the frame, but takes no touch from now on.
     mark_->setEnableTouch(false);

@@ -3,7 +3,6 @@
 #include <cstdint>
 #include <vector>
 
-#include "core/subscription.h"
 #include "ui/window.h"
 
 namespace velmoran {
@@ -24,7 +23,7 @@ public:
 
     /// Lists the quests anew and shows the first.
     void refresh();
-    /// Blocks the window while a hand-in is under way, and lets its gains rise beside the banner that ends it.
+    /// Blocks the window while a hand-in is under way.
     void addMask();
     void deleteMask();
     bool isMasked() const { return bool(mark_); }
@@ -44,8 +43,6 @@ private:
     Handle<QList> list_;
     Handle<TaskPanel> taskPanel_;
     Handle<QLayer> mark_;
-    /// The gains of a hand-in rise beside its banner while the mask is up.
-    Subscription gainsAside_;
 };
 
 }  // namespace velmoran
