@@ -14,9 +14,10 @@ OPENING = (360, 220)
 
 
 def _sky(width, height, mood, seed):
-    """The sky of a page, its sun or moon high above the top row of stages, so that a guide's words above a stage
-    never stand white on the sun."""
-    return heaven(width, height, mood, seed, orb_height=0.1)
+    """The sky of a page, lit by a sun or moon that stands just above it: a guide's white words over a stage of the
+    top row would stand on a sun in the sky, and a tall window's darker bands, which show more of the same sky, would
+    show it a second time."""
+    return heaven(width, height, mood, seed, orb_height=-0.08)
 
 
 def _hills(width, height, top, colour, seed, bumps=5):
