@@ -24,6 +24,10 @@ struct PropertyData {
     std::string property;
     int32_t quality = 0;  // 1 green, 2 purple, 3 orange
 
+    /// As the window draws it: an activated line is locked by any mark but kUnlocked, so that what a reroll keeps,
+    /// and what a press of its lock frees, is what the player sees.
+    bool isLocked() const { return lock == kLocked || (state != kInactive && lock != kUnlocked); }
+
     void fields(auto& io) { io(unused<int32_t>(), as<int32_t>(mark), state, lock, value, utf(property), quality); }
 };
 

@@ -41,6 +41,9 @@ protected:
 
     const RefiningData& node(int number) { return player().refingData->everyRefiningData.at(number - 1); }
     const PropertyData& line(int number) { return node(1).everyPropertyData.at(number - 1); }
+    PropertyData& record(int number) {
+        return player().refingData->everyRefiningData.at(0).everyPropertyData.at(number - 1);
+    }
     Node& lineButton(int number) { return *Yuanshen::inst->linesPanel->attLines.at(number - 1).button; }
     const AttributeLinesPanel::Row& row(int number) { return Yuanshen::inst->linesPanel->attLines.at(number - 1); }
 
@@ -92,6 +95,21 @@ TEST_F(RefiningJourney, ANodeGainsAStarAndARerollChangesOnlyTheLinesThatAreNotLo
     EXPECT_NE(std::tie(line(2).mark, line(2).value, line(2).quality),
               std::tie(before.mark, before.value, before.quality));
     EXPECT_EQ(player().refiningFreeCount, 2);
+
+    // A lock mark that is neither of the two is drawn locked: a press frees it, and a reroll keeps it.
+    record(2).quality = 1;
+    for (const bool press : {true, false}) {
+        record(1).lock = 0;
+        Yuanshen::inst->refreshOperationPanel(1);
+        if (press) {
+            robot.tap(lineButton(1));
+            EXPECT_EQ(line(1).lock, PropertyData::kUnlocked);
+            continue;
+        }
+        robot.tap(*Yuanshen::inst->linesPanel->refine);
+        robot.waitUntil([] { return !Dialog::state().modal; });
+        EXPECT_EQ(server.lastRequest<Refining_SmeltingRequest>().lines[0].lock, PropertyData::kLocked);
+    }
 }
 
 TEST_F(RefiningJourney, AFullNodeTakesNoStarAndLinesThatAVipLevelOpensAreHintedAt) {

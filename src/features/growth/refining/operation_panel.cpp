@@ -34,6 +34,14 @@ int heldOf(int32_t itemId) {
 
 }  // namespace
 
+int32_t refineItemCost(int lockCount) {
+    const std::vector<int32_t>& costs = player().refingItemCost;
+    const auto entry = static_cast<size_t>(lockCount);
+    // A table shorter than the locks would leave the price unread: such a reroll asks for no items, and the server
+    // decides.
+    return entry < costs.size() ? costs[entry] : 0;
+}
+
 Color refiningLineColor(int32_t quality) {
     switch (quality) {
         case 2: return COLOR_PURPLE;
@@ -136,7 +144,7 @@ int AttributeLinesPanel::show(RefiningData& node) {
         row.text->setString(fmt::format("{}+{}{}", name, line.value, line.property));
         row.text->setTextColor(refiningLineColor(line.quality));
         const bool inactive = line.state == PropertyData::kInactive;
-        const bool locked = !inactive && line.lock != PropertyData::kUnlocked;
+        const bool locked = !inactive && line.isLocked();
         row.rolling->setVisible(!inactive && !locked);
         row.finish->setVisible(!inactive && !locked);
         if (inactive) {
@@ -192,8 +200,7 @@ void AttributeLinesPanel::showPrice(const RefiningData& node, int lockCount) {
     price_->setVisible(true);
     price_->setX(payable ? kPaidPriceX : kFreePriceX);
     if (!payable) return price_->setTitle(strings::yuanshen_freetimes(self.refiningFreeCount), Glint::None);
-    const auto entry = static_cast<size_t>(lockCount);
-    const int32_t pills = entry < self.refingItemCost.size() ? self.refingItemCost[entry] : 0;
+    const int32_t pills = refineItemCost(lockCount);
     itemLine_->setString(fmt::format("{}个{}", pills, self.refingItemName));
     const bool enoughPills = heldOf(self.refingItemId) >= pills;
     price_->setTitle(enoughPills ? "0" : std::to_string(self.getRefiningCost(lockCount)), Glint::None);

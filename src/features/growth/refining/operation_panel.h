@@ -14,6 +14,9 @@
 
 namespace velmoran {
 
+/// The refining items that a reroll takes with that many lines locked.
+int32_t refineItemCost(int lockCount);
+
 /// The colour of a refined attribute line of that quality: purple for 2, orange for 3, else green.
 Color refiningLineColor(int32_t quality);
 

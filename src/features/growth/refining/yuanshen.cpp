@@ -113,8 +113,8 @@ void Yuanshen::activate(int line, int32_t price) {
 void Yuanshen::flipLock(int line) {
     RefiningData* node = findNode({.role = roleId(), .node = curRefingID});
     if (!node || line < 1 || line > std::ssize(node->everyPropertyData)) return;
-    int32_t& lock = node->everyPropertyData[static_cast<size_t>(line - 1)].lock;
-    lock = lock == PropertyData::kLocked ? PropertyData::kUnlocked : PropertyData::kLocked;
+    PropertyData& pressed = node->everyPropertyData[static_cast<size_t>(line - 1)];
+    pressed.lock = pressed.isLocked() ? PropertyData::kUnlocked : PropertyData::kLocked;
     refreshOperationPanel(curRefingID);
 }
 
@@ -122,14 +122,13 @@ void Yuanshen::smelt() {
     const RefiningData* node = findNode({.role = roleId(), .node = curRefingID});
     if (!node) return;
     const auto isFree = [](const PropertyData& line) {
-        return line.state != PropertyData::kInactive && line.lock == PropertyData::kUnlocked;
+        return line.state != PropertyData::kInactive && !line.isLocked();
     };
     if (std::ranges::none_of(node->everyPropertyData, isFree)) {
         return Dialog::openErrorMessage(strings::yuanshen_refineError);
     }
-    const bool risksOrange = std::ranges::any_of(node->everyPropertyData, [](const PropertyData& line) {
-        return line.lock != PropertyData::kLocked && line.quality == kOrange;
-    });
+    const bool risksOrange = std::ranges::any_of(
+        node->everyPropertyData, [](const PropertyData& line) { return !line.isLocked() && line.quality == kOrange; });
     if (risksOrange) return void(Dialog::openConfirm(strings::yuanshen_refine_gold, [this] { sendSmelting(); }));
     sendSmelting();
 }
@@ -139,14 +138,12 @@ void Yuanshen::sendSmelting() {
     if (!node) return;
     Refining_SmeltingRequest request{.role = roleId(), .node = curRefingID};
     for (size_t i = 0; i < request.lines.size() && i < node->everyPropertyData.size(); ++i) {
-        const bool locked = node->everyPropertyData[i].lock == PropertyData::kLocked;
-        request.lines[i].lock = locked ? PropertyData::kLocked : PropertyData::kUnlocked;
+        request.lines[i].lock = node->everyPropertyData[i].isLocked() ? PropertyData::kLocked : PropertyData::kUnlocked;
     }
     const Player& self = player();
     CurrencyUses uses;
     if (self.refiningFreeCount <= 0) {
-        const auto entry = static_cast<size_t>(lockCount);
-        const int32_t pills = entry < self.refingItemCost.size() ? self.refingItemCost[entry] : 0;
+        const int32_t pills = refineItemCost(lockCount);
         const ItemPtr stack = self.getItemByKind(self.refingItemId);
         const bool paysInPills = (stack ? stack->count : 0) >= pills;
         // Only premium currency that the reroll takes is reported: one paid in pills, or free, spends none.
