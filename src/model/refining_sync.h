@@ -21,7 +21,7 @@ RefiningData* findNode(const RefiningTarget& target);
 std::optional<int> apply(const Refining_UpStarIosResponse& reply, const RefiningTarget& target);
 /// A refused activation, or one beyond the node's lines, changes nothing.
 bool apply(const Refining_ActivateResponse& reply, const RefiningTarget& target);
-/// The free count is taken whatever the node.
+/// The free count is taken whatever the node: it is the player's, and a stale one would offer rerolls that are used up.
 void apply(const Refining_SmeltingResponse& reply, const RefiningTarget& target);
 
 }  // namespace velmoran

@@ -16,6 +16,7 @@ namespace {
 void addReplies(Replies& replies) {
     // The data themselves are taken by the model's own handler, which comes first.
     replies.answer<Refining_IosRequest, Refining_IosResponse>([](const Refining_IosResponse& /*data*/) {
+        // A window closed before its data came has left no waiting dialog of its own: one up now is another's.
         if (!Yuanshen::isOpening || !Yuanshen::inst) return;
         Yuanshen::inst->init();
         Dialog::close();
@@ -43,6 +44,7 @@ void addReplies(Replies& replies) {
             AudioManager::playEffect(Resource::RES_SOUND_REFRESH);
             Dialog::close();
             if (!Yuanshen::inst) return;
+            // Even for a node that is gone, the reroll's sparks end: they would turn on without end.
             Yuanshen::inst->refreshOperationPanel(Yuanshen::requstObject.node);
             Yuanshen::inst->playSmeltingOver();
         });
