@@ -70,6 +70,10 @@ TEST_F(World, EveryIdThatARowNamesExists) {
     forEachStage([&](const StageRow& stage) {
         SCOPED_TRACE(stage.name);
         EXPECT_TRUE(pictures.figures.find(stage.icon));
+        // The figure that stands for the stage on the map is one of those whom its fights bring.
+        EXPECT_TRUE(std::ranges::any_of(stage.fights, [&stage](const std::vector<int32_t>& enemies) {
+            return std::ranges::find(enemies, stage.icon) != enemies.end();
+        }));
         for (const Drop& drop : stage.drops) EXPECT_TRUE(data.items.find(drop.id));
         for (const auto& enemies : stage.fights) {
             EXPECT_THAT(enemies, testing::SizeIs(testing::AllOf(testing::Ge(1), testing::Le(kFormationSlots))));
