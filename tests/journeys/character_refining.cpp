@@ -137,6 +137,12 @@ TEST_F(RefiningJourney, AFullNodeTakesNoStarAndLinesThatAVipLevelOpensAreHintedA
     EXPECT_FALSE(robot.sees(Target::containing("开启第三条属性")));
     EXPECT_FALSE(robot.sees(Target::containing("开启第四条属性"))) << "nor does the fourth line's hint take its place";
     EXPECT_EQ(robot.count(Target::containing("未激活")), 2);
+    // A line kept out of sight keeps its sparks out of sight, even once activated.
+    record(3).state = 1;
+    record(3).lock = PropertyData::kUnlocked;
+    Yuanshen::inst->refreshOperationPanel(1);
+    EXPECT_FALSE(row(3).text->isVisible());
+    EXPECT_FALSE(row(3).rolling->isVisible());
 }
 
 TEST_F(RefiningJourney, ARefusedOrLostRerollEndsItsSparksAndAReplyAfterTheWindowOnlyChangesTheRecords) {

@@ -178,6 +178,11 @@ int AttributeLinesPanel::show(RefiningData& node) {
     showVipHint();
     for (Row& row : attLines) {
         if (!open && row.button) row.button->setVisible(false);
+        // A row out of sight takes its sparks with it: a reroll would light them over an empty row.
+        if (!row.text->isVisible()) {
+            row.rolling->setVisible(false);
+            row.finish->setVisible(false);
+        }
     }
     title_->setVisible(open);
     separator_->setVisible(open);
