@@ -191,6 +191,11 @@ TEST_F(RefiningJourney, ARefusedOrLostRerollEndsItsSparksAndAReplyAfterTheWindow
     EXPECT_FALSE(Dialog::state().modal);
     server.release();
     robot.waitUntil([] { return player().refiningFreeCount == 1; });
+    // Nor is a late activation heard over the hub.
+    Yuanshen::requstObject = {.role = kPlayerRole, .node = 1, .line = 2};
+    server.push(Refining_ActivateResponse{.line = {.mark = ATTR_HIT, .state = 1, .lock = PropertyData::kUnlocked}});
+    robot.waitUntil([&] { return line(2).state == 1; });
+    EXPECT_EQ(plays(Resource::RES_SOUND_ENHANCE3), activations);
 }
 
 TEST_F(RefiningJourney, ALockPressedAfterARenewedLoginTakesTheRecordsOfThatLogin) {

@@ -33,8 +33,8 @@ void addReplies(Replies& replies) {
             reportUses(sent, reply.result != Refining_ActivateResponse::kRefused);
             const bool changed = apply(reply, Yuanshen::requstObject);
             Dialog::close();
-            if (!changed) return;
-            if (Yuanshen::inst) Yuanshen::inst->refreshOperationPanel(Yuanshen::requstObject.node);
+            if (!changed || !Yuanshen::inst) return;
+            Yuanshen::inst->refreshOperationPanel(Yuanshen::requstObject.node);
             AudioManager::playEffect(Resource::RES_SOUND_ENHANCE3);
         });
     replies.answer<Refining_SmeltingRequest, Refining_SmeltingResponse>(
