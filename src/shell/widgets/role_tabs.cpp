@@ -21,6 +21,8 @@ RoleTabs::RoleTabs(float height, RoleTabsOptions options)
     setFocusIndex(1);
     onSelected = [this] { onRoleSelected(); };
 
+    // The team is read again when it changes, not once per window: a formation saved elsewhere or a renewed login would
+    // otherwise leave tabs of companions that have left, or whose records the login replaced.
     listen(signals().formation, [this] { reload(); });
     listen(signals().loggedIn, [this] { reload(); });
     listen(signals().equipment, [this] { refreshMarks(); });
