@@ -115,9 +115,9 @@ def cloud_bank(width, height, seed=1, fill="#ffffff", shade="#cfdcf0"):
     return blurred(heap, height / 70, 0.2) + at(width / 2, height * 0.72, mist(width, height * 0.45, fill, 1))
 
 
-def heaven(width, height, mood="day", seed=1, orb=True, orb_height=0.24):
-    """A recipe: sky, sun or moon (unless `orb` is false) at `orb_height` of the height, three ranges and a sea of
-    cloud."""
+def heaven(width, height, mood="day", seed=1, orb=True, orb_height=0.24, orb_reach=0.5):
+    """A recipe: sky, sun or moon (unless `orb` is false) at `orb_height` of the height, its light reaching
+    `orb_reach` of the height around it, three ranges and a sea of cloud."""
     sky, rock = MOODS[mood]
     haze, chance = sky[2], random.Random(seed)
     drawing = rect(0, 0, width, height, linear(*sky))
@@ -125,7 +125,7 @@ def heaven(width, height, mood="day", seed=1, orb=True, orb_height=0.24):
         for _ in range(90):
             x, y = chance.uniform(0, width), chance.uniform(0, height * 0.55)
             drawing += circle(x, y, chance.uniform(0.4, 1.3), "#ffffff", opacity=chance.uniform(0.3, 1))
-    sun = glow(height * 0.5, "#fff6dc", 0.35 if mood == "night" else 0.8) + circle(0, 0, height * 0.07, "#fffbe8")
+    sun = glow(height * orb_reach, "#fff6dc", 0.35 if mood == "night" else 0.8) + circle(0, 0, height * 0.07, "#fffbe8")
     place = width * chance.uniform(0.6, 0.8)
     if orb:
         drawing += at(place, height * orb_height, sun)

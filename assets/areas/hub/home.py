@@ -56,8 +56,10 @@ LAWN = 430  # the middle of the island's lawn, from its top
 
 
 def sky(width, height):
-    """Drawn wider than it is, since the hub squeezes it to 0.8 of its width."""
-    return at(0, 0, heaven(width * 0.8, height, "day", 7), (1.25, 1))
+    """Drawn wider than it is, since the hub squeezes it to 0.8 of its width. The sun stands low, behind the island's
+    halls, and lights only the sky near it: the tips of a guide over the top row of icons are white words on the
+    upper sky, which must stay dark enough to read them by at every window's shape."""
+    return at(0, 0, heaven(width * 0.8, height, "day", 7, orb_height=0.5, orb_reach=0.3), (1.25, 1))
 
 
 def far_range(width, height):
