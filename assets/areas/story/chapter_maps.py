@@ -11,6 +11,7 @@ from parts.svg import alpha, at, blurred, circle, clipped, darker, ellipse, line
 
 MAP = (1136, 640)
 OPENING = (360, 220)
+VOID = "#3a2a6a"  # the violet that dims a page of the heavens under its stages
 
 
 def _sky(width, height, mood, seed):
@@ -147,12 +148,13 @@ def dragon_sea(width, height):
 
 
 def heaven_court(width, height):
-    """The Southern Gate and the halls of Lingxiao, on a sea of cloud."""
-    drawing = _sky(width, height, "dawn", 13)
-    drawing += at(0, height * 0.5, cloud_bank(width, height * 0.6, 131, "#ffffff", "#e0d0f0"))
+    """The Southern Gate and the halls of Lingxiao, on a sea of cloud in the lilac shade of the dawn, so that a guide's
+    white words stand out over the stages."""
+    drawing = _sky(width, height, "dawn", 13) + rect(0, 0, width, height, alpha(VOID, 0.3))
+    drawing += at(0, height * 0.5, cloud_bank(width, height * 0.6, 131, "#c4a2cc", "#8e76b0"))
     for x, y, size, tiles in ((0.15, 0.5, 70, "gold"), (0.5, 0.4, 110, "gold"), (0.86, 0.52, 80, "lacquer")):
         drawing += at(width * x, height * y, island(size * 2.6, 132) + hall(size, 2, tiles), 0.8)
-    drawing += _road(width, height, "#fff0c8", 133)
+    drawing += _road(width, height, "#d8a860", 133)
     drawing += "".join(at(width * x, height * y, cloud(), 0.8) for x, y in ((0.3, 0.7), (0.7, 0.78), (0.1, 0.86)))
     return drawing
 
@@ -169,10 +171,11 @@ def demon_tower(width, height):
 
 
 def illusion_realm(width, height):
-    """Floating isles of the Great Void, and cranes between them."""
-    drawing = _sky(width, height, "dawn", 19)
+    """Floating isles of the Great Void, and cranes between them, over a sea of cloud that the void's violet dims, so
+    that a guide's white words stand out over the stages."""
+    drawing = _sky(width, height, "dawn", 19) + rect(0, 0, width, height, alpha(VOID, 0.3))
     for x, y, size, seed in ((0.18, 0.4, 260, 1), (0.5, 0.58, 320, 2), (0.82, 0.36, 240, 3), (0.35, 0.8, 300, 4), (0.78, 0.78, 280, 5)):
-        drawing += at(width * x, height * y, island(size, seed, "#9ad88a") + at(0, -6, tree("pink", seed), 0.6))
+        drawing += at(width * x, height * y, island(size, seed, "#6aa860") + at(0, -6, tree("pink", seed), 0.6))
     drawing += "".join(at(width * x, height * y, crane(lift), 0.8) for x, y, lift in ((0.3, 0.2, 1), (0.62, 0.16, -0.5)))
     return drawing
 
