@@ -13,20 +13,6 @@ constexpr float SCALE_IMG = 0.6f;
 /// Sums of glyph widths are not exact.
 constexpr float kWidthSlack = 0.01f;
 
-/// Whether what is left of a paragraph is one character at most, besides closing marks.
-bool isWidow(const std::vector<std::string>& characters, size_t from) {
-    return std::count_if(characters.begin() + std::ptrdiff_t(from), characters.end(),
-                         [](const std::string& character) { return !closesLine(decodeUtf8(character).front()); }) <= 1;
-}
-
-/// Where the last character of a text begins.
-size_t lastCharacter(std::string_view text) {
-    size_t start = text.size();
-    while (start > 0 && (static_cast<unsigned char>(text[--start]) & 0xC0) == 0x80) {
-    }
-    return start;
-}
-
 }  // namespace
 
 QText::QText(Size size, TextStyle style, float lineGap)
@@ -50,14 +36,11 @@ void QText::clear() {
 void QText::setText(std::string_view markup) {
     clear();
     if (w() != packedWidth_) wrapWidth_ = w();
-    const std::vector<TextRun> runs = parseMarkup(validUtf8(markup), isConvertBlue);
-    for (size_t at = 0; at < runs.size(); ++at) {
-        const TextRun& run = runs[at];
+    for (const TextRun& run : parseMarkup(validUtf8(markup), isConvertBlue)) {
         if (run.link) toolkit().fetchLink(*run.link);
-        const bool endsParagraph = at + 1 == runs.size() || runs[at + 1].kind == TextRun::Kind::Break;
         switch (run.kind) {
             case TextRun::Kind::Break: breakPending_ = true; break;
-            case TextRun::Kind::Words: addWords(run.text, run.color.value_or(style_.color), endsParagraph); break;
+            case TextRun::Kind::Words: addWords(run.text, run.color.value_or(style_.color)); break;
             case TextRun::Kind::Icon:
             case TextRun::Kind::Emoticon: addPicture(run); break;
         }
@@ -88,49 +71,27 @@ void QText::keepLines(int count) {
     stackLines();
 }
 
-void QText::addWords(std::string_view words, Color color, bool endsParagraph) {
+void QText::addWords(std::string_view words, Color color) {
     TextStyle style = style_;
     style.color = color;
     if (breakPending_ || lines_.empty()) startLine();
     words_ += words;
 
+    // Character by character: the one that would pass the line's end begins the next line.
     std::string piece;
     float width = 2 * style.outlineWidth;
-    // The piece ends in a closing mark that hangs past the end of the line.
-    bool hung = false;
-    const std::vector<std::string> characters = Util::getUtfChars(words);
-    for (size_t at = 0; at < characters.size(); ++at) {
-        const std::string& character = characters[at];
+    for (const std::string& character : Util::getUtfChars(words)) {
         const float advance = textWidth(character, style.font, style.size);
         const bool lineBegun = !piece.empty() || !lines_.back().items.empty();
-        // One closing mark may hang past the end of a full line.
-        const bool hangs = closesLine(decodeUtf8(character).front()) && fits(width);
-        if (lineBegun && !fits(width + advance) && !hangs) {
-            // A word that the line would cut moves down whole, unless nothing stands before it.
-            size_t start = piece.size();
-            while (isWordCharacter(decodeUtf8(character).front()) && start > 0 &&
-                   isWordCharacter(static_cast<unsigned char>(piece[start - 1]))) {
-                --start;
-            }
-            // Nor does a paragraph end on a line of one character and its marks: one more comes down to it.
-            if (endsParagraph && !piece.empty() && start == piece.size() && isWidow(characters, at) &&
-                !closesLine(decodeUtf8(piece.substr(lastCharacter(piece))).front())) {
-                start = lastCharacter(piece);
-            }
-            const bool carries = start < piece.size() && (start > 0 || !lines_.back().items.empty());
-            std::string carried = carries ? piece.substr(start) : std::string{};
-            piece.resize(piece.size() - carried.size());
-            if (!piece.empty()) place(add<Label>(std::exchange(piece, {}), style).get(), hung);
-            hung = false;
+        if (lineBegun && !fits(width + advance)) {
+            if (!piece.empty()) place(add<Label>(std::exchange(piece, {}), style).get());
             startLine();
-            piece = std::move(carried);
-            width = 2 * style.outlineWidth + (piece.empty() ? 0 : textWidth(piece, style.font, style.size));
+            width = 2 * style.outlineWidth;
         }
-        hung = hung || !fits(width + advance);
         piece += character;
         width += advance;
     }
-    place(add<Label>(piece, style).get(), hung);
+    place(add<Label>(piece, style).get());
 }
 
 void QText::addPicture(const TextRun& run) {

@@ -47,8 +47,7 @@ private:
         bool broken = false;
     };
 
-    /// Words that end a paragraph leave no character alone on its last line.
-    void addWords(std::string_view words, Color color, bool endsParagraph = false);
+    void addWords(std::string_view words, Color color);
     void addPicture(const TextRun& run);
     /// Puts an item at the end of the last line, or on a new one if it must; one that `overhangs` never moves down.
     void place(Node& item, bool overhangs = false);

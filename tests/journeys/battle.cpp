@@ -192,27 +192,35 @@ TEST_F(BattleJourney, AWonItemFallsIntoABagCellThatWearsTheGoldFrameWhileItsTipI
     EXPECT_FALSE(cell.sel->isVisible());
 }
 
-TEST_F(BattleJourney, ABlockOrACritStandsClearOfItsDamageNumber) {
+TEST_F(BattleJourney, ABlockOrACritStandsForwardOfItsUnitAtTheHeightOfItsBody) {
     enter(veteran());
     const server::Outcome outcome =
         simulated(server::teamOf(server::bots().front()), server::teamOf(veteran().build()), 12);
     replay(outcome, {.requestBattleType = BattleRequestType::TYPE_AREA, .returnFunctionId = FUNCTION_DOUSHENDIAN});
     robot.waitUntil([] { return Battle::inst && Battle::inst->isReady && !engine().director.isFading(); });
-    int words = 0;
-    int covered = 0;
+    // Two thirds of the body's width towards the other side, one body's height up, from where the unit stands.
+    const auto placeOf = [](const BattleSprite& unit) {
+        const float forward = unit.side == SIDE_LEFT ? 1.0f : -1.0f;
+        return unit.pos() + Point{forward * unit.bodyWidth() * 2 / 3, unit.bodyHeight()};
+    };
+    std::set<const Node*> seen;
+    int misplaced = 0;
     for (int step = 0; step < 60 * 120 && !(Battle::inst && Battle::inst->isFinishedBattle); ++step, robot.step()) {
         for (const Target& kind : {Target(Resource::RES_BATTLE_TEXT_BLOCK), Target(Resource::RES_BATTLE_TEXT_CRIT)}) {
             for (Node* word : kind.findAll()) {
-                if (++words == 12) robot.screenshot("hit_word");
-                for (Node* number : Target::of<QImageNumberHP26>().findAll()) {
-                    if (!word->worldBounds().intersects(number->worldBounds())) continue;
-                    if (covered++ == 0) robot.screenshot("word_over_number");
-                }
+                if (!seen.insert(word).second) continue;
+                if (seen.size() == 1) robot.screenshot("hit_word");
+                // Across to the place at once; up and down it bobs, at most 10 px in its first frame.
+                const auto at = [word, &placeOf](const Node* node) {
+                    const Point off = word->pos() - placeOf(dynamic_cast<const BattleSprite&>(*node));
+                    return std::abs(off.x) < 1 && std::abs(off.y) <= 11;
+                };
+                if (std::ranges::none_of(Target::of<BattleSprite>().findAll(), at)) ++misplaced;
             }
         }
     }
-    EXPECT_GT(words, 0) << "the fight has a block or a crit";
-    EXPECT_EQ(covered, 0);
+    EXPECT_FALSE(seen.empty()) << "the fight has a block or a crit";
+    EXPECT_EQ(misplaced, 0) << "of " << seen.size();
 }
 
 TEST_F(BattleJourney, ALostFightShowsAdviceForThePlayersLevelAndReturnsWhereItWasAsked) {

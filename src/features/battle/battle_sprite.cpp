@@ -21,8 +21,6 @@ constexpr float kNameSize = 24;
 constexpr float kAboveFigure = 44;
 constexpr float kSkillNameSize = 22;
 constexpr Seconds kSkillNameHold = 1.5;
-/// Half the width of a five-figure damage number, as it flies.
-constexpr float kNumberHalfWidth = 60;
 constexpr Seconds kBarMotion = 0.15;
 constexpr float kFlameRage = 100;
 constexpr int kTextZ = 200000;
@@ -282,11 +280,8 @@ void BattleSprite::playFlyNumber(int value, bool crit) {
 }
 
 void BattleSprite::playFlyingTextImage(std::string_view picture) {
-    // Forward of the unit, and clear of the damage number that flies up over its middle.
-    const float reach = std::max(bodyWidth() * 2 / 3, kNumberHalfWidth);
-    const Point at = pos() + Point{-outward() * reach, bodyHeight()};
-    auto& text = field_.add<QImage>(picture).z(kTextZ).scale(0.7f).at(
-        at, outward() < 0 ? ANCHOR_LEFTCENTER : ANCHOR_RIGHTCENTER);
+    const Point at = pos() + Point{-outward() * bodyWidth() * 2 / 3, bodyHeight()};
+    auto& text = field_.add<QImage>(picture).z(kTextZ).scale(0.7f).at(at);
     const Seconds t = battleTiming().scaled(0.6);
     const Seconds u = t - 0.4;
     const auto bob = [&](float dx, float dy, Seconds share) {

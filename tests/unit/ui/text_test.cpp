@@ -1,3 +1,5 @@
+#include <map>
+
 #include "core/random.h"
 #include "support/toolkit_test.h"
 #include "ui/widgets.h"
@@ -71,42 +73,32 @@ TEST_F(TextTest, KeepingLinesDropsTheRestAndEndsWithAnEllipsis) {
     EXPECT_EQ(text.caption(), "一二") << "nothing cut, nothing added";
 }
 
-TEST_F(TextTest, AClosingMarkHangsAtTheEndOfAFullLineAndANumberStaysWhole) {
-    QText& text = scene().add<QText>("一二三四五？六七八九十。。", 105).centered();
-    EXPECT_TRUE(robot.sees("一二三四五？")) << robot.visibleText();
-    EXPECT_TRUE(robot.sees("六七八九十。"));
-    EXPECT_EQ(text.lineCount(), 3) << "only one mark may hang";
-
-    text.setText("一二三<cff0000>四五</c>？六");
-    EXPECT_EQ(robot.find("？").left(), robot.find("四五").right()) << "a mark hangs after words of another colour";
-    EXPECT_EQ(robot.find("六").left(), 0);
-
-    text.setText("一二三四30000铜钱");
-    EXPECT_TRUE(robot.sees("一二三四")) << robot.visibleText();
-    EXPECT_TRUE(robot.sees("30000铜钱")) << "a number moves down whole";
-}
-
-TEST_F(TextTest, AParagraphLeavesNoCharacterAloneOnItsLastLine) {
+TEST_F(TextTest, AParagraphWrapsCharacterByCharacterWhereTheNextWouldPassTheBoxsWidth) {
     QText& text = scene().add<QText>("", 105).centered();
-    // Five characters to a line.
+    // Five characters to a line; a mark is a character like any other, and a run of another colour goes on where the
+    // line has room.
     const std::pair<const char*, std::vector<std::string>> cases[] = {
-        {"一二三四五六。", {"一二三四", "五六。"}},
-        {"一二三四五六七八九十一", {"一二三四五", "六七八九", "十一"}},
-        {"一二三四五六\n七", {"一二三四", "五六", "七"}},
-        {"一二三四五六七", {"一二三四五", "六七"}},
-        {"一二三四五，六", {"一二三四五，", "六"}},  // no line may begin with the mark
+        {"一二三四五六。", {"一二三四五", "六。"}},
+        {"一二三四五六七八九十一", {"一二三四五", "六七八九十", "一"}},
+        {"一二三四五六\n七", {"一二三四五", "六", "七"}},
+        {"一二三四五，六", {"一二三四五", "，六"}},
+        {"一二三四五？六七八九十。。", {"一二三四五", "？六七八九", "十。。"}},
+        {"一二三<cff0000>四五</c>？六", {"一二三四五", "？六"}},
     };
     for (const auto& [markup, lines] : cases) {
         text.setText(markup);
-        std::vector<std::pair<float, std::string>> shown;
+        // The labels of each line, from left to right.
+        std::map<float, std::map<float, std::string>> shown;
         for (const Owned<Node>& child : text.children()) {
             if (const auto* words = dynamic_cast<const Label*>(child.get()))
-                shown.emplace_back(-words->y(), words->getString());
+                shown[-words->y()][words->x()] = words->getString();
         }
-        std::ranges::sort(shown);
         std::vector<std::string> read;
-        read.reserve(shown.size());
-        for (const auto& [height, words] : shown) read.push_back(words);
+        for (const auto& [height, line] : shown) {
+            std::string joined;
+            for (const auto& [x, words] : line) joined += words;
+            read.push_back(joined);
+        }
         EXPECT_EQ(read, lines) << markup;
     }
 }
