@@ -127,8 +127,36 @@ void take(Call& call, auto isDue, auto send) {
     }
 }
 
+/// The way back is shown to a newcomer, in the hour before the arena opens; one who knows the game is not held up by a
+/// guide after every fight or at every login.
+bool isNewcomer(const Role& role) {
+    constexpr int32_t kLeadsBackBelowLevel = 12;
+    return role.level < kLeadsBackBelowLevel;
+}
+
+/// From the quest icon through the quest window's button, which goes to the quest's stage or hands a won quest in.
+void sendLeadBack(Call& call) {
+    const auto press = [](std::string_view id, GuideContent::ArrowDir arrow, std::string_view tip) {
+        return StepRow{.press = std::string(id), .arrow = arrow, .tip = std::string(tip)};
+    };
+    const GuideRow back{.steps = {press(kQuestIcon, GuideContent::ARROW_DIR_LEFT, "点击任务"),
+                                  press(kQuestButton, GuideContent::ARROW_DIR_DOWN, "点击前往")}};
+    call.reply(BATTLE_SendGuideResponse{{.fireType = kPushed, .steps = stepsOf(call, back)}});
+}
+
+/// Whether a guide is still to come: a role that has been spared the tutorial finds its own way.
+bool isStillGuided(Call& call) {
+    const std::set<int32_t>& sent = call.state<GuidesSent>().ids;
+    return std::ranges::any_of(guideRows(), [&sent](const GuideRow& guide) { return !sent.contains(guide.id); });
+}
+
+/// A new role is welcomed; a newcomer who comes back to the game is led back to the quest that it left.
 void welcome(Call& call, LoggedIn& /*event*/) {
-    if (roleOf(call).level > 1) return;
+    const Role& role = roleOf(call);
+    if (role.level > 1) {
+        if (isNewcomer(role) && isStillGuided(call) && !presentQuests(call).empty()) sendLeadBack(call);
+        return;
+    }
     take(call, std::mem_fn(&GuideRow::welcome), [&](const GuideRow& guide) {
         call.reply(USER_FirstLoginGuideResponse{{.fireType = kPushed, .steps = stepsOf(call, guide)}});
     });
@@ -163,17 +191,9 @@ std::vector<TaskGuideRecord> takeGuidesOfQuest(Call& call, int32_t questId) {
 }
 
 void leadBackToQuest(Call& call) {
-    // The way back is shown to a newcomer, in the hour before the arena opens; one who knows the game is not held up by
-    // a guide after every fight.
-    constexpr int32_t kLeadsBackBelowLevel = 12;
-    if (roleOf(call).level >= kLeadsBackBelowLevel) return;
+    if (!isNewcomer(roleOf(call))) return;
     if (call.connection.scratch<QuestLead>().atWins == winsOf(roleOf(call))) return;
-    const auto press = [](std::string_view id, GuideContent::ArrowDir arrow, std::string_view tip) {
-        return StepRow{.press = std::string(id), .arrow = arrow, .tip = std::string(tip)};
-    };
-    const GuideRow back{.steps = {press(kQuestIcon, GuideContent::ARROW_DIR_LEFT, "点击任务"),
-                                  press(kQuestButton, GuideContent::ARROW_DIR_DOWN, "点击前往")}};
-    call.reply(BATTLE_SendGuideResponse{{.fireType = kPushed, .steps = stepsOf(call, back)}});
+    sendLeadBack(call);
 }
 
 void leadOnFromUse(Call& call, FunctionId function) {

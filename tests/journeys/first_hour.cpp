@@ -24,6 +24,7 @@
 #include "shell/tutorial/guide_manager.h"
 #include "shell/tutorial/notify_center.h"
 #include "support/journey.h"
+#include "ui/buttons.h"
 #include "ui/camera_frame.h"
 #include "ui/dialog.h"
 #include "ui/guide_highlight.h"
@@ -342,6 +343,13 @@ TEST_F(FirstHourJourney, ANewPlayerPlaysFromThePrologueToTheFirstArenaFight) {
     followTheGame([] { return player().level >= 10 && isQuiet(); });
     if (HasFatalFailure()) return;
     EXPECT_TRUE(shookTree_) << "the tree that the guide opened is the player's to shake before anything leads on";
+    // Before closing the game the player goes back to the hub and buys the starter gear that the workshop offers.
+    if (!HomeLayer::inst) {
+        robot.tap(Target::of<QButtonBackToSky>());
+        waitForScene(SCENE_ID_HOME, 30);
+        answerTheGame();
+    }
+    gearUp();
     milestone("before_restart");
     const int32_t level = player().level;
     const int64_t copper = player().money;
@@ -356,10 +364,10 @@ TEST_F(FirstHourJourney, ANewPlayerPlaysFromThePrologueToTheFirstArenaFight) {
     EXPECT_EQ(player().level, level);
     EXPECT_EQ(player().money, copper);
     milestone("after_restart");
+    // Back in the game, the guide leads the player through the quest window to the quest that was left.
+    const int guidesBefore = guides_;
     answerTheGame();
-    // Back in the game, the player buys the starter gear that the workshop offers, and takes up the quest again.
-    gearUp();
-    robot.tap(Target(Resource::RES_HOME_TASK)).waitUntil([] { return TaskUI::inst != nullptr; }).wait(0.5);
+    EXPECT_GE(guides_, guidesBefore + 2) << "the quest icon and the quest window's button";
     followTheGame([this] { return Battle::inst && sawArena_; });
     if (HasFatalFailure()) return;
     const bool won = fightThrough();

@@ -495,7 +495,8 @@ TEST_F(LoginJourney, ANoticeAndAServerListAsLongAsAFrameMakeOnlyWhatTheyShow) {
 
 TEST_F(LoginJourney, TheGameNoticeFollowsTheServersNoticeIntoTheHub) {
     haveAccount();
-    role_->level = 10;
+    // Past the newcomer's hour, so that no guide back to the quest has the hub first.
+    role_->level = 12;
     enterByTaps();
     robot.waitFor("游戏公告");
 }

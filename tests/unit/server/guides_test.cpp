@@ -3,8 +3,10 @@
 #include "protocol/game_login.h"
 #include "protocol/guide.h"
 #include "protocol/money_tree.h"
+#include "protocol/player_login.h"
 #include "protocol/quest.h"
 #include "server/guides.h"
+#include "server/world/game_data.h"
 #include "support/roles.h"
 
 namespace velmoran {
@@ -48,6 +50,54 @@ TEST_F(GuideServer, OnlyANewcomerIsLedBackToItsQuestAfterAFightThatLeavesMoreOfI
         logIn(fresh, player.connection(), newRole().withLevel(level));
         actAs(fresh, player.connection(), [](server::Call& call) { server::leadBackToQuest(call); });
         EXPECT_EQ(player.received<BATTLE_SendGuideResponse>().has_value(), led) << "at level " << level;
+    }
+}
+
+TEST_F(GuideServer, OnlyANewcomerWhoLogsInAgainWithAQuestIsLedBackToItAsAfterAFight) {
+    // A role that has passed every stage of both lines has no present quest to be led to, and one spared the tutorial
+    // finds its own way.
+    const auto everyStage = [](StageType type) {
+        int32_t stages = 0;
+        for (const server::ChapterRow& chapter : server::gameData().chapters(type)) {
+            stages += static_cast<int32_t>(chapter.stages.size());
+        }
+        return stages;
+    };
+    struct Case {
+        int32_t level;
+        bool questLeft;
+        bool guided;
+        bool led;
+    };
+    for (const auto& [level, questLeft, guided, led] :
+         {Case{2, true, true, true}, Case{11, true, true, true}, Case{12, true, true, false},
+          Case{11, false, true, false}, Case{11, true, false, false}}) {
+        TestServer fresh;
+        Peer& player = fresh.addPeer();
+        RoleBuilder role = newRole().withLevel(level);
+        if (guided) role.withGuides();
+        if (!questLeft) {
+            role.withStagesPassed(everyStage(StageType::TYPE_COMMON))
+                .withStagesPassed(everyStage(StageType::TYPE_ELITE), StageType::TYPE_ELITE);
+        }
+        logIn(fresh, player.connection(), role);
+        const auto login = player.send(USER_PlayerLoginRequest{}, kTestServerId).received<USER_PlayerLoginResponse>();
+        ASSERT_TRUE(login);
+        ASSERT_EQ(login->tasks.empty(), !questLeft) << "at level " << level;
+        EXPECT_FALSE(player.received<USER_FirstLoginGuideResponse>()) << "the welcome is a new role's alone";
+        const auto guide = player.received<BATTLE_SendGuideResponse>();
+        ASSERT_EQ(guide.has_value(), led) << "at level " << level << (questLeft ? "" : " with no quest left")
+                                          << (guided ? "" : " spared the tutorial");
+        if (!led) continue;
+
+        // The same way as after a fight: the quest icon, then the quest window's button.
+        std::vector<std::string> pressed;
+        pressed.reserve(guide->guide.steps.size());
+        for (const GuideStepRecord& step : guide->guide.steps) {
+            pressed.push_back(step.linkContainer + "|" + step.linkWidget + " " + step.guideTip);
+        }
+        EXPECT_EQ(pressed,
+                  (std::vector<std::string>{"gridMenuUI|button_mtask 点击任务", "frmTaskUI|task_con_goto_0 点击前往"}));
     }
 }
 
