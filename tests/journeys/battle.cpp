@@ -396,14 +396,30 @@ TEST_F(BattleJourney, AGuildWarReplayThatFindsNoGuildToOpenEndsAtHome) {
 TEST_F(BattleJourney, AFightThatEndsWithoutAResultScreenLeadsWhereItsResultWouldHave) {
     enter(veteran());
     const server::Team team = server::teamOf(server::bots().front());
-    for (const Verdict verdict : {Verdict::None, static_cast<Verdict>(7)}) {
-        replay(simulated(team, team, 4),
-               {.requestBattleType = BattleRequestType::TYPE_AREA, .returnFunctionId = FUNCTION_HAOYOU},
-               BattleType::TYPE_PK, verdict);
+    const struct {
+        Verdict verdict;
+        BattleContext context;
+        SceneId back;
+        BattleResultType kindAfter;
+    } cases[] = {
+        {Verdict::None,
+         {.requestBattleType = BattleRequestType::TYPE_AREA,
+          .battleResultType = BattleResultType::Arena,
+          .returnFunctionId = FUNCTION_XIAJIE},
+         SCENE_ID_STAGE,
+         BattleResultType::Stage},
+        {static_cast<Verdict>(7),
+         {.requestBattleType = BattleRequestType::TYPE_AREA, .battleResultType = BattleResultType::Adventure},
+         SCENE_ID_HOME,
+         BattleResultType::Stage},  // the hub takes the gates' kind as it opens them again
+    };
+    for (const auto& ended : cases) {
+        replay(simulated(team, team, 4), ended.context, BattleType::TYPE_PK, ended.verdict);
         playOut();
         robot.wait(0.5);
-        EXPECT_FALSE(robot.sees(Target::of<BattleResult>())) << static_cast<int>(verdict);
-        waitForScene(SCENE_ID_HOME, 10);
+        EXPECT_FALSE(robot.sees(Target::of<BattleResult>())) << static_cast<int>(ended.verdict);
+        waitForScene(ended.back, 10);
+        EXPECT_EQ(battleContext().battleResultType, ended.kindAfter) << static_cast<int>(ended.verdict);
     }
 }
 
