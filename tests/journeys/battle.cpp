@@ -890,7 +890,7 @@ TEST_F(BattleJourney, AStartMessageWithoutFilmsGoesOnToTheResult) {
     EXPECT_TRUE(Battle::inst->isFinishedBattle);
 }
 
-TEST_F(BattleJourney, ASkillsNameStandsBrieflyWhereTheUnitsOwnNameDoes) {
+TEST_F(BattleJourney, ASkillsNameStandsBrieflyOverTheUnitsOwnNameWhichStays) {
     enter(veteran());
     speedState().battleSpeedUpState = 1;
     replay(simulated(server::teamOf(server::bots().front()), server::teamOf(server::bots()[1]), 1),
@@ -901,10 +901,17 @@ TEST_F(BattleJourney, ASkillsNameStandsBrieflyWhereTheUnitsOwnNameDoes) {
     unit->setSkillName("神技");
     robot.wait(0.2).screenshot("skill_name");
     EXPECT_TRUE(unit->isSkillNameShown());
-    EXPECT_FALSE(unit->isNameShown());
-    robot.wait(0.7);
+    EXPECT_TRUE(unit->isNameShown()) << "the board stands over the name, which does not give way";
+    // A second name in the first one's time stands its own full time.
+    robot.wait(0.4);
+    unit->setSkillName("神技二");
+    robot.wait(0.6);
+    EXPECT_TRUE(unit->isSkillNameShown());
+    robot.wait(0.2);
+    EXPECT_FALSE(unit->isSkillNameShown()) << "1.5 s at double speed after the second came";
+    EXPECT_TRUE(unit->isNameShown());
+    unit->setSkillName("");
     EXPECT_FALSE(unit->isSkillNameShown());
-    EXPECT_TRUE(unit->isNameShown()) << "back once the skill's name has gone";
 }
 
 TEST_F(BattleJourney, AFallenUnitStaysDownAndTheOldestOfItsNumbersFliesAgainWhenAllAreUp) {

@@ -94,7 +94,7 @@ def word(width, height, words, fill):
 
 
 def skill_board(width, height):
-    return rect(2, 2, width - 4, height - 4, linear("#2a1208e8", "#140806e8"), height / 2, "#f2cf74", 1.5)
+    return rect(2, 2, width - 4, height - 4, linear("#2a1208", "#140806"), height / 2, "#f2cf74", 1.5)
 
 
 def speed_button(width, height, on):

@@ -350,7 +350,6 @@ void BattleSprite::lieDead() {
 
 void BattleSprite::hideName() {
     nameLabel_->setVisible(false);
-    nameUnderSkill_ = false;
 }
 
 void BattleSprite::setSkillName(std::string_view skill) {
@@ -358,23 +357,12 @@ void BattleSprite::setSkillName(std::string_view skill) {
     skillBg_->stopAllActions();
     skillBg_->setVisible(!skill.empty());
     skillLabel_->setVisible(!skill.empty());
-    if (skill.empty()) return restoreName();
+    if (skill.empty()) return;
     skillLabel_->setString(skill);
     // Each name stands its full time: the hide of an earlier one is dropped, and the words go with their board.
-    // The skill's name stands where the unit's own does, which gives way while it shows.
-    if (nameLabel_->isVisible()) {
-        nameLabel_->setVisible(false);
-        nameUnderSkill_ = true;
-    }
-    skillBg_->runAction(
-        act::sequence({act::delay(battleTiming().scaled(kSkillNameHold)), act::hide(), act::call([this] {
-                           skillLabel_->setVisible(false);
-                           restoreName();
-                       })}));
-}
-
-void BattleSprite::restoreName() {
-    if (std::exchange(nameUnderSkill_, false) && !isDead()) nameLabel_->setVisible(true);
+    // The board stands over the unit's own name, which stays where it is.
+    skillBg_->runAction(act::sequence({act::delay(battleTiming().scaled(kSkillNameHold)), act::hide(),
+                                       act::call([this] { skillLabel_->setVisible(false); })}));
 }
 
 void BattleSprite::playSkillPrepare() {

@@ -120,7 +120,6 @@ private:
     void onCtnEvent(CtnEventType event);
     void showRageFill();
     void showRageFlames();
-    void restoreName();
     void playBuff();
     void buffFinished();
     void playFlyNumber(int value, bool crit);
@@ -164,8 +163,6 @@ private:
     bool sparkPlaying_ = false;
     /// The figure's size to fit its lane; what plays on the body follows it.
     float figureScale_ = 1;
-    /// The name is hidden only while a skill's name stands over it.
-    bool nameUnderSkill_ = false;
 };
 
 }  // namespace velmoran
