@@ -902,16 +902,17 @@ TEST_F(BattleJourney, ASkillsNameStandsBrieflyOverTheUnitsOwnNameWhichStays) {
     robot.wait(0.2).screenshot("skill_name");
     EXPECT_TRUE(unit->isSkillNameShown());
     EXPECT_TRUE(unit->isNameShown()) << "the board stands over the name, which does not give way";
-    // A second name in the first one's time stands its own full time.
+    // Each name brings its own hide: the first one's, 1.5 s at double speed after it came, ends a second as well.
     robot.wait(0.4);
     unit->setSkillName("神技二");
-    robot.wait(0.6);
+    robot.wait(0.1);
     EXPECT_TRUE(unit->isSkillNameShown());
-    robot.wait(0.2);
-    EXPECT_FALSE(unit->isSkillNameShown()) << "1.5 s at double speed after the second came";
-    EXPECT_TRUE(unit->isNameShown());
-    unit->setSkillName("");
+    robot.wait(0.1);
     EXPECT_FALSE(unit->isSkillNameShown());
+    EXPECT_TRUE(unit->isNameShown());
+    unit->setSkillName("神技三");
+    unit->setSkillName("");
+    EXPECT_FALSE(unit->isSkillNameShown()) << "an empty name takes the board away at once";
 }
 
 TEST_F(BattleJourney, AFallenUnitStaysDownAndTheOldestOfItsNumbersFliesAgainWhenAllAreUp) {

@@ -354,13 +354,12 @@ void BattleSprite::hideName() {
 
 void BattleSprite::setSkillName(std::string_view skill) {
     if (isTalk) return;
-    skillBg_->stopAllActions();
     skillBg_->setVisible(!skill.empty());
     skillLabel_->setVisible(!skill.empty());
     if (skill.empty()) return;
     skillLabel_->setString(skill);
-    // Each name stands its full time: the hide of an earlier one is dropped, and the words go with their board.
-    // The board stands over the unit's own name, which stays where it is.
+    // Each name brings its own hide, which an earlier one's may come before; the words go with their board. The
+    // board stands over the unit's own name, which stays where it is.
     skillBg_->runAction(act::sequence({act::delay(battleTiming().scaled(kSkillNameHold)), act::hide(),
                                        act::call([this] { skillLabel_->setVisible(false); })}));
 }
