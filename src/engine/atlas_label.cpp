@@ -7,7 +7,7 @@
 namespace velmoran {
 
 AtlasLabel::AtlasLabel(std::string_view text, std::string_view picture, Size cell, char first)
-    : texture_(engine().textures.get(picture)), cell_(cell), first_(first) {
+    : texture_(engine().textures.get(picture)), cell_(cell), firstChar_(first) {
     setString(text);
 }
 
@@ -19,7 +19,7 @@ void AtlasLabel::setString(std::string_view text) {
 void AtlasLabel::draw(Canvas& canvas, const Brush& brush) {
     float x = 0;
     for (const char character : text_) {
-        const Rect part{{(character - first_) * cell_.width, 0}, cell_};
+        const Rect part{{(character - firstChar_) * cell_.width, 0}, cell_};
         if (part.left() >= 0 && part.center().x < texture_->size().width) {
             canvas.drawQuad(brush, *texture_, {{x, 0}, cell_}, texture_->uvOf(part));
         }

@@ -23,7 +23,7 @@ protected:
 private:
     std::shared_ptr<const Texture> texture_;
     Size cell_;
-    char first_;
+    char firstChar_;
     std::string text_;
 };
 

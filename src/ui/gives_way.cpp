@@ -28,10 +28,10 @@ void GivesWayToWindows::follow() {
     Node* own = parent();
     // At the shape that the screens were drawn for, they stand as drawn, under the window.
     if (!own || winSize() == STD_DESIGN_SIZE) return;
-    if (windowsOver_ > 0 && !hid_ && own->isVisible()) {
+    if (windowsOver_ > 0 && !hidParent_ && own->isVisible()) {
         own->setVisible(false);
-        hid_ = true;
-    } else if (windowsOver_ == 0 && std::exchange(hid_, false)) {
+        hidParent_ = true;
+    } else if (windowsOver_ == 0 && std::exchange(hidParent_, false)) {
         own->setVisible(true);
     }
 }

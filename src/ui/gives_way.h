@@ -23,7 +23,7 @@ private:
     void follow();
 
     /// Whether this hid its parent, and so is the one to show it again.
-    bool hid_ = false;
+    bool hidParent_ = false;
     static inline int windowsOver_ = 0;
     static inline std::vector<GivesWayToWindows*> onStage_;
 };
