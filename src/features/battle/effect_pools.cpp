@@ -135,7 +135,7 @@ void EffectPools::preloadSounds(const std::vector<BattleFilm>& films, const Form
 
 std::vector<Handle<QWidget>>& EffectPools::find(const std::string& path) {
     const auto pool = pools_.find(path);
-    return pool == pools_.end() ? none_ : pool->second.instances;
+    return pool == pools_.end() ? emptyPool_ : pool->second.instances;
 }
 
 void EffectPools::clear() {

@@ -38,7 +38,7 @@ private:
         std::vector<Handle<QWidget>> instances;
     };
     std::map<std::string, Pool> pools_;
-    std::vector<Handle<QWidget>> none_;
+    std::vector<Handle<QWidget>> emptyPool_;
     std::vector<std::string> sounds_;
 };
 

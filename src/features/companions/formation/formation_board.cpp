@@ -123,17 +123,17 @@ Node& FormationBoard::addHead(Embattle& slot, int32_t value, int order) {
 
 void FormationBoard::fightPowerAni(int64_t total) {
     const std::string text = std::to_string(total);
-    if (total > fightPower && fightPower != 0 && !isRepAnimating_) {
-        isRepAnimating_ = true;
+    if (total > fightPower && fightPower != 0 && !powerRising_) {
+        powerRising_ = true;
         fightPowerText->setString(text);
         fightPowerText->runAction(act::sequence({
             act::spawn({act::blink(0.4, 2), act::scaleTo(0.4, kRiseScale)}),
             act::eased(ease::elasticOut, act::scaleTo(0.6, 1)),
-            act::call([this] { isRepAnimating_ = false; }),
+            act::call([this] { powerRising_ = false; }),
         }));
     } else {
         fightPowerText->stopAllActions();
-        isRepAnimating_ = false;
+        powerRising_ = false;
         fightPowerText->setScale(1);
         fightPowerText->setVisible(true);
         fightPowerText->setString(text);

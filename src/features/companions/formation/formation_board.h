@@ -60,7 +60,8 @@ private:
     Drag drag_;
     /// The last slot found under a drag, remembered across drags for the sound.
     int isRep_ = 0;
-    bool isRepAnimating_ = false;
+    /// The fight power's rise is playing; a change meanwhile shows at once and ends it.
+    bool powerRising_ = false;
     Point boardCenter_;
 };
 

@@ -40,7 +40,8 @@ std::string gemTitle(int level, GemKind kind) {
 
 }  // namespace
 
-InlayPanel::InlayPanel(Enhance& window, ItemPtr piece) : window_(window), piece_(std::move(piece)), old_(*piece_) {
+InlayPanel::InlayPanel(Enhance& window, ItemPtr piece)
+    : window_(window), piece_(std::move(piece)), oldEquipment_(*piece_) {
     setSize(Enhance::kPanelSize);
     buildSockets();
     buildBag();
@@ -225,8 +226,8 @@ void InlayPanel::tapGem(QBagCell& cell, int index) {
 void InlayPanel::updateGem() {
     for (int number = 1; number <= kSockets; ++number) {
         const auto index = static_cast<size_t>(number - 1);
-        if (index >= old_.sockets.size() || index >= piece_->sockets.size()) continue;
-        const GemSocket& before = old_.sockets[index];
+        if (index >= oldEquipment_.sockets.size() || index >= piece_->sockets.size()) continue;
+        const GemSocket& before = oldEquipment_.sockets[index];
         const GemSocket& now = piece_->sockets[index];
         if ((before.isEmpty() && now.hasGem()) ||
             (before.hasGem() && now.hasGem() && now.stoneValue > before.stoneValue)) {
@@ -237,7 +238,7 @@ void InlayPanel::updateGem() {
         }
     }
     // A later reply that nothing asked for shows only its own change, not again the one just shown.
-    old_ = *piece_;
+    oldEquipment_ = *piece_;
     updateGemGag();
     updateGemInEquipment();
     window_.refreshEquipListMenuPanel();

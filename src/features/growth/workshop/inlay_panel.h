@@ -46,11 +46,12 @@ private:
     /// Whether the gem of a socket could be raised by a level.
     bool canRaise(int socket) const;
     const GemSocket* socketAt(int socket) const;
-    void setOldEquipment() { old_ = *piece_; }
+    void setOldEquipment() { oldEquipment_ = *piece_; }
 
     Enhance& window_;
     ItemPtr piece_;
-    GameItem old_;
+    /// The piece as it was before the last change, to tell which sockets changed.
+    GameItem oldEquipment_;
     int lowestLocked_ = 99;
     Handle<QArmature> eff1_;
     Handle<QArmature> eff2_;

@@ -90,9 +90,9 @@ void FantasticActive::init() {
                     .hidden()
                     .at(bg->w() - 24, headerY, ANCHOR_RIGHTCENTER);
     forever_ = bg->add<QLabel>("永久", plain(18, COLOR_GREEN)).hidden().at(hourGlass->pos(), ANCHOR_RIGHTCENTER);
-    surTime_ = bg->add<QLabel>(strings::fantastic_surTime, plain(18, COLOR_YELLOW))
-                   .hidden()
-                   .at(bg->w() - 24 - 200, headerY, ANCHOR_RIGHTCENTER);
+    remainingCaption_ = bg->add<QLabel>(strings::fantastic_surTime, plain(18, COLOR_YELLOW))
+                            .hidden()
+                            .at(bg->w() - 24 - 200, headerY, ANCHOR_RIGHTCENTER);
 
     const Size area{bg->w() - 20, bg->h() - kHeaderHeight - 30};
     textPanel = bg->add<QPanel>(Resource::RES_TEXT_BG, area.width, area.height).at(10, 10, ANCHOR_BOTTOMLEFT);
@@ -144,7 +144,7 @@ void FantasticActive::onFocus(int position) {
     packageName->setString(entry->activityName);
     const int64_t left = entry->endTime - entry->serverTime;
     const bool forever = left / kDayMs >= kForeverDays;
-    surTime_->setVisible(true);
+    remainingCaption_->setVisible(true);
     forever_->setVisible(forever);
     hourGlass->setVisible(!forever);
     forever ? hourGlass->setTime(0) : hourGlass->setRestTime(Seconds(std::max<int64_t>(left, 0)) / 1000);
@@ -162,7 +162,7 @@ void FantasticActive::refresh() {
         isRepClick = -1;
         packageName->setString("");
         hourGlass->setTime(0);
-        surTime_->setVisible(false);
+        remainingCaption_->setVisible(false);
         hourGlass->setVisible(false);
         forever_->setVisible(false);
         return clearPage();

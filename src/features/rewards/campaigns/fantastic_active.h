@@ -91,7 +91,7 @@ private:
     Handle<QHourGlass> hourGlass;
     Handle<QLabel> forever_;
     /// The caption before the countdown, shown only while an event is focused.
-    Handle<QLabel> surTime_;
+    Handle<QLabel> remainingCaption_;
     Handle<QPanel> bg;
     Handle<QPanel> textPanel;
     Handle<QList> list;

@@ -24,9 +24,9 @@ MaterialBoxes::MaterialBoxes() {
     const Size box = pictureSize(Resource::RES_EQUIP_COMB_BOX);
     setSize({box.width, box.height * 2});
     if (const MaterialHint::Entry* piece = hint.piece()) {
-        box1_ = addBox(*piece, 0);
-        box1_.icon->setEnableTouch(true, true);
-        box1_.icon->onClicked = [] {
+        pieceBox_ = addBox(*piece, 0);
+        pieceBox_.icon->setEnableTouch(true, true);
+        pieceBox_.icon->onClicked = [] {
             const MaterialHint& hint = materialHint();
             const std::optional<RoleId> wearer = player().wearerOf(hint.pieceId);
             if (!wearer || !hint.piece()) return;
@@ -38,9 +38,9 @@ MaterialBoxes::MaterialBoxes() {
     }
     if (const MaterialHint::Entry* material = hint.material()) {
         material_ = *material;
-        box2_ = addBox(*material, box.height);
-        box2_.icon->setEnableTouch(true, true);
-        box2_.icon->onClicked = [this] { touchMaterial(); };
+        materialBox_ = addBox(*material, box.height);
+        materialBox_.icon->setEnableTouch(true, true);
+        materialBox_.icon->onClicked = [this] { touchMaterial(); };
     }
 }
 
@@ -63,13 +63,13 @@ void MaterialBoxes::show(const Box& box, int32_t current, int32_t needed) {
 }
 
 void MaterialBoxes::refreshMaterial() {
-    if (!box2_.label) return;
+    if (!materialBox_.label) return;
     const int32_t owned = player().findAllItemCount(material_.item.itemId);
-    box2_.label->setString(fmt::format("{}/{}", owned, material_.needCount));
+    materialBox_.label->setString(fmt::format("{}/{}", owned, material_.needCount));
     // Once reached, it stays reached: what a sweep brought may be spent before the compound.
     if (owned >= material_.needCount) {
-        box2_.label->setTint(kEnough);
-        box2_.icon->setGrey(false);
+        materialBox_.label->setTint(kEnough);
+        materialBox_.icon->setGrey(false);
     }
 }
 

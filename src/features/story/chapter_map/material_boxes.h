@@ -28,8 +28,8 @@ private:
     void touchMaterial();
 
     MaterialHint::Entry material_;
-    Box box1_;
-    Box box2_;
+    Box pieceBox_;
+    Box materialBox_;
 };
 
 }  // namespace velmoran
