@@ -1,5 +1,6 @@
 #include "content/strings.h"
 #include "engine/director.h"
+#include "engine/scheduler.h"
 #include "support/scenery_test.h"
 #include "ui/check_box.h"
 #include "ui/dialog.h"
@@ -117,6 +118,37 @@ TEST_F(DialogTest, FlyStringsStartHalfASecondApartUntilTheyAreReset) {
         EXPECT_TRUE(robot.sees(getItemResName(1004))) << message;
         robot.waitUntilGone(Target::of<FlyString>(), 2);
     }
+}
+
+TEST_F(DialogTest, AGainRisesFromFiftyLeftOfTheMiddleAndAHundredBelowItTwiceAndGoes) {
+    Dialog::showFlyString({.message = "经验+200", .color = COLOR_GREEN, .icon = getItemResName(1004), .count = 2});
+    robot.waitFor(Target::of<FlyString>());
+    const Handle<Node> line = robot.find(Target::of<FlyString>());
+    const Node& words = robot.find(Target("经验+200").in(Target::of<FlyString>()));
+    const Node& icon = robot.find(Target(getItemResName(1004)).in(Target::of<FlyString>()));
+    const Node& count = robot.find(Target("X2").in(Target::of<FlyString>()));
+    // The line's sheet covers the screen from its middle as it sets out; how far it has gone up is how far the
+    // sheet has.
+    const auto risen = [&] { return line->worldBounds().center() - screenCenter(); };
+    Seconds lived = 0;
+    Point highest;
+    for (; line; robot.step(), lived += kStep) {
+        const Point from = words.worldBounds().center() - risen();
+        EXPECT_NEAR(from.x, screenCenter().x - 50, 0.01);
+        EXPECT_NEAR(from.y, screenCenter().y - 100, 0.01);
+        EXPECT_NEAR(icon.worldBounds().left(), words.worldBounds().right(), 0.01);
+        EXPECT_NEAR(count.worldBounds().left(), icon.worldBounds().right(), 0.01);
+        if (std::abs(lived - 0.24) < kStep / 2) {
+            EXPECT_NEAR(risen().y, 120, 9) << "its first rise";
+        }
+        if (std::abs(lived - 0.36) < kStep / 2) {
+            EXPECT_NEAR(risen().y, 120, 0.01) << "it holds";
+        }
+        highest = risen();
+    }
+    EXPECT_NEAR(highest.y, 120 + 64, 9);
+    EXPECT_EQ(highest.x, 0);
+    EXPECT_NEAR(lived, 0.64, 2 * kStep);
 }
 
 TEST_F(DialogTest, NoticesTakeTurnsAndOutliveLoadingAndSceneChanges) {
