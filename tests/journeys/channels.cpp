@@ -1,4 +1,5 @@
 #include "features/login/screen/login.h"
+#include "features/login/sequence/login_sequence.h"
 #include "features/social/chat/chat.h"
 #include "model/badges.h"
 #include "model/common_data.h"
@@ -179,7 +180,7 @@ TEST_F(ChannelJourney, AnAndroidChannelsAccountReachesTheHubAndItsLogoutTheLogin
     robot.waitUntil([] { return Login::inst && baseLayer().socket().isConnected(); }, 8);
     waitForScene(SCENE_ID_LOGO);
     robot.wait(1).screenshot("after_logout");
-    EXPECT_EQ(Login::inst->flow.enterType, ENTER_TYPE_START_GAME);
+    EXPECT_EQ(loginSequence().flow().enterType, ENTER_TYPE_START_GAME);
 
     // The next tap starts a new login of the channel.
     const size_t logins = server.requests<ACCOUNTCENTER_LoginRequest>().size();

@@ -658,7 +658,7 @@ TEST_F(LoginJourney, AnUnansweredDieFreesTheScreenAfterHalfAMinute) {
     EXPECT_FALSE(Dialog::state().modal);
 
     robot.tap("返回").waitFor(strings::logo_point_begin, 20);
-    EXPECT_FALSE(Login::inst->flow.isLoginUserOk);
+    EXPECT_FALSE(loginSequence().flow().isLoginUserOk);
 }
 
 TEST_F(LoginJourney, AFloodOfRandomNamesLeavesTheFirstSuggestionForgotten) {
@@ -763,7 +763,7 @@ TEST_F(LoginJourney, ARefusedRenewalKeepsTheSavedAccountAndAnUnansweredOneMayBeT
     account.passwordHash = goodHash;
     const auto accountLogins = [&] { return server.requests<ACCOUNTCENTER_LoginRequest>().size(); };
     const size_t before = accountLogins();
-    robot.wait(LoginSequence::kRenewalGap);
+    robot.wait(LoginRenewal::kRenewalGap);
     server.withholdNext<ACCOUNTCENTER_LoginRequest>();
     server.push(ERROR_NEEDRELOGIN{});
     server.push(ERROR_NEEDRELOGIN{});
@@ -777,7 +777,7 @@ TEST_F(LoginJourney, ARefusedRenewalKeepsTheSavedAccountAndAnUnansweredOneMayBeT
     waitForScene(SCENE_ID_HOME);
 
     // A loss gives up an unanswered renewal, so the connection that comes back renews at once.
-    robot.wait(LoginSequence::kRenewalGap);
+    robot.wait(LoginRenewal::kRenewalGap);
     server.withholdNext<ACCOUNTCENTER_LoginRequest>();
     server.push(ERROR_NEEDRELOGIN{});
     robot.wait(1);
@@ -817,10 +817,10 @@ TEST_F(LoginJourney, AFloodOfLostLoginsRenewsItOnceAGapAtMost) {
         server.push(ERROR_NEEDRELOGIN{});
         robot.wait(1);
     }
-    const size_t gaps = kSeconds / static_cast<int>(LoginSequence::kRenewalGap);
+    const size_t gaps = kSeconds / static_cast<int>(LoginRenewal::kRenewalGap);
     EXPECT_LE(accountLogins() - before, gaps + 1);
     EXPECT_GE(accountLogins() - before, gaps - 1);
-    robot.wait(LoginSequence::kRenewalGap + 1);
+    robot.wait(LoginRenewal::kRenewalGap + 1);
     waitForScene(SCENE_ID_HOME);
     EXPECT_EQ(player().name, "老玩家");
 }
@@ -885,7 +885,7 @@ TEST_F(LoginJourney, AChannelsAccountLogsInWithoutTheGamesOwn) {
     EXPECT_TRUE(commonData().loginBakForServerID.empty());
     EXPECT_TRUE(chat().cache().empty());
     robot.waitUntil([] { return Login::inst && baseLayer().socket().isConnected(); }, 6);
-    EXPECT_EQ(Login::inst->flow.enterType, ENTER_TYPE_START_GAME);
+    EXPECT_EQ(loginSequence().flow().enterType, ENTER_TYPE_START_GAME);
 }
 
 TEST_F(LoginJourney, TheTencentBuildOffersWeChatAndQQ) {

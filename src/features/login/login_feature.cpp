@@ -33,7 +33,7 @@ public:
                 // With the tutorial, it waits while a loading screen or a sweep is up.
                 if (Loading::inst || holds_.isHeld(Hold::Tutorial) || !baseLayer().getNeedRelogin()) return;
                 baseLayer().setNeedRelogin(false);
-                if (runtime().platform != Platform::Android) sequence_.reconnect();
+                if (runtime().platform != Platform::Android) sequence_.renewal().reconnect();
             },
             kReloginPoll);
     }

@@ -30,7 +30,7 @@ void NetworkManager::reconnect() {
 
 void NetworkManager::renewLogin() {
     setState(STATE_CONNECTING);
-    awaitingLogin_ = login_.reconnect(true);
+    awaitingLogin_ = login_.renewal().reconnect();
 }
 
 void NetworkManager::check() {
@@ -39,7 +39,7 @@ void NetworkManager::check() {
         case STATE_CONNECTING:
             if (connected) {
                 // A connection that the retry button opened would otherwise stay up with no login on it.
-                if (std::exchange(renewOnConnect_, false)) awaitingLogin_ = login_.reconnect(true);
+                if (std::exchange(renewOnConnect_, false)) awaitingLogin_ = login_.renewal().reconnect();
                 return;
             }
             renewOnConnect_ = false;

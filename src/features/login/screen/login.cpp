@@ -36,8 +36,6 @@ constexpr Seconds kTapLabelFade = 2;
 constexpr Seconds kLightRun = 0.2;
 constexpr Seconds kLightPause = 3;
 constexpr int kLightFrames = 7;
-constexpr Seconds kFirstNetPoll = 0.1;
-constexpr Seconds kNetPoll = 0.2;
 
 /// Above a button's face and title.
 constexpr int kOnFace = 30;
@@ -78,7 +76,6 @@ Action slide(Seconds time, float by) {
 
 Login::Login() {
     publishAs(inst);
-    if (sdkBridge().isLogout) flow.enterType = ENTER_TYPE_START_GAME;
     buildBackground();
     // The logo lies in the backdrop's frame and at its scale, so that the sword light, drawn in that frame, runs along
     // its blade at every window shape.
@@ -97,29 +94,28 @@ Login::Login() {
     const float panelRow = rowOf(kPanelRow);
     input_ = layerInput_->add<AccountPanel>(AccountPanel::stateLogin).scale(fit).at(sw() / 2, panelRow);
     inputRegister_ = layerInput_->add<AccountPanel>(AccountPanel::stateRegist).scale(fit).at(sw() * 1.5f, panelRow);
-    input_->onMain = [] { loginSequence().loginFromPanel(); };
+    input_->onMain = [this] { loginSequence().loginFromPanel(*this); };
     input_->onArrow = [this] {
         slideInput(-sw());
-        loginSequence().sendAutoRegister();
+        loginSequence().sendAutoRegister(*this);
     };
-    inputRegister_->onMain = [] { loginSequence().registerFromPanel(); };
+    inputRegister_->onMain = [this] { loginSequence().registerFromPanel(*this); };
     inputRegister_->onArrow = [this] { slideInput(sw()); };
 
     layerServer_ = add<QLayer>().z(6).at(sw(), 0);
     serverlist_ = layerServer_->add<ServerListWindow>().get();
+    serverlist_->onBack = [this] {
+        showBtnsFromList();
+        showCorner(true);
+    };
+    serverlist_->onSelected = [this](const ServerInfo& server) { onServerSelected(server); };
+    serverlist_->onFocused = [this](ServerInfo::Type stands) {
+        setBadge(stands == ServerInfo::TYPE_RECENT      ? Badge::LastLogin
+                 : stands == ServerInfo::TYPE_RECOMMEND ? Badge::Recommended
+                                                        : Badge::None);
+    };
 
-    netPoll_ = scheduleFuncOnce(
-        [this] {
-            netPoll_ = scheduleFunc(
-                [this] {
-                    if (!baseLayer().socket().isConnected()) return;
-                    flow.isNetOk = true;
-                    netPoll_.stop();
-                },
-                kNetPoll);
-        },
-        kFirstNetPoll);
-    loginSequence().sendLoginClient();
+    loginSequence().beginScreen();
     buildCorner();
     initMaskLayer();
 }
@@ -189,7 +185,7 @@ void Login::buildButtons() {
                    .z(kOnFace)
                    .hidden()
                    .at(8, lastBtn_->h() + 6, ANCHOR_TOPLEFT);
-    lastBtn_->onClicked = [] { loginSequence().chooseServer(); };
+    lastBtn_->onClicked = [this] { loginSequence().chooseServer(*this); };
 
     enterBtn_ = layerBtn_
                     ->add<QButton>(Resource::RES_LOGIN_BTN, strings::logo_enter_game,
@@ -197,7 +193,7 @@ void Login::buildButtons() {
                     .z(2)
                     .at(middle + sw(), rowOf(kEnterRow));
     enterBtn_->setEnableTouch(false);
-    enterBtn_->onClicked = [] { loginSequence().enterGame(); };
+    enterBtn_->onClicked = [this] { loginSequence().enterGame(*this); };
     auto& light = enterBtn_->add<QImage>(Resource::RES_LOGIN_ENTER_LIGHT_PRE(0)).z(kOnFace).hidden().centered();
     std::vector<std::string> frames;
     frames.reserve(kLightFrames);
@@ -252,19 +248,17 @@ void Login::initMaskLayer(bool accountSwitch) {
              {std::tuple{TencentPlatform::WeChat, std::string_view(Resource::RES_PLAY_WITH_WX), -1.0f},
               std::tuple{TencentPlatform::QQ, std::string_view(Resource::RES_PLAY_WITH_QQ), 1.0f}}) {
             auto& button = strip.add<QButton>(picture).at(sw() / 2 + side * kStripPitch, kStripHeight / 2);
-            button.onClicked = [this, platform, accountSwitch] {
+            button.onClicked = [platform, accountSwitch] {
                 sdkBridge().tencentPlatform = platform;
                 if (accountSwitch) return handset().switchTencentAccount(platform);
-                flow.enterType = ENTER_TYPE_START_GAME;
-                sdkBridge().login();
+                loginSequence().startChannelLogin();
             };
         }
         if (accountSwitch) return hideBtns();
         // A login that the handset finished while the client could not take it. Only a successful one is taken: a
         // failed result carries no account that the account centre could accept.
         if (const std::string pending = handset().fetchPendingLoginResult(); !pending.empty()) {
-            flow.enterType = ENTER_TYPE_START_GAME;
-            sdkBridge().acceptLoginResult(pending);
+            loginSequence().acceptPendingLogin(pending);
         }
         return;
     }
@@ -273,7 +267,7 @@ void Login::initMaskLayer(bool accountSwitch) {
                      .at(sw() / 2, rowOf(kTapRow));
     masklayer_->onClicked = [this] {
         if (!SDKBridge::isChannelAccount()) removeMask();
-        loginSequence().startGame();
+        loginSequence().startGame(*this);
     };
 }
 
@@ -306,7 +300,7 @@ void Login::afterButtonsArrive() {
         if (!sdkBridge().getLoginState()) sdkBridge().loginGameServer();
     } else if (LoginSettings::userName.get().empty()) {
         showRegisterInput();
-        loginSequence().sendAutoRegister();
+        loginSequence().sendAutoRegister(*this);
     }
 }
 
@@ -350,13 +344,26 @@ void Login::slideLayers(float by) {
 }
 
 void Login::showList() {
-    flow.firstshow = flow.registshow = false;
+    serverlist_->releaseFocusHolds();
     slideLayers(-sw());
 }
 
 void Login::showBtnsFromList() {
-    flow.firstshow = true;
+    serverlist_->armFirstShow();
     slideLayers(sw());
+}
+
+void Login::onServerSelected(const ServerInfo& server) {
+    if (server.isMaintain) {
+        if (listOnScreen()) LoginSequence::showMaintain(server.maintainMsg);
+        return;
+    }
+    if (!buttonsOnScreen()) {
+        showBtnsFromList();
+        showCorner(true);
+    }
+    LoginSettings::serverName.set(server.name);
+    setServerLabel(server.name);
 }
 
 bool Login::listOnScreen() const {

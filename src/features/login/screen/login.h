@@ -1,7 +1,7 @@
 #pragma once
 
 #include "features/login/screen/account_panel.h"
-#include "features/login/sequence/login_flow.h"
+#include "features/login/servers/server_info.h"
 #include "shell/scene_manager.h"
 #include "ui/layer.h"
 
@@ -28,9 +28,6 @@ public:
     /// The scale at which the title backdrop covers the window. Its figures stay whole from 16:9 to 4:3.
     static float backdropScale();
 
-    LoginFlow flow;
-    /// The account centre has answered the client's announce.
-    void onClientLoginOk() { flow.isClientLoginOk = true; }
     /// The update screen that still covers this one, which goes once both have played their entry.
     Handle<UpdateUI> UPDATE;
     bool updateAnimationFinished() const { return backgroundDone_; }
@@ -77,6 +74,8 @@ private:
     void buildButtons();
     void buildCorner();
     void onBackgroundDone();
+    /// What the server list's choice of a cell shows.
+    void onServerSelected(const ServerInfo& server);
     void afterButtonsArrive();
     void slideLayers(float by);
     void slideInput(float by);
@@ -100,7 +99,6 @@ private:
     Handle<QLayer> masklayer_;
     Handle<QLabel> startgame_;
     Handle<Node> welcome_;
-    Timer netPoll_;
     bool backgroundDone_ = false;
     bool moving_ = false;
 };

@@ -13,17 +13,11 @@ enum EnterType : int8_t {
     ENTER_TYPE_START_GAME = 4,    // the tap to begin: aim at the focused server and slide the buttons in
 };
 
-/// The login sequence's state on one login screen; a new screen starts afresh.
+/// The login sequence's state for the login screen that is up; each new screen starts it afresh.
 struct LoginFlow {
     EnterType enterType = ENTER_TYPE_LAST_SERVER;
     /// The server list has come for the account now logged in, so the buttons go on without a new account login.
     bool isLoginUserOk = false;
-    bool isAccCenterOk = false;
-    bool isClientLoginOk = false;
-    bool isNetOk = false;
-    /// Each, while set, swallows the server list's next change of focus.
-    bool firstshow = false;
-    bool registshow = false;
 };
 
 }  // namespace velmoran

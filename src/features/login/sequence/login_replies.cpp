@@ -9,14 +9,15 @@
 #include "shell/sdk_bridge.h"
 #include "ui/dialog.h"
 
-// The replies of the account centre and the server list, each of which takes the login one step on.
+// The replies of the account centre and the server list, each of which takes the login one step on: on the login
+// screen when one is up, else on the renewal's road.
 
 namespace velmoran {
 
 void LoginSequence::addReplies(Replies& replies) {
     const auto accountLogin = [this](const AccountLoginResult& reply, const Segment& segment) {
         sdkBridge().isLoginResponse(segment.getId());
-        forgetRenewal();
+        renewal_.forgetRenewal();
         CommonData& data = commonData();
         data.accountInfo.brennikId = segment.getBrennikId();
         data.accountInfo.sessionId = segment.getSessionId();
@@ -39,12 +40,12 @@ void LoginSequence::addReplies(Replies& replies) {
     replies.on<MODULE_ClientLoginResponse>([](const MODULE_ClientLoginResponse& reply) {
         metaInfo().IP = reply.address;
         log::info("当前IP ： {}", reply.address);
-        if (Login::inst) Login::inst->onClientLoginOk();
     });
     replies.on<IPD_SERVERLIST_RESPONSE>([this](const IPD_SERVERLIST_RESPONSE& reply) {
         apply(reply);
         noticeRequest();
-        onLoginUserOk();
+        if (Login* screen = Login::inst.get()) return onLoginUserOk(*screen);
+        LoginRenewal::joinSavedServer();
     });
 }
 

@@ -21,7 +21,6 @@ namespace velmoran {
 namespace {
 
 constexpr std::string_view kPleaseWait = "请稍后...";
-constexpr std::string_view kJoining = "正在登录服务器，请稍后...";
 constexpr Seconds kNoticeFade = 1;
 
 void setDefaultDest(int32_t id) {
@@ -32,7 +31,7 @@ void toAccountCenter() {
     setDefaultDest(metaInfo().ACCOUNT_CENTER_ID);
 }
 
-/// On the login screen when there is one, else on the topmost layer.
+/// On the login screen when there is one, else on the topmost layer: for the steps that a renewal shares.
 void openWaiting(std::string_view text) {
     Login::inst ? Dialog::openWaiting(*Login::inst, text) : Dialog::openWaiting(findParent(), text);
 }
@@ -41,7 +40,6 @@ void openWaiting(std::string_view text) {
 
 LoginSequence::LoginSequence(Replies& replies) {
     addReplies(replies);
-    listen(signals().loginLost, [this] { reconnect(); });
     listen(signals().requestRefused, [this](MessageId request) {
         if (request == Protocol::ACCOUNTCENTER_LoginRequest && !sentLogins_.empty()) sentLogins_.pop_front();
     });
@@ -49,9 +47,14 @@ LoginSequence::LoginSequence(Replies& replies) {
     // screen would have neither the start mask nor the buttons.
     listen(signals().loginRefused, [this] {
         loginPatience_.stop();
-        forgetRenewal();
-        if (Login::inst && Login::inst->flow.enterType == ENTER_TYPE_START_GAME) Login::inst->showBtns();
+        if (Login::inst && flow_.enterType == ENTER_TYPE_START_GAME) Login::inst->showBtns();
     });
+}
+
+void LoginSequence::beginScreen() {
+    flow_ = {};
+    if (sdkBridge().isLogout) flow_.enterType = ENTER_TYPE_START_GAME;
+    sendLoginClient();
 }
 
 void LoginSequence::sendLoginClient() {
@@ -63,29 +66,33 @@ void LoginSequence::sendLoginClient() {
 
 void LoginSequence::sendLoginUser(const std::string& name, const std::string& password) {
     if (name.empty()) return;
-    SentLogin sent;
-    if (Login::inst) {
-        sent.replaced = {LoginSettings::userName.get(), LoginSettings::password.stored()};
-        keepPrevious();
-        LoginSettings::userName.set(name);
-        LoginSettings::password.set(password);
-    }
+    SentLogin sent{.replaced = std::pair{LoginSettings::userName.get(), LoginSettings::password.stored()}};
+    keepPrevious();
+    LoginSettings::userName.set(name);
+    LoginSettings::password.set(password);
+    sendAccountLogin(name, password, std::move(sent));
+    waitForList();
+}
+
+void LoginSequence::sendSilentLogin(const std::string& name, const std::string& password) {
+    if (!name.empty()) sendAccountLogin(name, password, {});
+}
+
+void LoginSequence::sendAccountLogin(const std::string& name, const std::string& password, SentLogin sent) {
     toAccountCenter();
     sendRequest(ACCOUNTCENTER_LoginRequest{name, password, metaInfo().CHANNEL_CODE});
     sentLogins_.push_back(std::move(sent));
     commonData().accountInfo.name = name;
     commonData().channel = metaInfo().CHANNEL_CODE;
     Dialog::close();
-    if (Login::inst) waitForList();
 }
 
 void LoginSequence::waitForList() {
     loginPatience_.stop();
     loginPatience_ = scheduleFuncOnce(
-        [] {
+        [this] {
             Login* screen = Login::inst.get();
-            if (screen && screen->flow.enterType == ENTER_TYPE_START_GAME && !screen->buttonsShown())
-                screen->showBtns();
+            if (screen && flow_.enterType == ENTER_TYPE_START_GAME && !screen->buttonsShown()) screen->showBtns();
         },
         kPatience);
 }
@@ -105,35 +112,37 @@ void LoginSequence::restorePrevious() {
     LoginSettings::password.restore(LoginSettings::rightPassword.stored());
 }
 
-void LoginSequence::sendAutoRegister() {
+void LoginSequence::sendAutoRegister(Login& screen) {
     toAccountCenter();
     sendRequest(ACCOUNTCENTER_AutoRegistRequest{});
-    openWaiting("正在请求账号，请稍后...");
+    Dialog::openWaiting(screen, "正在请求账号，请稍后...");
 }
 
-void LoginSequence::sendRegister(const std::string& name, const std::string& password, bool remember) {
+void LoginSequence::sendRegister(Login& screen, const std::string& name, const std::string& password, bool remember) {
     keepPrevious();
     if (remember) {
         LoginSettings::userName.set(name);
         LoginSettings::password.set(password);
     }
     sendRequest(ACCOUNTCENTER_RegisterRequest{name, password});
-    openWaiting("正在注册，请稍候...");
+    Dialog::openWaiting(screen, "正在注册，请稍候...");
 }
 
-void LoginSequence::sendConnectToServer(const ServerInfo& server, bool silent) {
-    if (Login::inst) {
-        if (server.isMaintain) {
-            showMaintain(server.maintainMsg);
-            Login::inst->serverList().shake();
-            return;
-        }
-        LoginSettings::serverName.set(server.name);
+void LoginSequence::sendConnectToServer(Login& screen, const ServerInfo& server) {
+    if (server.isMaintain) {
+        showMaintain(server.maintainMsg);
+        screen.serverList().shake();
+        return;
     }
-    commonData().loginServerIDIndex = server.index;
-    setDefaultDest(server.id);
+    LoginSettings::serverName.set(server.name);
+    requestLoginGame(server.id, server.index, screen);
+}
+
+void LoginSequence::requestLoginGame(int32_t id, int index, Node& waitingHost) {
+    commonData().loginServerIDIndex = index;
+    setDefaultDest(id);
     commonData().requestLoginGame();
-    if (!silent) openWaiting(kJoining);
+    Dialog::openWaiting(waitingHost, "正在登录服务器，请稍后...");
 }
 
 void LoginSequence::noticeRequest() {
@@ -144,9 +153,8 @@ void LoginSequence::noticeRequest() {
 
 void LoginSequence::onLoginToAccCenter() {
     answerLogin();
-    if (Login* screen = Login::inst.get()) {
-        screen->flow.isAccCenterOk = true;
-        if (SDKBridge::isChannelAccount() && sdkBridge().isLogin) screen->removeMask();
+    if (Login* screen = Login::inst.get(); screen && SDKBridge::isChannelAccount() && sdkBridge().isLogin) {
+        screen->removeMask();
     }
     openWaiting(kPleaseWait);
     commonData().initServerListRequest();
@@ -162,11 +170,8 @@ void LoginSequence::onLoginToAccCenterFailed() {
         LoginSettings::userName.set(sent.replaced->first);
         LoginSettings::password.restore(sent.replaced->second);
     }
-    Login* screen = Login::inst.get();
-    if (!screen) return;
-    screen->flow.isLoginUserOk = false;
-    screen->flow.isAccCenterOk = false;
-    if (screen->flow.enterType == ENTER_TYPE_START_GAME) screen->showBtns();
+    flow_.isLoginUserOk = false;
+    if (Login::inst && flow_.enterType == ENTER_TYPE_START_GAME) Login::inst->showBtns();
 }
 
 void LoginSequence::onAutoRegisterOk(const std::string& name, const std::string& password) {
@@ -176,14 +181,13 @@ void LoginSequence::onAutoRegisterOk(const std::string& name, const std::string&
 
 void LoginSequence::onRegisterOk() {
     Dialog::close();
-    if (Login* screen = Login::inst.get()) {
+    if (Login* screen = Login::inst.get())
         sendLoginUser(screen->loginPanel().account(), screen->loginPanel().password());
-    }
 }
 
 void LoginSequence::onRegisterFailed(const std::string& text) {
     Dialog::close();
-    if (Login::inst) Login::inst->flow.isLoginUserOk = false;
+    flow_.isLoginUserOk = false;
     Dialog::openErrorMessage(text);
     restorePrevious();
 }
@@ -198,41 +202,24 @@ void LoginSequence::showNotice(const std::string& text) {
     notice.runAction(act::fadeIn(kNoticeFade));
 }
 
-void LoginSequence::onLoginUserOk() {
-    Login* screen = Login::inst.get();
-    if (!screen) return joinSavedServer();
-
+void LoginSequence::onLoginUserOk(Login& screen) {
     // A channel's account has no name of the game's own: it goes by the channel's.
     const std::string accountName =
         SDKBridge::isChannelAccount() ? commonData().accountInfo.name : LoginSettings::userName.get();
     const std::string nickName = sdkBridge().getNickName();
-    screen->showWelcome(nickName.empty() ? accountName : nickName);
-    screen->flow.isLoginUserOk = true;
-    ServerListWindow& list = screen->serverList();
+    screen.showWelcome(nickName.empty() ? accountName : nickName);
+    flow_.isLoginUserOk = true;
+    ServerListWindow& list = screen.serverList();
     list.sort();
     list.refresh();
-    showServerChoice(*screen, list);
+    showServerChoice(screen, list);
     loginComplete.emit();
 }
 
-void LoginSequence::joinSavedServer() {
-    const auto& servers = commonData().servers;
-    const std::string saved = LoginSettings::serverName.get();
-    const auto found = std::ranges::find(servers, saved, &GameServer::serverName);
-    if (found == servers.end()) return;
-    const auto& [id, name, load, maintain, message] = *found;
-    sendConnectToServer({.name = name,
-                         .load = load,
-                         .id = id,
-                         .isMaintain = maintain,
-                         .maintainMsg = message,
-                         .index = static_cast<int>(found - servers.begin()) + 1});
-}
-
 void LoginSequence::showServerChoice(Login& screen, ServerListWindow& list) {
-    switch (screen.flow.enterType) {
+    switch (flow_.enterType) {
         case ENTER_TYPE_LAST_SERVER:
-            if (const ServerInfo* server = list.item(list.getFocusIndex())) sendConnectToServer(*server);
+            if (const ServerInfo* server = list.item(list.getFocusIndex())) sendConnectToServer(screen, *server);
             break;
         case ENTER_TYPE_LAST_ACC:
             screen.showCorner(false);
@@ -275,41 +262,9 @@ void LoginSequence::showMaintain(const std::string& text) {
     if (!text.empty()) Dialog::openConfirmOneBtn(text);
 }
 
-bool LoginSequence::reconnect(bool /*silent*/) {
-    if (reconnecting_) return true;
-    // Too soon after the last one: it runs once the gap is over, however often it was asked for meanwhile, so that a
-    // peer that says the login is lost again and again cannot make the client flood the account centre.
-    if (renewalGap_.running()) {
-        renewalDue_ = true;
-        return true;
-    }
-    reconnecting_ = true;
-    const std::string name = LoginSettings::userName.get();
-    const std::string password = LoginSettings::password.get();
-    if (SDKBridge::hasSDK() || name.empty() || password.empty()) {
-        reconnecting_ = false;
-        return false;
-    }
-    renewalPatience_ = scheduleFuncOnce([this] { reconnecting_ = false; }, kPatience);
-    renewalGap_ = scheduleFuncOnce(
-        [this] {
-            if (std::exchange(renewalDue_, false)) reconnect();
-        },
-        kRenewalGap);
-    sendLoginUser(name, password);
-    return true;
-}
-
 void LoginSequence::connectionLost() {
-    forgetRenewal();
-    // The connection that comes back renews the login by itself.
-    renewalDue_ = false;
+    renewal_.connectionLost();
     sentLogins_.clear();
-}
-
-void LoginSequence::forgetRenewal() {
-    reconnecting_ = false;
-    renewalPatience_.stop();
 }
 
 }  // namespace velmoran

@@ -5,8 +5,6 @@
 
 #include "content/strings.h"
 #include "core/lookup.h"
-#include "features/login/screen/login.h"
-#include "features/login/sequence/login_sequence.h"
 #include "model/common_data.h"
 #include "native/login_settings.h"
 #include "ui/image.h"
@@ -69,12 +67,7 @@ void ServerListItem::onTouchEnded(const Touch& touch) {
 }
 
 ServerListWindow::ServerListWindow() : QWindow(strings::logo_select_server, kWindowSize) {
-    backButton->onClicked = [] {
-        if (Login::inst) {
-            Login::inst->showBtnsFromList();
-            Login::inst->showCorner(true);
-        }
-    };
+    backButton->onClicked = [this] { onBack(); };
 }
 
 void ServerListWindow::sort() {
@@ -185,7 +178,6 @@ int ServerListWindow::registerItem(const ServerInfo& server) {
 }
 
 void ServerListWindow::bind(ServerListItem& cell, int place) {
-    cell.id = place;
     items_[size_t(place - 1)].cell = cell;
     cell.setFocus(place == focusIndex_);
     cell.onClicked = [this, place] { setFocusIndex(place); };
@@ -197,7 +189,7 @@ std::string ServerListWindow::focusNamed(std::string_view name) {
     const ServerInfo* server = item(place);
     if (!server) return {};
     if (place == focusIndex_) return server->name;
-    if (Login::inst) Login::inst->flow.firstshow = Login::inst->flow.registshow = false;
+    releaseFocusHolds();
     setFocusIndex(place, false);
     return server->name;
 }
@@ -212,8 +204,7 @@ const ServerInfo* ServerListWindow::focusedOrFirst() const {
 }
 
 void ServerListWindow::setFocusIndex(int place, bool select) {
-    if (Login::inst && std::exchange(Login::inst->flow.firstshow, false)) return;
-    if (Login::inst && std::exchange(Login::inst->flow.registshow, false)) return;
+    if (std::exchange(firstshow_, false) || std::exchange(registshow_, false)) return;
     const auto madeCell = [this](int at) -> ServerListItem* {
         return at >= 1 && at <= std::ssize(items_) ? items_[size_t(at - 1)].cell.get() : nullptr;
     };
@@ -222,28 +213,13 @@ void ServerListWindow::setFocusIndex(int place, bool select) {
     if (ServerListItem* cell = madeCell(place)) cell->setFocus(true);
     if (const ServerInfo* server = item(place); server && select) onSelected(*server);
 
-    if (!Login::inst) return;
     if (place >= 1 && place <= recentCells_) {
-        Login::inst->setBadge(Login::Badge::LastLogin);
+        onFocused(ServerInfo::TYPE_RECENT);
     } else if (place > recentCells_ && place <= recentCells_ + kPairs) {
-        Login::inst->setBadge(Login::Badge::Recommended);
+        onFocused(ServerInfo::TYPE_RECOMMEND);
     } else {
-        Login::inst->setBadge(Login::Badge::None);
+        onFocused(ServerInfo::TYPE_COMMON);
     }
-}
-
-void ServerListWindow::onSelected(const ServerInfo& server) {
-    if (server.isMaintain) {
-        if (Login::inst && Login::inst->listOnScreen()) LoginSequence::showMaintain(server.maintainMsg);
-        return;
-    }
-    selectedserver = server;
-    if (Login::inst && !Login::inst->buttonsOnScreen()) {
-        Login::inst->showBtnsFromList();
-        Login::inst->showCorner(true);
-    }
-    LoginSettings::serverName.set(server.name);
-    if (Login::inst) Login::inst->setServerLabel(server.name);
 }
 
 bool ServerListWindow::isRecent(int32_t id) const {

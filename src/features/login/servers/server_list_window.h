@@ -22,8 +22,6 @@ public:
     void setFocus(bool focused);
     /// A press let go outside what the window shows, of itself or of its list, is no tap.
     void onTouchEnded(const Touch& touch) override;
-    /// Its place among the window's cells, from 1.
-    int id = 0;
     const ServerInfo serverinfo;
 
 private:
@@ -31,7 +29,8 @@ private:
 };
 
 /// The login screen's list of game servers: those the account used lately, the two recommended, and all, two to a
-/// row. One cell has the focus, and the login screen joins its server.
+/// row. One cell has the focus, and the login screen joins its server. It tells the screen what happens by its
+/// callbacks.
 class ServerListWindow : public QWindow {
 public:
     static constexpr Size kWindowSize{640, 470};
@@ -42,11 +41,15 @@ public:
     void sort();
     /// Makes the cells afresh and focuses the saved server's, or the first.
     void refresh();
-    /// Gives the focus to a cell, unless the login screen swallows this change; with `select` the cell is chosen.
+    /// Gives the focus to a cell, unless a hold swallows this change; with `select` the cell is chosen.
     void setFocusIndex(int place, bool select = true);
+    /// The two holds on the focus: each, while armed, swallows the next change of focus, the first before the other.
+    void armFirstShow() { firstshow_ = true; }
+    void armRegistShow() { registshow_ = true; }
+    void releaseFocusHolds() { firstshow_ = registshow_ = false; }
     int getFocusIndex() const { return focusIndex_; }
-    /// Focuses that server's cell, or else the first, without choosing it and whatever the login screen would
-    /// swallow; what it would swallow stays armed when that cell has the focus already. Gives the focused server's
+    /// Focuses that server's cell, or else the first, without choosing it and whatever the holds would swallow; they
+    /// stay armed when that cell has the focus already. Gives the focused server's
     /// name: empty for an empty list.
     std::string focusNamed(std::string_view name);
     /// The server of the cell at that place, made or not; null when there is none.
@@ -60,7 +63,13 @@ public:
     const std::vector<ServerInfo>& servers() const { return servers_; }
     const std::vector<ServerInfo>& recents() const { return recents_; }
     const std::vector<ServerInfo>& recommends() const { return recommends_; }
-    std::optional<ServerInfo> selectedserver;
+
+    /// The close button.
+    Callback<> onBack;
+    /// A cell was chosen: by a tap, or by the focus on the saved server when the list is made.
+    Callback<const ServerInfo&> onSelected;
+    /// The focus has moved to a cell that stands there: among the recent cells, the recommended, or in the list.
+    Callback<ServerInfo::Type> onFocused;
 
 private:
     /// A cell's place: its server, and its cell while that is made.
@@ -69,7 +78,6 @@ private:
         Handle<ServerListItem> cell;
     };
 
-    void onSelected(const ServerInfo& server);
     /// Gives a server the next place; its cell comes with it or later, by `bind`.
     int registerItem(const ServerInfo& server);
     void bind(ServerListItem& cell, int place);
@@ -85,6 +93,8 @@ private:
     std::vector<Handle<Node>> built_;
     int focusIndex_ = -1;
     int recentCells_ = 0;
+    bool firstshow_ = false;
+    bool registshow_ = false;
 };
 
 }  // namespace velmoran
