@@ -457,12 +457,21 @@ TEST_F(BattleJourney, TheFirstStartPlaysTheCartoonAndThePrologueThenTheLoginAndT
     // No name runs into another's while the units stand in their slots (an attacker's name stands beside its target's
     // while it strikes); and every number that flies is the whole of a scripted blow.
     int touching = 0;
+    // Nor does a living unit's name give way in the prologue, where no fight's start hides them: not while it
+    // strikes away from its slot, nor under a skill's name.
+    int awayAlive = 0;
+    int unnamed = 0;
     const std::set<std::string> blows{"-87960", "-31209",  "-39679",  "-53100", "-64320", "-65321",  "-36775",
                                       "-45102", "-106010", "-115982", "-93372", "-71320", "-138815", "-9999999"};
     std::set<std::string> numbers;
-    const auto reached = [this, &touching, &numbers](int star) {
-        return [this, &touching, &numbers, star] {
+    const auto reached = [this, &touching, &numbers, &awayAlive, &unnamed](int star) {
+        return [this, &touching, &numbers, &awayAlive, &unnamed, star] {
             for (Node* number : Target::of<QImageNumberHP26>().findAll()) numbers.emplace(number->caption());
+            for (const BattleSprite* unit : Battle::inst ? Battle::inst->units() : std::vector<BattleSprite*>{}) {
+                if (unit->isDead()) continue;
+                awayAlive += std::abs(unit->pos().x - unit->position.x) > 1;
+                unnamed += !unit->isNameShown();
+            }
             std::vector<Node*> names = Target::containing("级").in(Target::of<BattleSprite>()).findAll();
             std::erase_if(names, [](const Node* name) {
                 const auto* unit = dynamic_cast<const BattleSprite*>(name->parent());
@@ -488,6 +497,8 @@ TEST_F(BattleJourney, TheFirstStartPlaysTheCartoonAndThePrologueThenTheLoginAndT
         },
         400);
     EXPECT_EQ(touching, 0);
+    EXPECT_GT(awayAlive, 0);
+    EXPECT_EQ(unnamed, 0);
     EXPECT_TRUE(numbers.contains("-9999999"));
     for (const std::string& number : numbers) EXPECT_TRUE(blows.contains(number)) << number;
     EXPECT_FALSE(runtime().settings.getBool("isFirstRun", true));
