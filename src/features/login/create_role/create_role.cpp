@@ -265,7 +265,6 @@ void CreateRole::stopRolling() {
 }
 
 void CreateRole::onRandomName(const std::string& name) {
-    randomName_ = name;
     rememberSuggested(name);
     nameEditor_->setText(name);
     stopRolling();

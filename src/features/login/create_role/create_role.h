@@ -55,7 +55,6 @@ private:
     std::array<Handle<QButton>, 2> sexButtons_;
     Handle<QLayer> touchMask_;
     std::string defaultName_;
-    std::string randomName_;
     int currJob_ = 0;
     int8_t sex_;
     bool state_ = true;

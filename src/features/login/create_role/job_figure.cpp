@@ -48,9 +48,7 @@ JobFigure::JobFigure(int job, float portraitOffset) : job_(job), sex_(SEX_MALE) 
     portraits_[SEX_MALE] = front;
 
     description_ = add<QImage>(*kDescriptions[job]).scale(kDescriptionScale).at(kDescriptionCorner, ANCHOR_BOTTOMRIGHT);
-    name_ = description_->add<QImage>(*kNames[job])
-                .scale(kNameScale)
-                .at(description_->w(), description_->h(), ANCHOR_TOPRIGHT);
+    description_->add<QImage>(*kNames[job]).scale(kNameScale).at(description_->w(), description_->h(), ANCHOR_TOPRIGHT);
     description_->setCascadeOpacity(true);
 }
 

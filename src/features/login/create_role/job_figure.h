@@ -29,7 +29,6 @@ private:
     int8_t sex_;
     Handle<QImage> portraits_[2];
     Handle<QImage> description_;
-    Handle<QImage> name_;
 };
 
 }  // namespace velmoran
