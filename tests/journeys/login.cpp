@@ -751,6 +751,42 @@ TEST_F(LoginJourney, APanelLoginJoinsTheServerOnTheLabel) {
     EXPECT_EQ(server.requests().back().getDestId(), 2);
 }
 
+TEST_F(LoginJourney, TheBadgeSaysWhereTheFocusedCellStandsAndAHeldFocusSitsOutTheRebuild) {
+    haveAccount().recentServers = {2};
+    reachButtons();
+    ServerListWindow& list = Login::inst->serverList();
+    // One recent cell, the two recommended, then the list's: 4区 again, 3区 and 1区.
+    const std::pair<int, std::string_view> badges[] = {{1, Resource::RES_LOGIN_LAST_LOGIN},
+                                                       {2, Resource::RES_LOGIN_COMMAND},
+                                                       {3, Resource::RES_LOGIN_COMMAND},
+                                                       {4, ""},
+                                                       {6, ""}};
+    for (const auto& [place, badge] : badges) {
+        list.setFocusIndex(place, false);
+        EXPECT_EQ(robot.sees(Resource::RES_LOGIN_LAST_LOGIN), badge == Resource::RES_LOGIN_LAST_LOGIN) << place;
+        EXPECT_EQ(robot.sees(Resource::RES_LOGIN_COMMAND), badge == Resource::RES_LOGIN_COMMAND) << place;
+    }
+    EXPECT_TRUE(robot.sees("2区 花果福地"));
+
+    // Held, a rebuild leaves the focus where it stood and chooses nothing, not even the saved server.
+    LoginSettings::serverName.set("4区 瑶池仙境");
+    list.armFirstShow();
+    list.sort();
+    list.refresh();
+    EXPECT_EQ(list.getFocusIndex(), 6);
+    EXPECT_TRUE(robot.sees("2区 花果福地"));
+    // Both holds sit out two changes; the third is the player's.
+    list.armFirstShow();
+    list.armRegistShow();
+    list.setFocusIndex(1);
+    list.setFocusIndex(2);
+    EXPECT_EQ(list.getFocusIndex(), 6);
+    list.setFocusIndex(3);
+    EXPECT_EQ(list.getFocusIndex(), 3);
+    EXPECT_TRUE(robot.sees("4区 瑶池仙境"));
+    EXPECT_TRUE(robot.sees(Resource::RES_LOGIN_COMMAND));
+}
+
 TEST_F(LoginJourney, ARefusedRenewalKeepsTheSavedAccountAndAnUnansweredOneMayBeTriedAgain) {
     server::Account& account = haveAccount();
     enterByTaps();
