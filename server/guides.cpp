@@ -150,11 +150,14 @@ bool isStillGuided(Call& call) {
     return std::ranges::any_of(guideRows(), [&sent](const GuideRow& guide) { return !sent.contains(guide.id); });
 }
 
-/// A new role is welcomed; a newcomer who comes back to the game is led back to the quest that it left.
-void welcome(Call& call, LoggedIn& /*event*/) {
+/// A new role is welcomed; a newcomer who comes back to the game is led back to the quest that it left. A login that
+/// the client renews by itself leaves the player where the play goes on, whatever guide may be running there.
+void welcome(Call& call, LoggedIn& event) {
     const Role& role = roleOf(call);
     if (role.level > 1) {
-        if (isNewcomer(role) && isStillGuided(call) && !presentQuests(call).empty()) sendLeadBack(call);
+        if (!event.renewed && isNewcomer(role) && isStillGuided(call) && !presentQuests(call).empty()) {
+            sendLeadBack(call);
+        }
         return;
     }
     take(call, std::mem_fn(&GuideRow::welcome), [&](const GuideRow& guide) {

@@ -8,7 +8,7 @@
 
 // The tutorial's guides, from data/guides.json. A role gets each once: at its first login, with the function that it
 // introduces, with its quest, or after its first use of a function that another guide left it to use alone. Below
-// level 12 the way back to the present quest is shown again at each login past the first level.
+// level 12 the way back to the present quest is shown again at each login from the login screen past the first level.
 
 namespace velmoran::server {
 

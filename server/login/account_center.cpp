@@ -89,6 +89,7 @@ std::string freeAccountName(Server& server) {
 
 void addAccountCenter(Server& server) {
     server.on<MODULE_ClientLoginRequest>(Needs::Nothing, [](Call& call, const MODULE_ClientLoginRequest&) {
+        call.connection.scratch<ClientStart>().announced = true;
         // The server listens on loopback alone.
         call.reply(MODULE_ClientLoginResponse{.address = "127.0.0.1"});
     });

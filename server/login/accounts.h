@@ -45,4 +45,13 @@ struct LoginKey {
     std::string text;
 };
 
+/// How the client on a connection has come into the game. It is never saved.
+struct ClientStart {
+    /// It has announced itself, as it does from its login screen; a login that it renews by itself after a loss, in
+    /// the middle of play, comes without.
+    bool announced = false;
+    /// Each after the first renews the login of the first.
+    int playerLogins = 0;
+};
+
 }  // namespace velmoran::server

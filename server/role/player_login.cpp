@@ -3,6 +3,7 @@
 #include "protocol/bag_prices.h"
 #include "protocol/game_login.h"
 #include "protocol/player_sync.h"
+#include "server/login/accounts.h"
 #include "server/role/gains.h"
 #include "server/role/login_tables.h"
 #include "server/role/privileges.h"
@@ -95,7 +96,9 @@ void logIn(Call& call, const USER_PlayerLoginRequest&) {
     call.reply(call.server.hooks.run(call, std::move(reply)));
     call.reply(jadePush(role));
     pushFunctionStates(call);
-    call.server.hooks.run(call, LoggedIn{});
+    ClientStart& start = call.connection.scratch<ClientStart>();
+    ++start.playerLogins;
+    call.server.hooks.run(call, LoggedIn{.renewed = !start.announced || start.playerLogins > 1});
 }
 
 }  // namespace

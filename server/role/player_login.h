@@ -13,7 +13,11 @@ namespace velmoran::server {
 USER_PlayerLoginResponse loginReply(const Role& role);
 
 /// The hook that runs once the reply is out, for the pushes that follow a login.
-struct LoggedIn {};
+struct LoggedIn {
+    /// The client has logged in again by itself, without its login screen, for a login that it lost in the middle of
+    /// play.
+    bool renewed = false;
+};
 
 /// Tells the client which hub functions have something to show. Features name theirs in a hook on
 /// `USER_SyncStatusOfAll`, and call this when that changes.

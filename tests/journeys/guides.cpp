@@ -61,12 +61,9 @@ class GuidesJourney : public Journey {
 protected:
     GuidesJourney() : Journey("guides") {}
 
-    /// The role comes one level short of `level`, and reaches it on the server. A newcomer who comes into the game
-    /// again is first led back to its quest, and the player comes back to the hub from the quest's map.
+    /// The role comes one level short of `level`, and reaches it on the server.
     void enterOneLevelShortOf(int32_t level) {
-        constexpr int32_t kLedBackBelow = 12;
         enterHub(newRole().withGuides().withLevel(level - 1));
-        if (level - 1 < kLedBackBelow) followTheLeadBackAndReturn("back_at_" + std::to_string(level - 1));
         onServer([level](server::Call& call) {
             server::changeRole(call, [level](server::Role& role) { role.level = level; });
         });
@@ -136,8 +133,7 @@ protected:
         press(shot, WIDGET_ID_10, [this, shot](QWidget& button) { expectTipClearOf(*button.parent(), shot); });
     }
 
-    /// A guide that ends on the hub, as the login of a newcomer who comes back, leads back to the quest through the
-    /// quest window's go button.
+    /// A guide that ends on the hub leads back to the quest, through the quest window's go button.
     void backToTheQuest(const std::string& shots) {
         press(shots + "_quests", WIDGET_ID_2);
         press(shots + "_go", WIDGET_ID_4);
@@ -147,14 +143,6 @@ protected:
     /// The guide is over, and the touches are the player's again.
     void expectGuidesDone() {
         robot.waitUntil([] { return !guideManager().hasGuide() && !guideManager().hasTouchDelegate(); });
-    }
-
-    /// The newcomer who has come into the game again follows the lead to the quest's map, and goes back to the hub.
-    void followTheLeadBackAndReturn(const std::string& shots) {
-        backToTheQuest(shots);
-        expectGuidesDone();
-        robot.tap(Target::of<QButtonBackToSky>());
-        waitForScene(SCENE_ID_HOME);
     }
 
     /// The level brings a companion for nothing, and its guide leads from the hub to his card and into the team.
@@ -277,9 +265,8 @@ TEST_F(GuidesJourney, ALaterFreeCompanionIsFoundOnTheHallsThirdPage) {
 TEST_F(GuidesJourney, ALevelWonInAFightCelebratesOnTheMapAndThenLeadsFromTheHubToTheRecruitHall) {
     enterHub(newRole().withGuides().withLevel(3).withStagesPassed(2).with(
         [](server::Role& role) { role.exp = server::gameData().level(role.level).exp - 1; }));
-    // Coming back, the newcomer is led to the quest's map.
-    backToTheQuest("level_3_back");
-    expectGuidesDone();
+    robot.tap(Resource::RES_HOME_XIAJIE);
+    waitForScene(SCENE_ID_STAGE);
     robot.wait(0.5).tap(*StageUI::inst->iconOf(3)).waitFor("讨  伐").tap("讨  伐");
     fightThrough();
     waitForScene(SCENE_ID_STAGE);
@@ -374,7 +361,6 @@ TEST_F(GuidesJourney, AGuideToTheShopIsPrecededByOneThatRecruitsAFirstCompanion)
 TEST_F(GuidesJourney, TheMoneyTreeIsTheRolesOwnToShakeAndItsFirstShakeLeadsBackToTheQuest) {
     // The level comes with a gain, as a fight or a quest brings it, which lays out the hub's top row anew.
     enterHub(newRole().withGuides().withLevel(6));
-    followTheLeadBackAndReturn("level_6_back");
     onServer([](server::Call& call) {
         server::changeRole(call, [](server::Role& role) { role.level = 7; });
         server::grant(call, {.copper = 100});

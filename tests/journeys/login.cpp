@@ -12,6 +12,7 @@
 #include "features/login/sequence/login_sequence.h"
 #include "features/login/servers/server_list_window.h"
 #include "features/social/chat/chat.h"
+#include "features/story/chapter_map/stage_ui.h"
 #include "model/common_data.h"
 #include "native/login_settings.h"
 #include "native/meta_info.h"
@@ -25,10 +26,13 @@
 #include "server/role/roster.h"
 #include "shell/sdk_bridge.h"
 #include "shell/shell.h"
+#include "shell/tutorial/guide_manager.h"
+#include "shell/tutorial/widget_ids.h"
 #include "support/journey.h"
 #include "ui/audio_manager.h"
 #include "ui/dialog.h"
 #include "ui/edit_box.h"
+#include "ui/guide_highlight.h"
 #include "ui/popups/waiting_dialog.h"
 #include "ui/widgets.h"
 
@@ -90,6 +94,13 @@ protected:
 
     void waitForButtons() {
         robot.waitUntil([] { return Login::inst && Login::inst->buttonsShown(); }).wait(1.2);
+    }
+
+    /// Taps the control that the guide points at, once its hand is there.
+    void pressGuided(WidgetId id) {
+        const auto control = [id] { return shell().anchors.resolve(id).control; };
+        robot.waitUntil([&] { return control() && QGuide::inst && guideManager().guideWidget() == control(); });
+        robot.wait(0.5).tapAt(middleOf(*control()));
     }
 
     /// The notice comes once a run, over the buttons.
@@ -499,6 +510,29 @@ TEST_F(LoginJourney, TheGameNoticeFollowsTheServersNoticeIntoTheHub) {
     role_->level = 12;
     enterByTaps();
     robot.waitFor("游戏公告");
+}
+
+TEST_F(LoginJourney, ALoginRenewedInTheMiddleOfPlayLeavesTheNewcomerWhereThePlayGoesOn) {
+    haveAccount();
+    role_->level = 10;
+    enterByTaps();
+    pressGuided(WIDGET_ID_2);
+    pressGuided(WIDGET_ID_4);
+    waitForScene(SCENE_ID_STAGE);
+    robot.waitUntil([] { return !guideManager().hasGuide() && !guideManager().hasTouchDelegate(); });
+
+    const auto playerLogins = [&] { return server.requests<USER_PlayerLoginRequest>().size(); };
+    const auto renewed = [&](const std::function<void()>& loseIt) {
+        const size_t before = playerLogins();
+        loseIt();
+        robot.waitUntil([&] { return playerLogins() > before; }, 30).wait(3);
+        EXPECT_FALSE(guideManager().hasGuide());
+        EXPECT_FALSE(guideManager().hasTouchDelegate());
+    };
+    // Over a new connection, after the old one was lost.
+    renewed([&] { server.dropConnection(); });
+    // On the same connection, when the server has forgotten the login.
+    renewed([&] { server.push(ERROR_NEEDRELOGIN{}); });
 }
 
 TEST_F(LoginJourney, TheServerButtonHidesTheCornerOnlyWhenTheListOpens) {

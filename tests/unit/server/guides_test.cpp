@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "protocol/account.h"
 #include "protocol/game_login.h"
 #include "protocol/guide.h"
 #include "protocol/money_tree.h"
@@ -80,6 +81,8 @@ TEST_F(GuideServer, OnlyANewcomerWhoLogsInAgainWithAQuestIsLedBackToItAsAfterAFi
             role.withStagesPassed(everyStage(StageType::TYPE_COMMON))
                 .withStagesPassed(everyStage(StageType::TYPE_ELITE), StageType::TYPE_ELITE);
         }
+        // From the login screen, where the client announces itself.
+        player.send(MODULE_ClientLoginRequest{});
         logIn(fresh, player.connection(), role);
         const auto login = player.send(USER_PlayerLoginRequest{}, kTestServerId).received<USER_PlayerLoginResponse>();
         ASSERT_TRUE(login);
@@ -99,6 +102,26 @@ TEST_F(GuideServer, OnlyANewcomerWhoLogsInAgainWithAQuestIsLedBackToItAsAfterAFi
         EXPECT_EQ(pressed,
                   (std::vector<std::string>{"gridMenuUI|button_mtask 点击任务", "frmTaskUI|task_con_goto_0 点击前往"}));
     }
+}
+
+TEST_F(GuideServer, ALoginThatTheClientRenewsByItselfInTheMiddleOfPlayLeadsNowhere) {
+    const auto isLedBack = [](Peer& peer) {
+        return peer.send(USER_PlayerLoginRequest{}, kTestServerId).received<BATTLE_SendGuideResponse>().has_value();
+    };
+    peer.send(MODULE_ClientLoginRequest{});
+    logIn(server, peer.connection(), newRole().withGuides().withLevel(5));
+    ASSERT_TRUE(isLedBack(peer)) << "come in from the login screen";
+    EXPECT_FALSE(isLedBack(peer)) << "renewed on the same connection, as after the server forgot the login";
+
+    // A connection that was lost and came back logs in again without the login screen.
+    Peer& back = server.addPeer();
+    back.connection().login = peer.connection().login;
+    EXPECT_FALSE(isLedBack(back));
+    // Started again, the client comes through its login screen.
+    Peer& restarted = server.addPeer();
+    restarted.send(MODULE_ClientLoginRequest{});
+    restarted.connection().login = peer.connection().login;
+    EXPECT_TRUE(isLedBack(restarted));
 }
 
 TEST_F(GuideServer, TheMoneyTreesFirstShakeBringsThePresentQuestBackWithAGuideOnceTheResultHasShown) {
