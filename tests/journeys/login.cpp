@@ -512,6 +512,25 @@ TEST_F(LoginJourney, TheGameNoticeFollowsTheServersNoticeIntoTheHub) {
     robot.waitFor("游戏公告");
 }
 
+TEST_F(LoginJourney, ANewcomersNoticeWaitsUntilTheGuideHasLedBackToTheQuestAndTheHubComesAgain) {
+    haveAccount();
+    role_->level = 10;
+    enterByTaps();
+    // The guide back to the quest has the hub first: the quest icon, then the quest window's go button.
+    for (const WidgetId id : {WIDGET_ID_2, WIDGET_ID_4}) {
+        pressGuided(id);
+        EXPECT_FALSE(robot.sees("游戏公告")) << id;
+    }
+    waitForScene(SCENE_ID_STAGE);
+    robot.waitUntil([] { return !guideManager().hasGuide() && !guideManager().hasTouchDelegate(); });
+    EXPECT_FALSE(robot.wait(1).sees("游戏公告")) << "on the map";
+
+    robot.tap(Target::of<QButtonBackToSky>());
+    waitForScene(SCENE_ID_HOME);
+    robot.waitFor("游戏公告").wait(0.5).screenshot("newcomer_notice");
+    EXPECT_TRUE(player().systemMsg.empty());
+}
+
 TEST_F(LoginJourney, ALoginRenewedInTheMiddleOfPlayLeavesTheNewcomerWhereThePlayGoesOn) {
     haveAccount();
     role_->level = 10;
