@@ -23,6 +23,7 @@
 #include "shell/tutorial/celebrations.h"
 #include "shell/tutorial/guide_manager.h"
 #include "shell/tutorial/notify_center.h"
+#include "shell/tutorial/widget_ids.h"
 #include "support/journey.h"
 #include "ui/buttons.h"
 #include "ui/camera_frame.h"
@@ -35,6 +36,8 @@
 
 namespace velmoran {
 namespace {
+
+using testing::ElementsAre;
 
 constexpr auto kEnter = "进入游戏";
 constexpr Seconds kLongestFight = 900;
@@ -102,6 +105,7 @@ protected:
                 robot.wait(0.5).tap(Target::of<QButtonClose>()).wait(0.5);
             } else if (QWidget* control = guideManager().guideWidget(); control && QGuide::inst) {
                 robot.wait(0.5).screenshot("guide_" + std::to_string(++guides_));
+                pointedAt_.push_back(idOf(*control));
                 // The quest window's button goes to the quest's stage, or hands in a won quest; the tip says which.
                 if (TaskUI::inst && control == TaskUI::inst->panel().button.get()) {
                     const bool handsIn = TaskUI::inst->panel().button->title->getString() == "领取奖励";
@@ -298,9 +302,19 @@ protected:
         return won;
     }
 
+    /// The quest icon or the quest window's button, by its id, for each control that a guide had pressed; empty for
+    /// any other.
+    static std::string idOf(const QWidget& control) {
+        for (const WidgetId id : {WIDGET_ID_2, WIDGET_ID_4}) {
+            if (shell().anchors.resolve(id).control == &control) return std::string(id);
+        }
+        return {};
+    }
+
     bool sawArena_ = false;
     bool shookTree_ = false;
     int guides_ = 0;
+    std::vector<std::string> pointedAt_;
     int unlocks_ = 0;
     int losses_ = 0;
 };
@@ -343,7 +357,10 @@ TEST_F(FirstHourJourney, ANewPlayerPlaysFromThePrologueToTheFirstArenaFight) {
     followTheGame([] { return player().level >= 10 && isQuiet(); });
     if (HasFatalFailure()) return;
     EXPECT_TRUE(shookTree_) << "the tree that the guide opened is the player's to shake before anything leads on";
-    // Before closing the game the player goes back to the hub and buys the starter gear that the workshop offers.
+    // Before closing the game the player spends the copper of the first hour on the starter gear that the workshop
+    // offers. No guide leads there: the game points at the story's next stage, and the purchase is the player's own
+    // choice, as the shake of the tree and the formation are. From the map the way to the workshop is the map's own
+    // way home, the button in its corner, which every map shows.
     if (!HomeLayer::inst) {
         robot.tap(Target::of<QButtonBackToSky>());
         waitForScene(SCENE_ID_HOME, 30);
@@ -365,9 +382,11 @@ TEST_F(FirstHourJourney, ANewPlayerPlaysFromThePrologueToTheFirstArenaFight) {
     EXPECT_EQ(player().money, copper);
     milestone("after_restart");
     // Back in the game, the guide leads the player through the quest window to the quest that was left.
-    const int guidesBefore = guides_;
+    const auto pointedBefore = std::ssize(pointedAt_);
     answerTheGame();
-    EXPECT_GE(guides_, guidesBefore + 2) << "the quest icon and the quest window's button";
+    EXPECT_THAT(std::vector(pointedAt_.begin() + pointedBefore, pointedAt_.end()),
+                ElementsAre(std::string(WIDGET_ID_2), std::string(WIDGET_ID_4)))
+        << "the quest icon and the quest window's button";
     followTheGame([this] { return Battle::inst && sawArena_; });
     if (HasFatalFailure()) return;
     const bool won = fightThrough();
