@@ -201,18 +201,32 @@ TEST_F(BattleJourney, ABlockOrACritStandsForwardOfItsUnitAtTheHeightOfItsBody) {
     // Two thirds of the body's width towards the other side, one body's height up, from where the unit stands.
     const auto placeOf = [](const BattleSprite& unit) {
         const float forward = unit.side == SIDE_LEFT ? 1.0f : -1.0f;
-        return unit.pos() + Point{forward * unit.bodyWidth() * 2 / 3, unit.bodyHeight()};
+        return unit.parent()->toWorld(unit.pos() + Point{forward * unit.bodyWidth() * 2 / 3, unit.bodyHeight()});
+    };
+    // Bodies as narrow as a slim figure's, for which two thirds of the width is little: the word still stands there,
+    // not a fixed way out.
+    constexpr float kNarrow = 60;
+    const auto narrow = [this] {
+        for (Node* node : Target::of<BattleSprite>().findAll()) {
+            const auto& unit = dynamic_cast<const BattleSprite&>(*node);
+            if (unit.bodyWidth() <= kNarrow + 0.5f) continue;
+            Node& body = robot.find(Target::of<QAnimation>().in(Target(*node)));
+            body.setScaleX(body.scaleX() * kNarrow / unit.bodyWidth());
+        }
     };
     std::set<const Node*> seen;
     int misplaced = 0;
     for (int step = 0; step < 60 * 120 && !(Battle::inst && Battle::inst->isFinishedBattle); ++step, robot.step()) {
+        narrow();
         for (const Target& kind : {Target(Resource::RES_BATTLE_TEXT_BLOCK), Target(Resource::RES_BATTLE_TEXT_CRIT)}) {
             for (Node* word : kind.findAll()) {
                 if (!seen.insert(word).second) continue;
                 if (seen.size() == 1) robot.screenshot("hit_word");
-                // Across to the place at once; up and down it bobs, at most 10 px in its first frame.
-                const auto at = [word, &placeOf](const Node* node) {
-                    const Point off = word->pos() - placeOf(dynamic_cast<const BattleSprite&>(*node));
+                // The middle of the word's box: across at the place at once, whatever the word's size as it grows; up
+                // and down it bobs, at most 10 px in its first frame.
+                const Rect box = word->worldBounds();
+                const auto at = [&box, &placeOf](const Node* node) {
+                    const Point off = box.center() - placeOf(dynamic_cast<const BattleSprite&>(*node));
                     return std::abs(off.x) < 1 && std::abs(off.y) <= 11;
                 };
                 if (std::ranges::none_of(Target::of<BattleSprite>().findAll(), at)) ++misplaced;
