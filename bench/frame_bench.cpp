@@ -47,7 +47,7 @@ void battleFrames(benchmark::State& state) {
     play.startFiveAgainstFive();
     play.robot.screenshot("battle");
     state.counters["battle_vs_replay"] = againstReplay(state, play);
-    if (!Battle::inst || Battle::inst->isFinishedBattle) state.SkipWithError("the fight ended before the frames did");
+    if (!Battle::inst || Battle::inst->isFinishedBattle()) state.SkipWithError("the fight ended before the frames did");
 }
 BENCHMARK(battleFrames)->Iterations(kFrames);
 

@@ -54,7 +54,7 @@ void Play::startFiveAgainstFive() {
     shell().scenes.showAtOnce(shell().routes.targetOf(route::Battle{}));
     robot.step();
     Battle::inst->readInitSegment(server::startMessage(outcome, {.type = BattleType::TYPE_PK}));
-    robot.waitUntil([] { return Battle::inst && Battle::inst->isReady && !engine().director.isFading(); });
+    robot.waitUntil([] { return Battle::inst && Battle::inst->isReady() && !engine().director.isFading(); });
     robot.wait(kIntoTheFight);
 }
 

@@ -69,11 +69,12 @@ protected:
 
     /// Plays a fight to its end, its talks included.
     void playOut() {
-        robot.waitUntil([] { return Battle::inst && Battle::inst->isReady && !engine().director.isFading(); });
+        robot.waitUntil([] { return Battle::inst && Battle::inst->isReady() && !engine().director.isFading(); });
         talkThrough();
-        robot.waitUntil([] { return QTalk::inst || (Battle::inst && Battle::inst->isFinishedBattle); }, kLongestFight);
+        robot.waitUntil([] { return QTalk::inst || (Battle::inst && Battle::inst->isFinishedBattle()); },
+                        kLongestFight);
         talkThrough();
-        robot.waitUntil([] { return Battle::inst && Battle::inst->isFinishedBattle; }, kLongestFight);
+        robot.waitUntil([] { return Battle::inst && Battle::inst->isFinishedBattle(); }, kLongestFight);
     }
 
     /// Replays an outcome of the simulator straight away, as if the server had sent it.
@@ -99,7 +100,7 @@ TEST_F(BattleJourney, AStageFightIsReplayedToItsResultWithItsPrizesAndLeadsBackT
     robot.waitUntil([] { return QTalk::inst && !engine().director.isFading(); }).wait(1).screenshot("opening_talk");
     talkThrough();
     robot.wait(3).screenshot("fight");
-    robot.waitUntil([] { return QTalk::inst || (Battle::inst && Battle::inst->isFinishedBattle); }, kLongestFight);
+    robot.waitUntil([] { return QTalk::inst || (Battle::inst && Battle::inst->isFinishedBattle()); }, kLongestFight);
     EXPECT_TRUE(player().isStagePassed(kFirstFight)) << "a won fight is marked before its films end";
     talkThrough();
     robot.waitFor(Target::of<BattleResult>(), kLongestFight).wait(1.5).screenshot("won");
@@ -197,7 +198,7 @@ TEST_F(BattleJourney, ABlockOrACritStandsForwardOfItsUnitAtTheHeightOfItsBody) {
     const server::Outcome outcome =
         simulated(server::teamOf(server::bots().front()), server::teamOf(veteran().build()), 12);
     replay(outcome, {.requestBattleType = BattleRequestType::TYPE_AREA, .returnFunctionId = FUNCTION_DOUSHENDIAN});
-    robot.waitUntil([] { return Battle::inst && Battle::inst->isReady && !engine().director.isFading(); });
+    robot.waitUntil([] { return Battle::inst && Battle::inst->isReady() && !engine().director.isFading(); });
     // Two thirds of the body's width towards the other side, one body's height up, from where the unit stands.
     const auto placeOf = [](const BattleSprite& unit) {
         const float forward = unit.side == SIDE_LEFT ? 1.0f : -1.0f;
@@ -216,7 +217,7 @@ TEST_F(BattleJourney, ABlockOrACritStandsForwardOfItsUnitAtTheHeightOfItsBody) {
     };
     std::set<const Node*> seen;
     int misplaced = 0;
-    for (int step = 0; step < 60 * 120 && !(Battle::inst && Battle::inst->isFinishedBattle); ++step, robot.step()) {
+    for (int step = 0; step < 60 * 120 && !(Battle::inst && Battle::inst->isFinishedBattle()); ++step, robot.step()) {
         narrow();
         for (const Target& kind : {Target(Resource::RES_BATTLE_TEXT_BLOCK), Target(Resource::RES_BATTLE_TEXT_CRIT)}) {
             for (Node* word : kind.findAll()) {
@@ -280,7 +281,7 @@ TEST_F(BattleJourney, TheSpeedButtonHalvesThePaceAndStaysOnForTheNextFight) {
     const server::Team right = server::teamOf(server::bots().back());
     replay(simulated(left, right, 5), {.requestBattleType = BattleRequestType::TYPE_AREA});
     robot.wait(2);
-    ASSERT_TRUE(Battle::inst->controls().speedButton);
+    ASSERT_TRUE(Battle::inst->controls().speedButton());
     robot.screenshot("speed_off");
     robot.tap(Resource::RES_BATTLE_SPEED_OFF);
     EXPECT_EQ(battleTiming().TIME_SCALE, 0.5);
@@ -306,10 +307,10 @@ TEST_F(BattleJourney, AResumedHandsetRebuildsTheTurnCounterAtTheTurnItHadReached
         outcome = simulated(team, team, seed);
     ASSERT_GE(outcome.films.back().huiHeShu, 3);
     replay(outcome, {.requestBattleType = BattleRequestType::TYPE_AREA});
-    robot.waitUntil([] { return Battle::inst->currRound >= 2 || Battle::inst->isFinishedBattle; }, kLongestFight);
-    ASSERT_GE(Battle::inst->currRound, 2);
+    robot.waitUntil([] { return Battle::inst->currRound() >= 2 || Battle::inst->isFinishedBattle(); }, kLongestFight);
+    ASSERT_GE(Battle::inst->currRound(), 2);
     const QTurnpageNumber* before = &robot.find<QTurnpageNumber>();
-    const int turn = Battle::inst->currRound;
+    const int turn = Battle::inst->currRound();
 
     client->handset().resume();
     robot.step();
@@ -317,7 +318,7 @@ TEST_F(BattleJourney, AResumedHandsetRebuildsTheTurnCounterAtTheTurnItHadReached
     EXPECT_NE(&after, before) << "built again";
     EXPECT_EQ(robot.count(Target::of<QTurnpageNumber>()), 1);
     EXPECT_EQ(after.currIndex(), turn);
-    robot.waitUntil([] { return Battle::inst->isFinishedBattle; }, kLongestFight);
+    robot.waitUntil([] { return Battle::inst->isFinishedBattle(); }, kLongestFight);
 }
 
 TEST_F(BattleJourney, BelowItsLevelTheSpeedButtonOnlySaysWhenItOpens) {
@@ -340,7 +341,7 @@ TEST_F(BattleJourney, SkipNeedsItsPrivilegeAndWaitsOutItsCountdown) {
     const Rect band = robot.find(Target(Resource::RES_TEXT_BG).in(Target("VIP2级\n可跳过战斗"))).worldBounds();
     const Rect words = robot.find("VIP2级\n可跳过战斗").worldBounds();
     EXPECT_TRUE(band.contains(words.at(ANCHOR_BOTTOMLEFT)) && band.contains(words.at(ANCHOR_TOPRIGHT)));
-    EXPECT_FALSE(Battle::inst->controls().skipBattle->isVisible());
+    EXPECT_FALSE(Battle::inst->controls().skipBattle()->isVisible());
 
     enter(veteran().withVip(2));
     replay(simulated(team, team, 9), {.requestBattleType = BattleRequestType::TYPE_AREA});
@@ -350,12 +351,12 @@ TEST_F(BattleJourney, SkipNeedsItsPrivilegeAndWaitsOutItsCountdown) {
     EXPECT_TRUE(robot.sees("14s秒")) << "every second after the first has both units";
     robot.screenshot("skip_countdown");
     robot.tap(Resource::RES_BATTLE_SKIP);
-    EXPECT_FALSE(Battle::inst->isFinishedBattle) << "the countdown runs";
+    EXPECT_FALSE(Battle::inst->isFinishedBattle()) << "the countdown runs";
     // A skip in the short wait after the last film opens the one result.
     robot.wait(14.5);
     Battle::inst->finishFilms();
     robot.tap(Resource::RES_BATTLE_SKIP);
-    EXPECT_TRUE(Battle::inst->isFinishedBattle);
+    EXPECT_TRUE(Battle::inst->isFinishedBattle());
     robot.waitFor(Target::of<BattleResult>()).wait(0.5).screenshot("skipped");
     EXPECT_EQ(robot.count(Target::of<BattleResult>()), 1);
 }
@@ -363,21 +364,21 @@ TEST_F(BattleJourney, SkipNeedsItsPrivilegeAndWaitsOutItsCountdown) {
 TEST_F(BattleJourney, AFirstFightOfAStageCannotBeSkippedAndIsSpedUpOnlyOnceItHasBeenShown) {
     enter(newRole().withVip(3).withStamina(20));
     fightStage(kFirstFight);
-    robot.waitUntil([] { return Battle::inst && Battle::inst->isReady; });
-    EXPECT_FALSE(Battle::inst->controls().skipBattle->isVisible());
-    EXPECT_FALSE(Battle::inst->controls().vipTip->isVisible());
-    EXPECT_FALSE(Battle::inst->controls().speedButton) << "the fight has not been shown before";
+    robot.waitUntil([] { return Battle::inst && Battle::inst->isReady(); });
+    EXPECT_FALSE(Battle::inst->controls().skipBattle()->isVisible());
+    EXPECT_FALSE(Battle::inst->controls().vipTip()->isVisible());
+    EXPECT_FALSE(Battle::inst->controls().speedButton()) << "the fight has not been shown before";
     talkThrough();
-    robot.waitUntil([] { return Battle::inst->battleStar > 0; });
-    EXPECT_TRUE(Battle::inst->controls().speedButton) << "its start message has shown it once";
+    robot.waitUntil([] { return Battle::inst->battleStar() > 0; });
+    EXPECT_TRUE(Battle::inst->controls().speedButton()) << "its start message has shown it once";
 
     // A fight that the player's progress lacks is not counted, however often it is shown.
     const server::Team team = server::teamOf(newRole().build());
     for (int shown = 0; shown < 2; ++shown) {
         replay(simulated(team, team, 3),
                {.requestBattleType = BattleRequestType::TYPE_COMMON_STAGE, .requestNpcId = packProgress(99, 1, 1)});
-        robot.waitUntil([] { return Battle::inst->battleStar > 0; });
-        EXPECT_FALSE(Battle::inst->controls().speedButton);
+        robot.waitUntil([] { return Battle::inst->battleStar() > 0; });
+        EXPECT_FALSE(Battle::inst->controls().speedButton());
     }
 }
 
@@ -447,7 +448,7 @@ TEST_F(BattleJourney, ARefusedFightLeavesTheLoadingScreenForTheMap) {
     EXPECT_FALSE(Battle::inst);
 
     requestBattle(packProgress(11, 1, 1), FUNCTION_SHILIAN, StageType::TYPE_ELITE);
-    robot.waitUntil([] { return Battle::inst && Battle::inst->isReady; });
+    robot.waitUntil([] { return Battle::inst && Battle::inst->isReady(); });
     EXPECT_EQ(server.lastRequest<BATTLE_EliteRequest>().fight, packProgress(11, 1, 1));
     EXPECT_EQ(battleContext().requestBattleType, BattleRequestType::TYPE_ELITE_STAGE);
 }
@@ -465,7 +466,7 @@ TEST_F(BattleJourney, TheFirstStartPlaysTheCartoonAndThePrologueThenTheLoginAndT
     EXPECT_GE(QTalk::inst->hand->worldBounds().left(), tip.right() - 1);
     robot.tapAt(screenCenter());
     // The first lines start behind the break, which clears a moment later.
-    robot.waitUntil([] { return Battle::inst && Battle::inst->battleStar >= 1; }, 60)
+    robot.waitUntil([] { return Battle::inst && Battle::inst->battleStar() >= 1; }, 60)
         .wait(3)
         .screenshot("prologue_talk");
     // No name runs into another's while the units stand in their slots (an attacker's name stands beside its target's
@@ -498,7 +499,7 @@ TEST_F(BattleJourney, TheFirstStartPlaysTheCartoonAndThePrologueThenTheLoginAndT
                     if (touching++ == 0) robot.screenshot("prologue_names_touching");
                 }
             }
-            return Battle::inst && Battle::inst->battleStar >= star;
+            return Battle::inst && Battle::inst->battleStar() >= star;
         };
     };
     robot.waitUntil(reached(8), 200).wait(1.5).screenshot("prologue_fight");
@@ -616,7 +617,7 @@ TEST_F(BattleJourney, EveryShapeOfEffectStrikes) {
         const std::string effect = SkillCfg::find(shape.skill)->effectName;
         robot.waitUntil(
             [&] {
-                for (const Handle<QWidget>& instance : Battle::inst->effects.find(effect)) {
+                for (const Handle<QWidget>& instance : Battle::inst->effects().find(effect)) {
                     if (instance && instance->isVisible()) return true;
                 }
                 return false;
@@ -624,10 +625,10 @@ TEST_F(BattleJourney, EveryShapeOfEffectStrikes) {
             20);
         robot.wait(0.2).screenshot(std::string("strike_") + shape.name);
         // No effect covers the buttons.
-        for (const Handle<QWidget>& instance : Battle::inst->effects.find(effect)) {
-            EXPECT_LT(instance->z(), Battle::inst->controls().skipBattle->z()) << shape.name;
+        for (const Handle<QWidget>& instance : Battle::inst->effects().find(effect)) {
+            EXPECT_LT(instance->z(), Battle::inst->controls().skipBattle()->z()) << shape.name;
         }
-        robot.waitUntil([] { return Battle::inst->isFinishedBattle; }, 60);
+        robot.waitUntil([] { return Battle::inst->isFinishedBattle(); }, 60);
         for (const PositionId target : shape.targets) {
             if (const BattleSprite* unit = Battle::inst->findUnit(target)) {
                 EXPECT_EQ(unit->hp(), unit->hpMax() - 300) << shape.name << " " << int(target);
@@ -667,14 +668,14 @@ TEST_F(BattleJourney, AnAttackerWalksUpToWhereItsSkillsShapeReaches) {
         outcome.films = {film};
         outcome.won = true;
         replay(outcome, {.requestBattleType = BattleRequestType::TYPE_AREA});
-        robot.waitUntil([] { return Battle::inst->battleStar > 0; });  // on the units of the fight's own display
+        robot.waitUntil([] { return Battle::inst->battleStar() > 0; });  // on the units of the fight's own display
         const BattleSprite& attacker = *Battle::inst->findUnit(film.source);
         const BattleSprite& first = *Battle::inst->findUnit(walk.targets.front());
         const Point expected = walk.stop == Face        ? first.getFacePosition()
                                : walk.stop == FaceShort ? first.getFacePosition() - Point{110, 0}
                                                         : getStdPosition(SIDE_RIGHT, walk.slot) - Point{110, 0};
         Point farthest = attacker.position;
-        for (; !Battle::inst->isFinishedBattle; robot.step()) {
+        for (; !Battle::inst->isFinishedBattle(); robot.step()) {
             if ((attacker.pos() - attacker.position).length() > (farthest - attacker.position).length()) {
                 farthest = attacker.pos();
             }
@@ -696,7 +697,7 @@ TEST_F(BattleJourney, EveryKilledTargetLiesDeadWhetherItFellInItsKnockOrAfterThe
                      FilmRecord{.source = hero, .targets = {{.id = 130, .damage = lethal}}}};
     outcome.won = true;
     replay(outcome, {.requestBattleType = BattleRequestType::TYPE_AREA});
-    robot.waitUntil([] { return Battle::inst->isFinishedBattle; }, 60);
+    robot.waitUntil([] { return Battle::inst->isFinishedBattle(); }, 60);
     robot.wait(2);  // a throw may land after the last film, when the blocked crit is the film's last
     for (const PositionId id : {129, 130, 131}) {
         EXPECT_TRUE(Battle::inst->findUnit(id)->isDead()) << int(id);
@@ -749,8 +750,8 @@ TEST_F(BattleJourney, FilmsThatOnceStalledTheReplayStillReachTheResult) {
                                     .targets = stalling.targets}};
         outcome.won = true;
         replay(outcome, {.requestBattleType = BattleRequestType::TYPE_AREA, .battlelow = stalling.slowFinish});
-        robot.waitUntil([] { return Battle::inst->isFinishedBattle; }, 60);
-        EXPECT_TRUE(Battle::inst->isFinishedBattle) << stalling.name;
+        robot.waitUntil([] { return Battle::inst->isFinishedBattle(); }, 60);
+        EXPECT_TRUE(Battle::inst->isFinishedBattle()) << stalling.name;
         // A film that names a unit off the field is skipped whole; any other lands every blow.
         const auto onField = [](const TargetRecord& target) { return Battle::inst->findUnit(target.id) != nullptr; };
         if (!Battle::inst->findUnit(stalling.source) || !std::ranges::all_of(stalling.targets, onField)) continue;
@@ -785,7 +786,7 @@ TEST_F(BattleJourney, TheFinishingBlowSlowsAtItsFirstHitHoldsItsTargetsAndKnocks
                 const BattleSprite& unit = *Battle::inst->findUnit(id);
                 highest[id] = std::max(highest[id], (unit.pos().y - unit.position.y) / unit.bodyHeight());
             }
-            return Battle::inst->isFinishedBattle;
+            return Battle::inst->isFinishedBattle();
         },
         60);
     const std::vector<TargetRecord>& targets = Battle::inst->films().front().record.targets;
@@ -834,7 +835,7 @@ TEST_F(BattleJourney, ThePlayersSkillSplashPlaysOnceInAStageFightAndForNoOneElse
         outcome.won = true;
         replay(outcome, {.requestBattleType = fight.request, .requestNpcId = kFirstFight});
         int splashes = 0;
-        for (bool shown = false; !Battle::inst->isFinishedBattle; robot.step()) {
+        for (bool shown = false; !Battle::inst->isFinishedBattle(); robot.step()) {
             if (robot.sees(portrait) && !std::exchange(shown, true) && ++splashes == 1 && !pictured) {
                 // Once in the middle, the portrait hops ten times in a fifth of a second and then stands still.
                 const Node* splash = nullptr;
@@ -900,9 +901,9 @@ TEST_F(BattleJourney, WithoutAnOpeningTalkTheFirstFilmStartsTwoSecondsAfterTheSt
     replay(simulated(server::teamOf(server::bots().front()), server::teamOf(server::bots()[1]), 1),
            {.requestBattleType = BattleRequestType::TYPE_AREA});
     robot.wait(1.9);
-    EXPECT_EQ(Battle::inst->battleStar, 0);
+    EXPECT_EQ(Battle::inst->battleStar(), 0);
     robot.wait(0.2);
-    EXPECT_EQ(Battle::inst->battleStar, 1);
+    EXPECT_EQ(Battle::inst->battleStar(), 1);
 }
 
 TEST_F(BattleJourney, AStartMessageWithoutFilmsGoesOnToTheResult) {
@@ -912,7 +913,7 @@ TEST_F(BattleJourney, AStartMessageWithoutFilmsGoesOnToTheResult) {
     outcome.won = true;
     replay(outcome, {.requestBattleType = BattleRequestType::TYPE_AREA});
     robot.waitFor(Target::of<BattleResult>(), 30);
-    EXPECT_TRUE(Battle::inst->isFinishedBattle);
+    EXPECT_TRUE(Battle::inst->isFinishedBattle());
 }
 
 TEST_F(BattleJourney, ASkillsNameStandsBrieflyOverTheUnitsOwnNameWhichStays) {
@@ -1000,7 +1001,7 @@ TEST_F(BattleJourney, TwoHundredSeededFightsAllReachTheirResultWithTheServersHit
         }
         speedState().battleSpeedUpState = static_cast<int>(seed % 2);
         replay(outcome, {.requestBattleType = BattleRequestType::TYPE_AREA});
-        robot.waitUntil([] { return Battle::inst->isFinishedBattle; }, kLongestFight);
+        robot.waitUntil([] { return Battle::inst->isFinishedBattle(); }, kLongestFight);
         for (const Side side : {SIDE_LEFT, SIDE_RIGHT}) {
             for (const FormationUnit& unit : outcome.after.at(side)) {
                 const BattleSprite* sprite = Battle::inst->findUnit(positionId(side, unit.slot));

@@ -328,7 +328,7 @@ TEST_F(ChatJourney, ADuelPlaysItsFightAndReturnsToTheHub) {
     openChat();
     robot.tap(botRow()).waitFor(kTip).tap(strings::tips_pk).waitFor(Target::containing("花费10天币"));
     robot.tap(strings::sys_ok);
-    robot.waitUntil([] { return Battle::inst && Battle::inst->isReady; }, kFightPatience)
+    robot.waitUntil([] { return Battle::inst && Battle::inst->isReady(); }, kFightPatience)
         .wait(2)
         .screenshot("chat_duel");
     // The price is told once the fight has begun.
@@ -352,7 +352,7 @@ TEST_F(ChatJourney, ADuelPlaysItsFightAndReturnsToTheHub) {
     robot.waitFor(Target::containing("（" + bot().name + "）")).tap(strings::sys_ok);
     robot.waitUntil([this] { return !server.requests<BATTLE_PKRequest>().empty(); });
     EXPECT_EQ(server.lastRequest<BATTLE_PKRequest>().playerId, bot().id);
-    robot.waitUntil([] { return Battle::inst && Battle::inst->isReady; }, kFightPatience);
+    robot.waitUntil([] { return Battle::inst && Battle::inst->isReady(); }, kFightPatience);
     EXPECT_EQ(reportedUses().size(), 1u);
 }
 

@@ -324,7 +324,7 @@ TEST_F(FirstHourJourney, ANewPlayerPlaysFromThePrologueToTheFirstArenaFight) {
     // The cartoon ends on a line that waits for a tap, and the prologue's fight plays on to the login.
     robot.waitUntil([] { return static_cast<bool>(QTalk::inst); }, 60).wait(0.5);
     robot.tapAt(screenCenter());
-    robot.waitUntil([] { return Battle::inst && Battle::inst->battleStar >= 8; }, 200).wait(1.5);
+    robot.waitUntil([] { return Battle::inst && Battle::inst->battleStar() >= 8; }, 200).wait(1.5);
     milestone("prologue");
     robot.waitUntil(
         [this] {

@@ -81,7 +81,7 @@ TEST_F(FriendsJourney, AFriendDuelNamesTheBeatenFriendOnAWinGivesAdviceOnALossAn
         enterHub(ending.role);
         openFriends();
         robot.tap(Target(Resource::RES_FRIENDS_PK));
-        robot.waitUntil([] { return Battle::inst && Battle::inst->isReady; }, kFightPatience);
+        robot.waitUntil([] { return Battle::inst && Battle::inst->isReady(); }, kFightPatience);
         EXPECT_EQ(battleContext().friendPKEnemyName, rival);
         if (ending.won) robot.wait(2).screenshot("friend_duel");
 

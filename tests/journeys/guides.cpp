@@ -169,7 +169,7 @@ protected:
 
     /// Plays a fight out, tapping through its talks, and leaves its result.
     void fightThrough() {
-        robot.waitUntil([] { return Battle::inst && Battle::inst->isReady && !engine().director.isFading(); });
+        robot.waitUntil([] { return Battle::inst && Battle::inst->isReady() && !engine().director.isFading(); });
         for (Seconds waited = 0; !BattleResult::inst && waited < kLongestFight; waited += kLineTime) {
             if (QTalk::inst) robot.tapAt(screenCenter());
             robot.wait(kLineTime);

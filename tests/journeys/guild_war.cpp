@@ -221,7 +221,7 @@ TEST_F(GuildWarJourney, AReplayReturnsToTheWarScreenAndSoDoesARefusedOne) {
     settle();
     robot.tap(Target(Resource::RES_GUILD_WAR_LOOKUP).in(Target::of<QDialog>()).nth(1));
     waitForScene(SCENE_ID_BATTLE);
-    robot.waitUntil([] { return Battle::inst && Battle::inst->isFinishedBattle; }, 300);
+    robot.waitUntil([] { return Battle::inst && Battle::inst->isFinishedBattle(); }, 300);
     robot.waitFor(Target::containing("战败了！"));
     waitForScene(SCENE_ID_GUILD);
     robot.waitFor(Target::of<GuildWar>());

@@ -29,17 +29,29 @@ AttackChain::AttackChain(Battle& battle, BattleFilm& film, Callback<> done)
 AttackChain::~AttackChain() = default;
 
 bool AttackChain::actInit() {
-    if (film_.record.huiHeShu != battle_.currRound && !battle_.isMovie()) {
-        battle_.currRound = film_.record.huiHeShu;
-        battle_.controls().turnRound();
-    }
-    atkUnit = battle_.findUnit(film_.source());
-    for (const TargetRecord& target : film_.record.targets) defUnit.push_back(battle_.findUnit(target.id));
+    if (!battle_.isMovie()) battle_.controls().enterRound(film_.record.huiHeShu);
+    atkUnit_ = battle_.findUnit(film_.source());
+    for (const TargetRecord& target : film_.record.targets) defUnit_.emplace_back(battle_.findUnit(target.id));
     // The server names only units of the fight; a film that names others is passed over rather than stall the replay.
-    if (!atkUnit || std::ranges::count(defUnit, nullptr) > 0) return false;
-    atkUnit->setSkillName(film_.skillName());
+    if (!unitsStand()) return false;
+    atkUnit_->setSkillName(film_.skillName());
     effect_ = std::make_unique<SkillEffect>(battle_, film_, *this);
     return true;
+}
+
+bool AttackChain::unitsStand() const {
+    return atkUnit_ && std::ranges::all_of(defUnit_, [](const Handle<BattleSprite>& unit) { return bool(unit); });
+}
+
+bool AttackChain::onField() {
+    if (!finished_ && unitsStand()) return true;
+    finish();
+    return false;
+}
+
+void AttackChain::finish() {
+    if (std::exchange(finished_, true)) return;
+    later(kBeforeNextFilm, done_);
 }
 
 void AttackChain::later(double seconds, Callback<> next) {
@@ -47,7 +59,10 @@ void AttackChain::later(double seconds, Callback<> next) {
 }
 
 void AttackChain::run() {
-    if (!playable_) return done_();
+    if (!playable_) {
+        finished_ = true;
+        return done_();
+    }
     actBuff();
 }
 
@@ -56,15 +71,12 @@ void AttackChain::actBuff() {
     const std::vector<BuffId>& losses = film_.record.atkProChangeDec;
     const bool gainShown = !gains.empty() && gains.front() != 0;
     const bool splash = gainShown && battleContext().isStageFight() && sideOf(film_.source()) == SIDE_LEFT &&
-                        !battle_.isPlaySkill && atkUnit->isPlayer();
+                        !battle_.filmPlayer().isPlaySkill() && atkUnit_->isPlayer();
     const bool queued = gainShown || !losses.empty();
-    if (queued && !splash) atkUnit->playBuffFinishCallback = [this] { onActBuffFinished(); };
-    if (splash) {
-        battle_.isPlaySkill = true;
-        battle_.filmPlayer().playSkill(film_.skillName(), [this] { onActBuffFinished(); });
-    }
-    if (gainShown) atkUnit->addBuff(gains.front(), BuffType::TYPE_ADD);
-    if (!losses.empty()) atkUnit->addBuff(losses.front(), BuffType::TYPE_DEC);
+    if (queued && !splash) atkUnit_->playBuffFinishCallback = [this] { onActBuffFinished(); };
+    if (splash) battle_.filmPlayer().playSkill(film_.skillName(), [this] { onActBuffFinished(); });
+    if (gainShown) atkUnit_->addBuff(gains.front(), BuffType::TYPE_ADD);
+    if (!losses.empty()) atkUnit_->addBuff(losses.front(), BuffType::TYPE_DEC);
     if (!queued) onActBuffFinished();
 }
 
@@ -74,64 +86,69 @@ void AttackChain::onActBuffFinished() {
 }
 
 void AttackChain::actMoveTo() {
+    if (!onField()) return;
     battle_.filmPlayer().resetZOrders();
     // With nobody to walk up to, or a place that is neither kind, the attacker acts where it stands rather than stall.
-    if (film_.record.location != LOCATION_TARGET || defUnit.empty()) {
+    if (film_.record.location != LOCATION_TARGET || defUnit_.empty()) {
         return later(kAfterWalk, [this] { actSkillSplash(); });
     }
 
-    BattleSprite& first = *defUnit.front();
-    Point destination = first.getFacePosition();
+    const Handle<BattleSprite> first = defUnit_.front();
+    Point destination = first->getFacePosition();
     if (film_.hasSkillEffect()) {
         const EffectType type = film_.skillCfg()->effectType.value_or(EffectType::SINGLE);
         const AttackBound bound = film_.skillBound();
-        const Side side = first.side;
+        const Side side = first->side;
         const float inwards = side == SIDE_LEFT ? kSkillStop : -kSkillStop;
         const auto shifted = [&](Point point) { return point + Point{inwards, 0}; };
         if (bound == ATTACK_BOUND_LINE || bound == ATTACK_BOUND_LINE_FROMBACK || type == EffectType::LINE ||
             type == EffectType::BIGLINE) {
-            destination = shifted(getStdPosition(side, getColIndex(first.positionId)));
+            destination = shifted(getStdPosition(side, getColIndex(first->positionId)));
         } else if (type == EffectType::ALL) {
             destination = shifted(getStdPosition(side, 2));
         } else if (bound == ATTACK_BOUND_ROW) {
             destination = type == EffectType::ROW || film_.targetCount() > 1
-                              ? shifted(getStdPosition(side, 3 * getRowIndex(first.positionId) - 1))
-                              : shifted(first.getFacePosition());
+                              ? shifted(getStdPosition(side, 3 * getRowIndex(first->positionId) - 1))
+                              : shifted(first->getFacePosition());
         }
     }
-    atkUnit->setBattleAction(BattleAction::BATTLE_ACTION_MOVING);
-    atkUnit->runAction(act::sequence(
-        {act::moveTo(battleTiming().scaled(battleTiming().MOVE_TIME), destination), act::call([this, &first] {
-             atkUnit->setBattleAction(BattleAction::BATTLE_ACTION_STAND);
-             atkUnit->setZ(first.z() + kAboveTarget);
+    atkUnit_->setBattleAction(BattleAction::BATTLE_ACTION_MOVING);
+    atkUnit_->runAction(act::sequence(
+        {act::moveTo(battleTiming().scaled(battleTiming().MOVE_TIME), destination), act::call([this, first] {
+             if (!onField()) return;
+             atkUnit_->setBattleAction(BattleAction::BATTLE_ACTION_STAND);
+             atkUnit_->setZ(first->z() + kAboveTarget);
              later(kAfterWalk, [this] { actSkillSplash(); });
          })}));
 }
 
 void AttackChain::actSkillSplash() {
-    atkUnit->skillFinish = [this] {
-        atkUnit->skillFinish = {};
+    if (!onField()) return;
+    atkUnit_->skillFinish = [this] {
+        atkUnit_->skillFinish = {};
         battle_.filmPlayer().hideMask();
         actAttack();
     };
-    if (!film_.isSkill()) return atkUnit->skillFinish();
+    if (!film_.isSkill()) return atkUnit_->skillFinish();
     battle_.filmPlayer().showMask(film_, *this);
-    atkUnit->playSkillPrepare();
+    atkUnit_->playSkillPrepare();
 }
 
 void AttackChain::actAttack() {
-    atkUnit->onAttack = [this] {
-        atkUnit->onAttack = {};
+    if (!onField()) return;
+    atkUnit_->onAttack = [this] {
+        atkUnit_->onAttack = {};
         actSkillEffect();
     };
-    atkUnit->setBattleAction(film_.isSkill() ? BattleAction::BATTLE_ACTION_SKILL : BattleAction::BATTLE_ACTION_ATTACK);
-    atkUnit->attacking = true;
+    atkUnit_->setBattleAction(film_.isSkill() ? BattleAction::BATTLE_ACTION_SKILL : BattleAction::BATTLE_ACTION_ATTACK);
+    atkUnit_->attacking = true;
 }
 
 void AttackChain::actSkillEffect() {
+    if (!onField()) return;
     Random& random = runtime().random;
     if (film_.hasSkillEffect()) {
-        std::vector<Handle<QWidget>>& pool = battle_.effects.find(film_.skillCfg()->effectName);
+        std::vector<Handle<QWidget>>& pool = battle_.effects().find(film_.skillCfg()->effectName);
         if (!pool.empty()) return effect_->playSkillEffect(pool);
         return effect_->applyWithoutEffect();
     }
@@ -140,7 +157,7 @@ void AttackChain::actSkillEffect() {
         return effect_->applyWithoutEffect();
     }
     effect_->applyWithoutEffect();
-    AudioManager::playEffect(atkUnit->attackSoundName());
+    AudioManager::playEffect(atkUnit_->attackSoundName());
     AudioManager::playEffect(Resource::RES_SOUND_ATTACK(random.between(0, 4)));
 }
 
@@ -155,22 +172,21 @@ void AttackChain::onCritFinished() {
 }
 
 void AttackChain::actMoveBack() {
+    if (!onField()) return;
     for (int i = 1; i <= film_.targetCount(); ++i) {
         const TargetRecord& data = film_.targetData(i);
+        BattleSprite& target = *defUnit_[i - 1];
         const bool thrown = data.isCrit() && !data.isBlocked();
         // One that lies dead already stays where it lies: a second fall would jolt it again.
-        if (data.isHit() && defUnit[i - 1]->hp() <= 0 && !thrown && !defUnit[i - 1]->isDead()) {
-            defUnit[i - 1]->aniDie(true);
-        }
+        if (data.isHit() && target.hp() <= 0 && !thrown && !target.isDead()) target.aniDie(true);
     }
-    const auto next = [this] { later(kBeforeNextFilm, done_); };
-    if (film_.record.location != LOCATION_TARGET) return next();
-    atkUnit->setBattleAction(BattleAction::BATTLE_ACTION_MOVING);
-    atkUnit->runAction(act::sequence(
-        {act::moveTo(battleTiming().scaled(battleTiming().MOVE_TIME), atkUnit->position), act::call([this, next] {
+    if (film_.record.location != LOCATION_TARGET) return finish();
+    atkUnit_->setBattleAction(BattleAction::BATTLE_ACTION_MOVING);
+    atkUnit_->runAction(act::sequence(
+        {act::moveTo(battleTiming().scaled(battleTiming().MOVE_TIME), atkUnit_->position), act::call([this] {
              battle_.filmPlayer().resetZOrders();
-             atkUnit->setBattleAction(BattleAction::BATTLE_ACTION_STAND);
-             next();
+             atkUnit_->setBattleAction(BattleAction::BATTLE_ACTION_STAND);
+             finish();
          })}));
 }
 

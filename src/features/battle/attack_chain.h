@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "core/callback.h"
+#include "engine/handle.h"
 
 namespace velmoran {
 
@@ -29,9 +30,12 @@ public:
     void onCritFinished();
     bool isEffectFinished() const { return skillEffectFinished_ && critFinished_; }
 
-    BattleSprite* atkUnit = nullptr;
+    /// The units of the display on which the film began; empty once a later display has replaced them.
+    const Handle<BattleSprite>& atkUnit() const { return atkUnit_; }
     /// By target, in film order.
-    std::vector<BattleSprite*> defUnit;
+    const std::vector<Handle<BattleSprite>>& defUnit() const { return defUnit_; }
+    /// Whether the attacker and every target are still on the field.
+    bool unitsStand() const;
 
 private:
     bool actInit();
@@ -42,16 +46,23 @@ private:
     void actSkillEffect();
     void actMoveBack();
     void later(double seconds, Callback<> next);
+    /// Whether the film goes on: not yet finished, and its units still stand. A film without them ends.
+    bool onField();
+    /// Starts the next film after a pause, once.
+    void finish();
 
     Battle& battle_;
     BattleFilm& film_;
     Callback<> done_;
     std::unique_ptr<SkillEffect> effect_;
+    Handle<BattleSprite> atkUnit_;
+    std::vector<Handle<BattleSprite>> defUnit_;
     bool playable_ = false;
     bool buffDone_ = false;
     bool skillEffectFinished_ = false;
     bool critFinished_ = false;
     bool effectStepDone_ = false;
+    bool finished_ = false;
 };
 
 }  // namespace velmoran

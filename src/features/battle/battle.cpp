@@ -24,8 +24,6 @@ namespace {
 
 constexpr int kMovieMap = 44;
 constexpr int kMovieRounds = 3;
-constexpr Color kMaskColor{0, 0, 0, 160};
-constexpr int kCoverZ = 100;
 constexpr int kNumberZ = 10000;
 constexpr int kRedNumbers = 5;
 constexpr Seconds kOpeningDelay = 1.5;
@@ -55,33 +53,29 @@ Battle::Battle() : controls_(std::make_unique<BattleControls>(*this)), player_(s
     if (!isMovie()) return;
     AudioManager::playBgMusic(Resource::RES_MUSIC_BG_BATTLE);
     current_.block.battleMapId = kMovieMap;
-    setFilms(Movie::create());
+    player_->setFilms(Movie::create());
     initBgMovie();
     guideManager().setState(State::STATE_BATTLE_DOING);
-    roundCount = kMovieRounds;
+    roundCount_ = kMovieRounds;
     initEffects();
-    isReady = true;
-    bgmask = add<QLayer>(kBlack).z(kCoverZ).at(0, 0);
+    isReady_ = true;
+    player_->buildCover();
 }
 
 Battle::~Battle() = default;
-
-void Battle::setFilms(std::vector<BattleFilm> films) {
-    battleFilms_ = std::move(films);
-}
 
 void Battle::onEnter() {
     QLayer::onEnter();
     gc();
     // The prologue's first film plays as soon as it is seen.
-    if (isMovie() && battleStar == 0 && !battleFilms_.empty() && units_.empty()) playFilm(0);
+    if (isMovie() && battleStar() == 0 && !films().empty() && units_.empty()) playFilm(0);
 }
 
 void Battle::onExit() {
     QLayer::onExit();
-    isReady = false;
+    isReady_ = false;
     battleTiming().resetPace();
-    effects.clear();
+    effects_.clear();
 }
 
 void Battle::onCleanup() {
@@ -91,18 +85,18 @@ void Battle::onCleanup() {
 void Battle::readInitSegment(BATTLE_Init start) {
     formationBattle_ = FormationSetup{std::move(start.formation)};
     setFormation(STEP_BATTLE);
-    battleFilms_.clear();
-    battleStar = 0;
-    roundCount = 1;
+    std::vector<BattleFilm> films;
+    roundCount_ = 1;
     for (FilmRecord& record : start.films) {
-        roundCount = std::max<int>(roundCount, record.huiHeShu);
-        battleFilms_.push_back(BattleFilm::attack(std::move(record)));
+        roundCount_ = std::max<int>(roundCount_, record.huiHeShu);
+        films.push_back(BattleFilm::attack(std::move(record)));
     }
+    player_->setFilms(std::move(films));
     initEffects();
     initBg(false);
     markWonStageFight();
     beginAfterOpening();
-    isReady = true;
+    isReady_ = true;
 }
 
 void Battle::markWonStageFight() {
@@ -158,26 +152,43 @@ void Battle::start() {
     setFormation(STEP_BATTLE);
     displayUnits(false);
     for (BattleSprite* unit : units()) unit->hideName();
-    if (battleFilms_.empty()) return finishFilms();
+    if (films().empty()) return finishFilms();
     startFunc([this] { playFilm(0); }, kFirstFilmDelay, *this);
 }
 
+int Battle::battleStar() const {
+    return player_->battleStar();
+}
+
+int Battle::currRound() const {
+    return controls_->currRound();
+}
+
+const std::vector<BattleFilm>& Battle::films() const {
+    return player_->films();
+}
+
 void Battle::playFilm(size_t index) {
-    if (skipped) return;
+    if (skipped_) return;
     player_->play(index);
 }
 
 void Battle::playNext(size_t after) {
-    if (skipped) return;
-    if (after + 1 < battleFilms_.size()) return playFilm(after + 1);
+    if (skipped_) return;
+    if (after + 1 < films().size()) return playFilm(after + 1);
     finishFilms();
+}
+
+void Battle::skip() {
+    skipped_ = true;
+    openBattleResultUI();
 }
 
 void Battle::finishFilms() {
     CtnNode::setSpeed(100);
     scheduleFuncOnce(
         [this] {
-            if (isFinishedBattle) return;
+            if (isFinishedBattle_) return;
             // The prologue plays before any connection, so no server's closing talk can reach it.
             if (!talkDataEnd_.empty() && !isMovie()) return showClosingTalk();
             openBattleResultUI();
@@ -198,7 +209,7 @@ void Battle::showClosingTalk() {
 
 void Battle::openBattleResultUI() {
     // The result opens once, whether a skip or the last film asks first.
-    if (std::exchange(isFinishedBattle, true)) return;
+    if (std::exchange(isFinishedBattle_, true)) return;
     controls_->removeSpeed();
     battleTiming().resetPace();
     if (isMovie()) {
@@ -236,7 +247,8 @@ void Battle::setFormation(Step step) {
     if (current_.block.battleResult == Verdict::AsBefore) current_.block.battleResult = kept;
 }
 
-void Battle::setMovieFormation(const FormationSetup& formation) {
+void Battle::setMovieFormation(const FormationSetup& formation, Callback<> shown) {
+    bornFinished_ = std::move(shown);
     formationMovie_ = formation;
     setFormation(STEP_MOVIE);
     displayUnits(false);
@@ -262,7 +274,7 @@ void Battle::displayUnits(bool talk) {
     }
     initUnits(SIDE_LEFT, talk);
     initUnits(SIDE_RIGHT, talk);
-    if (!current_.hasBorns() && bornFinished) bornFinished();
+    if (!current_.hasBorns() && bornFinished_) bornFinished_();
 }
 
 void Battle::initUnits(Side side, bool talk) {
@@ -286,7 +298,7 @@ void Battle::initUnits(Side side, bool talk) {
 
 void Battle::bornUnit(BattleSprite& sprite, bool first) {
     sprite.setVisible(false);
-    std::vector<Handle<QWidget>>& pool = effects.find(std::string(SkillRes::find("SINGLE_HUIFU")->path));
+    std::vector<Handle<QWidget>>& pool = effects_.find(std::string(SkillRes::find("SINGLE_HUIFU")->path));
     const auto free =
         std::ranges::find_if(pool, [](const Handle<QWidget>& effect) { return effect && !effect->isVisible(); });
     if (free == pool.end()) return sprite.setVisible(true);
@@ -307,7 +319,7 @@ void Battle::bornUnit(BattleSprite& sprite, bool first) {
         if (first)
             startFunc(
                 [this] {
-                    if (bornFinished) bornFinished();
+                    if (bornFinished_) bornFinished_();
                 },
                 kAfterBorn, *this);
     };
@@ -333,26 +345,30 @@ void Battle::addNumbers(BattleSprite& sprite) {
 }
 
 void Battle::initBg(bool talk) {
-    if (battleBgImg) battleBgImg->removeFromParent();
-    battleBgImg = add<QBackground>(current_.block.battleMapId, QBackground::BATTLE_BG_EDGE).z(0).get();
-    if (mask) mask->removeFromParent();
-    mask = add<QLayer>(kMaskColor).z(MASK_ZORDER).hidden().at(0, 0);
+    if (battleBgImg_) battleBgImg_->removeFromParent();
+    battleBgImg_ = add<QBackground>(current_.block.battleMapId, QBackground::BATTLE_BG_EDGE).z(0).get();
+    player_->buildMask();
     displayUnits(talk);
+    isFinishedBattle_ = false;
+    skipped_ = false;
     controls_->buildSkip();
-    controls_->buildRound(roundCount);
+    controls_->buildRound(roundCount_);
     controls_->buildBoardButton();
 }
 
 void Battle::initBgMovie() {
-    if (battleBgImg) battleBgImg->removeFromParent();
-    battleBgImg = add<QBackground>(getBgResName(current_.block.battleMapId)).z(0).get();
-    mask = add<QLayer>(kMaskColor).z(MASK_ZORDER).hidden().at(0, 0);
+    if (battleBgImg_) battleBgImg_->removeFromParent();
+    battleBgImg_ = add<QBackground>(getBgResName(current_.block.battleMapId)).z(0).get();
+    player_->buildMask();
     controls_->removeRound();
-    currRound = 1;
+}
+
+void Battle::shake(int amplitude) {
+    if (battleBgImg_) battleBgImg_->crit2(amplitude);
 }
 
 void Battle::initEffects() {
-    effects.build(*this, battleFilms_, formationBattle_ ? &formationBattle_->block : nullptr, isMovie());
+    effects_.build(*this, films(), formationBattle_ ? &formationBattle_->block : nullptr, isMovie());
 }
 
 BattleSprite* Battle::findUnit(PositionId id) const {

@@ -51,12 +51,10 @@ int lowestSkipLevel() {
 BattleControls::BattleControls(Battle& battle) : battle_(battle) {}
 
 void BattleControls::buildSkip() {
-    battle_.isFinishedBattle = false;
-    battle_.skipped = false;
-    times = kSkipCountdown;
-    canSkipBattle = false;
+    times_ = kSkipCountdown;
+    canSkipBattle_ = false;
     countdown_.stop();
-    for (const Handle<Node>& old : {Handle<Node>(skipBattle), Handle<Node>(vipTip)}) {
+    for (const Handle<Node>& old : {Handle<Node>(skipBattle_), Handle<Node>(vipTip_)}) {
         if (old) old->removeFromParent();
     }
     const QImage probe(Resource::RES_BATTLE_SPEED_OFF);
@@ -64,60 +62,59 @@ void BattleControls::buildSkip() {
     auto& skip = battle_.add<QButton>(Resource::RES_BATTLE_SKIP).z(kControlZ).hidden().get();
     skip.setPos(sw() - kCorner * 2 - speedWidth - skip.w() / 2, sh() - kCorner - skip.h() / 2);
     skip.onClicked = [this] { pressSkip(); };
-    skipBattle = skip;
-    vipTip = battle_
-                 .add<QLabel>("VIP" + std::to_string(lowestSkipLevel()) + "级\n可跳过战斗",
-                              plain(20, COLOR_YELLOW).shadowed())
-                 .z(kControlZ)
-                 .hidden()
-                 .at(skip.right() - 10, skip.y(), ANCHOR_RIGHTCENTER);
-    // A battlefield's sky can be as light as the words, so they stand on a dark band.
-    vipTip->add<QPanel>(Resource::RES_TEXT_BG, vipTip->w() + 16, vipTip->h() + 8).z(-1).centered();
-    // Shadowed like the VIP words, for the same light skies.
-    skipTip = skip.add<QLabel>(skipCountdown(times, true), plain(20).shadowed())
+    skipBattle_ = skip;
+    vipTip_ = battle_
+                  .add<QLabel>("VIP" + std::to_string(lowestSkipLevel()) + "级\n可跳过战斗",
+                               plain(20, COLOR_YELLOW).shadowed())
+                  .z(kControlZ)
                   .hidden()
-                  .at(skip.w() / 2, 0, ANCHOR_TOPCENTER);
+                  .at(skip.right() - 10, skip.y(), ANCHOR_RIGHTCENTER);
+    // A battlefield's sky can be as light as the words, so they stand on a dark band.
+    vipTip_->add<QPanel>(Resource::RES_TEXT_BG, vipTip_->w() + 16, vipTip_->h() + 8).z(-1).centered();
+    // Shadowed like the VIP words, for the same light skies.
+    skipTip_ = skip.add<QLabel>(skipCountdown(times_, true), plain(20).shadowed())
+                   .hidden()
+                   .at(skip.w() / 2, 0, ANCHOR_TOPCENTER);
 
     BattleContext& context = battleContext();
     using enum BattleRequestType;
-    if (!holdsSkip()) return vipTip->setVisible(true);
+    if (!holdsSkip()) return vipTip_->setVisible(true);
     if (context.requestBattleType != TYPE_COMMON_STAGE && context.requestBattleType != TYPE_ELITE_STAGE) {
         context.isPass = true;
     }
     if (!context.isPass) return;
-    skipTip->setVisible(true);
+    skipTip_->setVisible(true);
     skip.setVisible(true);
     skip.setImageButtonGray();
     skip.setEnabled(false);
-    canSkipBattle = true;
+    canSkipBattle_ = true;
     countdown_ = battle_.scheduleFunc([this] { openSkipButton(); }, 1);
 }
 
 void BattleControls::openSkipButton() {
-    --times;
-    if (times > 0) return skipTip->setString(skipCountdown(times, false));
-    if (battle_.isFinishedBattle || !skipBattle) return;
-    skipBattle->setImageButtonNormal();
-    skipBattle->setEnabled(true);
-    skipTip->setVisible(false);
+    --times_;
+    if (times_ > 0) return skipTip_->setString(skipCountdown(times_, false));
+    if (battle_.isFinishedBattle() || !skipBattle_) return;
+    skipBattle_->setImageButtonNormal();
+    skipBattle_->setEnabled(true);
+    skipTip_->setVisible(false);
 }
 
 void BattleControls::pressSkip() {
-    if (!canSkipBattle || battle_.isFinishedBattle || times > 0) return;
+    if (!canSkipBattle_ || battle_.isFinishedBattle() || times_ > 0) return;
     countdown_.stop();
-    battle_.skipped = true;
-    battle_.openBattleResultUI();
+    battle_.skip();
 }
 
 void BattleControls::buildRound(int cards) {
     removeRound();
-    battle_.currRound = 1;
+    cards_ = std::max(cards, 1);
     auto& round = battle_.add<QImage>(Resource::RES_ROUND_BG).z(kControlZ).get();
     round.setAnchor(ANCHOR_TOPCENTER);
     round.setPos(sw() / 2, sh());
     round_ = round;
     const float third = round.w() / 4;
-    auto& counter = round.add<QTurnpageNumber>(1, std::max(cards, 1)).at(third, round.h() * 0.42f);
+    auto& counter = round.add<QTurnpageNumber>(1, cards_).at(third, round.h() * 0.42f);
     counter.setScale(0.6f);
     counter.setTurnDelay(kTurnTime);
     counter_ = counter;
@@ -128,9 +125,12 @@ void BattleControls::buildRound(int cards) {
 
 void BattleControls::removeRound() {
     if (round_) round_->removeFromParent();
+    currRound_ = 1;
 }
 
-void BattleControls::turnRound() {
+void BattleControls::enterRound(int round) {
+    if (round == currRound_) return;
+    currRound_ = round;
     if (counter_) counter_->turnToNext();
 }
 
@@ -138,11 +138,10 @@ void BattleControls::rebuildCounter() {
     if (!round_ || !counter_) return;
     const Point at = counter_->pos();
     const float scale = counter_->scaleX();
-    const int cards = battle_.roundCount;
     counter_->removeFromParent();
-    auto& counter = round_->add<QTurnpageNumber>(1, std::max(cards, 1)).scale(scale).at(at);
+    auto& counter = round_->add<QTurnpageNumber>(1, cards_).scale(scale).at(at);
     counter.setTurnDelay(kTurnTime);
-    counter.setNumber(battle_.currRound);
+    counter.setNumber(currRound_);
     counter_ = counter;
 }
 
@@ -156,7 +155,7 @@ void BattleControls::buildSpeed(bool offered) {
                        .get();
     button.setPos(sw() - kCorner - button.w() * kSpeedScale / 2, sh() - kCorner - button.h() * kSpeedScale / 2);
     button.onClicked = [this] { toggleSpeed(); };
-    speedButton = button;
+    speedButton_ = button;
     battleTiming().setSpedUp(on);
 }
 
@@ -166,21 +165,21 @@ void BattleControls::toggleSpeed() {
     }
     int& state = speedState().battleSpeedUpState;
     state = state == 0 ? 1 : 0;
-    speedButton->setPushUpImage(state == 1 ? Resource::RES_BATTLE_SPEED_ON : Resource::RES_BATTLE_SPEED_OFF);
+    speedButton_->setPushUpImage(state == 1 ? Resource::RES_BATTLE_SPEED_ON : Resource::RES_BATTLE_SPEED_OFF);
     battleTiming().setSpedUp(state == 1);
 }
 
 void BattleControls::removeSpeed() {
-    if (speedButton) speedButton->removeFromParent();
+    if (speedButton_) speedButton_->removeFromParent();
 }
 
 void BattleControls::buildBoardButton() {
-    if (boardButton) boardButton->removeFromParent();
+    if (boardButton_) boardButton_->removeFromParent();
     if (!route::SkillBoard::show) return;
     auto& button = battle_.add<QButtonGreen>(kBoardButton).z(kControlZ).get();
     button.setPos(kCorner + button.w() / 2, sh() - kCorner - button.h() / 2);
     button.onClicked = [] { open(route::SkillBoard{}); };
-    boardButton = button;
+    boardButton_ = button;
 }
 
 }  // namespace velmoran

@@ -15,10 +15,13 @@ public:
     explicit BattleControls(Battle& battle);
 
     void buildSkip();
-    /// With `times` cards, showing the first.
+    /// With `cards` cards, showing the first round.
     void buildRound(int cards);
+    /// No counter, and the rounds count from the first again.
     void removeRound();
-    void turnRound();
+    /// An attack of another round than the counter's turns it on by one card.
+    void enterRound(int round);
+    int currRound() const { return currRound_; }
     /// The counter is built anew when the application comes back.
     void rebuildCounter();
     /// Where the request allows it.
@@ -27,13 +30,9 @@ public:
     /// The developer's way to the pace board, while the switch is on.
     void buildBoardButton();
 
-    bool canSkipBattle = false;
-    int times = 0;
-    Handle<QButton> skipBattle;
-    Handle<QLabel> skipTip;
-    Handle<QLabel> vipTip;
-    Handle<QButton> speedButton;
-    Handle<QButton> boardButton;
+    const Handle<QButton>& skipBattle() const { return skipBattle_; }
+    const Handle<QLabel>& vipTip() const { return vipTip_; }
+    const Handle<QButton>& speedButton() const { return speedButton_; }
 
 private:
     void openSkipButton();
@@ -41,9 +40,18 @@ private:
     void toggleSpeed();
 
     Battle& battle_;
+    bool canSkipBattle_ = false;
+    int times_ = 0;
     Timer countdown_;
+    Handle<QButton> skipBattle_;
+    Handle<QLabel> skipTip_;
+    Handle<QLabel> vipTip_;
+    Handle<QButton> speedButton_;
+    Handle<QButton> boardButton_;
     Handle<QImage> round_;
     Handle<QTurnpageNumber> counter_;
+    int cards_ = 1;
+    int currRound_ = 1;
 };
 
 }  // namespace velmoran

@@ -1,7 +1,6 @@
 #include "features/battle/cartoon.h"
 
 #include "engine/actions.h"
-#include "features/battle/battle.h"
 #include "features/battle/battle_field.h"
 #include "ui/armature.h"
 #include "ui/audio_manager.h"
@@ -26,7 +25,7 @@ Action then(Action action, Callback<> next) {
 
 }  // namespace
 
-Cartoon::Cartoon(Battle& battle) : QLayer(Color{0, 0, 0, 0}), battle_(battle), scaleX_(sw() / kDesignWidth) {
+Cartoon::Cartoon(QLayer& field) : QLayer(Color{0, 0, 0, 0}), field_(field), scaleX_(sw() / kDesignWidth) {
     setSize(kDesignWidth, kDesignHeight);
     setScale(scaleX_);
 }
@@ -34,18 +33,16 @@ Cartoon::Cartoon(Battle& battle) : QLayer(Color{0, 0, 0, 0}), battle_(battle), s
 void Cartoon::play() {
     using namespace Resource;
     Breaking& breaking = *breaking_;
-    breaking.brokenMask = battle_.add<QLayer>(kBlack).z(kBrokenZ - 1).hidden().at(0, 0);
+    breaking.brokenMask = field_.add<QLayer>(kBlack).z(kBrokenZ - 1).hidden().at(0, 0);
     breaking.broken =
-        battle_.add<QArmature>(RES_FIRST_CARTOON_BROKEN).z(kBrokenZ).scale(scaleX_).hidden().at(screenCenter());
+        field_.add<QArmature>(RES_FIRST_CARTOON_BROKEN).z(kBrokenZ).scale(scaleX_).hidden().at(screenCenter());
     breaking.broken->setSpeedScale(0.7f);
     breaking.broken->onMovementEvent = [broken = breaking.broken](MovementEvent event) {
         if (event != MovementEvent::Start && broken) broken->setVisible(false);
     };
     for (const int slot : kHeroSlots) {
-        auto& light = battle_.add<QArmature>(RES_FIRST_CARTOON_LIGHT)
-                          .z(kBrokenZ + 1)
-                          .hidden()
-                          .at(getStdPosition(SIDE_LEFT, slot));
+        auto& light =
+            field_.add<QArmature>(RES_FIRST_CARTOON_LIGHT).z(kBrokenZ + 1).hidden().at(getStdPosition(SIDE_LEFT, slot));
         light.setSpeedScale(0.4f);
         light.onFrameEvent = [state = breaking_](std::string_view event) {
             if (event.find("hit") == std::string_view::npos || std::exchange(state->impact, true)) return;
@@ -157,7 +154,7 @@ void Cartoon::generals() {
 
 void Cartoon::showMark(Callback<> next) {
     TalkItem prompt{.type = TalkItem::TYPE_BOTTOM, .voicetime = static_cast<float>(kPromptSeconds)};
-    QTalk& talk = QTalk::show(battle_, {prompt});
+    QTalk& talk = QTalk::show(field_, {prompt});
     talk.onFinished = std::move(next);
     if (talk.topEdge) talk.topEdge->setVisible(false);
     if (talk.bottomEdge) talk.bottomEdge->moveBy({0, -40});

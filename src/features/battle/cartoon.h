@@ -6,14 +6,14 @@
 
 namespace velmoran {
 
-class Battle;
 class QArmature;
 
 /// The comic strip before the prologue's battle: a soldier brings word, the emperor sends out the star generals, and
 /// at the player's tap the picture breaks into the battle. Laid out for a frame of 854 by 480.
 class Cartoon : public QLayer {
 public:
-    explicit Cartoon(Battle& battle);
+    /// Its break and lights stand on `field`, the battle layer, since they outlast the strip.
+    explicit Cartoon(QLayer& field);
 
     void play();
     /// The breaking scene has begun: the next film may start.
@@ -39,7 +39,7 @@ private:
         bool gone = false;
     };
 
-    Battle& battle_;
+    QLayer& field_;
     float scaleX_;
     std::shared_ptr<Breaking> breaking_ = std::make_shared<Breaking>();
     Handle<QArmature> soldier_;

@@ -55,7 +55,7 @@ SkillEffect::SkillEffect(Battle& battle, BattleFilm& film, AttackChain& chain)
     : battle_(battle), film_(film), chain_(chain), cfg_(film.skillCfg()), applied_(film.targetCount(), 0) {}
 
 Side SkillEffect::targetSide() const {
-    return chain_.defUnit.empty() ? SIDE_RIGHT : chain_.defUnit.front()->side;
+    return chain_.defUnit().empty() ? SIDE_RIGHT : chain_.defUnit().front()->side;
 }
 
 Point SkillEffect::slotPoint(int slot) const {
@@ -73,9 +73,9 @@ void SkillEffect::playHitSound() {
 void SkillEffect::playSkillEffect(std::vector<Handle<QWidget>>& pool) {
     hitSound_ =
         cfg_->sound.empty() ? std::string(Resource::RES_SOUND_ATTACK(runtime().random.between(0, 4))) : cfg_->sound;
-    AudioManager::playEffect(chain_.atkUnit->skillSoundName());
+    AudioManager::playEffect(chain_.atkUnit()->skillSoundName());
     // A film without targets has nowhere to place its effect, and the step still has to move on.
-    if (chain_.defUnit.empty()) return hitsAtOnce();
+    if (chain_.defUnit().empty()) return hitsAtOnce();
     const AttackBound bound = film_.skillBound();
     switch (cfg_->effectType.value_or(static_cast<EffectType>(-1))) {
         case SINGLE: return playSingle(pool);
@@ -138,16 +138,16 @@ void SkillEffect::playArmature(QWidget* instance, int number, Point at, Side sid
 void SkillEffect::playSingle(std::vector<Handle<QWidget>>& pool) {
     playHitSound();
     for (int i = 1; i <= film_.targetCount() && i <= static_cast<int>(pool.size()); ++i) {
-        BattleSprite* unit = chain_.defUnit[i - 1];
-        playArmature(pool[i - 1].get(), i, unit->pos(), unit->side);
+        const BattleSprite& unit = *chain_.defUnit()[i - 1];
+        playArmature(pool[i - 1].get(), i, unit.pos(), unit.side);
     }
 }
 
 void SkillEffect::playRow(std::vector<Handle<QWidget>>& pool) {
     const Point lean = targetSide() == SIDE_LEFT ? Point{30, 30} : Point{};
     if (film_.skillBound() == ATTACK_BOUND_ROW) {
-        const int rank = getRowIndex(chain_.defUnit.front()->positionId);
-        const Point at = film_.targetCount() > 1 ? slotPoint(3 * rank - 1) : chain_.defUnit.front()->position;
+        const int rank = getRowIndex(chain_.defUnit().front()->positionId);
+        const Point at = film_.targetCount() > 1 ? slotPoint(3 * rank - 1) : chain_.defUnit().front()->position;
         playArmature(pool.at(0).get(), 1, at + lean, targetSide());
         return playHitSound();
     }
@@ -160,7 +160,7 @@ void SkillEffect::playRow(std::vector<Handle<QWidget>>& pool) {
 void SkillEffect::playCol(std::vector<Handle<QWidget>>& pool) {
     const Point shift{towardMiddle(), 0};
     if (isLaneBound(film_.skillBound())) {
-        const int lane = getColIndex(chain_.defUnit.front()->positionId);
+        const int lane = getColIndex(chain_.defUnit().front()->positionId);
         playArmature(pool.at(0).get(), 1, slotPoint(lane) + shift, targetSide());
         return playHitSound();
     }
@@ -179,13 +179,13 @@ void SkillEffect::playThrown(std::vector<Handle<QWidget>>& pool, bool arc) {
     const int n = std::min(film_.targetCount(), static_cast<int>(pool.size()));
     std::vector<Action> launches;
     for (int k = 1; k <= n; ++k) {
-        launches.push_back(act::call([this, &pool, k, n, arc] {
-            auto* projectile = dynamic_cast<QProjectile*>(pool[k - 1].get());
-            BattleSprite* target = chain_.defUnit[k - 1];
-            if (!projectile || !target) return;
+        launches.push_back(act::call([this, effect = pool[k - 1], k, n, arc] {
+            auto* projectile = dynamic_cast<QProjectile*>(effect.get());
+            if (!projectile || !chain_.unitsStand()) return;
+            const BattleSprite& target = *chain_.defUnit()[k - 1];
             // At the pace of its launch: a finishing blow that an earlier landing began slows the later throws.
             const Seconds flight = battleTiming().scaled(battleTiming().PARABOLA_TIME);
-            projectile->setPos(chain_.atkUnit->pos() + Point{0, 40});
+            projectile->setPos(chain_.atkUnit()->pos() + Point{0, 40});
             projectile->onFinish = [this, n] {
                 const int m = ++landings_;
                 playHitSound();
@@ -193,7 +193,7 @@ void SkillEffect::playThrown(std::vector<Handle<QWidget>>& pool, bool arc) {
                 battle_.filmPlayer().playShake(film_);
                 if (m == n) effectFinished();
             };
-            const Point to = target->pos() + Point{0, 30};
+            const Point to = target.pos() + Point{0, 30};
             arc ? projectile->jumpTo(flight, to, kArcHeight) : projectile->moveTo(flight, to);
             AudioManager::playEffect(cfg_->soundFlying);
         }));
@@ -207,12 +207,12 @@ void SkillEffect::launchLine(QProjectile& projectile, Point from, Point to, Seco
     if (ownRow) projectile.effectScale = cfg_->scale;
     projectile.setPos(from);
     std::vector<Handle<Node>> targets;
-    targets.reserve(chain_.defUnit.size());
-    for (BattleSprite* unit : chain_.defUnit) targets.emplace_back(*unit);
+    targets.reserve(chain_.defUnit().size());
+    for (const Handle<BattleSprite>& unit : chain_.defUnit()) targets.emplace_back(unit);
     projectile.setMoveToMultiTargets(std::move(targets));
     projectile.collideTarget = [this](Node& touched) {
         for (int i = 1; i <= film_.targetCount(); ++i) {
-            if (chain_.defUnit[i - 1] != &touched || applied_[i - 1] >= 100) continue;
+            if (chain_.defUnit()[i - 1].get() != &touched || applied_[i - 1] >= 100) continue;
             battle_.filmPlayer().playShake(film_);
             playTargetAction(i, 100);
         }
@@ -236,7 +236,7 @@ void SkillEffect::playLine(std::vector<Handle<QWidget>>& pool) {
     if (isLaneBound(bound)) {
         auto* projectile = dynamic_cast<QProjectile*>(pool.at(0).get());
         if (!projectile) return hitsAtOnce();
-        const int lane = getColIndex(chain_.defUnit.front()->positionId);
+        const int lane = getColIndex(chain_.defUnit().front()->positionId);
         // No line speed of the tables is 0; the floor only keeps a flight's time finite.
         const Seconds time = battleTiming().scaled(battleTiming().LINE_TIME) / std::max(cfg_->linespeed, 0.01f);
         return launchLine(*projectile, slotPoint(lane) + near, slotPoint(lane + 6) + beyond, time, true, true);
@@ -244,8 +244,9 @@ void SkillEffect::playLine(std::vector<Handle<QWidget>>& pool) {
     if (bound != ATTACK_BOUND_ALL && bound != ATTACK_BOUND_ROW) return hitsAtOnce();
     std::vector<Action> launches;
     for (int lane = 1; lane <= 3 && lane <= static_cast<int>(pool.size()); ++lane) {
-        launches.push_back(act::call([this, &pool, lane, near, beyond] {
-            if (auto* projectile = dynamic_cast<QProjectile*>(pool[lane - 1].get())) {
+        launches.push_back(act::call([this, effect = pool[lane - 1], lane, near, beyond] {
+            if (!chain_.unitsStand()) return;
+            if (auto* projectile = dynamic_cast<QProjectile*>(effect.get())) {
                 const Seconds time = battleTiming().scaled(battleTiming().LINE_ALL_TIME);
                 launchLine(*projectile, slotPoint(lane) + near, slotPoint(lane + 6) + beyond, time, false, lane == 3);
             }
@@ -282,14 +283,14 @@ void SkillEffect::playRain(std::vector<Handle<QWidget>>& pool) {
     const bool aimed = static_cast<int>(pool.size()) == kAimedDrops;
     const int drops = aimed ? std::min(film_.targetCount(), kAimedDrops) : static_cast<int>(pool.size());
     std::vector<Handle<QWidget>>& explosions =
-        cfg_->explodeName.empty() ? pool : battle_.effects.find(cfg_->explodeName);
+        cfg_->explodeName.empty() ? pool : battle_.effects().find(cfg_->explodeName);
     const bool explodes = !cfg_->explodeName.empty() && !explosions.empty();
     Random& random = runtime().random;
     for (int i = 1; i <= drops; ++i) {
         auto* drop = dynamic_cast<QProjectile*>(pool[i - 1].get());
         if (!drop) continue;
         const Point landing =
-            aimed ? chain_.defUnit[i - 1]->pos()
+            aimed ? chain_.defUnit()[i - 1]->pos()
                   : Point{static_cast<float>(random.between(static_cast<int>(left), static_cast<int>(right))),
                           static_cast<float>(random.between(static_cast<int>(bottom), static_cast<int>(top)))};
         const auto scale = aimed ? 1 : static_cast<float>(random.real(0.9, 1.1));
@@ -298,10 +299,11 @@ void SkillEffect::playRain(std::vector<Handle<QWidget>>& pool) {
         drop->setPos(startOf(landing));
         drop->setMoveToMultiTargets({});
         drop->collideTarget = {};
-        const Side side = aimed ? chain_.defUnit[i - 1]->side : targetSide();
-        drop->onFinish = [this, i, drops, aimed, explodes, &explosions, landing, side] {
+        const Side side = aimed ? chain_.defUnit()[i - 1]->side : targetSide();
+        const Handle<QWidget> explosion = i <= static_cast<int>(explosions.size()) ? explosions[i - 1] : nullptr;
+        drop->onFinish = [this, i, drops, aimed, explodes, explosion, landing, side] {
             if (explodes) {
-                if (i <= static_cast<int>(explosions.size())) playArmature(explosions[i - 1].get(), i, landing, side);
+                if (explosion) playArmature(explosion.get(), i, landing, side);
                 if (i == film_.targetCount()) playHitSound();
                 return;
             }
@@ -325,10 +327,12 @@ void SkillEffect::playTargetActions(double percent) {
 }
 
 void SkillEffect::playTargetAction(int index, double percent) {
-    BattleSprite* unit = chain_.defUnit.at(index - 1);
+    // Blows that land after a new display of the units have nobody left to strike.
+    if (!chain_.unitsStand()) return;
+    BattleSprite* unit = chain_.defUnit().at(index - 1).get();
     TargetRecord& data = film_.targetData(index);
     BattleTiming& timing = battleTiming();
-    const bool finishingBlow = battle_.battleStar == static_cast<int>(battle_.films().size()) &&
+    const bool finishingBlow = battle_.battleStar() == static_cast<int>(battle_.films().size()) &&
                                battle_.battleResult() == Verdict::Won && battleContext().battlelow;
     if (finishingBlow) {
         timing.TIME_SCALE = 3;
@@ -336,7 +340,7 @@ void SkillEffect::playTargetAction(int index, double percent) {
         if (Util::getAPILevel() >= 3) unit->setAnimationSpeed(kFrozen);
         if (film_.lastCritIndex == -1) film_.lastCritIndex = index;
     }
-    const bool self = unit == chain_.atkUnit;
+    const bool self = unit == chain_.atkUnit().get();
     if (!self) {
         for (const BuffId buff : data.tarProChangeAdd) unit->addBuff(buff, BuffType::TYPE_ADD);
         for (const BuffId buff : data.tarProChangeDec) unit->addBuff(buff, BuffType::TYPE_DEC);

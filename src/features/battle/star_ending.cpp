@@ -32,33 +32,37 @@ Point onRing(int star, float radius) {
 struct Ending {
     Handle<Battle> battle;
     Handle<QWidget> ring;
+    /// The risen stars, which gather on the ring and fly out.
+    std::vector<Handle<QWidget>> second;
     float distance = 0;
     Callback<> done;
 };
 
-void gather(const std::shared_ptr<Ending>& ending, std::vector<Handle<QWidget>>& second) {
+void gather(const std::shared_ptr<Ending>& ending) {
+    const std::vector<Handle<QWidget>>& second = ending->second;
     for (BattleSprite* unit : ending->battle->units()) {
         if (unit->side == SIDE_LEFT) unit->setVisible(false);
     }
     for (int i = 1; i <= kStars; ++i) {
         Action flight = act::moveTo(1, onRing(i, kRingRadius));
         if (i == kStars) {
-            flight = act::sequence({std::move(flight), act::call([ending, &second] {
+            flight = act::sequence({std::move(flight), act::call([ending] {
                                         if (!ending->battle || !ending->ring) return;
                                         ending->ring->runAction(act::forever(act::rotateBy(kTurn, 360)));
                                         ending->battle->runAction(act::sequence(
-                                            {act::moveBy(kScroll, {0, ending->distance}), act::call([ending, &second] {
+                                            {act::moveBy(kScroll, {0, ending->distance}), act::call([ending] {
                                                  AudioManager::stopBgMusic();
                                                  AudioManager::playEffect(Resource::SND_FIRST_STAR_FLY);
+                                                 const std::vector<Handle<QWidget>>& risen = ending->second;
                                                  for (int k = 1; k <= kStars; ++k) {
-                                                     if (!second[k - 1]) continue;
+                                                     if (!risen[k - 1]) continue;
                                                      Action out = act::moveTo(0.5, onRing(k, sw()));
                                                      if (k == kStars) {
                                                          out = act::sequence({std::move(out), act::call([ending] {
                                                                                   if (ending->done) ending->done();
                                                                               })});
                                                      }
-                                                     second[k - 1]->runAction(std::move(out));
+                                                     risen[k - 1]->runAction(std::move(out));
                                                  }
                                              })}));
                                     })});
@@ -82,8 +86,9 @@ void StarEnding::play(Battle& battle, Callback<> done) {
     auto& ground = battle.add<QImage>(RES_FIRST_BATTLE_BG).scale(s).at(sw() / 2, pass.bottom(), ANCHOR_TOPCENTER);
     ending->distance = (ground.h() + pass.h()) * s;
 
-    std::vector<Handle<QWidget>>& first = battle.effects.find(std::string(RES_FIRST_BATTLE_STAR1.view()));
-    std::vector<Handle<QWidget>>& second = battle.effects.find(std::string(RES_FIRST_BATTLE_STAR2.view()));
+    const std::vector<Handle<QWidget>>& first = battle.effects().find(std::string(RES_FIRST_BATTLE_STAR1.view()));
+    ending->second = battle.effects().find(std::string(RES_FIRST_BATTLE_STAR2.view()));
+    const std::vector<Handle<QWidget>>& second = ending->second;
     if (first.size() < kStars || second.size() < kStars) return ending->done();
     for (int i = 1; i <= kStars; ++i) {
         auto* star = dynamic_cast<QArmature*>(first[i - 1].get());
@@ -98,7 +103,8 @@ void StarEnding::play(Battle& battle, Callback<> done) {
             }
             QTalk::show(runningScene(), std::move(captions)).onFinished = {};
         }
-        star->onMovementEvent = [ending, star, i, &second](MovementEvent event) {
+        star->onMovementEvent = [ending, star, i](MovementEvent event) {
+            const std::vector<Handle<QWidget>>& second = ending->second;
             if (event == MovementEvent::Start || !ending->ring || !second[i - 1]) return;
             const Point from = ending->ring->toLocal(star->toWorld({}));
             Owned<Node> moved = second[i - 1]->detach();
@@ -108,7 +114,7 @@ void StarEnding::play(Battle& battle, Callback<> done) {
             risen.setVisible(true);
             risen.play();
             star->removeFromParent();
-            if (i == kStars) gather(ending, second);
+            if (i == kStars) gather(ending);
         };
     }
 }
