@@ -763,6 +763,49 @@ TEST_F(BattleJourney, FilmsThatOnceStalledTheReplayStillReachTheResult) {
     }
 }
 
+TEST_F(BattleJourney, UnitsShownAnewInTheMiddleOfAnAttackEndItThereAndTheReplayGoesOnToItsResult) {
+    enter(veteran());
+    const server::Team heroes = server::teamOf(server::bots().front());
+    const server::Team foes = server::enemyTeam(std::array{5, 58, 326, 16, 288}, 30);
+    const PositionId hero = positionId(SIDE_LEFT, heroes.front().unit.slot);
+    const struct {
+        const char* name;
+        int skill;  // 0 for a plain attack, which walks up; else a lane's flight, struck from where it stands
+        FilmLocation location;
+    } moments[] = {
+        {"while the attacker walks up", 0, LOCATION_TARGET},
+        {"while its effect flies", 26, LOCATION_ORI},
+    };
+    for (const auto& moment : moments) {
+        server::Outcome outcome = simulated(heroes, foes, 1);
+        outcome.films = {FilmRecord{.source = hero,
+                                    .location = moment.location,
+                                    .skill = {moment.skill ? "神技" : "", moment.skill, ATTACK_BOUND_SINGLE},
+                                    .targets = {{.id = 130, .damage = -300}}}};
+        outcome.won = true;
+        replay(outcome, {.requestBattleType = BattleRequestType::TYPE_AREA});
+        const std::string effect = moment.skill ? SkillCfg::find(moment.skill)->effectName : "";
+        robot.waitUntil(
+            [&] {
+                if (moment.skill == 0) {
+                    const BattleSprite* attacker = Battle::inst->findUnit(hero);
+                    return attacker && attacker->pos().x != attacker->position.x;
+                }
+                return std::ranges::any_of(Battle::inst->effects().find(effect),
+                                           [](const Handle<QWidget>& flight) { return flight && flight->isVisible(); });
+            },
+            20);
+        // A talk's formation that comes now shows every unit anew, the attacker and its target among them.
+        Battle::inst->readTalk({.step = BATTLE_SendBattleTalkResponse::STEP_START,
+                                .formation = server::startMessage(outcome).formation,
+                                .lines = {{.content = "且慢！"}}});
+        robot.waitUntil([] { return Battle::inst->isFinishedBattle(); }, 60);
+        EXPECT_TRUE(Battle::inst->isFinishedBattle()) << moment.name;
+        const BattleSprite& target = *Battle::inst->findUnit(130);
+        EXPECT_EQ(target.hp(), target.hpMax()) << moment.name << ": the blow was for the units that have gone";
+    }
+}
+
 TEST_F(BattleJourney, TheFinishingBlowSlowsAtItsFirstHitHoldsItsTargetsAndKnocksEveryUnblockedOneUp) {
     enter(veteran());
     const server::Team heroes = server::teamOf(server::bots().front());

@@ -190,4 +190,8 @@ void AttackChain::actMoveBack() {
          })}));
 }
 
+void AttackChain::leaveIfGone() {
+    if (!finished_) onField();
+}
+
 }  // namespace velmoran

@@ -29,6 +29,8 @@ public:
     void onSkillEffectFinished();
     void onCritFinished();
     bool isEffectFinished() const { return skillEffectFinished_ && critFinished_; }
+    /// After a new display of the units: a film whose units it took ends here, and the next one starts.
+    void leaveIfGone();
 
     /// The units of the display on which the film began; empty once a later display has replaced them.
     const Handle<BattleSprite>& atkUnit() const { return atkUnit_; }

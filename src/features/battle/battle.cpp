@@ -274,6 +274,7 @@ void Battle::displayUnits(bool talk) {
     }
     initUnits(SIDE_LEFT, talk);
     initUnits(SIDE_RIGHT, talk);
+    player_->unitsReplaced();
     if (!current_.hasBorns() && bornFinished_) bornFinished_();
 }
 

@@ -174,6 +174,10 @@ void FilmPlayer::play(size_t index) {
     }
 }
 
+void FilmPlayer::unitsReplaced() {
+    for (const std::unique_ptr<AttackChain>& chain : chains_) chain->leaveIfGone();
+}
+
 void FilmPlayer::buildMask() {
     if (mask_) mask_->removeFromParent();
     mask_ = battle_.add<QLayer>(kMaskColor).z(Battle::MASK_ZORDER).hidden().at(0, 0);

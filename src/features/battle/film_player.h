@@ -29,6 +29,8 @@ public:
     void play(size_t index);
     /// The films started so far, attacks and talks.
     int battleStar() const { return battleStar_; }
+    /// The units were shown anew: an attack whose units are gone goes no further.
+    void unitsReplaced();
 
     /// The darkening, built hidden with each battlefield.
     void buildMask();
