@@ -45,7 +45,7 @@ Guide guideOf(Guide::FireType fireType, int32_t progressId, std::initializer_lis
 
 Guide Guide1::create() {
     return guideOf(Guide::FIRE_TYPE_NONE, 131329,
-                   {says("等一等，少侠！你身上还空着呢，这样去强化可不行。"), playerSays("咦，我的装备呢？"),
+                   {says("少侠且慢！你身上还空着呢，这样去强化可不行。"), playerSays("咦，我的装备呢？"),
                     says("打怪得来的装备都放在<cffd24a>背包</c>里，穿上才有用哦。"),
                     says("点一下<cffd24a>人物</c>，就能看到你的背包。"), press(WIDGET_ID_0, ARROW_DIR_DOWN, "点击人物"),
                     press(WIDGET_ID_1, ARROW_DIR_RIGHT, "选择装备"), press(WIDGET_ID_5, ARROW_DIR_RIGHT, "点击装备"),
@@ -58,7 +58,7 @@ Guide Guide2::create() {
         {playerSays("一个人闯荡太孤单了，上哪儿去找个帮手呢？"),
          says("<cffd24a>封神殿</c>里有不少英雄在等明主，去看看吧。", kElder, "长老"),
          press(WIDGET_ID_6, ARROW_DIR_UP, "点击封神殿"), press(WIDGET_ID_9, ARROW_DIR_UP, "选择貂蝉"),
-         says("这位是貂蝉，舞姿倾城，她的<cffd24a>闭月</c>能让敌人乱了阵脚。", kElder, "长老"),
+         says("这位是貂蝉，舞姿倾城，<cffd24a>闭月</c>能让敌人乱了阵脚。", kElder, "长老"),
          press(WIDGET_ID_10, ARROW_DIR_RIGHT, "点击招募"), press(WIDGET_ID_10_1, ARROW_DIR_DOWN, "点击确定", -1),
          press(WIDGET_ID_44, ARROW_DIR_RIGHT, "点击返回"), says("多谢少侠收留，貂蝉愿随你左右。", kDiaoChan, "貂蝉"),
          says("我虽是女子，上阵杀敌却不输旁人。", kDiaoChan, "貂蝉"),

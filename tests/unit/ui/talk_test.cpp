@@ -1,5 +1,11 @@
+#include <map>
+
+#include "core/utf8.h"
+#include "server/world/game_data.h"
+#include "shell/tutorial/builtin_guides.h"
 #include "support/scenery_test.h"
 #include "ui/talk.h"
+#include "ui/talk_panel.h"
 #include "ui/type_writer.h"
 
 namespace velmoran {
@@ -69,6 +75,87 @@ TEST_F(TalkTest, TheTypeWriterAddsWholeCharactersFromAFixedCorner) {
         EXPECT_TRUE(robot.wait(0.05).sees(typed));
         EXPECT_EQ(label.topLeft(), corner);
         robot.wait(0.05);
+    }
+}
+
+/// What the story's speakers say, in the files that the server reads.
+struct Said {
+    std::string says;  // a guide's step
+    std::string text;  // a stage's talk
+    SAVED_FIELDS(says, text)
+};
+struct GuideSteps {
+    std::vector<Said> steps;
+    SAVED_FIELDS(steps)
+};
+struct StageTalk {
+    std::vector<Said> opening;
+    std::vector<Said> closing;
+    SAVED_FIELDS(opening, closing)
+};
+struct StoryFiles {
+    std::vector<GuideSteps> guides;
+    std::vector<StageTalk> talks;
+    std::vector<std::string> lines;  // the prologue's
+    SAVED_FIELDS(guides, talks, lines)
+};
+
+std::vector<std::string> everyStoryLine() {
+    std::vector<std::string> lines;
+    const auto take = [&lines](const std::vector<Said>& said) {
+        for (const Said& one : said) {
+            if (!one.says.empty() || !one.text.empty()) lines.push_back(one.says + one.text);
+        }
+    };
+    for (const GuideSteps& guide : server::loadData<StoryFiles>("guides").guides) take(guide.steps);
+    for (const StageTalk& talk : server::loadData<StoryFiles>("talks").talks) {
+        take(talk.opening);
+        take(talk.closing);
+    }
+    std::ranges::copy(server::loadData<StoryFiles>("prologue").lines, std::back_inserter(lines));
+    for (const Guide& guide : {Guide1::create(), Guide2::create(), Guide6::create(), Guide67::create()}) {
+        for (const GuideContent& step : guide.guideContents) {
+            if (!step.guideContent.empty() && step.photoId != GuideContent::kOperation)
+                lines.push_back(step.guideContent);
+        }
+    }
+    return lines;
+}
+
+/// The lines of a speech as a talk panel wraps it, from the top.
+std::vector<std::u32string> wrapped(TalkPanel& panel, std::string_view markup) {
+    panel.showText(0, markup);
+    std::map<float, std::map<float, std::string>> shown;
+    for (const Owned<Node>& part : panel.children()) {
+        if (dynamic_cast<const QText*>(part.get()) == nullptr) continue;
+        for (const Owned<Node>& child : part->children()) {
+            if (const auto* words = dynamic_cast<const Label*>(child.get()))
+                shown[-words->y()][words->x()] += words->getString();
+        }
+    }
+    std::vector<std::u32string> lines;
+    for (const auto& [height, line] : shown) {
+        std::string joined;
+        for (const auto& [x, words] : line) joined += words;
+        lines.push_back(decodeUtf8(joined));
+    }
+    return lines;
+}
+
+TEST_F(TalkTest, NoStoryLineWrapsToAClosingMarkOrToOneCharacterAlone) {
+    // Every portrait is as wide, so one panel wraps as all of them do.
+    TalkPanel& panel = screen->add<TalkPanel>(TalkItem{.iconId = 35}).get();
+    const std::vector<std::string> lines = everyStoryLine();
+    ASSERT_GT(lines.size(), 50U) << "the story files were not read";
+    for (const std::string& markup : lines) {
+        const std::vector<std::u32string> shown = wrapped(panel, markup);
+        ASSERT_FALSE(shown.empty()) << markup;
+        const bool marked = std::ranges::any_of(shown.begin() + 1, shown.end(), [](const std::u32string& line) {
+            return !line.empty() && closesLine(line.front());
+        });
+        EXPECT_FALSE(marked) << "a line begins with a closing mark: " << markup;
+        const auto characters = std::ranges::count_if(shown.back(), [](char32_t c) { return !closesLine(c); });
+        EXPECT_TRUE(shown.size() == 1 || characters > 1) << "one character stands alone on the last line: " << markup;
     }
 }
 
