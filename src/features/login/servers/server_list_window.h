@@ -49,8 +49,7 @@ public:
     void releaseFocusHolds() { firstshow_ = registshow_ = false; }
     int getFocusIndex() const { return focusIndex_; }
     /// Focuses that server's cell, or else the first, without choosing it and whatever the holds would swallow; they
-    /// stay armed when that cell has the focus already. Gives the focused server's
-    /// name: empty for an empty list.
+    /// stay armed when that cell has the focus already. Gives the focused server's name: empty for an empty list.
     std::string focusNamed(std::string_view name);
     /// The server of the cell at that place, made or not; null when there is none.
     const ServerInfo* item(int place) const;
@@ -68,7 +67,7 @@ public:
     Callback<> onBack;
     /// A cell was chosen: by a tap, or by the focus on the saved server when the list is made.
     Callback<const ServerInfo&> onSelected;
-    /// The focus has moved to a cell that stands there: among the recent cells, the recommended, or in the list.
+    /// The focus has moved, to a cell that stands among the recent ones, the recommended or in the list.
     Callback<ServerInfo::Type> onFocused;
 
 private:
