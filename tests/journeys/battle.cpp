@@ -806,6 +806,32 @@ TEST_F(BattleJourney, UnitsShownAnewInTheMiddleOfAnAttackEndItThereAndTheReplayG
     }
 }
 
+TEST_F(BattleJourney, AStartMessageThatComesInTheMiddleOfAnAttackReplaysItsOwnFilmsOnceEach) {
+    enter(veteran());
+    const server::Team heroes = server::teamOf(server::bots().front());
+    const server::Team foes = server::enemyTeam(std::array{5, 58, 326, 16, 288}, 30);
+    const PositionId hero = positionId(SIDE_LEFT, heroes.front().unit.slot);
+    server::Outcome outcome = simulated(heroes, foes, 1);
+    const FilmRecord walk{.source = hero, .location = LOCATION_TARGET, .targets = {{.id = 130, .damage = -300}}};
+    outcome.films = {walk, walk, walk};
+    outcome.won = true;
+    replay(outcome, {.requestBattleType = BattleRequestType::TYPE_AREA});
+    robot.waitUntil([&] {
+        const BattleSprite* attacker = Battle::inst->findUnit(hero);
+        return attacker && attacker->pos().x != attacker->position.x;
+    });
+    outcome.films = {walk, walk};
+    Battle::inst->readInitSegment(server::startMessage(outcome, {.type = BattleType::TYPE_PK}));
+    int most = 0;
+    for (int step = 0; step < 60 * 60 && !Battle::inst->isFinishedBattle(); ++step, robot.step()) {
+        most = std::max(most, Battle::inst->battleStar());
+    }
+    ASSERT_TRUE(Battle::inst->isFinishedBattle());
+    EXPECT_EQ(most, 2);
+    const BattleSprite& struck = *Battle::inst->findUnit(130);
+    EXPECT_EQ(struck.hp(), struck.hpMax() - 600) << "each of the new films struck once";
+}
+
 TEST_F(BattleJourney, TheFinishingBlowSlowsAtItsFirstHitHoldsItsTargetsAndKnocksEveryUnblockedOneUp) {
     enter(veteran());
     const server::Team heroes = server::teamOf(server::bots().front());

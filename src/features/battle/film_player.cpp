@@ -138,13 +138,18 @@ FilmPlayer::FilmPlayer(Battle& battle) : battle_(battle) {}
 FilmPlayer::~FilmPlayer() = default;
 
 void FilmPlayer::setFilms(std::vector<BattleFilm> films) {
+    // Moved whole, a list keeps its films where its attacks point at them.
+    if (!chains_.empty()) replaced_.push_back(std::move(films_));
     films_ = std::move(films);
+    ++list_;
     battleStar_ = 0;
 }
 
 void FilmPlayer::play(size_t index) {
     BattleFilm& film = films_.at(index);
-    const auto next = [this, index] { battle_.playNext(index); };
+    const auto next = [this, index, list = list_] {
+        if (list == list_) battle_.playNext(index);
+    };
     switch (film.type) {
         case BattleFilm::TYPE_ATTACK: {
             ++battleStar_;

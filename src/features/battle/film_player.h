@@ -22,7 +22,7 @@ public:
     explicit FilmPlayer(Battle& battle);
     ~FilmPlayer();
 
-    /// A new list, of which none has started yet.
+    /// A new list, of which none has started yet. An attack of the list before that still plays starts no film.
     void setFilms(std::vector<BattleFilm> films);
     const std::vector<BattleFilm>& films() const { return films_; }
     /// The film at that place; it starts the next itself.
@@ -49,6 +49,10 @@ public:
 private:
     Battle& battle_;
     std::vector<BattleFilm> films_;
+    /// Lists that a new one replaced while attacks of theirs played, kept for those attacks.
+    std::vector<std::vector<BattleFilm>> replaced_;
+    /// Counts the lists, so that an attack of a replaced one starts none of the present one.
+    int list_ = 0;
     int battleStar_ = 0;
     /// Kept for the battle, since their units' hooks may still call them.
     std::vector<std::unique_ptr<AttackChain>> chains_;
