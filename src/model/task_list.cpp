@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "core/lookup.h"
-#include "model/screen_flags.h"
 
 namespace velmoran {
 namespace {
@@ -34,7 +33,7 @@ void TaskList::addTask(Task task) {
 void TaskList::removeTask(int32_t id) {
     if (std::erase_if(tasks, [id](const Task& task) { return task.id == id; }) == 0) return;
     orderTasks();
-    screenFlags().guidTask.reset();
+    guidTask_.reset();
 }
 
 // Offered and running quests are not ordered against each other, so `goesBefore` is no ordering that std::sort may use.

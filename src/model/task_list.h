@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "model/guide.h"
@@ -31,6 +32,13 @@ struct TaskList {
     /// Removing a quest also ends the stage map's guidance.
     void removeTask(int32_t id);
     void orderTasks();
+
+    /// The quest whose stage the chapter map's arrow follows, from the quest window's go button until it is removed.
+    std::optional<int32_t> guidTask() const { return guidTask_; }
+    void setGuidTask(int32_t id) { guidTask_ = id; }
+
+private:
+    std::optional<int32_t> guidTask_;
 };
 
 }  // namespace velmoran

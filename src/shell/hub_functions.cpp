@@ -5,8 +5,8 @@
 #include "content/strings.h"
 #include "model/common_data.h"
 #include "model/game_function.h"
+#include "model/map_open_stage.h"
 #include "model/player.h"
-#include "model/screen_flags.h"
 #include "model/vip_tables.h"
 #include "protocol/trade.h"
 #include "shell/replies.h"
@@ -58,16 +58,17 @@ void showOpenCondition(FunctionId id) {
     condition.empty() ? showNotOpenYet() : Dialog::openErrorMessage(condition);
 }
 
-void gotoXiajie() {
+void gotoXiajie(route::StageMap map) {
     const PackedProgress intro = player().stageIntroId;
-    if (intro != 0 && intro == screenFlags().openStage.value_or(player().openProgress)) {
+    const PackedProgress asked = map.openStage.value_or(mapOpenStage().stage);
+    if (intro != 0 && intro == (asked == kNoProgress ? player().openProgress : asked)) {
         player().stageIntroId = 0;
         if (isStillToWin(intro)) {
             open(route::OpenChapter{intro});
             return;
         }
     }
-    open(route::StageMap{});
+    open(map);
 }
 
 void buyPowerRequest() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "protocol/game_function.h"
+#include "shell/route.h"
 
 namespace velmoran {
 
@@ -13,7 +14,7 @@ bool isHomeFunctionOpened(FunctionId id);
 void showOpenCondition(FunctionId id);
 
 /// Goes to the stage map, by way of the opening of a chapter that the player has just reached.
-void gotoXiajie();
+void gotoXiajie(route::StageMap map = {});
 
 /// Offers to restore stamina: free while today's free restorations last, then for premium currency, and once both
 /// are spent, says what a higher VIP level would allow.

@@ -4,7 +4,6 @@
 
 #include "core/numbers.h"
 #include "model/player.h"
-#include "model/screen_flags.h"
 #include "shell/hub_functions.h"
 #include "shell/routes.h"
 #include "ui/dialog.h"
@@ -31,8 +30,7 @@ void openDonation() {
 }
 
 void openTreasureCabinet() {
-    screenFlags().goToJianbaoge = true;
-    open(route::Recruit{});
+    open(route::Recruit{.goToJianbaoge = true});
 }
 
 /// `place` counts from 1 along the server's list.
@@ -46,7 +44,7 @@ void openSkyActivity() {
 }
 
 constexpr Link kLinks[] = {
-    {0, {}, gotoXiajie},
+    {0, {}, [] { gotoXiajie(); }},
     {1, FUNCTION_DOUSHENDIAN, [] { open(route::Arena{}); }},
     {2, FUNCTION_TIANBANG, [] { open(route::Rankings{.tab = 1}); }},
     {3, FUNCTION_TIANBANG, [] { open(route::Rankings{.tab = 4}); }},

@@ -3,7 +3,6 @@
 #include "model/equip_upgrade_data.h"
 #include "model/material_hint.h"
 #include "model/player.h"
-#include "model/screen_flags.h"
 #include "shell/routes.h"
 #include "ui/dialog.h"
 #include "ui/guide_highlight.h"
@@ -37,14 +36,9 @@ void findCompoundMaterial(int index) {
     const velmoran::Stage* chapter =
         (elite ? player().eliteStageInfo : player().stageInfo).findStage(getStageId(stage));
     if (stage == kNoProgress || !chapter || !chapter->isOpen()) return Dialog::openErrorMessage("该关卡还未开启");
-    ScreenFlags& flags = screenFlags();
-    if (isUp<route::StageMap>() || isUp<route::EliteMap>()) {
-        flags.needSetInstToNil = false;
-        QGuide::close();
-    }
+    if (isUp<route::StageMap>() || isUp<route::EliteMap>()) QGuide::close();
     materialHint() = hintOf(data, index);
-    flags.openStage = stage;
-    elite ? open(route::EliteMap{}) : open(route::StageMap{});
+    elite ? open(route::EliteMap{.openStage = stage}) : open(route::StageMap{.openStage = stage});
 }
 
 }  // namespace velmoran

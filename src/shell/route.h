@@ -47,12 +47,24 @@ using Login = Scene<SCENE_ID_LOGO>;
 using Home = Scene<SCENE_ID_HOME>;
 /// Open it through `startFight`.
 using Battle = Scene<SCENE_ID_BATTLE>;
-/// The maps open on `screenFlags().openStage`.
-using StageMap = Scene<SCENE_ID_STAGE>;
-using EliteMap = Scene<SCENE_ID_STAGE_ELITE>;
-using ActivityMap = Scene<SCENE_ID_STAGE_ACTIVITY>;
+/// A chapter map. It opens on `openStage` where one is given (`kNoProgress` for none), else on the stage that a quest
+/// asked for or that the map before it kept; opened from the hub (`isComeFromXiaJie`), on the page of the fight last
+/// started there.
+template <SceneId id>
+struct ChapterMap {
+    static constexpr SceneId scene = id;
+    std::optional<PackedProgress> openStage;
+    bool isComeFromXiaJie = false;
+};
+using StageMap = ChapterMap<SCENE_ID_STAGE>;
+using EliteMap = ChapterMap<SCENE_ID_STAGE_ELITE>;
+using ActivityMap = ChapterMap<SCENE_ID_STAGE_ACTIVITY>;
 using Arena = Scene<SCENE_ID_DOUSHEN>;
-using Recruit = Scene<SCENE_ID_RECRUIT>;
+struct Recruit {
+    static constexpr SceneId scene = SCENE_ID_RECRUIT;
+    /// The hall goes on to its treasure cabinet.
+    bool goToJianbaoge = false;
+};
 using FatePalace = Scene<SCENE_ID_HUNT>;
 using PeachGarden = Scene<SCENE_ID_FARM>;
 using Guild = Scene<SCENE_ID_GUILD>;

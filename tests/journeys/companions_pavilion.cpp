@@ -6,7 +6,6 @@
 #include "features/growth/role_info/role_info.h"
 #include "model/growth_tables.h"
 #include "model/player.h"
-#include "model/screen_flags.h"
 #include "protocol/credit.h"
 #include "protocol/player_sync.h"
 #include "shell/jump_interface.h"
@@ -234,7 +233,7 @@ TEST_F(PavilionJourney, TheJumpOpensItThroughTheHallOnceAndOverTheHubItOnlyClose
     JumpInterface::getFunc(43);
     waitForScene(SCENE_ID_RECRUIT);
     robot.waitUntil([] { return bool(TreasureCabinet::inst); });
-    EXPECT_FALSE(screenFlags().goToJianbaoge);
+    EXPECT_FALSE(hall().goToJianbaoge);
     robot.tap(cabinet().ret).wait(0.3);
     robot.tap(hall().backButton);
     waitForScene(SCENE_ID_HOME);

@@ -16,7 +16,6 @@
 #include "model/battle_context.h"
 #include "model/material_hint.h"
 #include "model/player.h"
-#include "model/screen_flags.h"
 #include "model/signals.h"
 #include "model/vip_tables.h"
 #include "native/base_layer.h"
@@ -29,6 +28,7 @@
 #include "protocol/user_dragon_ball.h"
 #include "server/story/dragon_ball.h"
 #include "shell/fights.h"
+#include "shell/jump_interface.h"
 #include "shell/shell.h"
 #include "shell/tips/item_tips.h"
 #include "shell/tutorial/celebrations.h"
@@ -290,7 +290,7 @@ TEST_F(StoryJourney, WithThreeStaminaTheFightButtonOffersARestore) {
 TEST_F(StoryJourney, TheMapOpensOnAnOpenChapterPutsAFinishedQuestFirstAndTakesNoTapOnAStageWithoutFights) {
     enter(veteran().withStagesPassed(2));
     // A quest's stage in a chapter that is still shut.
-    screenFlags().openStage = packProgress(3, 1, 1);
+    StageUI::setOpenStage(packProgress(3, 1, 1));
     badges().taskState = Badges::TaskState::Both;
     velmoran::Stage& first = player().stageInfo.allstages.front();
     const auto empty = std::ranges::find(first.stageitems, 3, &StageItems::itemId);
@@ -524,7 +524,7 @@ TEST_F(StoryJourney, ThePassedChapterOpensTheNextOnceAndASwipeTurnsBack) {
 TEST_F(StoryJourney, AStageInAChapterThatNoneHasOpensTheFirstChapter) {
     enter(veteran());
     ASSERT_GT(player().stageInfo.getCurrentStageIndex(), 1);
-    screenFlags().openStage = packProgress(99, 1, 1);
+    StageUI::setOpenStage(packProgress(99, 1, 1));
     openMap();
     EXPECT_EQ(StageUI::inst->nowstageid(), 1);
 }
@@ -586,6 +586,38 @@ TEST_F(StoryJourney, AQuestLeadsToItsStageAndIsHandedInAfterTheWin) {
     robot.tap(strings::task_leaveFor);
     waitForScene(SCENE_ID_STAGE);
     robot.screenshot("next_quest");
+}
+
+TEST_F(StoryJourney, AQuestFollowedOnItsOwnChaptersPageKeepsItsStageOverTheFightAndNoFurther) {
+    enter(veteran().withStagesPassed(42));
+    openMap();
+    ASSERT_EQ(StageUI::inst->nowstageid(), 6);
+    EXPECT_EQ(StageUI::inst->openStage(), kNoProgress);
+    robot.tap(Target::of<QHomeIcon>().in(Target::of<StageUI>())).waitFor("讨伐天河").wait(0.5);
+    const int32_t stage = player().findTask(1042)->conditions.front().conductParam;
+    robot.tap(strings::task_leaveFor).waitUntilGone(Target::of<TaskUI>());
+    EXPECT_TRUE(QGuide::inst) << "the arrow points at the stage on the page that is up";
+
+    robot.tap(Resource::RES_STAGE_ICON_PRE(148)).waitFor("讨  伐").tap("讨  伐");
+    leaveBattle();
+    EXPECT_EQ(StageUI::inst->openStage(), stage);
+    // The exit to the hub keeps nothing.
+    robot.tap("回天界");
+    waitForScene(SCENE_ID_HOME);
+    openMap();
+    EXPECT_EQ(StageUI::inst->openStage(), kNoProgress);
+}
+
+TEST_F(StoryJourney, OnlyTheHubsWayToTheMapOpensItOnThePageOfTheFightLastStartedThere) {
+    enter(veteran().withStagesPassed(42));
+    stageMapMemory().xiajienowstageid = 2;
+    openMap();
+    EXPECT_EQ(StageUI::inst->nowstageid(), 2);
+    robot.tap("回天界");
+    waitForScene(SCENE_ID_HOME);
+    JumpInterface::getFunc(0);
+    waitForScene(SCENE_ID_STAGE);
+    EXPECT_EQ(StageUI::inst->nowstageid(), 6);
 }
 
 TEST_F(StoryJourney, AGuideLeadsThroughTheQuestWindowsGoButtonToTheQuestsStage) {

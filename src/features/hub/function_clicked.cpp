@@ -49,7 +49,7 @@ void HomeLayer::functionClicked(QWidget& clicked, FunctionId id) {
 void HomeLayer::openFunction(FunctionId id) {
     using enum route::Enhance::Panel;
     switch (id) {
-        case FUNCTION_XIAJIE: screenFlags().isComeFromXiaJie = true, gotoXiajie(); break;
+        case FUNCTION_XIAJIE: gotoXiajie({.isComeFromXiaJie = true}); break;
         case FUNCTION_DOUSHENDIAN: open(route::Arena{}); break;
         case FUNCTION_TIANBANG: afterPause(route::Rankings{.tab = 1}); break;
         case FUNCTION_MYSTERY_SHOP: open(route::MysteryShop{}); break;
@@ -57,7 +57,7 @@ void HomeLayer::openFunction(FunctionId id) {
         case FUNCTION_XIANQI: afterPause(route::FateBag{}); break;
         case FUNCTION_QIANGHUA: open(route::Enhance{PANEL_ENHANCE}); break;
         case FUNCTION_RENWU: open(route::RoleInfo{}); break;
-        case FUNCTION_SHILIAN: screenFlags().isComeFromXiaJie = true, open(route::EliteMap{}); break;
+        case FUNCTION_SHILIAN: open(route::EliteMap{.isComeFromXiaJie = true}); break;
         case FUNCTION_YAOQIANSHU: open(route::MoneyTree{}); break;
         case FUNCTION_LONGZHU: open(route::DragonBall{}); break;
         case FUNCTION_FENGSHENDIAN: open(route::Recruit{}); break;

@@ -76,10 +76,16 @@ void takeDragonBallExp(const USER_DragonBallExpResponse& reply) {
     signals().badges.emit();
 }
 
+template <class Route>
+void addMap(Shell& shell, StageType type) {
+    shell.routes.add<Route>(
+        [type](const Route& map) { return make<StageUI>(type, map.openStage, map.isComeFromXiaJie); });
+}
+
 void addMaps(Shell& shell) {
-    shell.routes.add<route::StageMap>([] { return make<StageUI>(StageType::TYPE_COMMON); });
-    shell.routes.add<route::EliteMap>([] { return make<StageUI>(StageType::TYPE_ELITE); });
-    shell.routes.add<route::ActivityMap>([] { return make<StageUI>(StageType::TYPE_ACTIVITY); });
+    addMap<route::StageMap>(shell, StageType::TYPE_COMMON);
+    addMap<route::EliteMap>(shell, StageType::TYPE_ELITE);
+    addMap<route::ActivityMap>(shell, StageType::TYPE_ACTIVITY);
     shell.routes.addPooled<route::Tasks>([] { return make<TaskUI>(); },
                                          [](TaskUI& window, route::Tasks) { window.refresh(); });
     shell.routes.add<route::DragonBall>([]() -> Owned<Node> {

@@ -2,7 +2,6 @@
 
 #include "core/log.h"
 #include "model/player.h"
-#include "model/screen_flags.h"
 #include "model/signals.h"
 #include "shell/holds.h"
 #include "shell/hub_functions.h"
@@ -74,6 +73,7 @@ GuideManager::GuideManager(SceneManager& scenes) {
 
 void GuideManager::forget() {
     guides_.clear();
+    openStageId_.reset();
     removeTouchDelegate();
     state_ = lastState_ = nextState_ = STATE_NOP;
     optFinish_ = false;
@@ -242,10 +242,7 @@ void GuideManager::goToFunction(int32_t functionId) {
         setState(STATE_CHANGE_SCENE);
         setNextState(STATE_NOP);
         if (isUp<route::StageMap>()) return;
-        ScreenFlags& flags = screenFlags();
-        if (flags.openStageId) flags.openStage = std::exchange(flags.openStageId, std::nullopt);
-        flags.isComeFromGuid = true;
-        gotoXiajie();
+        gotoXiajie({.openStage = std::exchange(openStageId_, std::nullopt)});
     } else if (functionId == kHubThenTasks) {
         goHome();
         setState(STATE_CHANGE_SCENE);

@@ -1,11 +1,13 @@
 #pragma once
 
 #include <deque>
+#include <optional>
 #include <string>
 
 #include "core/current.h"
 #include "engine/object.h"
 #include "model/guide.h"
+#include "protocol/progress_id.h"
 #include "ui/widget.h"
 
 namespace velmoran {
@@ -71,6 +73,8 @@ public:
     /// Ends the head guide, and goes where it asks.
     void removeTopGuide();
     void goToFunction(int32_t functionId);
+    /// Where a quest last led: the stage map that the end of a guide opens goes there, once.
+    void setOpenStageId(PackedProgress stage) { openStageId_ = stage; }
     void showGuide(Guide& guide);
 
     /// The voice file of a step's voice field, for the player's sex; empty for none.
@@ -103,6 +107,7 @@ private:
     void checkLostControl();
 
     std::deque<Guide> guides_;
+    std::optional<PackedProgress> openStageId_;
     State state_ = STATE_NOP;
     State lastState_ = STATE_NOP;
     State nextState_ = STATE_NOP;

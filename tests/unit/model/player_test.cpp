@@ -6,7 +6,6 @@
 #include "content/strings.h"
 #include "model/attribute_names.h"
 #include "model/bag_sync.h"
-#include "model/screen_flags.h"
 #include "model/vip_tables.h"
 #include "unit/model/model_test.h"
 
@@ -264,18 +263,18 @@ TEST_F(Quests, FinishedComeFirstThenNewThenMainAndAKnownIdIsReplaced) {
         for (const Task& task : player().tasks) ids.push_back(task.id);
         return ids;
     };
-    screenFlags().guidTask = 1;
+    player().setGuidTask(1);
     add(1, Task::TASK_STATE_DOING, Task::TYPE_BRANCH, false);
     add(2, Task::TASK_STATE_DOING, Task::TYPE_MAIN, false);
     add(3, Task::TASK_STATE_DOING, Task::TYPE_BRANCH, true);
     add(4, Task::TASK_STATE_FINISH, Task::TYPE_BRANCH, false);
     add(5, Task::TASK_STATE_ASSIGN, Task::TYPE_MAIN, true);
     EXPECT_THAT(order(), ElementsAre(4, 3, 2, 1, 5));
-    EXPECT_EQ(screenFlags().guidTask, 1);
+    EXPECT_EQ(player().guidTask(), 1);
 
     add(1, Task::TASK_STATE_FINISH, Task::TYPE_MAIN, false);
     EXPECT_THAT(order(), ElementsAre(1, 4, 3, 5, 2));
-    EXPECT_EQ(screenFlags().guidTask, std::nullopt);
+    EXPECT_EQ(player().guidTask(), std::nullopt);
 }
 
 TEST_F(Quests, AFloodOfQuestsKeepsTheFirstHundredAndStillReplacesThem) {

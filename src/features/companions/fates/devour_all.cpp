@@ -10,7 +10,7 @@
 namespace velmoran {
 
 void askDevourAll() {
-    screenFlags().qualitySelectForm = XIANQI_BEIBAO;
+    fateData().qualitySelectForm = XIANQI_BEIBAO;
     sendAndWait(HUNTFATE_ConfirmDevourAllRequest{});
 }
 
@@ -31,7 +31,7 @@ void pickDevourQualities(std::vector<int8_t> flags) {
 }
 
 void sendDevourAll() {
-    sendAndWait(HUNTFATE_DevourAllRequest{fateData().fateDevourQuality, int8_t(screenFlags().qualitySelectForm)});
+    sendAndWait(HUNTFATE_DevourAllRequest{fateData().fateDevourQuality, int8_t(fateData().qualitySelectForm)});
 }
 
 }  // namespace velmoran

@@ -1,8 +1,7 @@
 #pragma once
 
+#include <cstdint>
 #include <vector>
-
-#include "model/screen_flags.h"
 
 namespace velmoran {
 

@@ -1,11 +1,15 @@
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include "model/game_item.h"
 #include "model/model.h"
 
 namespace velmoran {
+
+/// Which fate screen asks for all the fates of some qualities to be devoured; the request carries it.
+enum QualitySelectForm : int8_t { TOUGELAN = 0, XIANQI_BEIBAO = 1 };
 
 /// What the fate screens keep between visits: the palace grid, the veil and the lazy settings, and the shop's list.
 struct FateData {
@@ -25,6 +29,7 @@ struct FateData {
     std::vector<int8_t> fateDevourQuality;
     /// Entry 0 collects by itself when the grid is full, entry 1 devours by itself after each collect.
     std::vector<bool> fatetTouLanState;
+    QualitySelectForm qualitySelectForm = XIANQI_BEIBAO;
     /// The fate shop's offers.
     FateList fateCents;
 

@@ -7,7 +7,6 @@
 #include "features/companions/recruit/token_counters.h"
 #include "model/growth_tables.h"
 #include "model/player.h"
-#include "model/screen_flags.h"
 #include "native/base_layer.h"
 #include "protocol/credit.h"
 #include "shell/routes.h"
@@ -43,7 +42,7 @@ int pageOf(int row) {
 
 }  // namespace
 
-Fengshen::Fengshen() {
+Fengshen::Fengshen(bool goToJianbaoge) : goToJianbaoge(goToJianbaoge) {
     publishAs(inst);
     announceHost(PopupHost::RecruitHall, *this);
     setEnableTouch(true, true);
@@ -73,7 +72,7 @@ void Fengshen::init() {
     buildDetail();
     waitingTurnpage = false;
     setFocusIndex(recruit::initialFocus(rows(), player().jadeBrand, player().level));
-    if (std::exchange(screenFlags().goToJianbaoge, false)) openPavilion(findGuideParent());
+    if (std::exchange(goToJianbaoge, false)) openPavilion(findGuideParent());
 }
 
 void Fengshen::buildPages() {

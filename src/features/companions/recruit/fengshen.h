@@ -27,7 +27,7 @@ public:
     static inline Handle<Fengshen> inst;
     static constexpr int COUNT_PER_PAGE = 4;
 
-    Fengshen();
+    explicit Fengshen(bool goToJianbaoge);
 
     /// The answer to the list request: builds the hall.
     void init();
@@ -60,6 +60,8 @@ public:
     Handle<RecruitReveal> reveal;
     bool plateEnabled = false;
     bool levelEnabled = false;
+    /// Until the hall is built: it then goes on to its treasure cabinet.
+    bool goToJianbaoge;
 
 private:
     struct Detail {

@@ -10,7 +10,7 @@
 namespace velmoran {
 
 void addRecruit(Shell& shell) {
-    shell.routes.add<route::Recruit>([] { return make<Fengshen>(); });
+    shell.routes.add<route::Recruit>([](const route::Recruit& hall) { return make<Fengshen>(hall.goToJianbaoge); });
     shell.replies.on<USER_CompanionListResponse>([](const USER_CompanionListResponse& reply) {
         apply(reply);
         if (Fengshen* hall = Fengshen::inst.get()) hall->init();

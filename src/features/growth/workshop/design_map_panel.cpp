@@ -3,7 +3,6 @@
 #include "content/util.h"
 #include "features/growth/workshop/workshop_cells.h"
 #include "model/player.h"
-#include "model/screen_flags.h"
 #include "shell/routes.h"
 #include "shell/tips/item_tips.h"
 #include "ui/bubble.h"
@@ -46,14 +45,11 @@ DesignMapPanel::DesignMapPanel(Enhance& window) : window_(window) {
 
 void DesignMapPanel::find() const {
     const PackedProgress stage = window_.globalId;
-    if (stage == kNoProgress) {
-        screenFlags().openStage.reset();
-        return void(open(route::EliteMap{}));
+    if (stage != kNoProgress) {
+        const velmoran::Stage* chapter = player().eliteStageInfo.findStage(getStageId(stage));
+        if (!chapter || !chapter->isOpen()) return Dialog::openErrorMessage("该关卡还未开启");
     }
-    const velmoran::Stage* chapter = player().eliteStageInfo.findStage(getStageId(stage));
-    if (!chapter || !chapter->isOpen()) return Dialog::openErrorMessage("该关卡还未开启");
-    screenFlags().openStage = stage;
-    open(route::EliteMap{});
+    open(route::EliteMap{.openStage = stage});
 }
 
 }  // namespace velmoran

@@ -3,7 +3,6 @@
 #include <fmt/format.h>
 
 #include "model/player.h"
-#include "model/screen_flags.h"
 #include "shell/routes.h"
 #include "shell/tips/item_tips.h"
 #include "ui/guide_highlight.h"
@@ -82,13 +81,10 @@ void MaterialBoxes::touchMaterial() {
             entry.stageType == StageType::TYPE_ELITE ? StageType::TYPE_ELITE : StageType::TYPE_COMMON;
         const velmoran::Stage* chapter = player().stagesOf(type).findStage(getStageId(entry.stage));
         if (!chapter || !chapter->isOpen()) return Dialog::openErrorMessage("该关卡还未开启");
-        ScreenFlags& flags = screenFlags();
-        // The map that leaves must not wipe the stage that the next one opens on.
-        flags.needSetInstToNil = false;
-        flags.openStage = entry.stage;
         QGuide::close();
         materialHint().needShow = true;
-        type == StageType::TYPE_ELITE ? open(route::EliteMap{}) : open(route::StageMap{});
+        type == StageType::TYPE_ELITE ? open(route::EliteMap{.openStage = entry.stage})
+                                      : open(route::StageMap{.openStage = entry.stage});
     });
 }
 

@@ -10,8 +10,8 @@
 #include "features/story/stage_window/stage_inst_ui.h"
 #include "features/story/story_data.h"
 #include "model/badges.h"
+#include "model/map_open_stage.h"
 #include "model/player.h"
-#include "model/screen_flags.h"
 #include "model/signals.h"
 #include "shell/requests.h"
 #include "shell/routes.h"
@@ -61,15 +61,17 @@ bool reached(float value, float start, float end) {
 
 }  // namespace
 
-StageUI::StageUI(StageType type) : type_(type), stageInfo_(player().stagesOf(type)) {
+StageUI::StageUI(StageType type, std::optional<PackedProgress> openStage, bool isComeFromXiaJie)
+    : type_(type), stageInfo_(player().stagesOf(type)) {
     publishAs(inst);
     announceHost(PopupHost::StageMap, *this);
     setEnableTouch(true);
-    openStage_ = screenFlags().openStage.value_or(kNoProgress);
+    if (openStage) setOpenStage(*openStage);
+    openStage_ = mapOpenStage().stage;
     scrollLayer_ = add<QWidget>(winSize()).at(0, 0, ANCHOR_BOTTOMLEFT);
 
     const StageMapMemory& memory = stageMapMemory();
-    const bool fromHub = screenFlags().isComeFromXiaJie && memory.xiajienowstageid;
+    const bool fromHub = isComeFromXiaJie && memory.xiajienowstageid;
     int first = entryChapter();
     if (fromHub) first = type == StageType::TYPE_COMMON ? *memory.xiajienowstageid : memory.shiliannowstageid;
     // A remembered page that has closed since, or a chapter that is not open, would leave the map without a page.
@@ -116,11 +118,12 @@ int StageUI::entryChapter() const {
     return stageInfo_.getStageIndex(getStageId(openStage_));
 }
 
+void StageUI::setOpenStage(PackedProgress stage) {
+    mapOpenStage().stage = stage;
+}
+
 void StageUI::leave() {
-    ScreenFlags& flags = screenFlags();
-    flags.isComeFromXiaJie = false;
-    if (flags.needSetInstToNil) flags.openStage.reset();
-    flags.needSetInstToNil = true;
+    if (needSetInstToNil_) setOpenStage(kNoProgress);
     QGuide::close();
 }
 
@@ -316,7 +319,7 @@ void StageUI::clearMaterial() {
 void StageUI::showGuide() {
     if (!guideNode) return;
     QGuide& arrow = QGuide::show(*guideNode, GuideContent::ARROW_DIR_DOWN, kGuideText, QGuide::Mask::Off);
-    if (const auto quest = screenFlags().guidTask) {
+    if (const auto quest = player().guidTask()) {
         const Task* task = player().findTask(*quest);
         if (task && task->isFinished()) {
             arrow.setVisible(false);

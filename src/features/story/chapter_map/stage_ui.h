@@ -29,7 +29,15 @@ public:
 
     enum Direction : int8_t { prestageDir = -1, nowstageDir = 0, nextstageDir = 1 };
 
-    explicit StageUI(StageType type);
+    /// Opens on `openStage` where one is given, else on the stage that a quest asked for or that the map before it
+    /// kept; `isComeFromXiaJie` (the hub opened it) shows the page of the fight last started there.
+    StageUI(StageType type, std::optional<PackedProgress> openStage, bool isComeFromXiaJie);
+
+    /// The stage that the next map opens on, and that the stage windows of the map that is up weigh their fights
+    /// against, until a map leaves.
+    static void setOpenStage(PackedProgress stage);
+    /// This map's exit keeps the stage that it opened on for the next map, as the one after a fight.
+    void keepOpenStage() { needSetInstToNil_ = false; }
 
     StageType type() const { return type_; }
     /// The page shown, from 1.
@@ -87,6 +95,7 @@ private:
     StageType type_;
     PlayerStageInfo& stageInfo_;
     PackedProgress openStage_ = kNoProgress;
+    bool needSetInstToNil_ = true;
     int nowstageid_ = 1;
     int stageId_ = 0;  // of the page last drawn
     bool canScrollpre_ = false;

@@ -3,7 +3,6 @@
 #include "core/utf8.h"
 #include "engine/actions.h"
 #include "model/player.h"
-#include "model/screen_flags.h"
 #include "shell/routes.h"
 #include "ui/type_writer.h"
 #include "ui/widgets.h"
@@ -68,10 +67,8 @@ OpenChapter::OpenChapter(PackedProgress fight) : QLayer(kBlack) {
         on(heading, fadeAway()),
         act::delay(0.5),
         act::call([fight] {
-            // The map then opens on the new chapter, not on the page that the hub remembers.
-            screenFlags().isComeFromXiaJie = false;
-            screenFlags().openStage = fight;
-            open(route::StageMap{});
+            // On the new chapter, not on the page that the hub remembers.
+            open(route::StageMap{.openStage = fight});
         }),
     }));
 }

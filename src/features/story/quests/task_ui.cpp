@@ -4,7 +4,6 @@
 #include "features/story/chapter_map/stage_ui.h"
 #include "features/story/quests/task_panel.h"
 #include "model/player.h"
-#include "model/screen_flags.h"
 #include "protocol/quest.h"
 #include "shell/hub_functions.h"
 #include "shell/requests.h"
@@ -156,12 +155,11 @@ void TaskUI::follow(const Task& task) {
 }
 
 void TaskUI::followStage(Task& task, int32_t stage) {
-    ScreenFlags& flags = screenFlags();
-    flags.openStage = stage;
-    flags.openStageId = stage;
+    StageUI::setOpenStage(stage);
     notifyCenter().clearNotifyNewTask();
     const bool elite = player().eliteStageInfo.findStage(getStageId(stage)) != nullptr;
     GuideManager& guides = guideManager();
+    guides.setOpenStageId(stage);
     if (!task.linkedGuide.empty()) {
         task.linkedGuide.back().toFunctionId = elite ? FUNCTION_SHILIAN : FUNCTION_XIAJIE;
         for (Guide& guide : task.linkedGuide) guides.addGuide(std::move(guide));
@@ -176,28 +174,26 @@ void TaskUI::followStage(Task& task, int32_t stage) {
         return popClose();
     }
     if (Guide* waiting = guides.getLastGuide()) waiting->toFunctionId = elite ? FUNCTION_SHILIAN : FUNCTION_XIAJIE;
-    flags.guidTask = task.id;
+    player().setGuidTask(task.id);
     StageUI* map = StageUI::inst.get();
     if (elite) {
-        flags.needSetInstToNil = !map;
         if (map) popClose();
-        open(route::EliteMap{});
+        open(route::EliteMap{.openStage = stage});
     } else if (map && map->type() == StageType::TYPE_COMMON) {
         // The elite and activity maps number their chapters apart: the one shown is never a common stage's.
         popClose();
-        flags.needSetInstToNil = false;
+        map->keepOpenStage();
         QGuide::close();
         const velmoran::Stage* shown = map->nowstage();
         if (shown && shown->stageId == getStageId(stage)) {
             if (StageIconNode* icon = map->iconOf(getInstanceId(stage))) map->guideNode = *icon;
             map->showGuide();
         } else {
-            gotoXiajie();
+            gotoXiajie({.openStage = stage});
         }
     } else {
-        flags.needSetInstToNil = true;
         popClose();
-        gotoXiajie();
+        gotoXiajie({.openStage = stage});
     }
     guides.setState(GuideManager::STATE_CHANGE_SCENE);
 }

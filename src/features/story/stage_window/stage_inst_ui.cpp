@@ -8,8 +8,8 @@
 #include "features/story/story_data.h"
 #include "model/battle_context.h"
 #include "model/gain_report.h"
+#include "model/map_open_stage.h"
 #include "model/player.h"
-#include "model/screen_flags.h"
 #include "model/signals.h"
 #include "model/vip_tables.h"
 #include "protocol/battle.h"
@@ -84,7 +84,7 @@ const BATTLE_OpenInstanceUIResponse& StageInstUI::figures() const {
 }
 
 bool StageInstUI::isOpenStage() const {
-    const PackedProgress open = screenFlags().openStage.value_or(kNoProgress);
+    const PackedProgress open = mapOpenStage().stage;
     return open != kNoProgress && getStageId(open) == chapterId_ && getInstanceId(open) == itemId_;
 }
 

@@ -151,7 +151,7 @@ void BeautyPalace::showLazy() {
             lazy.fatetTouLanState[entry] = on;
             if (entry != 1) return;
             if (on) return askDevourAll();
-            screenFlags().qualitySelectForm = TOUGELAN;
+            lazy.qualitySelectForm = TOUGELAN;
         };
     }
     // The frame's own rule, laid across between the rows at half its width.
