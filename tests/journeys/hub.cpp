@@ -750,8 +750,19 @@ TEST_P(HubShapeJourney, TheArenasTitleKeepsClearOfItsTopListButton) {
     robot.screenshot("arena_" + name(GetParam()));
     const Rect title = robot.find(Target::of<QFunctionTitle>().in(Target::of<DoushenTemple>())).worldBounds();
     const Rect list = DoushenTemple::inst->rankBtn->worldBounds();
+    // Both stand along the top edge at heights that overlap, so only a step aside keeps their boxes apart.
+    ASSERT_TRUE(title.bottom() < list.top() && list.bottom() < title.top());
+    EXPECT_FALSE(title.intersects(list));
     EXPECT_GE(title.left() - list.right(), 8) << "the title touches the top list's button";
     EXPECT_LE(title.right(), sw());
+    // At the top centre wherever that leaves the button room, and no further aside than the room where it does not.
+    constexpr float kRoom = 16;
+    const float centred = sw() / 2 - title.size.width / 2;
+    if (centred - list.right() >= kRoom) {
+        EXPECT_NEAR(title.center().x, sw() / 2, 0.5f);
+    } else {
+        EXPECT_NEAR(title.left(), list.right() + kRoom, 0.5f);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, HubShapeJourney, ::testing::Values(Size{1136, 640}, Size{960, 720}),
