@@ -177,10 +177,40 @@ TEST_F(BattleJourney, AWonItemFallsIntoABagCellThatWearsTheGoldFrameWhileItsTipI
     EXPECT_EQ(cell.count(), spoil.count);
     // It falls in from above and lands where a grid lays out its first cell.
     EXPECT_FALSE(cell.isVisible());
-    // The gains rise one after another from where every gain rises: 50 px left of the middle, below it.
-    robot.waitFor(Target::of<FlyString>()).wait(0.2).screenshot("won_item_gains");
-    const Node& gain = robot.find(Target::of<QLabel>().in(Target::of<FlyString>()));
-    EXPECT_NEAR(gain.worldBounds().center().x, screenCenter().x - 50, 0.5);
+    // The gains rise one after another from where every gain rises: 50 px left of the middle, 100 px below it. Each
+    // holds still for a moment once it has risen 120 px, in the gap between the rewards and the spoils, clear of every
+    // word and picture of the panel.
+    const Point resting = screenCenter() + Point{-50, 20};
+    const auto panelsOwn = [] {
+        std::vector<Rect> boxes;
+        for (const Target& kind :
+             {Target::of<QLabel>(), Target(Resource::RES_TASK_BONUS_NEWEXP), Target(Resource::RES_TIP_TONGBI),
+              Target(Resource::RES_BATTLE_RESULT_ZHANLIPIN), Target::of<QBagCell>()}) {
+            for (const Node* node : kind.in(Target::of<BattleResult>()).findAll()) {
+                if (node->isShown()) boxes.push_back(node->worldBounds());
+            }
+        }
+        return boxes;
+    };
+    std::set<std::string> rested;
+    int covered = 0;
+    robot.waitUntil(
+        [&] {
+            for (Node* gain : Target::of<FlyString>().findAll()) {
+                // The words come first, then the picture and the count.
+                const auto& words = dynamic_cast<const QLabel&>(*gain->children().front());
+                const Point middle = words.worldBounds().center();
+                EXPECT_NEAR(middle.x, resting.x, 0.5);
+                if (std::abs(middle.y - resting.y) > 0.5f || !rested.insert(words.getString()).second) continue;
+                if (rested.size() == 1) robot.screenshot("won_item_gains");
+                for (const Owned<Node>& part : gain->children()) {
+                    for (const Rect& own : panelsOwn()) covered += part->worldBounds().intersects(own) ? 1 : 0;
+                }
+            }
+            return rested.size() == 3;
+        },
+        3);
+    EXPECT_EQ(covered, 0) << "where the gains hold still";
     robot.waitUntilGone(Target::of<FlyString>(), 3);
     robot.wait(0.5).screenshot("won_item");
     EXPECT_TRUE(cell.isVisible());

@@ -11,6 +11,7 @@
 #include "shell/tutorial/notify_center.h"
 #include "shell/widgets/item_grids.h"
 #include "ui/activity_mark.h"
+#include "ui/popups/fly_string.h"
 #include "ui/widgets.h"
 
 namespace velmoran {
@@ -29,6 +30,12 @@ constexpr float kDrop = 80;
 constexpr Seconds kDropTime = 0.7;
 /// Between the words and the panel's right rim.
 constexpr float kRightMargin = 40;
+// The rows of a stage's rewards, one under the other, and how far they keep from a gain that holds still on its way
+// up: the middle of the lower row above the gain's reach, the top of the spoils' heading below it.
+constexpr float kRowStep = 40;
+constexpr float kAboveGains = 22;
+constexpr float kBelowGains = 8;
+constexpr float kUnderHeading = 13;
 
 /// The lose advice, by the player's level.
 std::string_view adviceFor(int level) {
@@ -153,7 +160,7 @@ bool BattleResult::buildContent() {
             context.battleResultType = R::Stage;
             buildFriendDuel(left, top);
             break;
-        default: buildStage(left, top);
+        default: buildStage(left);
     }
     return true;
 }
@@ -231,29 +238,33 @@ void BattleResult::buildFriendDuel(float left, float top) {
         .at(left + contentWidth_ / 2, top - 80);
 }
 
-void BattleResult::buildStage(float left, float top) {
-    float y = top - 20;
+void BattleResult::buildStage(float left) {
+    const float resting = panel_->toLocal(FlyString::restingPlace()).y;
+    const float reach = FlyString::restingReach();
+    float y = resting + reach + kAboveGains + kRowStep;
     auto& exp = panel_->add<QMoneyLabel>(Resource::RES_TASK_BONUS_NEWEXP, strings::battle_result_exp)
                     .at(left, y, ANCHOR_LEFTCENTER);
     if (prize_) {
         panel_->add<QLabel>(" +" + std::to_string(prize_->prizeExp), plain(kAmountSize, kGold))
             .at(left + 130, y, ANCHOR_LEFTCENTER);
     }
-    panel_->add<QLine>(contentWidth_).at(left + contentWidth_ / 2, y - 30);
-    y -= 62;
+    panel_->add<QLine>(contentWidth_).at(left + contentWidth_ / 2, y - kRowStep / 2);
+    y -= kRowStep;
     auto& copper = panel_->add<QImage>(Resource::RES_TIP_TONGBI).scale(0.7f).at(left + 20, y);
     panel_->add<QLabel>(strings::battle_result_copper).at(left + 40, y, ANCHOR_LEFTCENTER);
     if (prize_) {
         panel_->add<QLabel>(" +" + std::to_string(prize_->prizeMoney), plain(kAmountSize, kGold))
             .at(left + 130, y, ANCHOR_LEFTCENTER);
     }
-    panel_->add<QLine>(contentWidth_).at(left + contentWidth_ / 2, y - 30);
+    panel_->add<QLine>(contentWidth_).at(left + contentWidth_ / 2, y - kRowStep / 2);
     showMarks(exp, &copper);
-    y -= 70;
-    panel_->add<QImage>(Resource::RES_BATTLE_RESULT_ZHANLIPIN).at(left, y, ANCHOR_LEFTCENTER);
+    y = resting - reach - kBelowGains;
+    const float headingBottom =
+        panel_->add<QImage>(Resource::RES_BATTLE_RESULT_ZHANLIPIN).at(left, y, ANCHOR_TOPLEFT).bottom();
     if (!prize_ || !prize_->prizeitems) return;
     const std::vector<Prize> spoils{Prize(*prize_->prizeitems)};
-    auto& grid = panel_->add<PrizeGrid>(spoils, static_cast<int>(spoils.size())).at(left, y - 30, ANCHOR_TOPLEFT);
+    auto& grid = panel_->add<PrizeGrid>(spoils, static_cast<int>(spoils.size()))
+                     .at(left, headingBottom - kUnderHeading, ANCHOR_TOPLEFT);
     grid.pagenum->setVisible(false);
     // The cells fall in from above the grid.
     grid.pageview->setClippingEnabled(false);

@@ -30,7 +30,8 @@ private:
     void buildArena(float left, float top);
     void buildRobbery(float left, float top);
     void buildFriendDuel(float left, float top);
-    void buildStage(float left, float top);
+    /// Lays the rewards above the place where the gains hold still on their way up, and the spoils below it.
+    void buildStage(float left);
     void buildAdvice(float left, float top);
     void askForGuild();
     void ok();

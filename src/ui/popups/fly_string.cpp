@@ -15,6 +15,7 @@ constexpr Seconds kRiseTime = 0.24;
 constexpr Seconds kPause = 0.16;
 /// What an item without a quality carries.
 constexpr int kNoQuality = -1;
+constexpr int kTopQuality = 5;
 
 std::string_view frameOf(int quality) {
     switch (quality) {
@@ -38,6 +39,17 @@ FlyString::FlyString(const Content& content) {
     if (!content.icon.empty()) addIcon(content, {words.right(), words.y()});
     runAction(act::sequence(
         {act::moveBy(rise, kFirstRise), act::delay(pause), act::moveBy(rise, kSecondRise), act::remove()}));
+}
+
+Point FlyString::restingPlace() {
+    return screenCenter() + kStart + kFirstRise;
+}
+
+float FlyString::restingReach() {
+    float tallest = 0;
+    for (int quality = 0; quality <= kTopQuality; ++quality)
+        tallest = std::max(tallest, pictureSize(frameOf(quality)).height);
+    return tallest / 2;
 }
 
 void FlyString::addIcon(const Content& content, Point place) {

@@ -21,6 +21,11 @@ public:
 
     explicit FlyString(const Content& content);
 
+    /// Where a gain holds still between its two rises, on the screen: the middle of its words, and how far the tallest
+    /// of its pictures, a quality's frame, reaches above and below that.
+    static Point restingPlace();
+    static float restingReach();
+
 private:
     void addIcon(const Content& content, Point place);
 };
