@@ -63,6 +63,44 @@ protected:
     static void fightStage(PackedProgress fight) { requestBattle(fight, FUNCTION_XIAJIE, StageType::TYPE_COMMON); }
 
     /// Taps through a talk until it has gone.
+    /// Waits until `gains` gains have risen, and counts the overlaps of a gain, where it holds still for a moment, with
+    /// the words and pictures of the result. The first that holds still is shown as `shot`.
+    int coveredByRestingGains(size_t gains, const std::string& shot) {
+        // Every gain rises from 50 px left of the middle, 100 px below it, and holds still once it has risen 120 px.
+        const Point resting = screenCenter() + Point{-50, 20};
+        const auto resultsOwn = [] {
+            std::vector<Rect> boxes;
+            for (const Target& kind :
+                 {Target::of<QLabel>(), Target::of<QText>(), Target(Resource::RES_TASK_BONUS_NEWEXP),
+                  Target(Resource::RES_TIP_TONGBI), Target(Resource::RES_BATTLE_RESULT_ZHANLIPIN),
+                  Target(Resource::RES_GUILD_DONATE_TITLE_BG), Target::of<QBagCell>()}) {
+                for (const Node* node : kind.in(Target::of<BattleResult>()).findAll()) {
+                    if (node->isShown()) boxes.push_back(node->worldBounds());
+                }
+            }
+            return boxes;
+        };
+        std::set<std::string> rested;
+        int covered = 0;
+        robot.waitUntil(
+            [&] {
+                for (Node* gain : Target::of<FlyString>().findAll()) {
+                    // The words come first, then the picture and the count.
+                    const auto& words = dynamic_cast<const QLabel&>(*gain->children().front());
+                    const Point middle = words.worldBounds().center();
+                    EXPECT_NEAR(middle.x, resting.x, 0.5);
+                    if (std::abs(middle.y - resting.y) > 0.5f || !rested.insert(words.getString()).second) continue;
+                    if (rested.size() == 1) robot.screenshot(shot);
+                    for (const Owned<Node>& part : gain->children()) {
+                        for (const Rect& own : resultsOwn()) covered += part->worldBounds().intersects(own) ? 1 : 0;
+                    }
+                }
+                return rested.size() == gains;
+            },
+            3);
+        return covered;
+    }
+
     void talkThrough() {
         for (int tap = 0; tap < 40 && QTalk::inst; ++tap) robot.tapAt(screenCenter()).wait(0.8);
     }
@@ -152,8 +190,11 @@ TEST_F(BattleJourney, ARobberysPrizeThatComesWhileTheFightPlaysShowsOnItsResult)
                      .returnFunctionId = FUNCTION_SKYXUNBAO});
     robot.wait(1);
     battleContext().robbery = RobberyPrize{.resultLoot = true, .prizeMoney = 4321, .lootmsg = "劫下了青云镖局的镖车"};
+    Battle::inst->gotPrizeBattleLater({.prizeMoney = 4321, .prizeCredit = 20});
     playOut();
-    robot.waitFor(Target::of<BattleResult>()).wait(1).screenshot("robbed");
+    robot.waitFor(Target::of<BattleResult>());
+    EXPECT_EQ(coveredByRestingGains(2, "robbed_gains"), 0);
+    robot.wait(1).screenshot("robbed");
     EXPECT_TRUE(robot.sees("劫下了青云镖局的镖车"));
     EXPECT_TRUE(robot.sees(strings::battle_result_copper_amount(4321)));
     EXPECT_EQ(battleContext().battleResultType, BattleResultType::Stage);
@@ -177,40 +218,8 @@ TEST_F(BattleJourney, AWonItemFallsIntoABagCellThatWearsTheGoldFrameWhileItsTipI
     EXPECT_EQ(cell.count(), spoil.count);
     // It falls in from above and lands where a grid lays out its first cell.
     EXPECT_FALSE(cell.isVisible());
-    // The gains rise one after another from where every gain rises: 50 px left of the middle, 100 px below it. Each
-    // holds still for a moment once it has risen 120 px, in the gap between the rewards and the spoils, clear of every
-    // word and picture of the panel.
-    const Point resting = screenCenter() + Point{-50, 20};
-    const auto panelsOwn = [] {
-        std::vector<Rect> boxes;
-        for (const Target& kind :
-             {Target::of<QLabel>(), Target(Resource::RES_TASK_BONUS_NEWEXP), Target(Resource::RES_TIP_TONGBI),
-              Target(Resource::RES_BATTLE_RESULT_ZHANLIPIN), Target::of<QBagCell>()}) {
-            for (const Node* node : kind.in(Target::of<BattleResult>()).findAll()) {
-                if (node->isShown()) boxes.push_back(node->worldBounds());
-            }
-        }
-        return boxes;
-    };
-    std::set<std::string> rested;
-    int covered = 0;
-    robot.waitUntil(
-        [&] {
-            for (Node* gain : Target::of<FlyString>().findAll()) {
-                // The words come first, then the picture and the count.
-                const auto& words = dynamic_cast<const QLabel&>(*gain->children().front());
-                const Point middle = words.worldBounds().center();
-                EXPECT_NEAR(middle.x, resting.x, 0.5);
-                if (std::abs(middle.y - resting.y) > 0.5f || !rested.insert(words.getString()).second) continue;
-                if (rested.size() == 1) robot.screenshot("won_item_gains");
-                for (const Owned<Node>& part : gain->children()) {
-                    for (const Rect& own : panelsOwn()) covered += part->worldBounds().intersects(own) ? 1 : 0;
-                }
-            }
-            return rested.size() == 3;
-        },
-        3);
-    EXPECT_EQ(covered, 0) << "where the gains hold still";
+    // The gains rise one after another, and hold still for a moment in the gap between the rewards and the spoils.
+    EXPECT_EQ(coveredByRestingGains(3, "won_item_gains"), 0);
     robot.waitUntilGone(Target::of<FlyString>(), 3);
     robot.wait(0.5).screenshot("won_item");
     EXPECT_TRUE(cell.isVisible());

@@ -36,6 +36,9 @@ constexpr float kRowStep = 40;
 constexpr float kAboveGains = 22;
 constexpr float kBelowGains = 8;
 constexpr float kUnderHeading = 13;
+/// The robbery's words end this far above a resting gain's reach, and its copper stands this far below its strip.
+constexpr float kOverGains = 6;
+constexpr float kUnderStrip = 35;
 
 /// The lose advice, by the player's level.
 std::string_view adviceFor(int level) {
@@ -154,7 +157,7 @@ bool BattleResult::buildContent() {
             break;
         case R::Robbery:
             context.battleResultType = R::Stage;
-            buildRobbery(left, top);
+            buildRobbery(left);
             break;
         case R::FriendDuel:
             context.battleResultType = R::Stage;
@@ -217,17 +220,23 @@ void BattleResult::buildArena(float left, float top) {
     showMarks(copper, credit);
 }
 
-void BattleResult::buildRobbery(float left, float top) {
+void BattleResult::buildRobbery(float left) {
     const std::optional<RobberyPrize>& loot = battleContext().robbery;
-    panel_->add<QLabel>(strings::battle_result_robbed, plain(26, COLOR_YELLOW)).at(left, top, ANCHOR_TOPLEFT);
+    const float resting = panel_->toLocal(FlyString::restingPlace()).y;
+    const float reach = FlyString::restingReach();
     const std::string line = loot && !loot->lootmsg.empty() ? loot->lootmsg : " ";
-    panel_->add<QText>(line, contentWidth_, plain(22)).at(left, top - 40, ANCHOR_TOPLEFT);
-    auto& strip = panel_->add<QImage>(Resource::RES_GUILD_DONATE_TITLE_BG).at(left + contentWidth_ / 2, top - 120);
+    auto& said =
+        panel_->add<QText>(line, contentWidth_, plain(22)).at(left, resting + reach + kOverGains, ANCHOR_BOTTOMLEFT);
+    panel_->add<QLabel>(strings::battle_result_robbed, plain(26, COLOR_YELLOW))
+        .at(left, said.top() + kUnderHeading, ANCHOR_BOTTOMLEFT);
+    auto& strip = panel_->add<QImage>(Resource::RES_GUILD_DONATE_TITLE_BG)
+                      .at(left + contentWidth_ / 2, resting - reach - kBelowGains, ANCHOR_TOPCENTER);
     strip.add<QLabel>(strings::battle_result_robbery_gain, plain(22, COLOR_YELLOW)).centered();
-    panel_->add<QImage>(Resource::RES_TIP_TONGBI).scale(0.7f).at(left + 20, top - 170);
+    const float y = strip.y() - strip.h() / 2 - kUnderStrip;
+    panel_->add<QImage>(Resource::RES_TIP_TONGBI).scale(0.7f).at(left + 20, y);
     if (loot) {
         panel_->add<QLabel>(strings::battle_result_copper_amount(loot->prizeMoney), plain(24, kGold))
-            .at(left + 40, top - 170, ANCHOR_LEFTCENTER);
+            .at(left + 40, y, ANCHOR_LEFTCENTER);
     }
 }
 

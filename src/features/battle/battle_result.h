@@ -28,7 +28,7 @@ private:
     /// False when the mode goes on elsewhere, without an OK button.
     bool buildContent();
     void buildArena(float left, float top);
-    void buildRobbery(float left, float top);
+    void buildRobbery(float left);
     void buildFriendDuel(float left, float top);
     /// Lays the rewards above the place where the gains hold still on their way up, and the spoils below it.
     void buildStage(float left);
