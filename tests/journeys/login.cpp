@@ -840,6 +840,26 @@ TEST_F(LoginJourney, TheBadgeSaysWhereTheFocusedCellStandsAndAHeldFocusSitsOutTh
     EXPECT_TRUE(robot.sees(Resource::RES_LOGIN_COMMAND));
 }
 
+TEST_F(LoginJourney, TheListsCloseButtonBringsBackTheButtonsAndTheCornerAndHoldsTheNextFocus) {
+    haveAccount();
+    reachButtons();
+    robot.tap(Resource::RES_LOGIN_SELECT_SERVER).waitUntil([] { return Login::inst->listOnScreen(); }).wait(0.5);
+    EXPECT_FALSE(robot.sees("客服"));
+    ServerListWindow& list = Login::inst->serverList();
+    const int focused = list.getFocusIndex();
+    const int other = focused == 1 ? 2 : 1;
+
+    robot.tap(list.backButton).waitUntil([] { return Login::inst->buttonsOnScreen(); }).wait(0.5);
+    EXPECT_FALSE(Login::inst->listOnScreen());
+    EXPECT_TRUE(robot.sees("客服"));
+    EXPECT_TRUE(robot.sees(strings::logo_enter_game));
+    // Back on the buttons, the list's next change of focus is swallowed; the one after it is the player's.
+    list.setFocusIndex(other, false);
+    EXPECT_EQ(list.getFocusIndex(), focused);
+    list.setFocusIndex(other, false);
+    EXPECT_EQ(list.getFocusIndex(), other);
+}
+
 TEST_F(LoginJourney, ARefusedRenewalKeepsTheSavedAccountAndAnUnansweredOneMayBeTriedAgain) {
     server::Account& account = haveAccount();
     enterByTaps();
