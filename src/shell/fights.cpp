@@ -19,12 +19,16 @@ Fights::Fights(SceneManager& scenes) : scenes_(scenes) {
     listen(scenes.arriving, stopWatching);
 }
 
-bool Fights::begin(BattleContext context, MessageId request, CurrencyUses uses) {
+bool Fights::begin(BattleContext context, MessageId request, CurrencyUses uses, std::optional<SceneTarget> back) {
     if (!Routes::current().has<route::Battle>()) {
         showNotOpenYet();
         return false;
     }
-    if (!isUp<route::Battle>()) origin_ = scenes_.target();
+    if (back) {
+        origin_ = std::move(*back);
+    } else if (!isUp<route::Battle>()) {
+        origin_ = scenes_.target();
+    }
     battleContext() = std::move(context);
     open(route::Battle{});
     request_ = request;
@@ -59,20 +63,6 @@ void requestBattle(PackedProgress fight, FunctionId returnTo, StageType type) {
         case StageType::TYPE_ACTIVITY: return startFight(context, BATTLE_ActivityStageRequest{{fight}});
         default: return startFight(context, BATTLE_Request{fight});
     }
-}
-
-void requestBattleFromArena(int32_t battleId) {
-    startFight({.requestBattleType = BattleRequestType::TYPE_AREA,
-                .battleResultType = BattleResultType::Arena,
-                .returnFunctionId = FUNCTION_DOUSHENDIAN},
-               BATTLE_RankListReplayRequest{battleId});
-}
-
-void requestBattleFromSky() {
-    Fights::current().begin({.requestBattleType = BattleRequestType::TYPE_SKY_TREASURE,
-                             .battleResultType = BattleResultType::Robbery,
-                             .returnFunctionId = FUNCTION_SKYXUNBAO},
-                            Protocol::CHARGEDART_LootRequest);
 }
 
 }  // namespace velmoran

@@ -13,7 +13,8 @@ public:
     explicit Fights(SceneManager& scenes);
 
     /// False, after saying so, when there is no battle scene to go to. `uses` are reported when the fight starts.
-    bool begin(BattleContext context, MessageId request, CurrencyUses uses = {});
+    /// A fight that is refused or never answered leads to `back`, or else where it was asked.
+    bool begin(BattleContext context, MessageId request, CurrencyUses uses = {}, std::optional<SceneTarget> back = {});
     /// The server has started the fight that was asked.
     void started();
 
@@ -40,11 +41,13 @@ void startFight(const BattleContext& context, const M& request, const CurrencyUs
     if (Fights::current().begin(context, M::id, uses)) sendRequest(request);
 }
 
+/// The same, for a fight that leads to `back` when it is refused or never answered.
+template <WireMessage M, SceneRoute R>
+void startFight(const BattleContext& context, const M& request, const R& back) {
+    if (Fights::current().begin(context, M::id, {}, Routes::current().targetOf(back))) sendRequest(request);
+}
+
 /// A stage fight, by its type: an elite, an activity or a common one.
 void requestBattle(PackedProgress fight, FunctionId returnTo, StageType type);
-/// The replay of an arena fight that the server has computed.
-void requestBattleFromArena(int32_t battleId);
-/// The fight of a robbery, whose request the escort has sent already.
-void requestBattleFromSky();
 
 }  // namespace velmoran

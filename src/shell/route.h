@@ -67,11 +67,17 @@ struct Recruit {
 };
 using FatePalace = Scene<SCENE_ID_HUNT>;
 using PeachGarden = Scene<SCENE_ID_FARM>;
-using Guild = Scene<SCENE_ID_GUILD>;
 using Escort = Scene<SCENE_ID_SKY_XUNBAO>;
 using BeastAltarScene = Scene<SCENE_ID_SHENSHOU>;
 using RefiningScene = Scene<SCENE_ID_YUANSHEN>;
 using GemInlayScene = Scene<SCENE_ID_JEWEL_EMBED>;
+
+/// The guild's map.
+struct Guild {
+    static constexpr SceneId scene = SCENE_ID_GUILD;
+    /// Back from a replay of the guild war, the map opens on the war again.
+    bool isComeFromBattle = false;
+};
 
 struct OpenChapter {
     static constexpr SceneId scene = SCENE_ID_OPEN_CHAPTER;
@@ -156,8 +162,10 @@ struct OtherPlayer {
     std::optional<int> vipLevel;
     Waiting waiting = Waiting::ReadingPlayer;
 };
-/// Asks for the player's guild; with `screenFlags().isClickGuild` the reply opens its scene.
-struct OwnGuild {};
+/// Asks for the player's guild, whose answer opens its map.
+struct OwnGuild {
+    bool isComeFromBattle = false;
+};
 struct GuildDonation {};
 struct VipLevelUp {};
 struct BuyPower {};

@@ -3,6 +3,7 @@
 #include <memory>
 #include <vector>
 
+#include "shell/fight_endings.h"
 #include "shell/holds.h"
 #include "shell/replies.h"
 #include "shell/routes.h"
@@ -33,6 +34,8 @@ public:
     Replies replies;
     /// The controls that guides point at.
     Anchors anchors;
+    /// How each kind of fight ends.
+    FightEndings endings;
     Startup startup{routes, scenes};
 
     /// The application is back in the foreground, on a platform that says so.

@@ -4,7 +4,6 @@
 #include "features/modes/arena/doushen_temple.h"
 #include "model/battle_context.h"
 #include "model/player.h"
-#include "model/screen_flags.h"
 #include "model/vip_tables.h"
 #include "protocol/team.h"
 #include "shell/shell.h"

@@ -10,9 +10,9 @@
 #include "features/battle/battle_timing.h"
 #include "features/battle/skill_board.h"
 #include "features/battle/speed_state.h"
+#include "features/social/guild/guild_data.h"
 #include "model/common_data.h"
 #include "model/player.h"
-#include "model/screen_flags.h"
 #include "protocol/guild.h"
 #include "server/battle/battle.h"
 #include "server/battle/stage_fight.h"
@@ -441,7 +441,7 @@ TEST_F(BattleJourney, AGuildWarReplayThatFindsNoGuildToOpenEndsAtHome) {
         playOut();
         robot.waitFor("青龙帮战败了！");
         waitForScene(SCENE_ID_HOME, 60);
-        EXPECT_FALSE(screenFlags().isComeFromBattle) << replayed.name;
+        EXPECT_FALSE(guildState().askedMap) << replayed.name;
         EXPECT_EQ(battleContext().battleResultType, BattleResultType::Stage) << replayed.name;
         server.release();
     }

@@ -4,7 +4,6 @@
 #include "features/battle/battle.h"
 #include "features/social/guild/guild_hub.h"
 #include "model/player.h"
-#include "model/screen_flags.h"
 #include "server/role/roster.h"
 #include "server/social/guilds.h"
 #include "shell/routes.h"
@@ -257,7 +256,6 @@ TEST_F(GuildWarJourney, TheMasterHandsOutAPrize) {
     enterGuild(veteran());
     // On Sunday the map, entered again, offers the prizes of the guild that reached the final.
     skipTime(4 * kDay);
-    screenFlags().isClickGuild = true;
     open(route::OwnGuild{});
     robot.waitFor(Resource::RES_GUILD_GUILD_PRIZE);
     settle();

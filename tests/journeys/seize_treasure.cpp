@@ -8,7 +8,6 @@
 #include "features/modes/seize/seize_reveal.h"
 #include "model/battle_context.h"
 #include "model/player.h"
-#include "model/screen_flags.h"
 #include "support/journey.h"
 #include "ui/bag/bag_grid.h"
 #include "ui/buttons.h"
@@ -95,7 +94,7 @@ TEST_F(SeizeJourney, AWonFightRevealsThePrizeAndDealsCardsThatArePeekedAtAndFlip
     robot.waitUntil([] { return !game(); }).wait(2.5);
     robot.screenshot("after_cards");
     EXPECT_EQ(server.requests<SEIZE_TREASURE_CARD_CLOSE>().size(), 1);
-    EXPECT_FALSE(screenFlags().seizeTreasure_battleResult);
+    EXPECT_FALSE(seizeData().seizeTreasure_battleResult);
     EXPECT_EQ(seizeData().boss(2)->state, BossLock::Open) << "the unlock has played";
     robot.tap("45级").wait(0.3);
     EXPECT_EQ(SeizeTreasure::inst->selectIndex(), 2);
@@ -143,7 +142,7 @@ TEST_F(SeizeJourney, AnotherRoleForgetsTheLadderAndTheGameOfTheLast) {
     server.push(SEIZE_TREASURE_SYNC_CARD{.cards = cardsOf({{"甲", 1}})});
     server.push(SEIZE_TREASURE_SYNC_UNLOCK{3});
     robot.waitUntil([] { return seizeData().seizeTreasure_flipCard; });
-    screenFlags().seizeTreasure_battleResult = true;
+    seizeData().seizeTreasure_battleResult = true;
     seizeData().seizeTreasure_openCardId = 4;
 
     const Handle<HomeLayer> before = HomeLayer::inst;
@@ -153,7 +152,7 @@ TEST_F(SeizeJourney, AnotherRoleForgetsTheLadderAndTheGameOfTheLast) {
     EXPECT_TRUE(seizeData().cardData.empty());
     EXPECT_EQ(seizeData().seizeTreasure_newUnlock, -1);
     EXPECT_EQ(seizeData().seizeTreasure_openCardId, 1);
-    EXPECT_FALSE(screenFlags().seizeTreasure_battleResult);
+    EXPECT_FALSE(seizeData().seizeTreasure_battleResult);
 }
 
 TEST_F(SeizeJourney, ALockedFirstBossShowsShutAndAFateIsRevealedWithItsOwnPicture) {
@@ -184,7 +183,7 @@ TEST_F(SeizeJourney, ALockedFirstBossShowsShutAndAFateIsRevealedWithItsOwnPictur
     server.push(SEIZE_TREASURE_SYNC_WIN_PRIZE{{.fates = {{0, fate}}}});
     server.push(SEIZE_TREASURE_SYNC_CARD{.cards = cardsOf({{"甲", 1}, {"乙", 1}})});
     robot.wait(0.2);
-    screenFlags().seizeTreasure_battleResult = true;
+    seizeData().seizeTreasure_battleResult = true;
     open(route::SeizeTreasure{});
     robot.wait(1.2).screenshot("fate_reveal");
     EXPECT_TRUE(robot.sees(getItemResName(3003)));
@@ -266,7 +265,7 @@ TEST_F(SeizeJourney, AResourcePrizeShowsTheAmountOfItsDescriptionOrItsCountWhenT
         server.push(SEIZE_TREASURE_SYNC_WIN_PRIZE{{.items = {{0, copper}}}});
         server.push(SEIZE_TREASURE_SYNC_CARD{.cards = cardsOf({{"甲", 1}})});
         robot.wait(0.2);
-        screenFlags().seizeTreasure_battleResult = true;
+        seizeData().seizeTreasure_battleResult = true;
         open(route::SeizeTreasure{});
         robot.wait(1.2);
         EXPECT_TRUE(robot.sees(shown)) << desc;
@@ -287,7 +286,7 @@ TEST_F(SeizeJourney, ARefusedFightReturnsToTheHub) {
     robot.tap(Resource::RES_SEIZE_PK).waitFor("今日挑战次数已用完");
     waitForScene(SCENE_ID_HOME);
     EXPECT_EQ(battleContext().battleResultType, BattleResultType::Stage);
-    EXPECT_FALSE(screenFlags().seizeTreasure_battleResult);
+    EXPECT_FALSE(seizeData().seizeTreasure_battleResult);
 }
 
 TEST_F(SeizeJourney, AWinWithoutAPrizeGoesStraightToTheCardsWhoseCounterStandsWhenTheCountsFitNoMode) {
@@ -299,7 +298,7 @@ TEST_F(SeizeJourney, AWinWithoutAPrizeGoesStraightToTheCardsWhoseCounterStandsWh
     server.push(SEIZE_TREASURE_SYNC_CARD{
         .cardPeekTimes = 3, .cardFlipTimes = 5, .cards = cardsOf({{"甲", 1}, {"乙", 1}, {"丙", 1}})});
     robot.wait(0.2);
-    screenFlags().seizeTreasure_battleResult = true;
+    seizeData().seizeTreasure_battleResult = true;
     open(route::SeizeTreasure{});
     robot.waitUntil([] { return game() != nullptr; }, 2);
     EXPECT_FALSE(robot.sees(Resource::RES_ACTIVE_AWARDBG));

@@ -220,15 +220,10 @@ void Battle::openBattleResultUI() {
     const Verdict result = battleResult();
     if (result != Verdict::Won && result != Verdict::Lost) {
         // A fight that ends without a result screen would hold the player on the field with nothing left to press;
-        // after a moment it leads where a lost one's result would have: the gates reopen from the hub, any other
-        // fight goes back where it was asked and leaves its kind behind.
+        // after a moment it leads where a lost one's result would have.
         runAction(act::sequence({act::delay(kNoResultPause), act::call([] {
-                                     BattleContext& context = battleContext();
-                                     if (context.battleResultType == BattleResultType::Adventure) {
-                                         return switchToSceneById(SCENE_ID_HOME);
-                                     }
-                                     context.battleResultType = BattleResultType::Stage;
-                                     switchToSceneById(BattleResult::returnScene());
+                                     const FightEnding ending = shell().endings.take();
+                                     switchToSceneById(ending.leadsTo.value_or(BattleResult::returnScene()));
                                  })}));
         return;
     }

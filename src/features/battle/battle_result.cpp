@@ -2,15 +2,13 @@
 
 #include "content/util.h"
 #include "engine/actions.h"
-#include "model/activity_marks.h"
 #include "model/battle_context.h"
 #include "model/player.h"
-#include "model/screen_flags.h"
 #include "shell/routes.h"
+#include "shell/shell.h"
 #include "shell/tutorial/guide_manager.h"
 #include "shell/tutorial/notify_center.h"
 #include "shell/widgets/item_grids.h"
-#include "ui/activity_mark.h"
 #include "ui/popups/fly_string.h"
 #include "ui/widgets.h"
 
@@ -18,7 +16,6 @@ namespace velmoran {
 namespace {
 
 using State = GuideManager::State;
-using R = BattleResultType;
 
 constexpr Color kCover{0, 0, 0, 150};
 constexpr Size kPanel{510, 390};
@@ -36,9 +33,6 @@ constexpr float kRowStep = 40;
 constexpr float kAboveGains = 22;
 constexpr float kBelowGains = 8;
 constexpr float kUnderHeading = 13;
-/// The robbery's words end this far above a resting gain's reach, and its copper stands this far below its strip.
-constexpr float kOverGains = 6;
-constexpr float kUnderStrip = 35;
 
 /// The lose advice, by the player's level.
 std::string_view adviceFor(int level) {
@@ -47,15 +41,6 @@ std::string_view adviceFor(int level) {
     if (level <= 25) return strings::battle_lose2;
     if (level <= 40) return strings::battle_lose3;
     return strings::battle_lose4;
-}
-
-/// Shows the first marks of the running events on what they raise, and uses them up when two or more were shown.
-void showMarks(QWidget& first, QWidget* second) {
-    auto& marks = activityMark();
-    if (!marks.empty() && !marks[0].icon.empty()) first.add<QActivityMark>(marks[0].icon).z(5).centered();
-    if (marks.size() < 2) return;
-    if (second && !marks[1].icon.empty()) second->add<QActivityMark>(marks[1].icon).z(5).centered();
-    marks.clear();
 }
 
 }  // namespace
@@ -75,17 +60,12 @@ SceneId BattleResult::returnScene() {
 }
 
 BattleResult::BattleResult(Kind kind, std::optional<BATTLE_SendPrizeResponse> prize)
-    : QLayer(kCover), kind_(kind), prize_(std::move(prize)), back_(returnScene()) {
+    : QLayer(kCover), kind_(kind), prize_(std::move(prize)), ending_(shell().endings.take()), back_(returnScene()) {
     publishAs(inst);
     setEnableTouch(true, true);
-    BattleContext& context = battleContext();
-    if (kind_ == TYPE_SUCCESS && context.battleResultType == R::SeizeTreasure) {
-        context.battleResultType = R::Stage;
-        screenFlags().seizeTreasure_battleResult = true;
-        guideManager().setState(State::STATE_CHANGE_SCENE);
-        guideManager().setNextState(State::STATE_SHOW_SEIZE);
+    if (kind_ == TYPE_SUCCESS && ending_.insteadOfWin) {
         leaving_ = true;
-        switchToSceneById(SCENE_ID_HOME);
+        ending_.insteadOfWin();
         return;
     }
     auto& panel = add<QPanelDialog>(kPanel).get();
@@ -124,155 +104,62 @@ BattleResult::BattleResult(Kind kind, std::optional<BATTLE_SendPrizeResponse> pr
 }
 
 bool BattleResult::buildContent() {
-    BattleContext& context = battleContext();
-    const float left = std::max(panel_->w() - contentWidth_ - kRightMargin, 20.0f);
-    const float top = panel_->h() - 70;
-    const BattleResultType type = context.battleResultType;
-    if (type == R::GuildWarReplay) {
-        context.battleResultType = R::Stage;
-        panel_->setVisible(false);
-        screenFlags().isComeFromBattle = true;
-        screenFlags().isClickGuild = true;
-        const Handle<BattleResult> self = *this;
-        Dialog::openErrorMessage(strings::battle_result_lost_war(context.guildWarLoserName), {.onDone = [self] {
-                                     if (self) self->askForGuild();
-                                 }});
-        return false;
-    }
-    if (type == R::ChatDuel) {
-        context.battleResultType = R::Stage;
-        leaving_ = true;
-        switchToSceneById(SCENE_ID_HOME);
+    const ResultPage page{.screen = *this,
+                          .panel = *panel_,
+                          .at = {std::max(panel_->w() - contentWidth_ - kRightMargin, 20.0f), panel_->h() - 70},
+                          .width = contentWidth_,
+                          .prize = prize_};
+    if (ending_.insteadOfPage) {
+        ending_.insteadOfPage(page);
+        // An ending that has gone on to another scene leaves its gains unsaid.
+        leaving_ = !isUp<route::Battle>();
         return false;
     }
     if (kind_ == TYPE_FAILURE) {
-        if (type != R::Adventure) context.battleResultType = R::Stage;
-        buildAdvice(left, top);
-        return true;
-    }
-    switch (type) {
-        case R::Arena:
-            context.battleResultType = R::Stage;
-            buildArena(left, top);
-            break;
-        case R::Robbery:
-            context.battleResultType = R::Stage;
-            buildRobbery(left);
-            break;
-        case R::FriendDuel:
-            context.battleResultType = R::Stage;
-            buildFriendDuel(left, top);
-            break;
-        default: buildStage(left);
+        buildAdvice(page);
+    } else if (ending_.wonPage) {
+        ending_.wonPage(page);
+    } else {
+        buildStage(page);
     }
     return true;
 }
 
-void BattleResult::askForGuild() {
-    // Without a guild any more, the guild's reply would leave the player here; the hub is the way out.
-    const auto goHome = [] {
-        screenFlags().isComeFromBattle = false;
-        screenFlags().isClickGuild = false;
-        switchToSceneById(SCENE_ID_HOME);
-    };
-    if (player().guildId == 0 || !Routes::current().has<route::OwnGuild>()) return goHome();
-    open(route::OwnGuild{});
-    // In place of the guild's own wait, which would leave the player on an empty screen if no answer came.
-    Dialog::openWaiting(*this, strings::sys_pleaseWaiting, goHome);
-}
-
-void BattleResult::buildAdvice(float left, float top) {
+void BattleResult::buildAdvice(const ResultPage& page) {
     const std::string_view advice = adviceFor(player().level);
     if (advice.empty()) return;
-    panel_->add<QText>(advice, contentWidth_, plain(30)).at(left, top, ANCHOR_TOPLEFT);
+    page.panel.add<QText>(advice, page.width, plain(30)).at(page.at, ANCHOR_TOPLEFT);
 }
 
-void BattleResult::buildArena(float left, float top) {
-    const auto& stats = player();
-    auto& inner = panel_->add<QPanelText>(contentWidth_, 250.0f).at(left, top + 10, ANCHOR_TOPLEFT);
-    const float x = 15;
-    float y = inner.h() - 25;
-    const auto row = [&](std::string_view label, const std::string& value, float at) {
-        inner.add<QLabel>(label, plain(22, COLOR_YELLOW)).at(at, y, ANCHOR_LEFTCENTER);
-        inner.add<QLabel>(value, plain(22)).at(at + 70, y, ANCHOR_LEFTCENTER);
-    };
-    row(strings::battle_result_fights, strings::battle_result_count(stats.arenaWin + stats.arenaLose), x);
-    inner.add<QLine>(inner.w() - 20).at(inner.w() / 2, y - 17);
-    y -= 34;
-    row(strings::battle_result_wins, strings::battle_result_count(stats.arenaWin), x);
-    row(strings::battle_result_losses, strings::battle_result_count(stats.arenaLose), inner.w() / 2);
-    inner.add<QLine>(inner.w() - 20).at(inner.w() / 2, y - 17);
-    y -= 34;
-    row(strings::battle_result_rate, std::to_string(stats.arenaWinRate) + "%", x);
-    y -= 36;
-    inner.add<QLineTitle>(strings::battle_result_prizes, inner.w() - 20).at(inner.w() / 2, y);
-    y -= 40;
-    auto& copper = inner.add<QImage>(Resource::RES_MONEYTREE_TONG_MONEY).scale(0.5f).at(x + 20, y);
-    QWidget* credit = nullptr;
-    if (prize_) {
-        inner.add<QLabel>(strings::battle_result_copper_amount(prize_->prizeMoney), plain(22, kGold))
-            .at(x + 50, y, ANCHOR_LEFTCENTER);
-        credit = &inner
-                      .add<QMoneyLabel>(Resource::RES_SHOP_SHENGWANG,
-                                        strings::battle_result_credit_amount(prize_->prizeCredit))
-                      .at(x + 5, y - 38, ANCHOR_LEFTCENTER);
-    }
-    showMarks(copper, credit);
-}
-
-void BattleResult::buildRobbery(float left) {
-    const std::optional<RobberyPrize>& loot = battleContext().robbery;
-    const float resting = panel_->toLocal(FlyString::restingPlace()).y;
-    const float reach = FlyString::restingReach();
-    const std::string line = loot && !loot->lootmsg.empty() ? loot->lootmsg : " ";
-    auto& said =
-        panel_->add<QText>(line, contentWidth_, plain(22)).at(left, resting + reach + kOverGains, ANCHOR_BOTTOMLEFT);
-    panel_->add<QLabel>(strings::battle_result_robbed, plain(26, COLOR_YELLOW))
-        .at(left, said.top() + kUnderHeading, ANCHOR_BOTTOMLEFT);
-    auto& strip = panel_->add<QImage>(Resource::RES_GUILD_DONATE_TITLE_BG)
-                      .at(left + contentWidth_ / 2, resting - reach - kBelowGains, ANCHOR_TOPCENTER);
-    strip.add<QLabel>(strings::battle_result_robbery_gain, plain(22, COLOR_YELLOW)).centered();
-    const float y = strip.y() - strip.h() / 2 - kUnderStrip;
-    panel_->add<QImage>(Resource::RES_TIP_TONGBI).scale(0.7f).at(left + 20, y);
-    if (loot) {
-        panel_->add<QLabel>(strings::battle_result_copper_amount(loot->prizeMoney), plain(24, kGold))
-            .at(left + 40, y, ANCHOR_LEFTCENTER);
-    }
-}
-
-void BattleResult::buildFriendDuel(float left, float top) {
-    panel_
-        ->add<QLabel>(strings::battle_result_beaten(battleContext().friendPKEnemyName),
-                      plain(30).aligned(Align::Center))
-        .at(left + contentWidth_ / 2, top - 80);
-}
-
-void BattleResult::buildStage(float left) {
-    const float resting = panel_->toLocal(FlyString::restingPlace()).y;
+void BattleResult::buildStage(const ResultPage& page) {
+    QWidget& panel = page.panel;
+    const float left = page.at.x;
+    const float width = page.width;
+    const float resting = panel.toLocal(FlyString::restingPlace()).y;
     const float reach = FlyString::restingReach();
     float y = resting + reach + kAboveGains + kRowStep;
-    auto& exp = panel_->add<QMoneyLabel>(Resource::RES_TASK_BONUS_NEWEXP, strings::battle_result_exp)
+    auto& exp = panel.add<QMoneyLabel>(Resource::RES_TASK_BONUS_NEWEXP, strings::battle_result_exp)
                     .at(left, y, ANCHOR_LEFTCENTER);
     if (prize_) {
-        panel_->add<QLabel>(" +" + std::to_string(prize_->prizeExp), plain(kAmountSize, kGold))
+        panel.add<QLabel>(" +" + std::to_string(prize_->prizeExp), plain(kAmountSize, kGold))
             .at(left + 130, y, ANCHOR_LEFTCENTER);
     }
-    panel_->add<QLine>(contentWidth_).at(left + contentWidth_ / 2, y - kRowStep / 2);
+    panel.add<QLine>(width).at(left + width / 2, y - kRowStep / 2);
     y -= kRowStep;
-    auto& copper = panel_->add<QImage>(Resource::RES_TIP_TONGBI).scale(0.7f).at(left + 20, y);
-    panel_->add<QLabel>(strings::battle_result_copper).at(left + 40, y, ANCHOR_LEFTCENTER);
+    auto& copper = panel.add<QImage>(Resource::RES_TIP_TONGBI).scale(0.7f).at(left + 20, y);
+    panel.add<QLabel>(strings::battle_result_copper).at(left + 40, y, ANCHOR_LEFTCENTER);
     if (prize_) {
-        panel_->add<QLabel>(" +" + std::to_string(prize_->prizeMoney), plain(kAmountSize, kGold))
+        panel.add<QLabel>(" +" + std::to_string(prize_->prizeMoney), plain(kAmountSize, kGold))
             .at(left + 130, y, ANCHOR_LEFTCENTER);
     }
-    panel_->add<QLine>(contentWidth_).at(left + contentWidth_ / 2, y - kRowStep / 2);
-    showMarks(exp, &copper);
+    panel.add<QLine>(width).at(left + width / 2, y - kRowStep / 2);
+    showEventMarks(exp, &copper);
     y = resting - reach - kBelowGains;
     const float headingBottom =
-        panel_->add<QImage>(Resource::RES_BATTLE_RESULT_ZHANLIPIN).at(left, y, ANCHOR_TOPLEFT).bottom();
+        panel.add<QImage>(Resource::RES_BATTLE_RESULT_ZHANLIPIN).at(left, y, ANCHOR_TOPLEFT).bottom();
     if (!prize_ || !prize_->prizeitems) return;
     const std::vector<Prize> spoils{Prize(*prize_->prizeitems)};
-    auto& grid = panel_->add<PrizeGrid>(spoils, static_cast<int>(spoils.size()))
+    auto& grid = panel.add<PrizeGrid>(spoils, static_cast<int>(spoils.size()))
                      .at(left, headingBottom - kUnderHeading, ANCHOR_TOPLEFT);
     grid.pagenum->setVisible(false);
     // The cells fall in from above the grid.
@@ -322,9 +209,8 @@ void BattleResult::ok() {
     // Nothing more can be pressed while the scene changes.
     auto& cover = pushUI(make<QLayer>(Color{0, 0, 0, 0}));
     cover.setEnableTouch(true, true);
-    BattleContext& context = battleContext();
     const SceneId back = back_;
-    if (context.battleResultType == R::Adventure) return switchToSceneById(SCENE_ID_HOME);
+    if (ending_.leadsTo) return switchToSceneById(*ending_.leadsTo);
     if (kind_ == TYPE_FAILURE) return switchToSceneById(back);
     GuideManager& guides = guideManager();
     guides.setState(State::STATE_CHANGE_SCENE);

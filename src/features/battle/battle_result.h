@@ -3,13 +3,13 @@
 #include <optional>
 
 #include "protocol/battle.h"
-#include "shell/route.h"
+#include "shell/fight_endings.h"
 #include "ui/layer.h"
 
 namespace velmoran {
 
-/// The screen that closes a fight with an outcome: what was won or how to do better, by the mode that asked for the
-/// fight, and the way back to it.
+/// The screen that closes a fight with an outcome: what was won or how to do better, and the way back to where the
+/// fight was asked. What a kind of fight shows of its own is its `FightEnding`.
 class BattleResult : public QLayer {
 public:
     static inline Handle<BattleResult> inst;
@@ -27,18 +27,16 @@ private:
     void onCleanup() override;
     /// False when the mode goes on elsewhere, without an OK button.
     bool buildContent();
-    void buildArena(float left, float top);
-    void buildRobbery(float left);
-    void buildFriendDuel(float left, float top);
     /// Lays the rewards above the place where the gains hold still on their way up, and the spoils below it.
-    void buildStage(float left);
-    void buildAdvice(float left, float top);
-    void askForGuild();
+    void buildStage(const ResultPage& page);
+    void buildAdvice(const ResultPage& page);
     void ok();
     void queueRewards();
 
     Kind kind_;
     std::optional<BATTLE_SendPrizeResponse> prize_;
+    /// Of the fight's kind, taken when the result is built.
+    FightEnding ending_;
     Handle<QWidget> panel_;
     /// Fixed when the result is built.
     SceneId back_;

@@ -2,7 +2,6 @@
 #include "features/hub/home_layer.h"
 #include "model/badges.h"
 #include "model/player.h"
-#include "model/screen_flags.h"
 #include "shell/hub_functions.h"
 #include "shell/routes.h"
 #include "ui/dialog.h"
@@ -26,8 +25,6 @@ void afterPause(R route) {
 }
 
 void openGuild() {
-    // Set even without a guild, as the guild list expects.
-    screenFlags().isClickGuild = true;
     player().guildId == 0 ? void(open(route::GuildList{})) : void(open(route::OwnGuild{}));
 }
 

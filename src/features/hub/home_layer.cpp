@@ -2,7 +2,6 @@
 
 #include "engine/actions.h"
 #include "model/badges.h"
-#include "model/battle_context.h"
 #include "model/common_data.h"
 #include "model/game_function.h"
 #include "model/player.h"
@@ -263,10 +262,7 @@ void HomeLayer::onEnter() {
         openOnEntry();
         guides.setState(GuideManager::STATE_NOP);
     }
-    if (battleContext().battleResultType == BattleResultType::Adventure) {
-        battleContext().battleResultType = BattleResultType::Stage;
-        open(route::Adventure{});
-    }
+    shell().endings.backAtHub();
     AudioManager::playBgMusic(Resource::RES_MUSIC_BG_HOME);
     gc();
 }

@@ -1,5 +1,4 @@
 #include "features/modes/seize/seize_data.h"
-#include "model/screen_flags.h"
 #include "unit/model/model_test.h"
 
 namespace velmoran {
@@ -25,12 +24,12 @@ TEST_F(Seize, AShorterListKeepsTheRestAndABattleOutsideTheLadderChangesNothing) 
     EXPECT_FALSE(receive(SEIZE_TREASURE_BATTLE_RESPONSE{.boss = 9, .stars = 3, .curPkTimes = 4, .result = 0}));
     EXPECT_EQ(data.curPkTimes, 0);
     EXPECT_EQ(data.curPKMonsterId, 1);
-    EXPECT_FALSE(screenFlags().seizeTreasure_battleResult);
+    EXPECT_FALSE(seizeData().seizeTreasure_battleResult);
     EXPECT_TRUE(receive(SEIZE_TREASURE_BATTLE_RESPONSE{.boss = 2, .stars = 2, .curPkTimes = 2, .result = 1}));
     EXPECT_EQ(data.boss(2)->curLv, 2);
-    EXPECT_FALSE(screenFlags().seizeTreasure_battleResult) << "a loss";
+    EXPECT_FALSE(seizeData().seizeTreasure_battleResult) << "a loss";
     receive(SEIZE_TREASURE_BATTLE_RESPONSE{.boss = 2, .stars = 3, .curPkTimes = 3, .result = 0});
-    EXPECT_TRUE(screenFlags().seizeTreasure_battleResult);
+    EXPECT_TRUE(seizeData().seizeTreasure_battleResult);
     EXPECT_EQ(data.curPKMonsterId, 2);
     EXPECT_EQ(data.boss(0), nullptr);
 }

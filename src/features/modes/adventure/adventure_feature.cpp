@@ -37,6 +37,9 @@ void takeBox(const passworldGate_BoxResponse& reply) {
 
 void addAdventure(Shell& shell) {
     shell.routes.add<route::Adventure>([] { return make<Adventure>(); });
+    // Every fight of the gates, and every refusal of one, leads back to them through the hub.
+    shell.endings.add(BattleResultType::Adventure,
+                      {.leadsTo = SCENE_ID_HOME, .atHub = [] { open(route::Adventure{}); }});
     shell.replies.answer<passworldGate_AllRequest, passworldGate_ALLResponse>(takeWhole);
     shell.replies.answer<passworldGate_RestartRequest, passworldGate_RestartResponse>(
         [](const passworldGate_RestartResponse& reply) {

@@ -9,6 +9,9 @@
 
 // The arena scene, its list, the challenge with the cool-down that it may clear first, and the top list.
 namespace velmoran {
+
+void addArenaResult(FightEndings& endings);
+
 namespace {
 
 void takeList(const BATTLE_RankListArenaResponse& reply) {
@@ -20,26 +23,19 @@ void takeList(const BATTLE_RankListArenaResponse& reply) {
 void clearedCoolDown(const BATTLE_ClearArenaCDResponse& reply, const Sent<BATTLE_ClearArenaCDRequest>& sent) {
     // The premium spent is told whatever the answer.
     reportUses(sent);
-    if (reply.result != 0) {
-        // No challenge follows, so the next fight of another kind must not end on the arena's result.
-        battleContext().battleResultType = BattleResultType::Stage;
-        return Dialog::showTianbi();
-    }
+    if (reply.result != 0) return Dialog::showTianbi();
     DoushenTemple* arena = DoushenTemple::inst.get();
-    if (!arena) {
-        battleContext().battleResultType = BattleResultType::Stage;
-        return;
-    }
-    battleContext().battleResultType = BattleResultType::Arena;
+    if (!arena) return;
     send(BATTLE_RankListChallengeRequest{arena->selectRoleId()});
     arena->onClose();
 }
 
-/// A challenge that did not happen must not leave the next fight's result screen thinking it was one.
-void forgetChallenge() {
-    if (battleContext().battleResultType == BattleResultType::Arena) {
-        battleContext().battleResultType = BattleResultType::Stage;
-    }
+/// The challenge is played as the replay of the fight that the server has computed.
+void requestBattleFromArena(int32_t battleId) {
+    startFight({.requestBattleType = BattleRequestType::TYPE_AREA,
+                .battleResultType = BattleResultType::Arena,
+                .returnFunctionId = FUNCTION_DOUSHENDIAN},
+               BATTLE_RankListReplayRequest{battleId});
 }
 
 }  // namespace
@@ -56,8 +52,7 @@ void addArena(Shell& shell) {
             if (DoushenTemple* arena = DoushenTemple::inst.get()) arena->showDoushenList(reply);
             Dialog::close();
         });
-    whenUnanswered<BATTLE_RankListChallengeRequest>(shell, forgetChallenge);
-    whenUnanswered<BATTLE_ClearArenaCDRequest>(shell, forgetChallenge);
+    addArenaResult(shell.endings);
 
     const auto shown = [](auto control) {
         return [control](DoushenTemple& arena) -> QWidget* { return arena.hasShow() ? control(arena) : nullptr; };

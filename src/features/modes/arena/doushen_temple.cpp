@@ -7,7 +7,6 @@
 #include "content/amount.h"
 #include "content/resource.h"
 #include "content/strings.h"
-#include "model/battle_context.h"
 #include "model/player.h"
 #include "model/vip_tables.h"
 #include "native/analytics.h"
@@ -244,7 +243,6 @@ void DoushenTemple::challenge(int index, int32_t playerId) {
     selectRoleId_ = playerId;
     arenaSnapshot().oldPKIndex = index;
     copyData();
-    battleContext().battleResultType = BattleResultType::Arena;
     if (data.cdTimes > 0) {
         const int minutes = data.cdTimes / 60;
         send(BATTLE_ClearArenaCDRequest{}, {{currency::kTianbi, "斗神殿", fmt::format("{}分钟", minutes), "减少",

@@ -13,6 +13,9 @@
 
 // The treasure escort: the board of carriers, the treasure dialog with its guards, the runs and the robberies.
 namespace velmoran {
+
+void addEscortResult(FightEndings& endings);
+
 namespace {
 
 void takeBoard(const CHARGEDART_InitResponse& reply) {
@@ -93,6 +96,8 @@ void addEscort(Shell& shell) {
     shell.listen(signals().badges, [] {
         if (SkyXunBao* board = SkyXunBao::inst.get()) board->refreshChatInfo();
     });
+
+    addEscortResult(shell.endings);
 
     shell.anchors.add(WIDGET_ID_67, SkyXunBao::inst,
                       [](SkyXunBao& board) -> QWidget* { return board.yunBaoBtn.get(); });

@@ -66,6 +66,14 @@ int32_t randomHeightShare() {
     return runtime().random.between(kLowest, kHighest);
 }
 
+/// The fight of a robbery, whose request has gone already.
+void requestBattleFromSky() {
+    Fights::current().begin({.requestBattleType = BattleRequestType::TYPE_SKY_TREASURE,
+                             .battleResultType = BattleResultType::Robbery,
+                             .returnFunctionId = FUNCTION_SKYXUNBAO},
+                            Protocol::CHARGEDART_LootRequest);
+}
+
 }  // namespace
 
 uint64_t boardSeed(int64_t secondsSince1970) {

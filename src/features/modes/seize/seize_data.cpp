@@ -2,8 +2,6 @@
 
 #include <algorithm>
 
-#include "model/screen_flags.h"
-
 namespace velmoran {
 
 std::string MonsterData::rowPicture() const {
@@ -84,7 +82,7 @@ bool apply(const SEIZE_TREASURE_BATTLE_RESPONSE& reply) {
     boss->curLv = reply.stars;
     data.curPkTimes = reply.curPkTimes;
     data.curPKMonsterId = reply.boss;
-    if (reply.result == SEIZE_TREASURE_BATTLE_RESPONSE::kWon) screenFlags().seizeTreasure_battleResult = true;
+    if (reply.result == SEIZE_TREASURE_BATTLE_RESPONSE::kWon) seizeData().seizeTreasure_battleResult = true;
     return true;
 }
 

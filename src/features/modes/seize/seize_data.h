@@ -56,6 +56,8 @@ struct SeizeTreasureData {
     int seizeTreasure_newUnlock = -1;     // the boss that the last unlock named, -1 for none
     int seizeTreasure_openCardId = 1;     // the card of the last peek or flip
     bool seizeTreasure_flipCard = false;  // a card game was reported before the bosses came
+    /// A fight was won, and the reveal and the card game after it have not ended.
+    bool seizeTreasure_battleResult = false;
 
     /// Null outside the ladder.
     MonsterData* boss(int position);

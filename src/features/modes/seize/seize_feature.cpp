@@ -3,6 +3,7 @@
 #include "features/modes/seize/seize_treasure.h"
 #include "shell/requests.h"
 #include "shell/shell.h"
+#include "shell/tutorial/guide_manager.h"
 #include "ui/dialog.h"
 
 // Seize treasure: the ladder of bosses, their fights, the prize of a win and its card game.
@@ -40,10 +41,19 @@ void takeFlip(const SEIZE_TREASURE_CARD_REPONSE& reply) {
     }
 }
 
+/// A won fight shows no result: the hub opens the window again on the boss that was beaten, to reveal its prize.
+void revealAtHub() {
+    seizeData().seizeTreasure_battleResult = true;
+    guideManager().setState(GuideManager::STATE_CHANGE_SCENE);
+    guideManager().setNextState(GuideManager::STATE_SHOW_SEIZE);
+    switchToSceneById(SCENE_ID_HOME);
+}
+
 }  // namespace
 
 void addSeizeTreasure(Shell& shell) {
     shell.routes.add<route::SeizeTreasure>([] { return make<SeizeTreasure>(); });
+    shell.endings.add(BattleResultType::SeizeTreasure, {.insteadOfWin = revealAtHub});
     shell.replies.answer<SEIZE_TREASURE_OPEN_REQUEST, SEIZE_TREASURE_OPEN_RESPONSE>(takeOpening);
     shell.replies.on<SEIZE_TREASURE_BATTLE_RESPONSE>([](const SEIZE_TREASURE_BATTLE_RESPONSE& reply) { apply(reply); });
     shell.replies.on<SEIZE_TREASURE_SYNC_WIN_PRIZE>([](const SEIZE_TREASURE_SYNC_WIN_PRIZE& reply) { apply(reply); });

@@ -5,7 +5,6 @@
 #include "features/modes/seize/seize_list_item.h"
 #include "features/modes/seize/seize_reveal.h"
 #include "model/battle_context.h"
-#include "model/screen_flags.h"
 #include "model/vip_tables.h"
 #include "shell/fights.h"
 #include "shell/widgets/prize_cell.h"
@@ -65,7 +64,7 @@ void SeizeTreasure::init() {
         {{box.right() - (right - detailWidth - kGap), box.bottom()}, {right - detailWidth - kGap, box.size.height}});
 
     SeizeTreasureData& data = seizeData();
-    const bool won = screenFlags().seizeTreasure_battleResult;
+    const bool won = data.seizeTreasure_battleResult;
     // With the first boss locked there is none before it: the first shows, with its challenge shut.
     const int opening = std::max(1, won ? data.curPKMonsterId : data.getMonsterUnLockMaxID());
     list_->scrollTo(opening);
@@ -158,8 +157,8 @@ void SeizeTreasure::refreshMonsterInfo(int position) {
     SeizeTreasureData& data = seizeData();
     pkTimes_->setString(strings::seizeTreasure_pktimes(data.curPkTimes, data.maxPkTimes));
     // More challenges used than allowed leave none, as all used do.
-    const bool shut = screenFlags().seizeTreasure_battleResult || data.seizeTreasure_flipCard ||
-                      data.isMonsterLock(position) || data.curPkTimes >= data.maxPkTimes;
+    const bool shut = data.seizeTreasure_battleResult || data.seizeTreasure_flipCard || data.isMonsterLock(position) ||
+                      data.curPkTimes >= data.maxPkTimes;
     pkBtn->setClickEnabled(!shut);
     shut ? pkBtn->setImageButtonGray() : pkBtn->setImageButtonNormal();
     const MonsterData* boss = data.boss(position);
@@ -261,7 +260,7 @@ void SeizeTreasure::playGiftBox() {
 }
 
 void SeizeTreasure::endCardGame() {
-    screenFlags().seizeTreasure_battleResult = false;
+    seizeData().seizeTreasure_battleResult = false;
     seizeData().seizeTreasure_flipCard = false;
     sendRequest(SEIZE_TREASURE_CARD_CLOSE{});
     if (giftbg_) giftbg_->removeFromParent();

@@ -61,6 +61,9 @@ void requestDuelPrice(int32_t playerId) {
 }
 
 void addDuelReplies(Shell& shell) {
+    // A duel has no result of its own: won or lost, it ends at the hub.
+    shell.endings.add(BattleResultType::ChatDuel,
+                      {.insteadOfPage = [](const ResultPage&) { switchToSceneById(SCENE_ID_HOME); }});
     shell.replies.on<BATTLE_PKIosResponse>(offerPricedDuel);
     shell.replies.on<BATTLE_PKCostResponse>(offerDuel);
 }

@@ -10,6 +10,7 @@
 #include "shell/fights.h"
 #include "shell/shell.h"
 #include "ui/dialog.h"
+#include "ui/widgets.h"
 
 namespace velmoran {
 namespace {
@@ -129,6 +130,12 @@ void requestPkFriend(const Friend& other) {
 }
 
 void addFriendReplies(Shell& shell) {
+    shell.endings.add(BattleResultType::FriendDuel, {.wonPage = [](const ResultPage& page) {
+                          page.panel
+                              .add<QLabel>(strings::battle_result_beaten(battleContext().friendPKEnemyName),
+                                           plain(30).aligned(Align::Center))
+                              .at(page.at + Point{page.width / 2, -80});
+                      }});
     Replies& replies = shell.replies;
     replies.on<friends_showFriendsResponse>(takeList);
     replies.on<friends_applyFriendsResponse>([](const friends_applyFriendsResponse& reply) {

@@ -2,11 +2,13 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "model/model.h"
 #include "protocol/guild.h"
+#include "shell/route.h"
 #include "shell/tips/tip_subjects.h"
 
 namespace velmoran {
@@ -106,6 +108,8 @@ struct GuildState {
     std::string guildNoticeText;
     /// The guild whose bulletin `guildNoticeText` is, so that another guild's never shows.
     int32_t noticeGuildId = 0;
+    /// The map that the player asked for, which opens when the summary comes.
+    std::optional<route::Guild> askedMap;
 };
 
 GuildQunyingData& guildQunyingData();

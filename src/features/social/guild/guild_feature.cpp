@@ -6,7 +6,6 @@
 #include "features/social/guild/qunying.h"
 #include "features/social/guild/warehouse.h"
 #include "model/player.h"
-#include "model/screen_flags.h"
 #include "model/signals.h"
 #include "protocol/bag.h"
 #include "shell/requests.h"
@@ -51,10 +50,9 @@ void takeSummary(const Guild_Response& reply) {
     state.isShowGuildPrize = reply.isShowGuildPrize;
     state.marks = reply.marks;
     Dialog::close();
-    if (self.guildId != 0 && screenFlags().isClickGuild) {
-        screenFlags().isClickGuild = false;
-        open(route::Guild{});
-        return;
+    // For a player who is without a guild, the map stays asked for.
+    if (std::optional<route::Guild>& map = state.askedMap; map && self.guildId != 0) {
+        return void(open(*std::exchange(map, {})));
     }
     if (Guild* map = Guild::inst.get(); map && map->nowSelect == Guild::QUN_YING) {
         if (Qunying* hall = Qunying::inst.get()) hall->init();
@@ -72,8 +70,7 @@ void takeBuild(const Guild_BuildResponse& reply) {
     Dialog::close();
     if (reply.result != Guild_BuildResponse::kBuilt) return;
     setGuild(reply.guildId, reply.guild, reply.guildJob);
-    askForSummary();
-    Dialog::openWaiting(strings::sys_pleaseWaiting);
+    open(route::OwnGuild{});
 }
 
 /// The answer to a leader's approval, or else to the player's own application.
@@ -232,15 +229,18 @@ void addGuildReplies(Replies& replies) {
 
 void addGuild(Shell& shell) {
     shell.routes.add<route::GuildList>([] { return make<GuildList>(); });
-    shell.routes.add<route::OwnGuild>([] {
+    shell.routes.add<route::OwnGuild>([](const route::OwnGuild& asked) {
+        guildState().askedMap = route::Guild{.isComeFromBattle = asked.isComeFromBattle};
         askForSummary();
         Dialog::openWaiting(strings::sys_pleaseWaiting);
     });
+    // A summary that did not come in time opens no map when it comes at last.
+    whenUnanswered<Guild_Request>(shell, [] { guildState().askedMap.reset(); });
     shell.routes.add<route::GuildDonation>([] {
         sendAndWait(Guild_DonateInterfaceRequest{player().guildId});
         Dialog::openWaiting(strings::guild_in_moneyHome);
     });
-    shell.routes.add<route::Guild>([] { return make<Guild>(); });
+    shell.routes.add<route::Guild>([](const route::Guild& map) { return make<Guild>(map.isComeFromBattle); });
     addGuildReplies(shell.replies);
     // Until the donation hall says otherwise, the day's donation counts as not yet made.
     shell.listen(signals().loggedIn, [] { updateGuildBadge(); });

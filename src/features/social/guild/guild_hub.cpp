@@ -9,7 +9,6 @@
 #include "features/social/guild/warehouse.h"
 #include "model/common_data.h"
 #include "model/player.h"
-#include "model/screen_flags.h"
 #include "shell/requests.h"
 #include "ui/cloud.h"
 #include "ui/frame_animate.h"
@@ -44,11 +43,11 @@ constexpr Seconds kFightingLoop = 0.5;
 
 }  // namespace
 
-Guild::Guild() {
+Guild::Guild(bool isComeFromBattle) {
     publishAs(inst);
     whenCleanedUp([] { gc(); });
     setSize(winSize());
-    build();
+    build(isComeFromBattle);
 }
 
 void Guild::onEnter() {
@@ -57,7 +56,7 @@ void Guild::onEnter() {
     AudioManager::playBgMusic(Resource::RES_MUSIC_BG_GUILD);
 }
 
-void Guild::build() {
+void Guild::build(bool isComeFromBattle) {
     auto& map = add<QImage>(Resource::RES_GUILD_BG).at(sw() / 2, sh() / 2);
     // The map spans the screen's width; on a screen narrower than the design's shape it covers the height as well,
     // cut at its sides, and the buildings keep their places on it.
@@ -99,8 +98,7 @@ void Guild::build() {
             Dialog::openWaiting(*this, strings::sys_pleaseWaiting);
         };
     }
-    if (screenFlags().isComeFromBattle) {
-        screenFlags().isComeFromBattle = false;
+    if (isComeFromBattle) {
         sendAndWait(guildBattle_InterfaceRequest{});
         Dialog::openWaiting(*this, strings::sys_pleaseWaiting);
     }

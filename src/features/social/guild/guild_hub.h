@@ -27,7 +27,8 @@ public:
     static constexpr int kListZ = 20000;
     static constexpr int kViewZ = 30000;
 
-    Guild();
+    /// Back from a replay of the war, it asks for the war again.
+    explicit Guild(bool isComeFromBattle = false);
 
     void hideQunyingSign();
     void hideDonateSign();
@@ -49,7 +50,7 @@ protected:
     void onEnter() override;
 
 private:
-    void build();
+    void build(bool isComeFromBattle);
     QButton& addBuilding(Building id, std::string_view picture, Point at, std::string_view caption);
     void press(Building id);
     void addChampionBanners(QButton& war);

@@ -5,7 +5,6 @@
 #include "features/social/guild/guild_panels.h"
 #include "features/social/guild_war/guild_war.h"
 #include "model/battle_context.h"
-#include "model/screen_flags.h"
 #include "shell/fights.h"
 #include "shell/requests.h"
 #include "ui/list_item.h"
@@ -185,11 +184,10 @@ void GuildWar::createFightFlmList() {
         look.setClickedEffect(ClickEffect::ChangeImage);
         look.onClicked = [battle] {
             // Whether the replay plays or is refused, the guild map opens on the war again afterwards.
-            screenFlags().isComeFromBattle = true;
             startFight({.requestBattleType = BattleRequestType::TYPE_AREA,
                         .battleResultType = BattleResultType::GuildWarReplay,
                         .guildWarLoserName = battle.loseName},
-                       guildBattle_BattleInfoRequest{battle.battleid});
+                       guildBattle_BattleInfoRequest{battle.battleid}, route::Guild{.isComeFromBattle = true});
         };
         return made;
     });

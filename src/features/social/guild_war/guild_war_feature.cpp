@@ -5,6 +5,9 @@
 #include "ui/dialog.h"
 
 namespace velmoran {
+
+void addGuildWarResult(FightEndings& endings);
+
 namespace {
 
 void takeBracket(const guildBattle_InterfaceResponse& reply) {
@@ -21,6 +24,7 @@ void takeBracket(const guildBattle_InterfaceResponse& reply) {
 }  // namespace
 
 void addGuildWar(Shell& shell) {
+    addGuildWarResult(shell.endings);
     Replies& replies = shell.replies;
     replies.answer<guildBattle_InterfaceRequest, guildBattle_InterfaceResponse>(takeBracket);
     replies.answer<guildBattle_GuildInfoRequest, guildBattle_GuildInfoResponse>(
