@@ -24,6 +24,7 @@
 #include "shell/tutorial/guide_manager.h"
 #include "shell/widgets/item_grids.h"
 #include "support/journey.h"
+#include "support/text_lines.h"
 #include "ui/figure.h"
 #include "ui/talk.h"
 #include "ui/widgets.h"
@@ -289,6 +290,22 @@ TEST_F(BattleJourney, ALostFightShowsAdviceForThePlayersLevelAndReturnsWhereItWa
     EXPECT_TRUE(robot.sees(Target::containing("强化装备")));
     robot.tap(strings::battle_result_ok);
     waitForScene(SCENE_ID_STAGE);
+}
+
+TEST_F(BattleJourney, TheAdviceOfEveryLevelWrapsWithNoLineOnAClosingMarkAndNoCharacterAlone) {
+    enter(newRole());
+    for (const int level : {1, 15, 16, 25, 26, 40, 41, 80}) {
+        player().level = level;
+        BattleResult& result = pushUI(make<BattleResult>(BattleResult::TYPE_FAILURE, std::nullopt));
+        const std::vector<Node*> advice = Target::of<QText>().in(result).findAll();
+        ASSERT_EQ(advice.size(), 1U) << "level " << level;
+        const auto& text = dynamic_cast<const QText&>(*advice.front());
+        const std::vector<std::u32string> lines = shownLines(text);
+        EXPECT_GE(lines.size(), 2U) << "level " << level;
+        EXPECT_EQ(wrapFault(lines), "") << "level " << level << ": " << text.caption();
+        result.removeFromParent();
+        robot.wait(0.1);
+    }
 }
 
 TEST_F(BattleJourney, AClosingTalkDecidesTheResultUnlessItKeepsTheFightsOwn) {

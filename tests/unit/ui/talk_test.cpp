@@ -1,9 +1,8 @@
-#include <map>
-
 #include "core/utf8.h"
 #include "server/world/game_data.h"
 #include "shell/tutorial/builtin_guides.h"
 #include "support/scenery_test.h"
+#include "support/text_lines.h"
 #include "ui/talk.h"
 #include "ui/talk_panel.h"
 #include "ui/type_writer.h"
@@ -125,21 +124,10 @@ std::vector<std::string> everyStoryLine() {
 /// The lines of a speech as a talk panel wraps it, from the top.
 std::vector<std::u32string> wrapped(TalkPanel& panel, std::string_view markup) {
     panel.showText(0, markup);
-    std::map<float, std::map<float, std::string>> shown;
     for (const Owned<Node>& part : panel.children()) {
-        if (dynamic_cast<const QText*>(part.get()) == nullptr) continue;
-        for (const Owned<Node>& child : part->children()) {
-            if (const auto* words = dynamic_cast<const Label*>(child.get()))
-                shown[-words->y()][words->x()] += words->getString();
-        }
+        if (const auto* text = dynamic_cast<const QText*>(part.get())) return shownLines(*text);
     }
-    std::vector<std::u32string> lines;
-    for (const auto& [height, line] : shown) {
-        std::string joined;
-        for (const auto& [x, words] : line) joined += words;
-        lines.push_back(decodeUtf8(joined));
-    }
-    return lines;
+    return {};
 }
 
 TEST_F(TalkTest, NoStoryLineWrapsToAClosingMarkOrToOneCharacterAlone) {
@@ -150,12 +138,7 @@ TEST_F(TalkTest, NoStoryLineWrapsToAClosingMarkOrToOneCharacterAlone) {
     for (const std::string& markup : lines) {
         const std::vector<std::u32string> shown = wrapped(panel, markup);
         ASSERT_FALSE(shown.empty()) << markup;
-        const bool marked = std::ranges::any_of(shown.begin() + 1, shown.end(), [](const std::u32string& line) {
-            return !line.empty() && closesLine(line.front());
-        });
-        EXPECT_FALSE(marked) << "a line begins with a closing mark: " << markup;
-        const auto characters = std::ranges::count_if(shown.back(), [](char32_t c) { return !closesLine(c); });
-        EXPECT_TRUE(shown.size() == 1 || characters > 1) << "one character stands alone on the last line: " << markup;
+        EXPECT_EQ(wrapFault(shown), "") << markup;
     }
 }
 
