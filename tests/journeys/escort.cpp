@@ -218,7 +218,8 @@ TEST_F(EscortJourney, AGodOfWealthCarrierIsRobbedAsSuchAndARefusedRobberyReturns
     robot.tap("回天界");
     waitForScene(SCENE_ID_HOME);
     server.push(CHARGEDART_LootResponse{.result = 1, .copper = 300});
-    robot.waitUntil([] { return battleContext().battleResultType == BattleResultType::Robbery; });
+    robot.waitUntil([] { return battleContext().robbery.has_value(); });
+    EXPECT_EQ(battleContext().battleResultType, BattleResultType::Stage) << "no robbery's fight is under way";
     EXPECT_THAT(reportedUses(), testing::Contains("铜币 - 天界运宝打劫 - 第40001挡 - 增加 -  300"));
 }
 

@@ -65,7 +65,7 @@ void takeLoot(const CHARGEDART_LootResponse& reply) {
                                    .lootedcount = reply.robbedCount,
                                    .msgLoot = reply.message,
                                    .lootmsg = attendActivityData().lootMsg};
-    context.battleResultType = BattleResultType::Robbery;
+    // The robbery's fight took its kind when it was asked: a reply that comes at any other time names no fight.
 }
 
 void takeGuards(const ChartgeDartGetProtecterListResponse& reply) {
