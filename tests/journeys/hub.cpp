@@ -765,11 +765,50 @@ TEST_P(HubShapeJourney, TheArenasTitleKeepsClearOfItsTopListButton) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Shapes, HubShapeJourney, ::testing::Values(Size{1136, 640}, Size{960, 720}),
-                         [](const auto& info) {
-                             return std::to_string(int(info.param.width)) + "x" +
-                                    std::to_string(int(info.param.height));
-                         });
+const auto kShapeName = [](const ::testing::TestParamInfo<Size>& info) {
+    return std::to_string(int(info.param.width)) + "x" + std::to_string(int(info.param.height));
+};
+
+INSTANTIATE_TEST_SUITE_P(Shapes, HubShapeJourney, ::testing::Values(Size{1136, 640}, Size{960, 720}, Size{960, 800}),
+                         kShapeName);
+
+/// Where the party stands on the island, at the design's own shape as at the others.
+class HubGroundJourney : public HubShapeJourney {};
+
+TEST_P(HubGroundJourney, ThePartysFeetStandOnTheIslandsGroundInFrontOfTheBuildings) {
+    enterVeteransHub();
+    robot.screenshot("ground_" + name(GetParam()));
+    Node& island = *hub().layer3->children().front();
+    // The ground, the chat strip and the party stand on a layer in front of the island.
+    Node* front = hub().plats.front()->parent();
+    std::vector<Node*> buildings;
+    for (const Handle<QButton>& building : hub().funcIcons) buildings.push_back(building.get());
+    std::vector<Node*> aside = allIcons();
+    aside.push_back(front);
+    const Runs buildingsDrawn = drawnBy(buildings, aside);
+    for (Node* building : buildings) aside.push_back(building);
+    const Runs islandDrawn = drawnBy({&island}, aside);
+    ASSERT_FALSE(buildingsDrawn.empty());
+    ASSERT_FALSE(islandDrawn.empty());
+
+    std::vector<Node*> asideOfFigures = allIcons();
+    for (Node* words : names()) asideOfFigures.push_back(words);
+    ASSERT_EQ(party().size(), 5U);
+    for (Node* figure : party()) {
+        const Runs drawn = drawnBy({figure}, asideOfFigures);
+        ASSERT_FALSE(drawn.empty());
+        // Rows of the screen, from its top: the feet below the buildings' feet, and no lower than the island's rock.
+        EXPECT_GT(drawn.lowest(), buildingsDrawn.lowest())
+            << "a figure's feet stand among the buildings, at x " << drawn.left() << " to " << drawn.right();
+        EXPECT_LE(drawn.lowest(), islandDrawn.lowest())
+            << "a figure's feet stand " << drawn.lowest() - islandDrawn.lowest() << " px below the island, at x "
+            << drawn.left() << " to " << drawn.right();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, HubGroundJourney,
+                         ::testing::Values(STD_DESIGN_SIZE, Size{1136, 640}, Size{960, 720}, Size{960, 800}),
+                         kShapeName);
 
 TEST_F(HubJourney, AtTheDesignsOwnShapeThePartyTheRightColumnAndTheIslandStandWhereTheyWereDrawn) {
     options.window.size = STD_DESIGN_SIZE;

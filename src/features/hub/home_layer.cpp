@@ -192,10 +192,17 @@ void HomeLayer::init() {
     refreshBadges();
 }
 
+Point HomeLayer::platformPlace(size_t index) const {
+    // The party stands as far below the island as in the design, wherever the island has risen to.
+    const float designIsland = STD_DESIGN_SIZE.height / 2 + kIslandPlace.y;
+    const float rise = layer3->children().front()->y() - designIsland;
+    return Point{sw() / 2, rise} + kPlatforms[index].offset;
+}
+
 void HomeLayer::placePlatforms(Node& clouds) {
-    for (const Platform& platform : kPlatforms) {
+    for (size_t index = 0; index < std::size(kPlatforms); ++index) {
         // In front of the clouds that drift by.
-        plats.push_back(clouds.add<Lotus>().z(12).at(Point{sw() / 2, 0} + platform.offset));
+        plats.push_back(clouds.add<Lotus>().z(12).at(platformPlace(index)));
     }
 }
 
@@ -204,7 +211,7 @@ void HomeLayer::liftPartyOverBottomRow() {
     const Rect row = bicons->worldBounds();
     for (size_t index = 0; index < plats.size(); ++index) {
         Lotus& platform = *plats[index];
-        const Point place = Point{sw() / 2, 0} + kPlatforms[index].offset;
+        const Point place = platformPlace(index);
         const Rect at = platform.worldBounds();
         const bool over = at.right() > row.left() && at.left() < row.right();
         // A platform's middle is where its role's feet stand.

@@ -92,6 +92,8 @@ private:
     void initAnimations();
     void initBuildings();
     void initGridMenu();
+    /// Where the platform `index` stands before any lift over the bottom row, below the island as in the design.
+    Point platformPlace(size_t index) const;
     void placePlatforms(Node& clouds);
     /// Away from the design's shape, the platforms over the bottom row stand clear of its icons.
     void liftPartyOverBottomRow();
