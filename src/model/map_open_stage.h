@@ -7,7 +7,8 @@ namespace velmoran {
 
 /// The stage that the chapter maps open on and that the stage window weighs its fights against, as a quest or a jump
 /// asked for it. A map takes it from its route and clears it as it leaves, unless it was told to keep it for the next
-/// map, as the one after a fight. Only the chapter map writes it; the way to the map from the hub reads it.
+/// map, as the one after a fight. Only the story writes it, through `StageUI::setOpenStage`: the chapter map and the
+/// quest window's go button. The way to the map from the hub reads it.
 struct MapOpenStage {
     PackedProgress stage = kNoProgress;
 };
