@@ -1,5 +1,6 @@
 #include "support/roles.h"
 
+#include "protocol/starter_gear.h"
 #include "server/daily_prizes.h"
 #include "server/guides.h"
 #include "server/hub.h"
@@ -110,6 +111,21 @@ server::Role RoleBuilder::build() const {
 
 RoleBuilder newRole() {
     return RoleBuilder(server::gameData().newcomer).named("云小侠");
+}
+
+RoleBuilder guidedRole(int32_t job, int32_t level) {
+    constexpr int32_t kHallsFirstCompanion = 169;
+    constexpr int32_t kSecondCompanion = 324;
+    constexpr int32_t kSecondComesAt = 16;
+    constexpr int kWeaponSlot = 2;
+    std::vector<int32_t> team{kHallsFirstCompanion};
+    if (level >= kSecondComesAt) team.push_back(kSecondCompanion);
+    return newRole().withJob(job).withLevel(level).withCompanions(std::move(team)).with([job](server::Role& role) {
+        server::Unit& self = *role.findUnit(kPlayerRole);
+        server::Item weapon = role.makeItem(starter_gear::itemFor(job, kWeaponSlot).value());
+        weapon.level = int16_t(role.level);
+        self.equipment.at(size_t(kWeaponSlot - 1)) = weapon;
+    });
 }
 
 RoleBuilder veteran() {

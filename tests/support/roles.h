@@ -57,6 +57,10 @@ private:
 
 RoleBuilder newRole();
 RoleBuilder veteran();
+/// A new role as the guides leave it at a level: the companions whom the hall's guides recruit by then in the formation
+/// (the first from the start, the second from level 16), and
+/// the workshop's starter weapon, which the first hour's copper buys, enhanced to the role's level.
+RoleBuilder guidedRole(int32_t job, int32_t level);
 
 /// The game server on which the tests' roles play.
 constexpr int32_t kTestServerId = 1;

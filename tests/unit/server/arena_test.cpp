@@ -67,5 +67,50 @@ TEST_F(ArenaRules, ANewcomerOfAnyJobWithItsFirstCompanionMostlyBeatsEachOfTheFiv
     }
 }
 
+/// After the first win the ladder must not turn into a wall: whatever its job, a role that followed the guides to any
+/// level before the trials open beats one of the five above the rank that the win gave it.
+TEST(ArenaLadder, AfterTheFirstWinAGuidedRoleStillBeatsOneOfTheFiveAboveIt) {
+    constexpr int kFights = 20;
+    for (int32_t job = 1; job <= 3; ++job) {
+        for (int32_t level = 12; level <= 15; ++level) {
+            TestServer server;
+            Peer& peer = server.addPeer();
+            const Role& role = logIn(server, peer.connection(), guidedRole(job, level).withVip(4));
+            const auto ladderNow = [&peer] {
+                return peer.send(BATTLE_RankListArenaRequest{}).received<BATTLE_RankListArenaResponse>().value();
+            };
+            // The five stand just above the role, so the last of them is one rank above its own.
+            const auto ownRank = [&ladderNow] { return ladderNow().rank.back() + 1; };
+            const int32_t foot = ownRank();
+            for (int tries = 0; ownRank() == foot; ++tries) {
+                ASSERT_LT(tries, 5) << "job " << job << " at level " << level << " never wins its first fight";
+                peer.send(BATTLE_RankListChallengeRequest{ladderNow().ids.front()});
+                ASSERT_TRUE(peer.received<BATTLE_RankListChallengeResponse>());
+            }
+            int best = 0;
+            for (const int32_t id : ladderNow().ids) {
+                int wins = 0;
+                for (uint64_t seed = 1; seed <= kFights; ++seed) {
+                    Random random(seed);
+                    wins += simulate(teamOf(role), teamOf(*findAnyRole(*server, id)), random).won ? 1 : 0;
+                }
+                best = std::max(best, wins);
+            }
+            EXPECT_GE(best, kFights * 3 / 4) << "job " << job << " at level " << level;
+        }
+    }
+}
+
+/// From the weakest bot to the strongest the levels climb a few at a time, so that each win leads to a fight that can
+/// be won a few levels later.
+TEST(ArenaLadder, TheBotsLevelsRiseGentlyFromTheBottomToTheTop) {
+    constexpr int32_t kSteepest = 3;
+    const std::vector<Role>& all = bots();
+    for (size_t i = 1; i < all.size(); ++i) {
+        EXPECT_LE(all[i - 1].level - all[i].level, kSteepest) << all[i - 1].name << " above " << all[i].name;
+        EXPECT_GE(all[i - 1].level, all[i].level) << all[i - 1].name << " above " << all[i].name;
+    }
+}
+
 }  // namespace
 }  // namespace velmoran::server
