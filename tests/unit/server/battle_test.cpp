@@ -121,6 +121,24 @@ TEST(FightSimulator, APlayerWhoFollowsTheQuestsGetsThroughTheLaterChaptersInAFew
     }
 }
 
+/// The guide sends the player to the trials as they open; a role that followed the guides wins every fight of their
+/// first stages at each stage's own level at least every other time.
+TEST(FightSimulator, AGuidedRoleWinsTheFirstEliteStagesAtTheLevelTheyAskFor) {
+    constexpr size_t kStages = 2;
+    const ChapterRow& tower = gameData().chapters(StageType::TYPE_ELITE).front();
+    for (const int job : {1, 2, 3}) {
+        for (size_t index = 0; index < kStages; ++index) {
+            const StageRow& stage = tower.stages.at(index);
+            const Team hero = teamOf(guidedRole(job, stage.level).build());
+            for (int fight = 1; fight <= kFightsPerStage; ++fight) {
+                const Team enemies = stageEnemies(StageType::TYPE_ELITE, packProgress(tower.id, stage.id, fight));
+                EXPECT_GE(winsOf(hero, enemies), kTries / 2)
+                    << "job " << job << " at level " << stage.level << ", " << stage.name << " fight " << fight;
+            }
+        }
+    }
+}
+
 TEST(FightSimulator, EveryFighterHasItsSkill) {
     for (const auto* table : {&gameData().companions, &gameData().monsters}) {
         for (const FighterRow& row : *table) EXPECT_NO_THROW(enemyTeam(std::array{row.id}, 1)) << row.name;
