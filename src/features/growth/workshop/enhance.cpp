@@ -88,8 +88,8 @@ Enhance::Enhance() : QWindow(strings::enhance_intensify) {
 void Enhance::buildPanelButtons() {
     const float y = inner(ANCHOR_BOTTOMRIGHT).y + kButtonRow;
     const float x = inner(ANCHOR_BOTTOMRIGHT).x - kButtonStep / 2;
-    enbedButton_ = add<QButton>(Resource::RES_EQUIP_ENBED_BTN, "宝石镶嵌").at(x, y);
-    enbedButton_->onClicked = [this] { pressInlay(); };
+    inlayButton_ = add<QButton>(Resource::RES_EQUIP_ENBED_BTN, "宝石镶嵌").at(x, y);
+    inlayButton_->onClicked = [this] { pressInlay(); };
     combButton_ = add<QButton>(Resource::RES_EQUIP_COMB_BTN, "装备合成").at(x - kButtonStep, y);
     combButton_->onClicked = [this] { pressCompound(); };
     enhanceButton_ = add<QButton>(Resource::RES_EQUIP_ENHANCE_BTN, "装备强化").at(x - kButtonStep, y);
@@ -132,8 +132,8 @@ void Enhance::setFocus(const route::Enhance& route) {
 // Decided at every opening, not once a run, so that gem inlay opened since the start is not left greyed until the next.
 void Enhance::refreshInlayButton() {
     const bool open = isHomeFunctionOpened(FUNCTION_BAOSHIXIANGQIAN);
-    enbedButton_->setEnabled(open);
-    open ? enbedButton_->setImageButtonNormal() : enbedButton_->setImageButtonGray();
+    inlayButton_->setEnabled(open);
+    open ? inlayButton_->setImageButtonNormal() : inlayButton_->setImageButtonGray();
 }
 
 AbstractUnit& Enhance::selectedUnit() const {
@@ -228,9 +228,9 @@ void Enhance::refreshEquipListMenuPanel() {
         dotted = dotted || (!row.piece->canUpdate() && hasRaisableGem(*row.piece, role_));
     }
     if (dotted && !redDot_) {
-        redDot_ = enbedButton_->add<QImage>(Resource::RES_TIP_NUM_BG)
+        redDot_ = inlayButton_->add<QImage>(Resource::RES_TIP_NUM_BG)
                       .z(kMarkZ)
-                      .at(enbedButton_->w() - 6, enbedButton_->h() - 6);
+                      .at(inlayButton_->w() - 6, inlayButton_->h() - 6);
     }
     if (!dotted && redDot_) redDot_->removeFromParent();
 }

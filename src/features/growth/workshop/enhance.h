@@ -124,7 +124,7 @@ private:
     std::vector<Row> rows_;
     Handle<QWidget> rightPanel_;
     Handle<QWidget> currPanel_;
-    Handle<QButton> enbedButton_;
+    Handle<QButton> inlayButton_;
     Handle<QButton> combButton_;
     Handle<QButton> enhanceButton_;
     Handle<Node> redDot_;

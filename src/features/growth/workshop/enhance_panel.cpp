@@ -103,20 +103,20 @@ void EnhancePanel::build() {
         });
     };
     for (int row = 0; row < 3; ++row) {
-        enhanceAtrri_[static_cast<size_t>(row)] = createAttribute(*this, kFirstAttribute - kAttributeStep * row);
-        enhanceAtrri_[static_cast<size_t>(row)].setVisible(false);
+        attributeRows_[static_cast<size_t>(row)] = createAttribute(*this, kFirstAttribute - kAttributeStep * row);
+        attributeRows_[static_cast<size_t>(row)].setVisible(false);
     }
 
-    colddown_ =
+    coolDownTitle_ =
         add<QLabel>(strings::enhance_coolDown, plain(20, COLOR_YELLOWY)).at(30, kCoolDownRow, ANCHOR_LEFTCENTER);
     hourGlass_ = add<QHourGlass>(0, HourGlassOptions{.fontSize = 20, .color = COLOR_YELLOW})
-                     .at(colddown_->right() + 8, kCoolDownRow, ANCHOR_LEFTCENTER);
+                     .at(coolDownTitle_->right() + 8, kCoolDownRow, ANCHOR_LEFTCENTER);
     actMarkCD_ = add<QActivityMark>().at(hourGlass_->right() + 70, kCoolDownRow);
     costText_ = add<QLabel>("强化花费", plain(20, COLOR_YELLOWY)).at(30, kCostRow, ANCHOR_LEFTCENTER);
     cost_ = add<QTongbiLabel>("").at(costText_->right() + 10, kCostRow, ANCHOR_LEFTCENTER);
     actMarkTQ_ = add<QActivityMark>().at(cost_->right() + 90, kCostRow);
     if (!coolDownApplies_) {
-        colddown_->setVisible(false);
+        coolDownTitle_->setVisible(false);
         hourGlass_->setVisible(false);
         actMarkCD_->setVisible(false);
     }
@@ -174,7 +174,7 @@ void EnhancePanel::setEnhanceInfo() {
     enhanceIcon_->setVisible(true);
     enhanceIcon_->sel->setVisible(false);
     cost_->setTitle(fmt::format("{}: {}", strings::enhance_coins, returnResNum(info.cost)), Glint::None);
-    const AttributeRow& levels = enhanceAtrri_[0];
+    const AttributeRow& levels = attributeRows_[0];
     levels.setVisible(true);
     levels.name->setString(strings::enhance_enchantlvl);
     levels.beforeValue->setString(std::to_string(piece_->level));
@@ -182,7 +182,7 @@ void EnhancePanel::setEnhanceInfo() {
     // The information says how many figures change; the piece has the names and the figures now.
     const size_t shown = std::min<size_t>(info.attrAdd.size() > 1 ? 2 : 1, piece_->attrAdd.size());
     for (size_t index = 0; index < 2; ++index) {
-        const AttributeRow& row = enhanceAtrri_[index + 1];
+        const AttributeRow& row = attributeRows_[index + 1];
         row.setVisible(index < shown);
         if (index >= shown) continue;
         const AttrValue& now = piece_->attrAdd[index];
@@ -195,7 +195,7 @@ void EnhancePanel::setEnhanceInfo() {
     if (workshop::isAtLastLevel(*piece_)) {
         enhanceBtn->setEnabled(false);
         enhanceBtn->setImageButtonGray();
-        for (const AttributeRow& row : enhanceAtrri_) {
+        for (const AttributeRow& row : attributeRows_) {
             row.sign->setVisible(false);
             row.afterValue->setVisible(false);
         }

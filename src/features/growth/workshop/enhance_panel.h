@@ -63,10 +63,10 @@ private:
     const bool lockApplies_;
 
     Handle<ItemCell> enhanceIcon_;
-    std::array<AttributeRow, 3> enhanceAtrri_;
+    std::array<AttributeRow, 3> attributeRows_;
     Handle<QLabel> costText_;
     Handle<QIconLabel> cost_;
-    Handle<QLabel> colddown_;
+    Handle<QLabel> coolDownTitle_;
     Handle<QHourGlass> hourGlass_;
     Handle<QActivityMark> actMarkCD_;
     Handle<QActivityMark> actMarkTQ_;

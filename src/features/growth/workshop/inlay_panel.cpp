@@ -246,14 +246,14 @@ void InlayPanel::updateGem() {
 }
 
 void InlayPanel::showMountingAction(int number) {
-    for (const Handle<QArmature>& effect : {eff1_, eff2_}) {
+    for (const Handle<QArmature>& effect : {compoundEffect_, glowEffect_}) {
         if (effect) effect->removeFromParent();
     }
     const Point place = buttonPanel->getCell(number)->pos();
-    eff1_ = buttonPanel->add<QArmature>(Resource::RES_EQUIP_COMPOUND).z(kEffectZ).at(place);
-    eff1_->playAndRemove();
-    eff2_ = buttonPanel->add<QArmature>(Resource::RES_FATEEFF_EQUIP).z(kEffectZ).at(place);
-    eff2_->playAndRemove();
+    compoundEffect_ = buttonPanel->add<QArmature>(Resource::RES_EQUIP_COMPOUND).z(kEffectZ).at(place);
+    compoundEffect_->playAndRemove();
+    glowEffect_ = buttonPanel->add<QArmature>(Resource::RES_FATEEFF_EQUIP).z(kEffectZ).at(place);
+    glowEffect_->playAndRemove();
 }
 
 }  // namespace velmoran

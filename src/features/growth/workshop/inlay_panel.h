@@ -53,8 +53,8 @@ private:
     /// The piece as it was before the last change, to tell which sockets changed.
     GameItem oldEquipment_;
     int lowestLocked_ = 99;
-    Handle<QArmature> eff1_;
-    Handle<QArmature> eff2_;
+    Handle<QArmature> compoundEffect_;
+    Handle<QArmature> glowEffect_;
     Handle<Node> selection_;
     Handle<Node> redDot_;
 };

@@ -58,7 +58,7 @@ void DailyTask::init(int32_t points, int32_t scale) {
     // A scale of 0 would leave the bar empty and pile the boxes at its left end.
     int32_t farthest = 1;
     for (const DailyBox& box : dailyTasksData().boxes) farthest = std::max(farthest, box.nextActive);
-    totleActive_ = scale > 0 ? scale : farthest;
+    fullActivity_ = scale > 0 ? scale : farthest;
 
     QImage& bg = *bg_;
     const Point middle = bg.middle();
@@ -85,7 +85,7 @@ void DailyTask::init(int32_t points, int32_t scale) {
 }
 
 void DailyTask::showPoints() {
-    progress_->setPercent(std::min(1.0, double(currAct_) / totleActive_));
+    progress_->setPercent(std::min(1.0, double(currAct_) / fullActivity_));
     dayActive_->setString(std::to_string(currAct_) + "点");
 }
 
@@ -188,7 +188,7 @@ void DailyTask::progressBarGoods(const DailyBox& record) {
         bg_->add<QButton>(claimed ? Resource::RES_SIGN_BOX_OPENHUISE(number) : Resource::RES_SIGN_BOX_CLOSE(number))
             .scale(kBoxScale)
             .get();
-    const float x = bg_->middle().x - kBarWidth / 2 + float(record.nextActive) / totleActive_ * kBarWidth;
+    const float x = bg_->middle().x - kBarWidth / 2 + float(record.nextActive) / fullActivity_ * kBarWidth;
     const Point foot{x, kBoxFoot - button.h() / 2};
     button.setPos(foot + Point{0, button.h() * kBoxScale / 2});
     Box& box = box_[number] = {.button = button};

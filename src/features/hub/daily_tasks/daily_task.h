@@ -75,7 +75,7 @@ private:
     /// To-dos whose claim is under way.
     std::set<int32_t> claiming_;
     int32_t currAct_ = 0;
-    int32_t totleActive_ = 0;
+    int32_t fullActivity_ = 0;
     bool laidOut_ = false;
 };
 

@@ -144,9 +144,9 @@ void Login::buildBackground() {
 
 void Login::onBackgroundDone() {
     if (std::exchange(backgroundDone_, true)) return;
-    if (startgame_) {
-        startgame_->setVisible(true);
-        startgame_->runAction(act::forever(act::sequence({act::fadeOut(kTapLabelFade), act::fadeIn(kTapLabelFade)})));
+    if (tapToStart_) {
+        tapToStart_->setVisible(true);
+        tapToStart_->runAction(act::forever(act::sequence({act::fadeOut(kTapLabelFade), act::fadeIn(kTapLabelFade)})));
     }
     knifeLight_->setPos(screenCenter());
     knifeLight_->setScale(bg_->scaleX());
@@ -262,9 +262,9 @@ void Login::initMaskLayer(bool accountSwitch) {
         }
         return;
     }
-    startgame_ = masklayer_->add<QLabel>(strings::logo_point_begin, heading(30, COLOR_TITLE).outlined())
-                     .hidden()
-                     .at(sw() / 2, rowOf(kTapRow));
+    tapToStart_ = masklayer_->add<QLabel>(strings::logo_point_begin, heading(30, COLOR_TITLE).outlined())
+                      .hidden()
+                      .at(sw() / 2, rowOf(kTapRow));
     masklayer_->onClicked = [this] {
         if (!SDKBridge::isChannelAccount()) removeMask();
         loginSequence().startGame(*this);

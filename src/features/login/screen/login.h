@@ -97,7 +97,7 @@ private:
     Handle<QButton> sound_;
     Handle<QButton> kefu_;
     Handle<QLayer> masklayer_;
-    Handle<QLabel> startgame_;
+    Handle<QLabel> tapToStart_;
     Handle<Node> welcome_;
     bool backgroundDone_ = false;
     bool moving_ = false;

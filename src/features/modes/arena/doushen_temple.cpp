@@ -146,8 +146,8 @@ QWidget& DoushenTemple::createRoleInfo() {
     y = times.h() - 28;
     restCount_ = valueLabel(times, strings::doushen_challengeTime, {16, y});
     timesUnit_ = times.add<QLabel>("次", plain(20, COLOR_YELLOW)).at(restCount_->pos(), ANCHOR_LEFTCENTER);
-    colddowntime_ = valueLabel(times, strings::doushen_challengeCD, {16, y -= kLine + 6});
-    if (player().vipLevel >= kShownCoolDownBelowVip) colddowntime_->setVisible(false);
+    coolDownLabel_ = valueLabel(times, strings::doushen_challengeCD, {16, y -= kLine + 6});
+    if (player().vipLevel >= kShownCoolDownBelowVip) coolDownLabel_->setVisible(false);
     auto& price = times.add<QLabel>(fmt::format("本次消耗{}天币", payCost_), plain(20, COLOR_GREEN))
                       .at(16, y -= kLine + 6, ANCHOR_LEFTCENTER);
     price.setVisible(payCost_ != kHiddenPrice);
@@ -220,7 +220,7 @@ void DoushenTemple::buildThrone() {
 }
 
 void DoushenTemple::showCoolDown(int32_t seconds) {
-    if (colddowntime_) colddowntime_->setString(coolDownText(seconds));
+    if (coolDownLabel_) coolDownLabel_->setString(coolDownText(seconds));
 }
 
 void DoushenTemple::tapCard(int index, int32_t playerId) {

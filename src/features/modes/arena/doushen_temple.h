@@ -82,7 +82,7 @@ private:
     Handle<QLabel> force_;
     Handle<QLabel> victorRatio_;
     Handle<QLabel> restCount_;
-    Handle<QLabel> colddowntime_;
+    Handle<QLabel> coolDownLabel_;
     Handle<QAnimation> ctn_;
     Handle<QWidget> throne_;
     Handle<QList> topList_;

@@ -156,8 +156,8 @@ void MoneyTree::refurbishWord() {
     // A tree spent for the day looks it at once; else the faces of a shake's locked controls stay grey until its
     // result lets them go, as their touches do.
     if (spent || !locked_) setGrey(*rockOneBtn, spent);
-    temp_ = std::min(temp_, spareTime_);
-    rockTime_->setString(std::to_string(temp_));
+    batchCount_ = std::min(batchCount_, spareTime_);
+    rockTime_->setString(std::to_string(batchCount_));
 
     const bool batch = spareTime_ >= kBatchFrom;
     setMode(batch ? Mode::Batch : Mode::Single);
@@ -187,10 +187,10 @@ void MoneyTree::setMode(Mode mode) {
 }
 
 void MoneyTree::stepCount(int by) {
-    temp_ += by;
-    if (temp_ > spareTime_) temp_ = 1;
-    if (temp_ < 1) temp_ = spareTime_;
-    rockTime_->setString(std::to_string(temp_));
+    batchCount_ += by;
+    if (batchCount_ > spareTime_) batchCount_ = 1;
+    if (batchCount_ < 1) batchCount_ = spareTime_;
+    rockTime_->setString(std::to_string(batchCount_));
 }
 
 void MoneyTree::press() {
@@ -205,7 +205,7 @@ void MoneyTree::press() {
     const VIPInfo counters = vipTables().countersOf(VIP_ID_MONEYTREE);
     if (mode_ != Mode::Collect && counters.payCost > player().currency) return Dialog::openErrorMessage("天币不足！");
     switch (mode_) {
-        case Mode::Batch: return sendAndWait(USER_RockMoreTimeRequest{temp_});
+        case Mode::Batch: return sendAndWait(USER_RockMoreTimeRequest{batchCount_});
         case Mode::Single:
             sendAndWait(USER_RockRequest{.count = 1}, {spent(counters.payCost, currency::kTianbi, "摇钱树", "第1次")});
             return shake(1);

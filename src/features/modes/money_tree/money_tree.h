@@ -27,7 +27,7 @@ public:
     void processRockMore(const USER_RockNotifyMsg& reply);
 
     /// The count chosen for a batch.
-    int temp() const { return temp_; }
+    int batchCount() const { return batchCount_; }
 
     Handle<QButton> rockOneBtn;
     Handle<QButton> addBtn;
@@ -63,7 +63,7 @@ private:
     std::pair<int, int32_t> nextVip() const;
 
     int32_t spareTime_ = 0;
-    int temp_ = 5;
+    int batchCount_ = 5;
     Mode mode_ = Mode::Single;
     /// The face that the press under way began on.
     std::optional<Mode> pressedMode_;

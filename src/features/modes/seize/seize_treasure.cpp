@@ -125,7 +125,7 @@ void SeizeTreasure::buildPrizes(const Rect& area) {
     otherprizetip_ = panel.add<QLabel>(otherTitle, heading(22, COLOR_YELLOW).outlined()).at(middle, panel.h() / 2 - 20);
     for (const auto& [which, y, member] :
          {std::tuple{1, panel.h() * 0.75f - 20, &MonsterData::win}, {2, panel.h() * 0.25f - 30, &MonsterData::other}}) {
-        Grid& grid = which == 1 ? winprize_ : otherprize_;
+        Grid& grid = which == 1 ? winPrizes_ : otherPrizes_;
         const int cells = std::max(1, longest(member));
         auto& cellsGrid = panel.add<QBagGrid>(kGridColumns, 1, cells).at(middle, y);
         cellsGrid.pagenum->setVisible(false);
@@ -145,8 +145,8 @@ void SeizeTreasure::select(int position) {
         return;
     }
     selectIndex_ = position;
-    winprize_.totalCount = int(boss->win.prizes.size());
-    otherprize_.totalCount = int(boss->other.prizes.size());
+    winPrizes_.totalCount = int(boss->win.prizes.size());
+    otherPrizes_.totalCount = int(boss->other.prizes.size());
     for (SeizeTreasureListItem* row : list_->getItems<SeizeTreasureListItem>()) {
         row->focus->setVisible(list_->positionOf(*row) == position);
     }
@@ -176,7 +176,7 @@ void SeizeTreasure::refreshMonsterInfo(int position) {
 
 void SeizeTreasure::refreshWinItemPrize(int which) {
     const MonsterData* boss = seizeData().boss(selectIndex_);
-    Grid& grid = which == 1 ? winprize_ : otherprize_;
+    Grid& grid = which == 1 ? winPrizes_ : otherPrizes_;
     if (!boss || !grid.grid) return;
     const std::vector<Prize>& prizes = (which == 1 ? boss->win : boss->other).prizes;
     const int cells = grid.grid->getCellCount();
@@ -208,7 +208,7 @@ void SeizeTreasure::refreshWinItemPrize(int which) {
 }
 
 void SeizeTreasure::tapPrize(int which, int index) {
-    Grid& grid = which == 1 ? winprize_ : otherprize_;
+    Grid& grid = which == 1 ? winPrizes_ : otherPrizes_;
     QBagCell* cell = grid.grid->getCell(index);
     if (!cell) return;
     cell->sel->setVisible(false);

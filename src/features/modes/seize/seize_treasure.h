@@ -70,8 +70,8 @@ private:
     Handle<QWidget> ditu_;
     Handle<QAnimation> portrait_;
     Handle<QStars> starts_;
-    Grid winprize_;
-    Grid otherprize_;
+    Grid winPrizes_;
+    Grid otherPrizes_;
     Handle<QLabel> otherprizetip_;
     Handle<QLabel> pkTimes_;
     Handle<QLayer> touchMask_;
