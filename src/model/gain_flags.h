@@ -1,28 +1,25 @@
 #pragma once
 
-#include "model/model.h"
+#include <optional>
 
 namespace velmoran {
 
-/// Whether the last change of each currency was a gain. A currency label glints once for it and clears the flag.
+/// What one gain push says of each currency: whether its last change there was a gain, or nothing when the push left
+/// it alone. It travels in the push's report, so that whoever shows an amount keeps what it needs of it.
 struct GainFlags {
-    bool isTongBiAdd = false;     // copper
-    bool isTianBiAdd = false;     // premium currency
-    bool isShengWangAdd = false;  // prestige
-    bool isTiLiAdd = false;       // stamina
-    bool isSuiPianAdd = false;    // fate fragments
-    bool isJingHuaAdd = false;    // fate essence
-    bool isShouHunAdd = false;    // beast souls
-    bool isBangGongAdd = false;   // guild contribution
-    bool isLvPaiAdd = false;      // green jade
-    bool isLanPaiAdd = false;     // blue jade
-    bool isZiPaiAdd = false;      // purple jade
-    bool isChengPaiAdd = false;   // orange jade
-    bool isPlayerUpStar = false;  // the player's quality
+    std::optional<bool> isTongBiAdd;     // copper
+    std::optional<bool> isTianBiAdd;     // premium currency
+    std::optional<bool> isShengWangAdd;  // prestige
+    std::optional<bool> isTiLiAdd;       // stamina
+    std::optional<bool> isSuiPianAdd;    // fate fragments
+    std::optional<bool> isJingHuaAdd;    // fate essence
+    std::optional<bool> isShouHunAdd;    // beast souls
+    std::optional<bool> isBangGongAdd;   // guild contribution
+    std::optional<bool> isLvPaiAdd;      // green jade
+    std::optional<bool> isLanPaiAdd;     // blue jade
+    std::optional<bool> isZiPaiAdd;      // purple jade
+    std::optional<bool> isChengPaiAdd;   // orange jade
+    bool isPlayerUpStar = false;         // the player's quality rose
 };
-
-inline GainFlags& gainFlags() {
-    return roleState<GainFlags>();
-}
 
 }  // namespace velmoran

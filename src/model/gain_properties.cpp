@@ -6,7 +6,6 @@
 #include "content/strings.h"
 #include "core/format.h"
 #include "model/common_data.h"
-#include "model/gain_flags.h"
 #include "model/player.h"
 
 namespace velmoran {
@@ -18,7 +17,7 @@ struct Announcement {
     FormatPattern chatLine;
     std::string_view label;
     std::string_view icon;
-    bool GainFlags::*flag;
+    std::optional<bool> GainFlags::*flag;
 };
 
 const Announcement* announcementOf(PropertyId id) {
@@ -47,7 +46,7 @@ void announce(const PropertyChange& change, GainReport& report) {
     if (!how) return;
     const bool isStamina = change.id == PRO_PLAYER_PHYSICALPOWER;
     const bool gained = change.value > 0 || (isStamina && change.value == 0);
-    if (how->flag) gainFlags().*how->flag = gained;
+    if (how->flag) report.marks.*how->flag = gained;
     if (!gained) return;
 
     GainNotice notice = GainNotice::ofAmount(change.value, how->label, how->icon);
@@ -83,11 +82,11 @@ void addCharge(int64_t amount, GainReport& report) {
     report.events.emplace_back(VipLevelUp{self.vipLevel});
 }
 
-void reachQuality(int quality) {
+void reachQuality(int quality, GainReport& report) {
     if (quality <= 0) return;
     player().quality = static_cast<int8_t>(quality);
     player().setAttribute(ATTR_QUALITY, quality);
-    gainFlags().isPlayerUpStar = true;
+    report.marks.isPlayerUpStar = true;
 }
 
 void changeFigure(const PropertyChange& change, GainReport& report) {
@@ -98,7 +97,7 @@ void changeFigure(const PropertyChange& change, GainReport& report) {
         case PRO_PLAYER_EXP: self.exp = value; break;
         case PRO_PLAYER_EXP2: self.exp2 = value; break;
         case PRO_PLAYER_LEVELUP_EXP: self.levelUpExp = value; break;
-        case PRO_PLAYER_QUALITY: reachQuality(value); break;
+        case PRO_PLAYER_QUALITY: reachQuality(value, report); break;
 
         case PRO_PLAYER_TOTALMONEY: self.money = std::max<int64_t>(0, value); break;
         case PRO_PLAYER_CURRENCY: self.currency += value; break;

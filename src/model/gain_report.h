@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/color.h"
+#include "model/gain_flags.h"
 
 namespace velmoran {
 
@@ -37,6 +38,7 @@ struct GainReport {
     std::vector<std::string> systemMsg;                        // lines for the chat
     bool staminaGained = false;
     bool totalChargeGrew = false;
+    GainFlags marks;  // which currencies the push changed, and which of them it raised
 };
 
 }  // namespace velmoran

@@ -213,6 +213,16 @@ TEST_F(HubJourney, TheChatStripPreviewsTheThreeNewestLinesAndLeadsToTheChat) {
     EXPECT_FLOAT_EQ(robot.find(getFaceResName(3)).scaleX(), 0.6f);
 }
 
+TEST_F(HubJourney, ACurrencyThatGrowsGlintsInTheHeadFrame) {
+    enterHub(veteran().withCopper(10'000).withPremium(500));
+    const HomeHeadFrame& frame = *hub().headframe;
+    onServer([](server::Call& call) { server::grant(call, {.copper = 20'000}); });
+    // The old amount flashes green before the new one shows; without the gain's mark it would change at once.
+    robot.waitUntil([&] { return frame.tongbivalue->tint() == Color{0, 255, 0}; }, 2);
+    EXPECT_EQ(frame.tongbivalue->getString(), "1万");
+    robot.waitFor("3万", 2);
+}
+
 TEST_F(HubJourney, AFinishedQuestIsMarkedAsTheHubOpensAndALastLevelFillsTheBar) {
     enterHub(veteran());
     EXPECT_FALSE(robot.sees(Resource::RES_TASK_TARGET_FINISH));

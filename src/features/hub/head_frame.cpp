@@ -1,10 +1,12 @@
 #include "features/hub/head_frame.h"
 
 #include "content/amount.h"
-#include "model/gain_flags.h"
+#include "model/gain_report.h"
 #include "model/player.h"
+#include "model/signals.h"
 #include "shell/hub_functions.h"
 #include "shell/routes.h"
+#include "shell/shell.h"
 #include "ui/image.h"
 
 namespace velmoran {
@@ -24,7 +26,32 @@ Glint glintFor(bool grew) {
     return grew ? Glint::Up : Glint::None;
 }
 
+/// Which of the head frame's amounts rose since it last showed them, so that a gain made while the hub was away glints
+/// when it comes back. The gains set them, as each push says (`followGains`); the head frame clears them.
+struct DueGlints {
+    bool isTongBiAdd = false;
+    bool isTianBiAdd = false;
+    bool isTiLiAdd = false;
+};
+
+DueGlints& dueGlints() {
+    return roleState<DueGlints>();
+}
+
+void follow(bool& due, std::optional<bool> mark) {
+    if (mark) due = *mark;
+}
+
 }  // namespace
+
+void followGains(Shell& shell) {
+    shell.listen(signals().gains, [](const GainReport& report) {
+        DueGlints& due = dueGlints();
+        follow(due.isTongBiAdd, report.marks.isTongBiAdd);
+        follow(due.isTianBiAdd, report.marks.isTianBiAdd);
+        follow(due.isTiLiAdd, report.marks.isTiLiAdd);
+    });
+}
 
 int staminaCap() {
     return player().getCurLevelPhysicalUpperLimit(player().level).value_or(kUnknownCap);
@@ -61,7 +88,7 @@ HomeHeadFrame::HomeHeadFrame() {
 }
 
 void HomeHeadFrame::refreshAmounts() {
-    GainFlags& flags = gainFlags();
+    DueGlints& flags = dueGlints();
     tongbivalue->setGlintString(returnResNum(player().money), glintFor(flags.isTongBiAdd));
     tianbivalue->setGlintString(returnResNum(player().currency), glintFor(flags.isTianBiAdd));
     baozivalue->setGlintString(std::to_string(player().physicalPower) + "/" + std::to_string(staminaCap()),

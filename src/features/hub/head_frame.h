@@ -7,6 +7,8 @@
 
 namespace velmoran {
 
+class Shell;
+
 /// The hub's top-left corner: the VIP badge on the head, stamina with its cap, and the two currencies.
 class HomeHeadFrame : public QWidget {
 public:
@@ -28,6 +30,10 @@ public:
 private:
     Timer catchingUp_;
 };
+
+/// Keeps for the run which amounts of the head frame rose since it last showed them. It must hear each gain before the
+/// hub's own screens do.
+void followGains(Shell& shell);
 
 /// The stamina cap at the player's level.
 int staminaCap();

@@ -1,3 +1,4 @@
+#include "features/hub/head_frame.h"
 #include "features/hub/home_layer.h"
 #include "features/hub/hub_tutorial.h"
 #include "shell/shell.h"
@@ -5,6 +6,7 @@
 namespace velmoran {
 
 void addHub(Shell& shell) {
+    followGains(shell);
     shell.routes.add<route::Home>([] { return make<HomeLayer>(); });
     addHubTutorial(shell);
 }

@@ -1,6 +1,5 @@
 #include "content/resource.h"
 #include "model/activity_marks.h"
-#include "model/gain_flags.h"
 #include "model/gain_push.h"
 #include "model/player_sync.h"
 #include "unit/model/model_test.h"
@@ -99,11 +98,13 @@ TEST_F(GainPush, CopperIsAnnouncedByOnePropertyAndSetByAnother) {
     const GainReport report = gain({{PRO_PLAYER_MONEY, 30}});
     EXPECT_EQ(player().money, 50);
     EXPECT_EQ(std::get<GainNotice>(report.events.at(0)).hiddenBy, HiddenBy::MoneyTree);
-    EXPECT_TRUE(gainFlags().isTongBiAdd);
+    EXPECT_EQ(report.marks.isTongBiAdd, true);
+    EXPECT_EQ(report.marks.isTianBiAdd, std::nullopt);  // a push says nothing of what it leaves alone
 
-    EXPECT_THAT(shown(gain({{PRO_PLAYER_MONEY, -80}, {PRO_PLAYER_TOTALMONEY, -30}})), IsEmpty());
+    const GainReport loss = gain({{PRO_PLAYER_MONEY, -80}, {PRO_PLAYER_TOTALMONEY, -30}});
+    EXPECT_THAT(shown(loss), IsEmpty());
     EXPECT_EQ(player().money, 0);
-    EXPECT_FALSE(gainFlags().isTongBiAdd);
+    EXPECT_EQ(loss.marks.isTongBiAdd, false);
 }
 
 TEST_F(GainPush, EachFigureTakesAGainOf5AndThenALossOf8ByItsOwnRule) {
