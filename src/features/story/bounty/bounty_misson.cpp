@@ -88,7 +88,7 @@ void BountyMisson::init() {
         badges().bountyReady = false;
         signals().badges.emit();
     }
-    createMisson();
+    createMissions();
     createPrize();
 }
 
@@ -109,13 +109,13 @@ void BountyMisson::refreshTalk(int talk) {
     kingTalkText_->setPos({kingTalk_->w() / 2, kingTalk_->h() * 0.58f});
 }
 
-void BountyMisson::createMisson() {
+void BountyMisson::createMissions() {
     QImage& panel = *panel_;
     auto& refresh = panel.add<QButtonGreen>("刷新").at(panel.w() - kRefreshRight, kRefreshHeight, ANCHOR_CENTER);
     refresh.onClicked = [this] { touchRefresh(); };
     refreshBtn_ = refresh;
-    tip2_ = panel.add<QLabel>("", plain(16, COLOR_YELLOWY).shadowed())
-                .at(refresh.x(), refresh.bottom() - kPriceDrop, ANCHOR_CENTER);
+    refreshCost_ = panel.add<QLabel>("", plain(16, COLOR_YELLOWY).shadowed())
+                       .at(refresh.x(), refresh.bottom() - kPriceDrop, ANCHOR_CENTER);
     countTip_ = panel.add<QLabel>("", plain(18).shadowed()).at(kCountsLeft, kRefreshHeight, ANCHOR_LEFTCENTER);
     panel.add<QLabel>("每天中午12点刷新", plain(16, COLOR_YELLOWY).shadowed())
         .at(kCountsLeft, kRefreshHeight - 28, ANCHOR_LEFTCENTER);
@@ -125,20 +125,20 @@ void BountyMisson::createMisson() {
 
 void BountyMisson::showCounts() {
     const BountyMissonData& data = bountyMissonData();
-    tip2_->setString("刷新消耗:" + std::to_string(data.needTianbi) + "天币");
+    refreshCost_->setString("刷新消耗:" + std::to_string(data.needTianbi) + "天币");
     countTip_->setString("剩余挑战次数" + std::to_string(data.currentFightCount) + "/" +
                          std::to_string(data.allFightCount));
 }
 
 void BountyMisson::refreshMisson() {
-    for (Handle<Node>& row : missonTab_) {
+    for (Handle<Node>& row : missionRows_) {
         if (row) row->removeFromParent();
     }
-    missonTab_.clear();
+    missionRows_.clear();
     if (!panel_) return;
     float top = kMissionTop;
     for (const BountyMission& mission : bountyMissonData().misson) {
-        createOneMisson(mission, top);
+        createMissionRow(mission, top);
         top -= pictureSize(Resource::RES_BOUNTY_MISSON_LISTBG).height + kMissionGap;
     }
     if (refreshBtn_) refreshBtn_->setTitle(isAccept_ ? "放弃" : "刷新");

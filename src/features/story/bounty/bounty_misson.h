@@ -42,9 +42,9 @@ public:
 
 private:
     void requestInit();
-    void createMisson();
+    void createMissions();
     void createPrize();
-    void createOneMisson(const BountyMission& mission, float top);
+    void createMissionRow(const BountyMission& mission, float top);
     void touchMission(const BountyMission& mission);
     /// One row of a tier, below `top`; gives the row's foot.
     float createOnePrize(const BountyTierCount& tier, std::span<const BountyPrize> prizes, float top);
@@ -55,14 +55,14 @@ private:
     bool isRequest_ = false;
     Handle<QImage> panel_;
     Handle<QButton> refreshBtn_;
-    Handle<QLabel> tip2_;
+    Handle<QLabel> refreshCost_;
     Handle<QLabel> countTip_;
     Handle<QProgressBar> scoreExp_;
     Handle<QLabel> scoreExpText_;
     Handle<QArmature> king_;
     Handle<QImage> kingTalk_;
     Handle<QLabel> kingTalkText_;
-    std::vector<Handle<Node>> missonTab_;
+    std::vector<Handle<Node>> missionRows_;
     std::vector<Handle<Node>> prizeTab_;
 };
 

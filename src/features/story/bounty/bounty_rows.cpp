@@ -44,7 +44,7 @@ const TableText& buttonOf(MissionState state) {
 
 }  // namespace
 
-void BountyMisson::createOneMisson(const BountyMission& mission, float top) {
+void BountyMisson::createMissionRow(const BountyMission& mission, float top) {
     const bool unavailable = mission.missonState == MissionState::Unavailable;
     const Size face = pictureSize(Resource::RES_BOUNTY_MISSON_LISTBG);
     auto& row =
@@ -53,7 +53,7 @@ void BountyMisson::createOneMisson(const BountyMission& mission, float top) {
                           face.width * 2, face.height)
             .z(2)
             .at(kMissionLeft, top, ANCHOR_TOPLEFT);
-    missonTab_.emplace_back(row);
+    missionRows_.emplace_back(row);
     auto& explain = row.add<QText>(mission.explain, row.w() - 150, plain(18, COLOR_WHITE)).get();
     explain.pack();
     explain.setAnchor(ANCHOR_TOPLEFT);

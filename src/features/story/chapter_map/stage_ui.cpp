@@ -78,7 +78,7 @@ StageUI::StageUI(StageType type, std::optional<PackedProgress> openStage, bool i
     if (first < 1 || first > std::ssize(stageInfo_.allstages) || !stageInfo_.allstages[first - 1].isOpen()) {
         first = stageInfo_.getCurrentStageIndex();
     }
-    if (drawStage(first, nowstageDir)) nowstageid_ = first;
+    if (drawStage(first, nowstageDir)) shownChapter_ = first;
 
     expBar_ = add<QProgressBar>(Resource::RES_HOME_EXP_FILL, Resource::RES_HOME_EXP_BG, sw() - 4, 1, 0.01)
                   .z(kControlsZ)
@@ -128,7 +128,7 @@ void StageUI::leave() {
 }
 
 const velmoran::Stage* StageUI::nowstage() const {
-    const auto index = size_t(nowstageid_ - 1);
+    const auto index = size_t(shownChapter_ - 1);
     return index < stageInfo_.allstages.size() ? &stageInfo_.allstages[index] : nullptr;
 }
 
@@ -154,10 +154,10 @@ StagePage* StageUI::drawStage(int index, Direction direction) {
     if (!chapter.isOpen()) return nullptr;
     stageId_ = chapter.stageId;
 
-    const int z = !nowlayer_ ? kFirstPageZ : (direction == nextstageDir ? nowlayer_->z() - 2 : nowlayer_->z());
+    const int z = !currentPage_ ? kFirstPageZ : (direction == nextstageDir ? currentPage_->z() - 2 : currentPage_->z());
     StagePage& page = scrollLayer_->add<StagePage>().z(z).at(0, 0, ANCHOR_BOTTOMLEFT);
-    lastlayer_ = nowlayer_;
-    nowlayer_ = page;
+    previousPage_ = currentPage_;
+    currentPage_ = page;
 
     const std::string picture = getBgResName(chapter.imageId);
     const Size art = pictureSize(picture);
@@ -203,25 +203,25 @@ void StageUI::turnPage(Direction direction, std::optional<int> target) {
     turning_ = true;
     AudioManager::playEffect(Resource::RES_SOUND_BOOK);
     if (direction == nextstageDir) {
-        if (lastlayer_) lastlayer_->runAction(act::pageTurn(kTurnTime, kTurnColumns, kTurnRows));
+        if (previousPage_) previousPage_->runAction(act::pageTurn(kTurnTime, kTurnColumns, kTurnRows));
     } else {
-        nowlayer_->runAction(act::pageTurn(kTurnTime, kTurnColumns, kTurnRows, act::Run::Backwards));
+        currentPage_->runAction(act::pageTurn(kTurnTime, kTurnColumns, kTurnRows, act::Run::Backwards));
     }
     runAction(act::sequence(
         {act::delay(kTurnTime), act::call([this, direction, target] { finishTurn(direction, target); })}));
 }
 
 void StageUI::finishTurn(Direction direction, std::optional<int> target) {
-    if (lastlayer_) {
-        lastlayer_->removeFromParent();
-        nowlayer_->clearWarp();
-        nowlayer_->setPos(0, 0);
+    if (previousPage_) {
+        previousPage_->removeFromParent();
+        currentPage_->clearWarp();
+        currentPage_->setPos(0, 0);
         if (target) {
-            nowstageid_ = *target;
+            shownChapter_ = *target;
         } else if (direction == prestageDir && canScrollpre_) {
-            --nowstageid_;
+            --shownChapter_;
         } else if (direction == nextstageDir && canScrollnext_) {
-            ++nowstageid_;
+            ++shownChapter_;
         }
         refresh();
     }
@@ -232,8 +232,8 @@ void StageUI::finishTurn(Direction direction, std::optional<int> target) {
 void StageUI::refresh() {
     const int count = static_cast<int>(stageInfo_.allstages.size());
     const auto isOpen = [&](int index) { return index <= count && stageInfo_.allstages[size_t(index - 1)].isOpen(); };
-    canScrollpre_ = nowstageid_ > 1;
-    canScrollnext_ = nowstageid_ < count && isOpen(nowstageid_ + 1);
+    canScrollpre_ = shownChapter_ > 1;
+    canScrollnext_ = shownChapter_ < count && isOpen(shownChapter_ + 1);
     backArrowL_->pushup->setGrey(!canScrollpre_);
     backArrowR_->pushup->setGrey(!canScrollnext_);
 }
@@ -252,10 +252,10 @@ void StageUI::drawButton() {
     backArrowL_ = add<QButton>(Resource::RES_STAGE_ARROW).z(kControlsZ).at(arrow.width / 2 + kArrowMargin, sh() / 2);
     backArrowL_->pushup->setFlippedX(true);
     backArrowR_->onClicked = [this] {
-        if (drawStage(nowstageid_ + 1, nextstageDir)) turnPage(nextstageDir);
+        if (drawStage(shownChapter_ + 1, nextstageDir)) turnPage(nextstageDir);
     };
     backArrowL_->onClicked = [this] {
-        if (drawStage(nowstageid_ - 1, prestageDir)) turnPage(prestageDir);
+        if (drawStage(shownChapter_ - 1, prestageDir)) turnPage(prestageDir);
     };
 
     taskBtn_ = add<QHomeIcon>(Resource::RES_HOME_TASK, FUNCTION_TASK,
@@ -359,9 +359,9 @@ void StageUI::onTouchEnded(const Touch& touch) {
     if (std::abs(dx) <= kSwipe) return;
     guideNode = {};
     if (dx > 0 && canScrollpre_) {
-        if (drawStage(nowstageid_ - 1, prestageDir) && lastlayer_) turnPage(prestageDir);
+        if (drawStage(shownChapter_ - 1, prestageDir) && previousPage_) turnPage(prestageDir);
     } else if (dx < 0 && canScrollnext_) {
-        if (drawStage(nowstageid_ + 1, nextstageDir) && lastlayer_) turnPage(nextstageDir);
+        if (drawStage(shownChapter_ + 1, nextstageDir) && previousPage_) turnPage(nextstageDir);
     }
 }
 

@@ -41,7 +41,7 @@ public:
 
     StageType type() const { return type_; }
     /// The page shown, from 1.
-    int nowstageid() const { return nowstageid_; }
+    int nowstageid() const { return shownChapter_; }
     const velmoran::Stage* nowstage() const;
     /// The stage last tapped, and the fight that was asked about.
     const StageItems* passItem() const;
@@ -96,7 +96,7 @@ private:
     PlayerStageInfo& stageInfo_;
     PackedProgress openStage_ = kNoProgress;
     bool needSetInstToNil_ = true;
-    int nowstageid_ = 1;
+    int shownChapter_ = 1;
     int stageId_ = 0;  // of the page last drawn
     bool canScrollpre_ = false;
     bool canScrollnext_ = false;
@@ -106,8 +106,8 @@ private:
     PackedProgress passid_ = kNoProgress;
 
     Handle<QWidget> scrollLayer_;
-    Handle<StagePage> nowlayer_;
-    Handle<StagePage> lastlayer_;
+    Handle<StagePage> currentPage_;
+    Handle<StagePage> previousPage_;
     std::vector<Handle<StageIconNode>> nodeItems_;
     Handle<QButton> backArrowL_;
     Handle<QButton> backArrowR_;

@@ -113,7 +113,7 @@ void StageTaoFa::listOver(const std::optional<BATTLE_AutoBattleResponse>& result
                                .quality = item.quality});
         AudioManager::playEffect(Resource::RES_SOUND_RANDOM);
     }
-    if (battleNum_) battleNum_->setString("第" + std::to_string(++num_) + "战");
+    if (battleNum_) battleNum_->setString("第" + std::to_string(++fightsShown_) + "战");
     expV_ += result->exp;
     value_ += result->copper;
     expValue_->setString(sum(expV_));

@@ -48,7 +48,7 @@ private:
 
     /// The tutorial and its popups wait while the sweep runs.
     Subscription holdTutorial_;
-    int num_ = 0;
+    int fightsShown_ = 0;
     int64_t expV_ = 0;
     int64_t value_ = 0;
     bool stopping_ = false;
