@@ -121,10 +121,10 @@ TEST(FightSimulator, APlayerWhoFollowsTheQuestsGetsThroughTheLaterChaptersInAFew
     }
 }
 
-/// The guide sends the player to the trials as they open; a role that followed the guides wins every fight of their
-/// first stages at each stage's own level at least every other time.
+/// The guide sends the player to the trials as they open; a role that followed the guides wins every fight of the
+/// tower's first five stages at each stage's own level at least every other time.
 TEST(FightSimulator, AGuidedRoleWinsTheFirstEliteStagesAtTheLevelTheyAskFor) {
-    constexpr size_t kStages = 2;
+    constexpr size_t kStages = 5;
     const ChapterRow& tower = gameData().chapters(StageType::TYPE_ELITE).front();
     for (const int job : {1, 2, 3}) {
         for (size_t index = 0; index < kStages; ++index) {
