@@ -60,7 +60,7 @@ protected:
 
     Qunying& openHall() {
         robot.tap(Resource::RES_GUILD_QUNYINGDIAN).waitFor(Target::of<Qunying>());
-        robot.waitUntil([] { return Qunying::inst && Qunying::inst->cickOutName.empty() && !Dialog::state().modal; });
+        robot.waitUntil([] { return Qunying::inst && !Dialog::state().modal; });
         robot.wait(0.5);
         return *Qunying::inst;
     }
@@ -240,6 +240,7 @@ TEST_F(GuildJourney, TheLeaderAdmitsPublishesKicksAndLeaves) {
     openHall();
     robot.tap(Target(newcomer.name).in(kRow)).waitFor(kTip).screenshot("hall_member_tip");
     robot.tap(strings::tips_cickOut).waitFor(Target::containing("踢出帮派逍遥阁"));
+    EXPECT_TRUE(robot.sees(Target::containing("已将" + newcomer.name + "踢出帮派"))) << "the kick names its member";
     robot.screenshot("hall_kicked");
     robot.waitUntil([] { return guildQunyingData().guildSize == 1; });
     EXPECT_TRUE(robot.sees("1/15"));

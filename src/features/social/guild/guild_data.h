@@ -110,6 +110,9 @@ struct GuildState {
     int32_t noticeGuildId = 0;
     /// The map that the player asked for, which opens when the summary comes.
     std::optional<route::Guild> askedMap;
+    /// Written by the guild's replies alone: another guild's members have come for a look at it, and the summary that
+    /// follows them opens its view.
+    bool askedView = false;
 };
 
 GuildQunyingData& guildQunyingData();

@@ -58,11 +58,8 @@ void takeSummary(const Guild_Response& reply) {
         if (Qunying* hall = Qunying::inst.get()) hall->init();
         map->nowSelect = 0;
     }
-    if (GuildList* list = GuildList::inst.get(); list && list->lookOrtherGuild) {
-        list->lookOrtherGuild = false;
-        // The hall closes as the list opens, and the guild just loaded is the one asked for: it goes to the view.
-        openOverMap(make<LookOrtherGuild>(), Guild::kViewZ);
-    }
+    // The hall closes as the list opens, and the guild just loaded is the one asked for: it goes to the view.
+    if (std::exchange(state.askedView, false) && GuildList::inst) openOverMap(make<LookOrtherGuild>(), Guild::kViewZ);
 }
 
 void takeBuild(const Guild_BuildResponse& reply) {
@@ -97,10 +94,17 @@ void takeExit(const Guild_ExitResponse& reply) {
     Dialog::openMessage(text, {.onDone = [] { switchToSceneById(SCENE_ID_HOME); }});
 }
 
-void takeKick(const Guild_KickOutResponse& reply) {
+/// The member's name in the guild loaded, which drops the member only once the kick is told.
+std::string memberName(int32_t memberId) {
+    const std::vector<GuildPlayersData>& members = guildQunyingData().playerData;
+    const auto member = std::ranges::find(members, memberId, &GuildPlayersData::guildPlayersID);
+    return member != members.end() ? member->name : std::string();
+}
+
+void takeKick(const Guild_KickOutResponse& reply, const Sent<Guild_KickOutRequest>& sent) {
     Dialog::close();
-    Qunying* hall = Qunying::inst.get();
-    const std::string name = hall ? hall->cickOutName : std::string();
+    // The member asked for, known by the request, or by the reply when nothing asked.
+    const std::string name = memberName(sent ? sent->request.memberId : reply.memberId);
     if (reply.result != Guild_KickOutResponse::kKicked) return Dialog::openMessage("踢出" + name + "失败");
     const auto removeRow = [memberId = reply.memberId] {
         GuildQunyingData& guild = guildQunyingData();
@@ -183,12 +187,14 @@ void addGuildReplies(Replies& replies) {
             updateGuildBadge();
             askForSummary();
         });
-    // Another guild comes by its leader, who is among its members.
+    // Another guild comes by its leader, who is among its members, and its view waits for the summary just asked.
     replies.answer<Guild_OtherListRequest, Guild_MyListResponse>(
         [](const Guild_MyListResponse& reply, const Guild_OtherListRequest& asked) {
             return std::ranges::find(reply.members.ids, asked.idGuildMaster) != reply.members.ids.end();
         },
-        [](const Guild_MyListResponse&) {});
+        [](const Guild_MyListResponse&, const Sent<Guild_OtherListRequest>& sent) {
+            if (sent) guildState().askedView = true;
+        });
     // The same reply tells of an application, by the guild's id, and of a decision, by the applicant's.
     replies.answer<Guild_ApprovalRequest, Guild_ApplyResponse>(
         [](const Guild_ApplyResponse& reply, const Guild_ApprovalRequest& asked) {
@@ -235,7 +241,10 @@ void addGuild(Shell& shell) {
         Dialog::openWaiting(strings::sys_pleaseWaiting);
     });
     // A summary that did not come in time opens no map when it comes at last.
-    whenUnanswered<Guild_Request>(shell, [] { guildState().askedMap.reset(); });
+    whenUnanswered<Guild_Request>(shell, [] {
+        guildState().askedMap.reset();
+        guildState().askedView = false;
+    });
     shell.routes.add<route::GuildDonation>([] {
         sendAndWait(Guild_DonateInterfaceRequest{player().guildId});
         Dialog::openWaiting(strings::guild_in_moneyHome);

@@ -75,7 +75,7 @@ void GuildList::request() {
 
 void GuildList::init() {
     searchGuildList_.clear();
-    isSeraching = false;
+    searching_ = false;
     searchBtn_->setTitle("查找帮派");
     createBtn_->setVisible(player().guildId == 0);
     showGuildList();
@@ -84,7 +84,7 @@ void GuildList::init() {
 }
 
 std::vector<int> GuildList::shownRows() const {
-    if (isSeraching) return searchGuildList_;
+    if (searching_) return searchGuildList_;
     std::vector<int> all(guildState().guildListData.size());
     std::iota(all.begin(), all.end(), 0);
     return all;
@@ -176,8 +176,8 @@ void GuildList::showApplied(QButton& button, bool grey) {
 
 void GuildList::search() {
     searchGuildList_.clear();
-    if (isSeraching) {
-        isSeraching = false;
+    if (searching_) {
+        searching_ = false;
         searchBtn_->setTitle("查找帮派");
         return showGuildList();
     }
@@ -188,7 +188,7 @@ void GuildList::search() {
         if (rows[index].name.find(text) != std::string::npos) searchGuildList_.push_back(index);
     }
     if (searchGuildList_.empty()) return Dialog::openErrorMessage("未找到您要查找的帮派");
-    isSeraching = true;
+    searching_ = true;
     searchBtn_->setTitle("取消查找");
     showGuildList();
 }
@@ -225,7 +225,6 @@ void GuildList::refreshAddState() {
 }
 
 void GuildList::onLookClicked(int dataIndex) {
-    lookOrtherGuild = true;
     sendAndWait(Guild_OtherListRequest{guildState().guildListData[dataIndex].idGuildMaster});
     Dialog::openWaiting(*this, strings::guild_lookOrtherGuildTIp);
 }

@@ -32,10 +32,6 @@ public:
     /// The rows placed so far.
     int rowCount() const { return placed_; }
 
-    /// From a request to view a guild until its view opens.
-    bool lookOrtherGuild = false;
-    bool isSeraching = false;
-
 private:
     /// The rows shown: every guild, or the matches of the search; as places in the list, from 0.
     std::vector<int> shownRows() const;
@@ -58,6 +54,8 @@ private:
     Handle<QEditBox> searchBox_;
     Handle<QButton> searchBtn_;
     Handle<QButton> createBtn_;
+    /// Whether the rows shown are the search's matches.
+    bool searching_ = false;
     std::vector<int> searchGuildList_;
     /// By the place of its row, from 1, while the row is made.
     std::map<int, Handle<QButton>> applyButton_;

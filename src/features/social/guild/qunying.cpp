@@ -182,7 +182,6 @@ void Qunying::touchMember(const GuildPlayersData& member) {
                     return;
                 case TipAction::Talk: open(route::Chat{.channel = CHANNEL_PRIVATE, .name = member.name}); return;
                 case TipAction::KickOut:
-                    cickOutName = member.name;
                     sendAndWait(Guild_KickOutRequest{member.guildPlayersID, player().guildId});
                     Dialog::openWaiting(*this, strings::sys_pleaseWaiting);
                     return;

@@ -29,9 +29,6 @@ public:
     void refreshRequestList();
     void exitGuild();
 
-    /// The member whose kick-out was asked last.
-    std::string cickOutName;
-
 private:
     void createMember();
     void createRequestList();
