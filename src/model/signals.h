@@ -6,6 +6,7 @@
 #include "core/signal.h"
 #include "model/model.h"
 #include "protocol/message_id.h"
+#include "protocol/progress_id.h"
 
 namespace velmoran {
 
@@ -27,6 +28,8 @@ struct Signals {
     Signal<> badges;
     /// The money tree has shown a shake's result: the hub's amounts, held back while it is up, may follow.
     Signal<> moneyTreeShaken;
+    /// A common stage has opened (`player().openProgress`): the fight whose chapter opening is now due, 0 for none.
+    Signal<PackedProgress> stageOpened;
     /// A line of rich text for the chat's system channel.
     Signal<const std::string&> chatLine;
 

@@ -57,7 +57,7 @@ struct PlayerStats {
     std::vector<FightPowerWeight> fightPowerMap;
 
     PackedProgress openProgress = 0;  // the newest opened common stage
-    PackedProgress stageIntroId = 0;  // the fight whose chapter opening is due, 0 for none
+    PackedProgress stageIntroId = 0;  // the fight whose chapter opening was due at login, 0 for none
 
     int32_t playerBagState = 0;  // 0: the bag's size follows the VIP level
     int16_t bagSize = 0;

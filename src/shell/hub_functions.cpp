@@ -3,10 +3,12 @@
 #include <algorithm>
 
 #include "content/strings.h"
+#include "engine/object.h"
 #include "model/common_data.h"
 #include "model/game_function.h"
 #include "model/map_open_stage.h"
 #include "model/player.h"
+#include "model/signals.h"
 #include "model/vip_tables.h"
 #include "protocol/trade.h"
 #include "shell/replies.h"
@@ -29,6 +31,16 @@ bool isStillToWin(PackedProgress fight) {
     const StageItems* stage = player().stageInfo.findInstance(fight);
     const StageProgress* progress = stage ? stage->getProgress(getProgressId(fight)) : nullptr;
     return progress && !progress->passed;
+}
+
+/// The fight whose chapter opening is due, 0 for none. It follows the login and each stage that opens
+/// (`followChapterOpenings`), and the way to the map spends it.
+struct DueChapterOpening {
+    PackedProgress fight = 0;
+};
+
+DueChapterOpening& dueOpening() {
+    return roleState<DueChapterOpening>();
 }
 
 const std::string kBuyingStamina = "购买体力";
@@ -58,11 +70,20 @@ void showOpenCondition(FunctionId id) {
     condition.empty() ? showNotOpenYet() : Dialog::openErrorMessage(condition);
 }
 
+void followChapterOpenings(QObject& owner) {
+    owner.listen(signals().loggedIn, [] { dueOpening().fight = player().stageIntroId; });
+    owner.listen(signals().stageOpened, [](PackedProgress fight) { dueOpening().fight = fight; });
+}
+
+PackedProgress dueChapterOpening() {
+    return dueOpening().fight;
+}
+
 void gotoXiajie(route::StageMap map) {
-    const PackedProgress intro = player().stageIntroId;
+    const PackedProgress intro = dueOpening().fight;
     const PackedProgress asked = map.openStage.value_or(mapOpenStage().stage);
     if (intro != 0 && intro == (asked == kNoProgress ? player().openProgress : asked)) {
-        player().stageIntroId = 0;
+        dueOpening().fight = 0;
         if (isStillToWin(intro)) {
             open(route::OpenChapter{intro});
             return;

@@ -5,6 +5,7 @@
 
 namespace velmoran {
 
+class QObject;
 class Replies;
 
 /// Whether the player may use a function of the hub. Some are open from the start, whatever the server lists.
@@ -12,6 +13,11 @@ bool isHomeFunctionOpened(FunctionId id);
 
 /// Says how a closed function opens.
 void showOpenCondition(FunctionId id);
+
+/// Keeps, for as long as `owner` lives, the chapter opening that is due: from the login, then from each stage opened.
+void followChapterOpenings(QObject& owner);
+/// The fight whose chapter opening is due, 0 for none.
+PackedProgress dueChapterOpening();
 
 /// Goes to the stage map, by way of the opening of a chapter that the player has just reached.
 void gotoXiajie(route::StageMap map = {});

@@ -35,6 +35,7 @@ Shell::Shell() : services_(std::make_unique<Services>(*this)) {
     addServerErrors(replies);
     addStateReplies(replies);
     addTradeReplies(replies);
+    followChapterOpenings(*this);
     addTutorialReplies(replies);
     addTipAnchors(anchors);
     routes.add<route::BuyPower>(buyPowerRequest);

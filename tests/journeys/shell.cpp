@@ -9,6 +9,7 @@
 #include "protocol/game_login.h"
 #include "server/role/gains.h"
 #include "server/role/player_login.h"
+#include "server/story/stages.h"
 #include "shell/fights.h"
 #include "shell/hub_functions.h"
 #include "shell/jump_interface.h"
@@ -553,11 +554,19 @@ TEST_F(ShellJourney, ALinkIsCheckedBeforeItJumps) {
 TEST_F(ShellJourney, ANewChapterOpensOnceOnTheWayToTheMap) {
     enter(newRole());
     standIn<route::OpenChapter>("opening");
-    player().stageIntroId = player().openProgress;
+    signals().stageOpened.emit(player().openProgress);
     gotoXiajie();
     robot.waitFor("opening").wait(1);
     gotoXiajie();
     robot.waitFor("map");
+
+    // A login that finds it still due brings it back.
+    const PackedProgress fight = player().openProgress;
+    onServer([fight](server::Call& call) { call.state<server::StoryIntro>().due = fight; });
+    commonData().requestPlayerLogin(player().name, "");
+    robot.waitUntil([&] { return dueChapterOpening() == fight; });
+    gotoXiajie();
+    robot.waitFor("opening");
 }
 
 TEST_F(ShellJourney, AndroidShowsTheChannelsLogoAndTheMakersBeforeTheLogin) {

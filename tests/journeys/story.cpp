@@ -28,6 +28,7 @@
 #include "protocol/user_dragon_ball.h"
 #include "server/story/dragon_ball.h"
 #include "shell/fights.h"
+#include "shell/hub_functions.h"
 #include "shell/jump_interface.h"
 #include "shell/shell.h"
 #include "shell/tips/item_tips.h"
@@ -491,11 +492,11 @@ TEST_F(StoryJourney, ThePassedChapterOpensTheNextOnceAndASwipeTurnsBack) {
     openMap();
     robot.tap(Resource::RES_STAGE_ICON_PRE(221)).waitFor("讨  伐").tap("讨  伐");
     leaveBattle();
-    EXPECT_EQ(player().stageIntroId, packProgress(2, 1, 1));
+    EXPECT_EQ(dueChapterOpening(), packProgress(2, 1, 1));
     // Only a flag of 1 asks for the opening.
     for (const auto& [flag, intro] : {std::pair<int8_t, PackedProgress>{2, 0}, {1, packProgress(2, 1, 1)}}) {
         server.push(BATTLE_OpenStageInstanceResponse{.progress = packProgress(2, 1, 1), .intro = flag});
-        robot.waitUntil([&] { return player().stageIntroId == intro; });
+        robot.waitUntil([&] { return dueChapterOpening() == intro; });
     }
 
     robot.tap("回天界");

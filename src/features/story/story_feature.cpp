@@ -51,7 +51,7 @@ void takeNewProgress(const BATTLE_OpenStageInstanceResponse& reply) {
     Player& self = player();
     self.stageInfo.setNewProgress(reply.progress);
     self.openProgress = reply.progress;
-    self.stageIntroId = reply.intro == BATTLE_OpenStageInstanceResponse::kShowIntro ? reply.progress : 0;
+    signals().stageOpened.emit(reply.intro == BATTLE_OpenStageInstanceResponse::kShowIntro ? reply.progress : 0);
 }
 
 template <StageType type>
