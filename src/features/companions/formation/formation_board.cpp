@@ -161,8 +161,8 @@ void FormationBoard::beginDrag(Embattle& slot) {
 void FormationBoard::dragTo(Embattle& slot, Point displacement) {
     if (slot.head) slot.head->setPos(slot.pos() + Point{0, kHeadRise} + displacement);
     const int target = slotAt(slot.pos() + displacement);
-    if (target != 0 && target != isRep_) AudioManager::playEffect(Resource::RES_SOUND_RANDOM);
-    if (target != 0) isRep_ = target;
+    if (target != 0 && target != lastSlotUnderDrag_) AudioManager::playEffect(Resource::RES_SOUND_RANDOM);
+    if (target != 0) lastSlotUnderDrag_ = target;
     if (target == 0) {
         image_->setVisible(false);
     } else if (slots_[static_cast<size_t>(target - 1)]->isClick && target != drag_.slot) {

@@ -59,7 +59,7 @@ private:
     Handle<QImage> image_;  // the rotating highlight
     Drag drag_;
     /// The last slot found under a drag, remembered across drags for the sound.
-    int isRep_ = 0;
+    int lastSlotUnderDrag_ = 0;
     /// The fight power's rise is playing; a change meanwhile shows at once and ends it.
     bool powerRising_ = false;
     Point boardCenter_;

@@ -12,7 +12,7 @@
 namespace velmoran {
 
 void MSDK::init() {
-    hadInit_ = true;
+    initialised_ = true;
     SDKBridge& facade = sdkBridge();
     Handset& phone = handset();
     callbacks_.clear();
@@ -29,7 +29,7 @@ void MSDK::init() {
 }
 
 bool MSDK::login() {
-    if (!hadInit_) init();
+    if (!initialised_) init();
     handset().showTencentLogin(sdkBridge().tencentPlatform);
     return true;
 }
@@ -44,7 +44,7 @@ void MSDK::sendLoginUser() {
 }
 
 bool MSDK::changeAcc() {
-    if (!hadInit_) init();
+    if (!initialised_) init();
     if (Login* screen = Login::inst.get()) screen->initMaskLayer(true);
     return true;
 }

@@ -28,7 +28,7 @@ private:
     void onLogout(const std::string& text);
     static void onMessengerMissing(const std::string& client);
 
-    bool hadInit_ = false;
+    bool initialised_ = false;
     std::vector<Subscription> callbacks_;
 };
 

@@ -111,7 +111,7 @@ void UpdateUI::updateBar() {
 }
 
 void UpdateUI::offer() {
-    if (std::exchange(hadShowUpdateDialog_, true)) return;
+    if (std::exchange(updateDialogShown_, true)) return;
     Dialog::openConfirm(
         format("有%s的资源更新(不更新可能无法正常游戏,建议在WIFI环境下更新)，是否更新?", updateUtil().getTotalStr()),
         [] { updateUtil().setNeedBeginUpdate(1); }, [] { updateUtil().setNeedBeginUpdate(0); }, *this);
@@ -122,7 +122,7 @@ void UpdateUI::offerRetry() {
     // The retry, or the game with the files it has, as when the offer is declined.
     Dialog::openConfirm(kRetry, whileAlive([this] {
                             retryShown_ = false;
-                            hadShowUpdateDialog_ = false;
+                            updateDialogShown_ = false;
                             bar_->setVisible(false);
                             status_->setString(strings::update_title);
                             downloadVersion();

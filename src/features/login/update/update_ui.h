@@ -44,7 +44,7 @@ private:
     Handle<QLabel> status_;
     Timer updateBar_;
     bool hadReload_ = false;
-    bool hadShowUpdateDialog_ = false;
+    bool updateDialogShown_ = false;
     bool logoAnimationFinished_ = false;
     bool retryShown_ = false;
 };

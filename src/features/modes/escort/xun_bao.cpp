@@ -222,8 +222,8 @@ void XunBao::setRolling(bool on) {
 
 void XunBao::startRoll() {
     setRolling(true);
-    bolRefresh_ = true;
-    bolLeftDir_ = false;
+    refreshing_ = true;
+    movingLeft_ = false;
     refreshTime_ = 1;
     step_ = kRollStep;
     if (refreshIndex_ == 0) refreshIndex_ = indexOf(quality_);
@@ -231,11 +231,11 @@ void XunBao::startRoll() {
 }
 
 void XunBao::rollTick() {
-    if (!bolRefresh_) return;
+    if (!refreshing_) return;
     if (refreshTime_ % step_ == 0) {
         bool stopped = false;
         if (refreshIndex_ == indexOf(quality_) && refreshTime_ > kStopAfter) {
-            bolRefresh_ = false;
+            refreshing_ = false;
             refreshTime_ = 0;
             step_ = kRollStep;
             roll_.stop();
@@ -251,9 +251,9 @@ void XunBao::rollTick() {
             huSongBtn_->setEnabled(guarded);
             huSongBtn_->setClickEnabled(guarded);
         }
-        if (refreshIndex_ >= kCards - 1) bolLeftDir_ = true;
-        if (refreshIndex_ <= 0) bolLeftDir_ = false;
-        refreshIndex_ += bolLeftDir_ ? -1 : 1;
+        if (refreshIndex_ >= kCards - 1) movingLeft_ = true;
+        if (refreshIndex_ <= 0) movingLeft_ = false;
+        refreshIndex_ += movingLeft_ ? -1 : 1;
         if (refreshTime_ > kSlowFrom) {
             ++step_;
         } else if (step_ > 2) {

@@ -60,8 +60,8 @@ private:
     Handle<QLabel> shuXinCost_;
     Handle<QWidget> guideArrow_;
 
-    bool bolRefresh_ = false;
-    bool bolLeftDir_ = false;
+    bool refreshing_ = false;
+    bool movingLeft_ = false;
     int refreshTime_ = 1;
     int refreshIndex_ = 0;
     int step_ = 20;

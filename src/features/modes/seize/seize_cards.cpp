@@ -143,12 +143,12 @@ void SeizeCardGame::CardFront() {
     auto& startButton = panel.add<QButton>(Resource::RES_SEIZE_STARTBTN).at(centre.x, below - 60);
     startButton.onClicked = [this] { start(); };
     startBtn_ = startButton;
-    expendStr_ = panel.add<QLabel>(strings::seizeTreasure_expendTip, plain(24).shadowed())
-                     .at(centre.x - 10, below - 50, ANCHOR_RIGHTCENTER);
-    expendIcon_ = panel.add<QTianbiLabel>(Words{"0"}).at(centre.x, below - 50, ANCHOR_LEFTCENTER);
+    priceCaption_ = panel.add<QLabel>(strings::seizeTreasure_expendTip, plain(24).shadowed())
+                        .at(centre.x - 10, below - 50, ANCHOR_RIGHTCENTER);
+    priceIcon_ = panel.add<QTianbiLabel>(Words{"0"}).at(centre.x, below - 50, ANCHOR_LEFTCENTER);
     const std::string flips = strings::seizeTreasure_flip_times(data.cardFlipTimes, getUseCardMaxTimes());
     flipTimes_ = panel.add<QLabel>(flips, plain(20, COLOR_GREEN).shadowed()).at(centre.x, below - 90);
-    for (QWidget* hidden : {static_cast<QWidget*>(expendStr_.get()), static_cast<QWidget*>(expendIcon_.get()),
+    for (QWidget* hidden : {static_cast<QWidget*>(priceCaption_.get()), static_cast<QWidget*>(priceIcon_.get()),
                             static_cast<QWidget*>(flipTimes_.get())}) {
         hidden->setVisible(false);
     }
@@ -205,7 +205,7 @@ void SeizeCardGame::CardClick() {
         slot.flip->setEnableTouch(true, true);
         slot.flip->onClicked = [this, position] { tapCard(position); };
     }
-    for (QWidget* shown : {static_cast<QWidget*>(expendStr_.get()), static_cast<QWidget*>(expendIcon_.get()),
+    for (QWidget* shown : {static_cast<QWidget*>(priceCaption_.get()), static_cast<QWidget*>(priceIcon_.get()),
                            static_cast<QWidget*>(flipTimes_.get())}) {
         shown->setVisible(true);
     }
@@ -298,7 +298,7 @@ void SeizeCardGame::refreshVIP() {
     if (peeks > data.cardPeekTimes) {
         isPeek_ = true;
         vipTip_->setString("");
-        expendIcon_->setTitle(Words{"0"}, Glint::None);
+        priceIcon_->setTitle(Words{"0"}, Glint::None);
         flipTimes_->setString(strings::seizeTreasure_flip_peek_times(data.cardPeekTimes, peeks));
     } else if (flips == data.cardFlipTimes) {
         if (const int level = nextLevel(VIP_ID_SEIZE_TREASESURE_CARD)) {
@@ -309,7 +309,7 @@ void SeizeCardGame::refreshVIP() {
         isPeek_ = false;
         const int level = nextLevel(VIP_ID_SEIZE_TREASESURE_CARD);
         vipTip_->setString(level ? strings::seizeTreasure_peektip(level) : std::string());
-        expendIcon_->setTitle(Words{returnResNum(data.cardNeedCoins)}, Glint::None);
+        priceIcon_->setTitle(Words{returnResNum(data.cardNeedCoins)}, Glint::None);
         flipTimes_->setString(strings::seizeTreasure_flip_times(data.cardFlipTimes, flips));
     }
     setHints(isPeek_.value_or(false));

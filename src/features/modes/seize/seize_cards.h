@@ -61,8 +61,8 @@ private:
     std::optional<bool> isPeek_;
     Handle<QLabel> vipTip_;
     Handle<QButton> startBtn_;
-    Handle<QLabel> expendStr_;
-    Handle<QIconLabel> expendIcon_;
+    Handle<QLabel> priceCaption_;
+    Handle<QIconLabel> priceIcon_;
     Handle<QLabel> flipTimes_;
 };
 

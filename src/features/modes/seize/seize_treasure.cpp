@@ -122,7 +122,8 @@ void SeizeTreasure::buildPrizes(const Rect& area) {
     const VIPLevelInfo* next = vipTables().getNextVipInfo(VIP_ID_SEIZE_TREASESURE_OPEN_CARD);
     const std::string otherTitle =
         next ? strings::seizeTreasure_prizelv(next->vipLevel) : std::string(strings::seizeTreasure_otherprizeTip);
-    otherprizetip_ = panel.add<QLabel>(otherTitle, heading(22, COLOR_YELLOW).outlined()).at(middle, panel.h() / 2 - 20);
+    otherPrizesTitle_ =
+        panel.add<QLabel>(otherTitle, heading(22, COLOR_YELLOW).outlined()).at(middle, panel.h() / 2 - 20);
     for (const auto& [which, y, member] :
          {std::tuple{1, panel.h() * 0.75f - 20, &MonsterData::win}, {2, panel.h() * 0.25f - 30, &MonsterData::other}}) {
         Grid& grid = which == 1 ? winPrizes_ : otherPrizes_;

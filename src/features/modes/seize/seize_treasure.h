@@ -72,7 +72,7 @@ private:
     Handle<QStars> starts_;
     Grid winPrizes_;
     Grid otherPrizes_;
-    Handle<QLabel> otherprizetip_;
+    Handle<QLabel> otherPrizesTitle_;
     Handle<QLabel> pkTimes_;
     Handle<QLayer> touchMask_;
     Handle<SeizeCardGame> giftbg_;

@@ -91,9 +91,9 @@ void Qunying::buildRight() {
     noticePanel_ = notice;
     notice.add<QLabel>(strings::guild_qunying_notice, heading(20, COLOR_YELLOW).outlined())
         .at(notice.w() / 2, notice.h() - 22);
-    tempLabel_ =
+    noticePrompt_ =
         notice.add<QLabel>("点击输入帮派公告:", plain(kTextSize, COLOR_GRAY)).at(notice.w() / 2, notice.h() / 2);
-    tempLabel_->setVisible(false);
+    noticePrompt_->setVisible(false);
     const GuildState& state = guildState();
     std::string text = state.guildNoticeText;
     if (text.empty()) {
@@ -130,7 +130,7 @@ void Qunying::showNotice(const std::string& text) {
     QWidget& panel = *noticePanel_;
     noticeContent_ =
         panel.add<QText>(text, panel.w() - 24, plain(kTextSize, COLOR_WHITE)).at(12, panel.h() - 44, ANCHOR_TOPLEFT);
-    tempLabel_->setVisible(text.empty() && leadsByName());
+    noticePrompt_->setVisible(text.empty() && leadsByName());
 }
 
 void Qunying::showInputNotice() {
@@ -143,7 +143,7 @@ void Qunying::showInputNotice() {
     field.setText(guildState().guildNoticeText);
     editor.buttons.front()->onClicked = [this, &editor, &field] {
         const std::string text = field.getText();
-        tempLabel_->setVisible(text.empty());
+        noticePrompt_->setVisible(text.empty());
         if (text == guildState().guildNoticeText) return;
         showNotice(text);
         guildState().guildNoticeText = text;

@@ -47,7 +47,7 @@ private:
     Handle<GuildMemberTable> panelMiddle_;
     Handle<QLabel> memberCountLabel_;
     Handle<QText> noticeContent_;
-    Handle<QLabel> tempLabel_;
+    Handle<QLabel> noticePrompt_;
     Handle<QWidget> noticePanel_;
 };
 
