@@ -78,7 +78,7 @@ Owned<QWidget> ShopLayer::makeGoods(int index) {
     QMoneyLabel& price =
         button->add<QTongbiLabel>(returnResNum(amount)).at(kTextLeft, kGoodsHeight / 2 - 15, ANCHOR_LEFTCENTER);
     price.title->setTextColor(priceColor(amount));
-    copRef_.push_back({price, amount});
+    copperPrices_.push_back({price, amount});
     button->onClicked = [this, index] { buy(index); };
     return button;
 }
@@ -95,7 +95,7 @@ void ShopLayer::buy(int index) {
 }
 
 void ShopLayer::refreshResource() {
-    for (const Price& price : copRef_) {
+    for (const Price& price : copperPrices_) {
         if (price.label) price.label->title->setTextColor(priceColor(price.amount));
     }
 }

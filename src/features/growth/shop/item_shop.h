@@ -53,7 +53,7 @@ private:
     void refreshResource();
 
     Handle<QPagedGrid> pages_;
-    std::vector<Price> copRef_;
+    std::vector<Price> copperPrices_;
 };
 
 }  // namespace velmoran

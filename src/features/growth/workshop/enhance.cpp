@@ -90,8 +90,8 @@ void Enhance::buildPanelButtons() {
     const float x = inner(ANCHOR_BOTTOMRIGHT).x - kButtonStep / 2;
     inlayButton_ = add<QButton>(Resource::RES_EQUIP_ENBED_BTN, "宝石镶嵌").at(x, y);
     inlayButton_->onClicked = [this] { pressInlay(); };
-    combButton_ = add<QButton>(Resource::RES_EQUIP_COMB_BTN, "装备合成").at(x - kButtonStep, y);
-    combButton_->onClicked = [this] { pressCompound(); };
+    compoundButton_ = add<QButton>(Resource::RES_EQUIP_COMB_BTN, "装备合成").at(x - kButtonStep, y);
+    compoundButton_->onClicked = [this] { pressCompound(); };
     enhanceButton_ = add<QButton>(Resource::RES_EQUIP_ENHANCE_BTN, "装备强化").at(x - kButtonStep, y);
     enhanceButton_->onClicked = [this] {
         if (const ItemPtr piece = selectedPiece()) inEnhance(piece);
@@ -293,13 +293,13 @@ void Enhance::showPanelButtons(Panel panel) {
     if (panel == Panel::PANEL_ENBED) return;
     const bool enhancing = panel == Panel::PANEL_ENHANCE || panel == Panel::PANEL_BUY;
     enhanceButton_->setVisible(!enhancing);
-    combButton_->setVisible(enhancing);
+    compoundButton_->setVisible(enhancing);
 }
 
 void Enhance::inEnhance(const ItemPtr& piece) {
     const bool compoundOpen = player().level >= workshop::kCompoundLevel;
-    combButton_->setEnabled(compoundOpen);
-    compoundOpen ? combButton_->setImageButtonNormal() : combButton_->setImageButtonGray();
+    compoundButton_->setEnabled(compoundOpen);
+    compoundOpen ? compoundButton_->setImageButtonNormal() : compoundButton_->setImageButtonGray();
     if (!piece->isHave && !isSpareBag()) return switchUI(Panel::PANEL_BUY);
     switchUI(Panel::PANEL_ENHANCE);
     send(EQUIPMENT_UpgradeInfoRequest{.itemId = piece->id});

@@ -125,7 +125,7 @@ private:
     Handle<QWidget> rightPanel_;
     Handle<QWidget> currPanel_;
     Handle<QButton> inlayButton_;
-    Handle<QButton> combButton_;
+    Handle<QButton> compoundButton_;
     Handle<QButton> enhanceButton_;
     Handle<Node> redDot_;
 };

@@ -192,8 +192,8 @@ void QMVGemSynthesize::gemItemRefresh(const std::vector<GemstoneSyntheticData>& 
         }
     }
     if (focus) {
-        isFocusIndex_ = true;
-    } else if (count > 0 && !isFocusIndex_) {
+        focusFound_ = true;
+    } else if (count > 0 && !focusFound_) {
         focus = 1;
     }
     if (focus) {

@@ -71,7 +71,7 @@ private:
 
     std::vector<GemstoneSyntheticData> gemItemData_;
     std::optional<std::pair<GemKind, int>> focusIndex_;
-    bool isFocusIndex_ = false;
+    bool focusFound_ = false;
     int listIndex_ = 1;
     int gemComposeCount_ = 0;
 

@@ -267,7 +267,7 @@ void DoushenTemple::onEnter() {
     QLayer::onEnter();
     guideManager().setState(GuideManager::STATE_SHOW_GUIDE);
     AudioManager::playBgMusic(Resource::RES_MUSIC_BG_ARENA);
-    hasShow_ = true;
+    shown_ = true;
     gc();
 }
 
@@ -278,7 +278,7 @@ void DoushenTemple::onExit() {
         snapshot.oldPKIndex = 0;
         snapshot.oldRank.reset();
     }
-    hasShow_ = false;
+    shown_ = false;
 }
 
 void DoushenTemple::onCleanup() {

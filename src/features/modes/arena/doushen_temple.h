@@ -41,7 +41,7 @@ public:
     Handle<QDialog> dialog;
     /// The first row of the top list.
     QWidget* firstListRow() const;
-    bool hasShow() const { return hasShow_; }
+    bool hasShow() const { return shown_; }
 
 protected:
     void onEnter() override;
@@ -65,7 +65,7 @@ private:
     Owned<QDialog> createListDialog(const BATTLE_RankListTopTenResponse& list);
 
     bool built_ = false;
-    bool hasShow_ = false;
+    bool shown_ = false;
     bool PKExit_ = false;
     int32_t selectRoleId_ = 0;
     int32_t payCost_ = 0;

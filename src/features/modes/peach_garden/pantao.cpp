@@ -40,7 +40,7 @@ Pantao::Pantao() : QLayer(kTransparent) {
     for (int8_t id = 0; id < kFarmFields; ++id) fields_[size_t(id)].id = id;
     request();
     // The garden has no way back before its fields, so fields refused or never answered end the visit.
-    backToHubWhenUnanswered<FINCA_InitRequest>(*this, [this] { return hadInited_; });
+    backToHubWhenUnanswered<FINCA_InitRequest>(*this, [this] { return initialised_; });
 }
 
 void Pantao::request() {
@@ -65,7 +65,7 @@ Point Pantao::placeOf(int position) {
 }
 
 void Pantao::init() {
-    if (std::exchange(hadInited_, true)) return;
+    if (std::exchange(initialised_, true)) return;
     auto& bg = add<QBackground>(Resource::RES_PANTAO_BG).get();
     bg_ = bg;
     add<QFunctionTitle>(strings::pantao_title);

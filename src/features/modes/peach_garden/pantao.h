@@ -39,7 +39,7 @@ public:
     /// Remembers every companion's level, to tell what the harvest brought, and asks for it.
     static void reapRequest(int8_t fieldId);
 
-    bool hadInited() const { return hadInited_; }
+    bool hadInited() const { return initialised_; }
     /// 1 lets an empty field choose between the two trees.
     std::optional<int8_t> canGrowMoneyTree() const { return canGrowMoneyTree_; }
     /// By position, 1 to 9 from index 0.
@@ -65,7 +65,7 @@ private:
     void stopTimers();
     std::optional<std::string> getNextVipMsg() const;
 
-    bool hadInited_ = false;
+    bool initialised_ = false;
     FarmFields fields_;
     std::optional<int8_t> canGrowMoneyTree_;
     Handle<QBackground> bg_;

@@ -134,7 +134,7 @@ void SkyActivity::setInfo(int index) {
 }
 
 QListItem* SkyActivity::findWidget(SkyActivityId activityId) const {
-    if (!hasShow_) return nullptr;
+    if (!shown_) return nullptr;
     const auto entry = std::ranges::find(listdata_, activityId, &ActivityData::id);
     if (entry == listdata_.end()) return nullptr;
     return list_->get(static_cast<int>(entry - listdata_.begin()) + 1);
@@ -172,13 +172,13 @@ bool SkyActivity::enter(const ActivityData& entry, int row) {
 
 void SkyActivity::onEnter() {
     QWindow::onEnter();
-    hasShow_ = true;
+    shown_ = true;
     gc();
 }
 
 void SkyActivity::onExit() {
     QWindow::onExit();
-    hasShow_ = false;
+    shown_ = false;
 }
 
 void SkyActivity::onCleanup() {

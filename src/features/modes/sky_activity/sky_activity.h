@@ -30,7 +30,7 @@ public:
     /// The first row of an activity, while the hub is on stage.
     QListItem* findWidget(SkyActivityId activityId) const;
     /// Between its entry to the stage and its exit.
-    bool hasShow() const { return hasShow_; }
+    bool hasShow() const { return shown_; }
 
     Handle<QButtonGreen> joinBtn;
 
@@ -47,7 +47,7 @@ private:
     bool enter(const ActivityData& entry, int row);
 
     std::vector<ActivityData> listdata_;
-    bool hasShow_ = false;
+    bool shown_ = false;
     Handle<QList> list_;
     Handle<QImage> pic_;
     Handle<QText> desc_;
