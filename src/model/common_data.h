@@ -47,9 +47,13 @@ struct CommonData {
     int32_t battleSpeedUpLevel = 0;
     std::vector<int32_t> EQMAX;
 
-    bool playerDataOk = false;      // the hub may finish loading
-    bool functionStatesOk = false;  // the hub may lay out its buildings and icons
-    bool isOpenSystemMsg = false;   // the login notice has been shown in this run
+    bool playerDataOk = false;     // the hub may finish loading
+    bool isOpenSystemMsg = false;  // the login notice has been shown in this run
+
+    /// The hub may lay out its buildings and icons: the functions are known. It stays set for the run.
+    bool functionStatesOk() const { return functionStatesOk_; }
+    /// Called as the login's functions are read, and by role creation, whose login follows.
+    void setFunctionStatesOk() { functionStatesOk_ = true; }
 
     /// Milliseconds since 1970 on the server's clock.
     int64_t serverNowMs() const;
@@ -60,6 +64,9 @@ struct CommonData {
     void initServerListRequest() const;
     void requestLoginGame() const;
     void requestPlayerLogin(const std::string& roleName, const std::string& deviceToken) const;
+
+private:
+    bool functionStatesOk_ = false;
 };
 
 inline CommonData& commonData() {

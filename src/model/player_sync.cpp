@@ -26,7 +26,6 @@ void loadCommonData(const USER_PlayerLoginResponse& login, const Segment& segmen
     data.serverClockOffset = login.serverTime - runtime().clock.nowMs();
     data.battleSpeedUpLevel = login.battleSpeedUpLevel;
     data.EQMAX = login.EQMAX;
-    data.functionStatesOk = true;
     data.playerDataOk = true;
 }
 
@@ -89,6 +88,7 @@ void apply(const USER_PlayerLoginResponse& login, const Segment& segment) {
     loadVipTables(login);
     loadGrowthTables(login);
     gameFunction().loadFunctionItems(login.functions, login.openFunctions);
+    commonData().setFunctionStatesOk();
     friends() = Friends::fromLogin(login.friendLists);
     badges().showFriendCount = friends().waitingCount();
     globalVar().setGlobalValue("openedGridAmouetGoodsBag", int{player().allNum});

@@ -178,7 +178,7 @@ TEST_F(LoginJourney, ANewPlayerGoesFromTheFirstTapToTheLivingHubAndComesBackWith
     EXPECT_EQ(created.sex, SEX_FEMALE);
     EXPECT_EQ(player().name, roleName);
     EXPECT_EQ(player().jobId, 3);
-    EXPECT_TRUE(commonData().functionStatesOk);
+    EXPECT_TRUE(commonData().functionStatesOk());
 
     // Both programs start again, and a tap and the enter button bring the same role back.
     stopClient();

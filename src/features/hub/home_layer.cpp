@@ -121,13 +121,13 @@ bool HomeLayer::isPrepared() {
         initAnimations();
         Loading::setPercent(0.1f);
     }
-    if (data.functionStatesOk && !hadInitFunctions) {
+    if (data.functionStatesOk() && !hadInitFunctions) {
         hadInitFunctions = true;
         initBuildings();
         initGridMenu();
         Loading::setPercent(0.2f);
     }
-    if (!data.playerDataOk || !data.functionStatesOk) return false;
+    if (!data.playerDataOk || !data.functionStatesOk()) return false;
     if (!shell().pool.uiOk()) shell().pool.cacheUI();
     return shell().pool.uiOk();
 }

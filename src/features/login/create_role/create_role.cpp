@@ -183,7 +183,7 @@ void CreateRole::buildControls() {
 void CreateRole::onEnter() {
     AudioManager::playBgMusic(Resource::RES_MUSIC_BG_ARENA);
     keep(baseLayer().on<USER_CreateActorResponse>([](const USER_CreateActorResponse& reply, const Segment&) {
-        commonData().functionStatesOk = true;
+        commonData().setFunctionStatesOk();
         commonData().requestPlayerLogin(reply.name, Util::getDeviceToken());
     }));
     keep(baseLayer().on<USER_RandomNameResponse>(
