@@ -498,15 +498,15 @@ TEST_F(ShellJourney, TheQuestBadgesFollowNewsOfQuests) {
     using enum Badges::TaskState;
     enter();
     NotifyCenter& center = notifyCenter();
-    const std::array<void (NotifyCenter::*)(), 4> operations{
+    const std::array<void (NotifyCenter::*)(), 5> operations{
         &NotifyCenter::notifyNewTask, &NotifyCenter::notifyFinishTask, &NotifyCenter::notifyOpenTaskUI,
-        &NotifyCenter::clearNotifyNewTask};
+        &NotifyCenter::clearNotifyNewTask, &NotifyCenter::notifyNoFinishedTask};
     // By the state before; one column an operation.
-    const std::map<Badges::TaskState, std::array<Badges::TaskState, 4>> after{
-        {None, {New, Finished, None, None}},
-        {New, {New, Both, None, None}},
-        {Finished, {Both, Finished, Finished, None}},
-        {Both, {New, Finished, Both, None}},
+    const std::map<Badges::TaskState, std::array<Badges::TaskState, 5>> after{
+        {None, {New, Finished, None, None, None}},
+        {New, {New, Both, None, None, New}},
+        {Finished, {Both, Finished, Finished, None, None}},
+        {Both, {New, Finished, Both, None, New}},
     };
     for (const auto& [before, expected] : after) {
         for (size_t column = 0; column < operations.size(); ++column) {
@@ -524,6 +524,8 @@ TEST_F(ShellJourney, TheQuestBadgesFollowNewsOfQuests) {
     center.notifyFinishTask();
     center.notifyOpenTaskUI();
     EXPECT_EQ(badges().taskIcon, TASKICON_STATE_FINISH);
+    center.notifyNoFinishedTask();
+    EXPECT_EQ(badges().taskIcon, TASKICON_STATE_CLEAR);
 
     open(route::Arena{});
     waitForScene(SCENE_ID_ARENA);

@@ -118,6 +118,15 @@ void NotifyCenter::notifyFinishTask() {
     checkGuideManagerState();
 }
 
+void NotifyCenter::notifyNoFinishedTask() {
+    using enum Badges::TaskState;
+    Badges& news = badges();
+    if (news.taskIcon == TASKICON_STATE_FINISH) news.taskIcon = TASKICON_STATE_CLEAR;
+    if (news.taskState == Finished) news.taskState = None;
+    if (news.taskState == Both) news.taskState = New;
+    signals().badges.emit();
+}
+
 void NotifyCenter::notifyOpenTaskUI() {
     if (badges().taskState == Badges::TaskState::New) badges().taskState = Badges::TaskState::None;
     if (badges().taskIcon == TASKICON_STATE_NEW) badges().taskIcon = TASKICON_STATE_CLEAR;

@@ -70,9 +70,12 @@ public:
     /// A celebration with a button is on screen.
     bool isButtonPopupUp() const;
 
-    // The badges of the quest buttons: `badges().taskState` for the stage map's, `taskIcon` for the hub's.
+    // The badges of the quest buttons: `badges().taskState` for the stage map's, `taskIcon` for the hub's. The centre
+    // alone writes them.
     void notifyNewTask();
     void notifyFinishTask();
+    /// The last finished quest has been handed in: news of a new one stays.
+    void notifyNoFinishedTask();
     /// The quest window has opened: news of a quest is no longer news.
     void notifyOpenTaskUI();
     void clearNotifyNewTask();

@@ -3,9 +3,7 @@
 #include "features/story/chapter_map/stage_ui.h"
 #include "features/story/quests/task_ui.h"
 #include "features/story/stage_window/stage_tao_fa.h"
-#include "model/badges.h"
 #include "model/player.h"
-#include "model/signals.h"
 #include "protocol/quest.h"
 #include "shell/replies.h"
 #include "shell/requests.h"
@@ -30,13 +28,7 @@ void takeHandIn(const TASK_FinishResponse& reply, const Sent<TASK_FinishRequest>
     Dialog::close();
     refreshWindow();
     // No finished quest is left to catch the eye.
-    if (!player().hasFinishedTask()) {
-        Badges& news = badges();
-        if (news.taskIcon == TASKICON_STATE_FINISH) news.taskIcon = TASKICON_STATE_CLEAR;
-        if (news.taskState == Badges::TaskState::Finished) news.taskState = Badges::TaskState::None;
-        if (news.taskState == Badges::TaskState::Both) news.taskState = Badges::TaskState::New;
-        signals().badges.emit();
-    }
+    if (!player().hasFinishedTask()) notifyCenter().notifyNoFinishedTask();
 }
 
 void takeNewQuests(const TASK_SendNewTasks& push) {
