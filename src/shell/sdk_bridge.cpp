@@ -3,10 +3,8 @@
 #include <algorithm>
 
 #include "core/log.h"
-#include "model/badges.h"
 #include "model/common_data.h"
 #include "model/player.h"
-#include "model/signals.h"
 #include "native/base_layer.h"
 #include "native/handset.h"
 #include "native/login_settings.h"
@@ -110,8 +108,6 @@ void SDKBridge::logout() {
     if (baseLayer().socket().isConnected()) baseLayer().socket().close();
     clearUserInfo();
     commonData().loginBakForServerID.clear();
-    badges().messageCount = 0;
-    signals().badges.emit();
     loggedOut.emit();
     switchToSceneById(SCENE_ID_LOGO);
 }

@@ -12,7 +12,9 @@
 #include "features/login/sequence/login_sequence.h"
 #include "features/login/servers/server_list_window.h"
 #include "features/social/chat/chat.h"
+#include "features/social/mail/message.h"
 #include "features/story/chapter_map/stage_ui.h"
+#include "model/badges.h"
 #include "model/common_data.h"
 #include "native/login_settings.h"
 #include "native/meta_info.h"
@@ -988,11 +990,14 @@ TEST_F(LoginJourney, AChannelsAccountLogsInWithoutTheGamesOwn) {
     // Leaving the channel's account closes the connection, which the monitor opens again under a new title.
     LoginSettings::serverName.set("5区 凌霄宝殿");
     chat().recvSystemMsg("", "仙友留步");
+    message().recvMessageInfo(0, "仙府来信");
     sdkBridge().logout();
     EXPECT_FALSE(baseLayer().socket().isConnected());
     EXPECT_EQ(LoginSettings::serverName.get(), "");
     EXPECT_TRUE(commonData().loginBakForServerID.empty());
     EXPECT_TRUE(chat().cache().empty());
+    EXPECT_EQ(badges().messageCount, 0) << "the badge counts the messages no more";
+    EXPECT_EQ(message().messageCache.size(), 1) << "but the box keeps them";
     robot.waitUntil([] { return Login::inst && baseLayer().socket().isConnected(); }, 6);
     EXPECT_EQ(loginSequence().flow().enterType, ENTER_TYPE_START_GAME);
 }

@@ -63,6 +63,7 @@ void addMail(Shell& shell) {
         return make<InformationLayer>();
     });
     shell.replies.on<USER_SyncPlayerPrize>(takePrizes);
+    shell.listen(sdkBridge().loggedOut, [] { message().clearMessageCount(); });
     shell.replies.answer<USER_PlayerPrizeGetRequest, USER_PlayerPrizeGetResponse>(answerClaim);
 }
 

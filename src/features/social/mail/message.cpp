@@ -2,6 +2,7 @@
 
 #include "content/util.h"
 #include "model/badges.h"
+#include "model/signals.h"
 
 namespace velmoran {
 namespace {
@@ -69,6 +70,11 @@ void Message::recvMessageInfo(int32_t sourceType, std::string text) {
     messageCache.push_back(MessageData::createMessage(std::move(text), sourceType));
     if (messageCache.size() > kKeptMessages) messageCache.erase(messageCache.begin());
     ++badges().messageCount;
+}
+
+void Message::clearMessageCount() {
+    badges().messageCount = 0;
+    signals().badges.emit();
 }
 
 }  // namespace velmoran

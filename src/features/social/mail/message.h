@@ -30,6 +30,8 @@ public:
     /// Replaces the prize mails, and counts the system messages afresh.
     void syncPlayerPrize(const USER_SyncPlayerPrize& sync);
     void recvMessageInfo(int32_t sourceType, std::string text);
+    /// The account has been left: the badge no longer counts the system messages, which stay in the box.
+    void clearMessageCount();
 
     /// The body of a prize mail: its text and what it brings.
     static std::string describe(const PlayerPrize& prize);
