@@ -34,7 +34,6 @@ struct AttendActivityData {
     int32_t carrycout = 0;   // runs
     int32_t lootedcout = 0;  // robberies
     int32_t time = 0;        // seconds until the next robbery
-    std::string lootMsg;     // names the convoy whose tip was opened last; a new batch keeps it
 };
 
 inline AttendActivityData& attendActivityData() {

@@ -1,5 +1,6 @@
 #include "model/escort.h"
 
+#include "core/lookup.h"
 #include "features/battle/battle_result.h"
 #include "features/modes/escort/escort_data.h"
 #include "features/modes/escort/escort_lists.h"
@@ -98,11 +99,16 @@ TEST_F(EscortJourney, ARunIsRefreshedToCaiGuardedAndCrossesAndARobberyCoolsDownT
     robot.waitFor(strings::tips_dajie).screenshot("carrier_tip");
     robot.tap(strings::tips_dajie);
     robot.waitFor(Target::of<BattleResult>(), kLongestFight).wait(1.5).screenshot("robbery_result");
+    const int32_t owner = server.lastRequest<CHARGEDART_LootRequest>().ownerId;
+    const TotalPlayerInfo* robbed = findBy(attendActivityData().infos, owner, &TotalPlayerInfo::myselfID);
+    ASSERT_NE(robbed, nullptr);
     ASSERT_TRUE(battleContext().robbery);
     EXPECT_EQ(BattleResult::inst->kind(),
               battleContext().robbery->resultLoot ? BattleResult::TYPE_SUCCESS : BattleResult::TYPE_FAILURE);
     EXPECT_EQ(server.lastRequest<CHARGEDART_LootRequest>().ownerId, escortState().quality);
     EXPECT_NE(escortState().quality, player().id);
+    EXPECT_EQ(battleContext().robbery->lootmsg, robbed->myselfName + "运送的" + treasureName(robbed->qualityValue))
+        << "whose convoy it was";
     robot.tap(strings::battle_result_ok);
     waitForScene(SCENE_ID_SKY_XUNBAO);
     robot.waitUntil([] { return SkyXunBao::inst && !SkyXunBao::inst->isFirst(); }).wait(1.5);

@@ -108,7 +108,6 @@ TEST_F(TipsJourney, AConvoysTimeFollowsTheBoard) {
                                      .surplusSeconds = 65,
                                      .nameCol = 1});
     tipAt({300, 500}, board[0], {SKY_YUNBAO_SCENE});
-    EXPECT_EQ(attendActivityData().lootMsg, "孟德运送的喜");
     robot.waitFor("剩余：00:01:05").waitFor("孟德").screenshot("convoy");
     board[0].cycle(6000);
     robot.waitFor("剩余：00:00:59", 1.1);

@@ -1,6 +1,5 @@
 #include "shell/tips/item_tips.h"
 
-#include "content/strings.h"
 #include "model/item_download.h"
 #include "ui/dialog.h"
 #include "ui/toolkit.h"
@@ -28,7 +27,6 @@ void createFloater(const Tip& tip, Node& parent, Callback<TipAction> answer) {
 }
 
 void showTips(const TotalPlayerInfo& convoy, Node& parent, const TipContext& context, Callback<TipAction> answer) {
-    attendActivityData().lootMsg = strings::tips_lootMsg(convoy.myselfName, treasureName(convoyKind(convoy)));
     createFloater(tipOf(convoy, context), parent, std::move(answer));
 }
 

@@ -30,7 +30,6 @@ void showTips(const Pointer& subject, Node& parent, const TipContext& context = 
     if (subject) showTips(*subject, parent, context, std::move(answer));
 }
 
-/// A convoy's tip also notes, in `attendActivityData().lootMsg`, what a robbery would take.
 void showTips(const TotalPlayerInfo& convoy, Node& parent, const TipContext& context, Callback<TipAction> answer);
 
 /// At start-up: lets the links of rich text fetch their details and open their tips.

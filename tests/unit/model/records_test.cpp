@@ -75,10 +75,9 @@ TEST_F(Records, TheEscortBoardKnowsTheOwnCarrierAndThoseRobbedAlready) {
                               carrier("00000002", "fffffffd", "05", "00000384 01") +
                               carrier("00000003", "00000000", "03", "") + "00000003 00000004 00000005";
 
-    attendActivityData().lootMsg = "Lin运送的喜";
     apply(decode<CHARGEDART_InitResponse>(hex(board), "board").value());
 
-    EXPECT_THAT(attendActivityData(), FieldsAre(testing::SizeIs(3), 3, 4, 5, "Lin运送的喜")) << "the tip's words stay";
+    EXPECT_THAT(attendActivityData(), FieldsAre(testing::SizeIs(3), 3, 4, 5));
     const TotalPlayerInfo& own = attendActivityData().infos.at(0);
     const TotalPlayerInfo& god = attendActivityData().infos.at(1);
     const TotalPlayerInfo& other = attendActivityData().infos.at(2);
@@ -92,8 +91,7 @@ TEST_F(Records, TheEscortBoardKnowsTheOwnCarrierAndThoseRobbedAlready) {
     EXPECT_EQ(treasureName(TreasureQuality{99}), "财");
 
     apply(decode<CHARGEDART_InitResponse>(hex("00 0000 00000000 00000001 0000005a"), "empty board").value());
-    EXPECT_THAT(attendActivityData(), FieldsAre(testing::IsEmpty(), 0, 1, 90, "Lin运送的喜"))
-        << "counters of no carriers";
+    EXPECT_THAT(attendActivityData(), FieldsAre(testing::IsEmpty(), 0, 1, 90)) << "counters of no carriers";
 }
 
 }  // namespace

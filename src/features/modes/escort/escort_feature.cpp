@@ -64,7 +64,7 @@ void takeLoot(const CHARGEDART_LootResponse& reply) {
                                    .prizeCredit = reply.credit,
                                    .lootedcount = reply.robbedCount,
                                    .msgLoot = reply.message,
-                                   .lootmsg = attendActivityData().lootMsg};
+                                   .lootmsg = escortState().lootMsg};
     // The robbery's fight took its kind when it was asked: a reply that comes at any other time names no fight.
 }
 

@@ -10,6 +10,7 @@
 #include "shell/fights.h"
 #include "shell/requests.h"
 #include "shell/tips/item_tips.h"
+#include "shell/tips/tip_subjects.h"
 #include "shell/tutorial/guide_manager.h"
 #include "shell/widgets/currency_bar.h"
 #include "ui/hour_glass.h"
@@ -294,6 +295,7 @@ void SkyXunBao::rob(int position) {
         const bool god = carrier.qualityValue == TreasureQuality::GodOfWealth;
         sendRequest(CHARGEDART_LootRequest{carrier.myselfID, god ? 1 : 0});
         escortState().quality = carrier.myselfID;
+        escortState().lootMsg = strings::tips_lootMsg(carrier.myselfName, treasureName(convoyKind(carrier)));
         inst = nullptr;
         requestBattleFromSky();
     });
