@@ -39,6 +39,7 @@ struct Badges {
     int showFriendCount = 0;       // friend requests and waiting gifts of stamina
     bool gemComposeState = false;  // a gem synthesis is possible
 
+    // The message box's; the mail writes them.
     int prizeCount = 0;     // prize mails
     int messageCount = 0;   // other messages
     bool neverLook = true;  // the messages have not been looked at
