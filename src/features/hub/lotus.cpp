@@ -63,18 +63,18 @@ Lotus::Lotus() {
 void Lotus::setAni(int32_t petId, const LotusRole::Poses& poses) {
     removeAni();
     setVisible(true);
-    ani_ = add<LotusRole>(petId, poses).z(10).at(middle());
+    role_ = add<LotusRole>(petId, poses).z(10).at(middle());
     id = petId;
 }
 
 void Lotus::removeAni() {
-    if (ani_) ani_->removeFromParent();
-    ani_ = nullptr;
+    if (role_) role_->removeFromParent();
+    role_ = nullptr;
     id.reset();
 }
 
 void Lotus::refreshLevel() {
-    if (ani_) ani_->refreshTitle();
+    if (role_) role_->refreshTitle();
 }
 
 }  // namespace velmoran

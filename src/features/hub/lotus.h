@@ -44,7 +44,7 @@ public:
     std::optional<int32_t> id;
 
 private:
-    Handle<LotusRole> ani_;
+    Handle<LotusRole> role_;
 };
 
 }  // namespace velmoran

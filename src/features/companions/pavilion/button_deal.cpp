@@ -14,14 +14,14 @@ constexpr Seconds kGlowFrame = 0.5;  // two frames a second
 ButtonDeal::ButtonDeal(int tier, std::string_view picture, std::string_view glow)
     : QWidget(pictureSize(picture)), id(tier) {
     add<QImage>(picture).centered();
-    ani_ = add<QImage>(glow).z(-1).centered();
-    ani_->runAction(
+    glow_ = add<QImage>(glow).z(-1).centered();
+    glow_->runAction(
         act::forever(act::sequence({act::delay(kGlowFrame), act::hide(), act::delay(kGlowFrame), act::show()})));
     setEnableTouch(true, true);
 }
 
 void ButtonDeal::quench() {
-    if (ani_) ani_->removeFromParent();
+    if (glow_) glow_->removeFromParent();
 }
 
 bool ButtonDeal::onTouchBegan(const Touch& touch) {

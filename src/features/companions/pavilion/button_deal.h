@@ -30,7 +30,7 @@ protected:
 private:
     void choose();
 
-    Handle<QImage> ani_;
+    Handle<QImage> glow_;
     bool chosen_ = false;
 };
 

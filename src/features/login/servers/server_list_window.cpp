@@ -204,7 +204,7 @@ const ServerInfo* ServerListWindow::focusedOrFirst() const {
 }
 
 void ServerListWindow::setFocusIndex(int place, bool select) {
-    if (std::exchange(firstshow_, false) || std::exchange(registshow_, false)) return;
+    if (std::exchange(firstShowHold_, false) || std::exchange(registerShowHold_, false)) return;
     const auto madeCell = [this](int at) -> ServerListItem* {
         return at >= 1 && at <= std::ssize(items_) ? items_[size_t(at - 1)].cell.get() : nullptr;
     };

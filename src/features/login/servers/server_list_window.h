@@ -44,9 +44,9 @@ public:
     /// Gives the focus to a cell, unless a hold swallows this change; with `select` the cell is chosen.
     void setFocusIndex(int place, bool select = true);
     /// The two holds on the focus: each, while armed, swallows the next change of focus, the first before the other.
-    void armFirstShow() { firstshow_ = true; }
-    void armRegistShow() { registshow_ = true; }
-    void releaseFocusHolds() { firstshow_ = registshow_ = false; }
+    void armFirstShow() { firstShowHold_ = true; }
+    void armRegistShow() { registerShowHold_ = true; }
+    void releaseFocusHolds() { firstShowHold_ = registerShowHold_ = false; }
     int getFocusIndex() const { return focusIndex_; }
     /// Focuses that server's cell, or else the first, without choosing it and whatever the holds would swallow; they
     /// stay armed when that cell has the focus already. Gives the focused server's name: empty for an empty list.
@@ -92,8 +92,8 @@ private:
     std::vector<Handle<Node>> built_;
     int focusIndex_ = -1;
     int recentCells_ = 0;
-    bool firstshow_ = false;
-    bool registshow_ = false;
+    bool firstShowHold_ = false;
+    bool registerShowHold_ = false;
 };
 
 }  // namespace velmoran

@@ -195,8 +195,8 @@ void DoushenTemple::setRoleInfo() {
     timesUnit_->setPos(restCount_->x() + restCount_->w() + 4, restCount_->y());
     showCoolDown(data.cdTimes);
 
-    if (ctn_) ctn_->removeFromParent();
-    ctn_ = infoAnimate_->add<QAnimation>(Figure(Figure::kPlayer), CtnAnimate::RIGHT_WAIT).at(ctnPosition_);
+    if (playerFigure_) playerFigure_->removeFromParent();
+    playerFigure_ = infoAnimate_->add<QAnimation>(Figure(Figure::kPlayer), CtnAnimate::RIGHT_WAIT).at(ctnPosition_);
     buildThrone();
 }
 

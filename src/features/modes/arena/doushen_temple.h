@@ -83,7 +83,7 @@ private:
     Handle<QLabel> victorRatio_;
     Handle<QLabel> restCount_;
     Handle<QLabel> coolDownLabel_;
-    Handle<QAnimation> ctn_;
+    Handle<QAnimation> playerFigure_;
     Handle<QWidget> throne_;
     Handle<QList> topList_;
 };

@@ -187,11 +187,11 @@ void Fortune::startAnimation() {
     saved_.reset();
     if (!colorlayer_) colorlayer_ = add<QLayer>(COLOR_MASK, size()).z(50).at({});
     colorlayer_->setVisible(true);
-    ani_ = add<QFrameAnimate>(Resource::RES_FORTUNE_BUCKET_PRE, kBucketRound, 2, FrameOptions{.startIndex = 1})
-               .scale(kBucketScale)
-               .z(51)
-               .centered();
-    ani_->runCallFunc([this] { stopAnimation(); }, kShakeTime);
+    bucket_ = add<QFrameAnimate>(Resource::RES_FORTUNE_BUCKET_PRE, kBucketRound, 2, FrameOptions{.startIndex = 1})
+                  .scale(kBucketScale)
+                  .z(51)
+                  .centered();
+    bucket_->runCallFunc([this] { stopAnimation(); }, kShakeTime);
 }
 
 void Fortune::saveResult(FORTUNE_SignResponse sign) {
@@ -210,7 +210,7 @@ void Fortune::stopAnimation(bool succeeded) {
 void Fortune::endAnimation() {
     running_ = false;
     if (colorlayer_) colorlayer_->setVisible(false);
-    if (ani_) ani_->removeFromParent();
+    if (bucket_) bucket_->removeFromParent();
 }
 
 void Fortune::popResultDialog() {

@@ -70,7 +70,7 @@ private:
     Handle<QLabel> maming_;
     Handle<QList> list_;
     Handle<QLayer> colorlayer_;
-    Handle<QFrameAnimate> ani_;
+    Handle<QFrameAnimate> bucket_;
     std::optional<FORTUNE_SignResponse> saved_;
 };
 

@@ -25,8 +25,8 @@ public:
 
     /// Builds the window from the open reply; a pending find goes straight to its doubling panel.
     void init();
-    bool getInitEndState() const { return isInitEnd_; }
-    void setInitEndState(bool ended) { isInitEnd_ = ended; }
+    bool getInitEndState() const { return initEnded_; }
+    void setInitEndState(bool ended) { initEnded_ = ended; }
 
     /// A find has come: the chosen gem flies into the seek button, then the doubling panel opens.
     void seekResponse();
@@ -63,7 +63,7 @@ private:
     Point gemPlace(int position) const;
 
     bool isFirst_ = true;
-    bool isInitEnd_ = false;
+    bool initEnded_ = false;
     bool isClickGemIcon_ = false;
     int clickGemIconIndex_ = 0;
     bool clickGemIconLock_ = false;

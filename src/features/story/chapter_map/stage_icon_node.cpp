@@ -30,13 +30,13 @@ StageIconNode::StageIconNode(StageUI& map, const StageItems& stage, float pageSc
     setDefaultEffect();
     const Point middle{kBox.width / 2, kBox.height / 2};
     if (stage.isShow) {
-        ctn_ = add<QAnimation>(stage.iconName()).at(kBox.width / 2, 0);
-        ctn_->onCtnEvent = [this](CtnEventType event) {
-            if (event == CtnEventType::LOOP_COMPLETE && ctn_->getAnimateIndex() == kTapped)
-                ctn_->setAnimateIndex(kIdle);
+        icon_ = add<QAnimation>(stage.iconName()).at(kBox.width / 2, 0);
+        icon_->onCtnEvent = [this](CtnEventType event) {
+            if (event == CtnEventType::LOOP_COMPLETE && icon_->getAnimateIndex() == kTapped)
+                icon_->setAnimateIndex(kIdle);
         };
         if (stage.isPass) {
-            const Rect body = ctn_->frame();
+            const Rect body = icon_->frame();
             add<QImage>(Resource::RES_STAGE_TONGGUAN)
                 .z(kTitleZ)
                 .at(body.left() - kBadgeInset, body.top() + kBadgeInset, ANCHOR_TOPLEFT);
@@ -49,7 +49,7 @@ StageIconNode::StageIconNode(StageUI& map, const StageItems& stage, float pageSc
                 if (const StageItems* tapped = chapter->getInstance(itemId)) {
                     stopOpenAnimation();
                     map.tapStage(*tapped);
-                    ctn_->setAnimateIndex(kTapped);
+                    icon_->setAnimateIndex(kTapped);
                 }
             }
         };
@@ -97,7 +97,7 @@ float StageIconNode::drawProgress(const StageItems& stage, Point top) {
 
 void StageIconNode::startOpenAnimation() {
     stopOpenAnimation();
-    if (ctn_) openani_ = add<QLight>().z(-100).at(kBox.width / 2, ctn_->h() / 2);
+    if (icon_) openani_ = add<QLight>().z(-100).at(kBox.width / 2, icon_->h() / 2);
 }
 
 void StageIconNode::stopOpenAnimation() {
@@ -105,16 +105,16 @@ void StageIconNode::stopOpenAnimation() {
 }
 
 bool StageIconNode::onTouchBegan(const Touch& touch) {
-    if (!ctn_ || !QWidget::onTouchBegan(touch)) return false;
-    ctn_->stopAllActions();
-    ctn_->runAction(act::scaleTo(kPressTime, kPressScale));
+    if (!icon_ || !QWidget::onTouchBegan(touch)) return false;
+    icon_->stopAllActions();
+    icon_->runAction(act::scaleTo(kPressTime, kPressScale));
     return true;
 }
 
 void StageIconNode::onTouchEnded(const Touch& touch) {
-    if (ctn_) {
-        ctn_->stopAllActions();
-        ctn_->runAction(act::scaleTo(kPressTime, 1));
+    if (icon_) {
+        icon_->stopAllActions();
+        icon_->runAction(act::scaleTo(kPressTime, 1));
     }
     QWidget::onTouchEnded(touch);
 }

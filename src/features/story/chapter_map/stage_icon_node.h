@@ -31,7 +31,7 @@ private:
     float drawProgress(const StageItems& stage, Point top);
 
     int itemId_ = 0;
-    Handle<QAnimation> ctn_;
+    Handle<QAnimation> icon_;
     Handle<QLight> openani_;
 };
 
