@@ -9,9 +9,10 @@
 
 namespace velmoran {
 
-/// The workshop's errand for the chapter map. When a compound lacks a material, the workshop fills this, sets
-/// `needShow` and opens the map of the stage that drops it; the map then shows the piece and the material in two
-/// boxes with their counts, reopens the compound from the first and looks for the material's stage from the second.
+/// The compound that the workshop sends the player to finish, which only the workshop writes: its material search
+/// fills it and opens the map of the stage that drops the material with `needShow` on the map's route, and a compound
+/// made clears it. The map then shows the piece and the material in two boxes with their counts, reopens the compound
+/// from the first and looks for the material's stage from the second.
 struct MaterialHint {
     struct Entry {
         ItemRecord item;
@@ -21,8 +22,6 @@ struct MaterialHint {
         StageType stageType = StageType::TYPE_COMMON;
     };
 
-    /// The next map to open shows the boxes, and clears it.
-    bool needShow = false;
     /// The piece that is compounded first, then its materials.
     std::vector<Entry> items;
     /// Which of `items` the player was sent for.

@@ -55,6 +55,8 @@ struct ChapterMap {
     static constexpr SceneId scene = id;
     std::optional<PackedProgress> openStage;
     bool isComeFromXiaJie = false;
+    /// The map shows the boxes of the compound that the workshop sent the player to finish (`materialHint()`).
+    bool needShow = false;
 };
 using StageMap = ChapterMap<SCENE_ID_STAGE>;
 using EliteMap = ChapterMap<SCENE_ID_STAGE_ELITE>;

@@ -324,27 +324,36 @@ TEST_F(StoryJourney, TheWorkshopsMaterialHintShowsOnTheMapAndFindsTheStageThatDr
     enter(veteran());
     const PackedProgress drops = packProgress(1, 3, 1);
     const auto sendForScales = [](PackedProgress stage) {
-        MaterialHint& hint = materialHint();
-        hint = {.needShow = true,
-                .items = {{.item = {.name = "玄铁剑", .iconId = 2006, .itemId = 2006}, .currCount = 1, .needCount = 1},
-                          {.item = {.name = "龙鳞", .iconId = 310, .itemId = 310},
-                           .currCount = 10,
-                           .needCount = 30,
-                           .stage = stage}}};
+        materialHint() = {
+            .items = {{.item = {.name = "玄铁剑", .iconId = 2006, .itemId = 2006}, .currCount = 1, .needCount = 1},
+                      {.item = {.name = "龙鳞", .iconId = 310, .itemId = 310},
+                       .currCount = 10,
+                       .needCount = 30,
+                       .stage = stage}}};
+    };
+    const auto openMapOnHint = [&] {
+        gotoXiajie({.isComeFromXiaJie = true, .needShow = true});
+        waitForScene(SCENE_ID_STAGE);
+        robot.wait(0.5);
     };
     sendForScales(packProgress(99, 1, 1));
-    openMap();
+    openMapOnHint();
     EXPECT_TRUE(robot.sees("10/30"));
     EXPECT_TRUE(robot.sees("1/1"));
-    EXPECT_FALSE(materialHint().needShow);
     robot.screenshot("material_hint");
     const Target scales{getItemResName(310)};
     robot.tap(scales).tap(strings::tips_find).waitFor("该关卡还未开启");
 
+    // The boxes show once: the hub's way to the map shows none.
+    robot.tap("回天界");
+    waitForScene(SCENE_ID_HOME);
+    openMap();
+    EXPECT_FALSE(robot.sees("10/30"));
+
     robot.tap("回天界");
     waitForScene(SCENE_ID_HOME);
     sendForScales(drops);
-    openMap();
+    openMapOnHint();
     const Handle<StageUI> first = StageUI::inst;
     robot.tap(scales).tap(strings::tips_find);
     robot.waitUntil([&] { return !first && StageUI::inst; });

@@ -79,7 +79,7 @@ void takeDragonBallExp(const USER_DragonBallExpResponse& reply) {
 template <class Route>
 void addMap(Shell& shell, StageType type) {
     shell.routes.add<Route>(
-        [type](const Route& map) { return make<StageUI>(type, map.openStage, map.isComeFromXiaJie); });
+        [type](const Route& map) { return make<StageUI>(type, map.openStage, map.isComeFromXiaJie, map.needShow); });
 }
 
 void addMaps(Shell& shell) {

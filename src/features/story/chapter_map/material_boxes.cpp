@@ -82,9 +82,8 @@ void MaterialBoxes::touchMaterial() {
         const velmoran::Stage* chapter = player().stagesOf(type).findStage(getStageId(entry.stage));
         if (!chapter || !chapter->isOpen()) return Dialog::openErrorMessage("该关卡还未开启");
         QGuide::close();
-        materialHint().needShow = true;
-        type == StageType::TYPE_ELITE ? open(route::EliteMap{.openStage = entry.stage})
-                                      : open(route::StageMap{.openStage = entry.stage});
+        type == StageType::TYPE_ELITE ? open(route::EliteMap{.openStage = entry.stage, .needShow = true})
+                                      : open(route::StageMap{.openStage = entry.stage, .needShow = true});
     });
 }
 

@@ -61,7 +61,7 @@ bool reached(float value, float start, float end) {
 
 }  // namespace
 
-StageUI::StageUI(StageType type, std::optional<PackedProgress> openStage, bool isComeFromXiaJie)
+StageUI::StageUI(StageType type, std::optional<PackedProgress> openStage, bool isComeFromXiaJie, bool needShow)
     : type_(type), stageInfo_(player().stagesOf(type)) {
     publishAs(inst);
     announceHost(PopupHost::StageMap, *this);
@@ -89,7 +89,7 @@ StageUI::StageUI(StageType type, std::optional<PackedProgress> openStage, bool i
     listen(signals().level, [this](int32_t) { refreshExp(); });
     drawButton();
     refresh();
-    showComInfomation();
+    if (needShow) showComInfomation();
     listen(signals().bag, [this] {
         if (materialHint().items.empty()) clearMaterial();
     });
@@ -299,10 +299,7 @@ void StageUI::refreshTaskBadge() {
 }
 
 void StageUI::showComInfomation() {
-    MaterialHint& hint = materialHint();
-    if (!hint.needShow) return;
-    hint.needShow = false;
-    if (!hint.material()) return;
+    if (!materialHint().material()) return;
     // Clear of the experience bar and of the right arrow.
     materialBoxes_ =
         add<MaterialBoxes>().z(kControlsZ).at(sw() - kArrowMargin, expBar_->top() + kArrowMargin, ANCHOR_BOTTOMRIGHT);

@@ -31,7 +31,7 @@ public:
 
     /// Opens on `openStage` where one is given, else on the stage that a quest asked for or that the map before it
     /// kept; `isComeFromXiaJie` (the hub opened it) shows the page of the fight last started there.
-    StageUI(StageType type, std::optional<PackedProgress> openStage, bool isComeFromXiaJie);
+    StageUI(StageType type, std::optional<PackedProgress> openStage, bool isComeFromXiaJie, bool needShow);
 
     /// The stage that the next map opens on, and that the stage windows of the map that is up weigh their fights
     /// against, until a map leaves.

@@ -1,4 +1,4 @@
-#include "shell/material_search.h"
+#include "features/growth/workshop/material_search.h"
 
 #include "model/equip_upgrade_data.h"
 #include "model/material_hint.h"
@@ -12,7 +12,7 @@ namespace {
 
 /// The compound as the chapter map shows it.
 MaterialHint hintOf(const EquipUpgradeData& data, int index) {
-    MaterialHint hint{.needShow = true, .needShowIndex = static_cast<size_t>(index - 1)};
+    MaterialHint hint{.needShowIndex = static_cast<size_t>(index - 1)};
     for (int item = 1; item <= data.getMeterialSize(); ++item) {
         const bool elite = data.getStageState(item) == GAMEITEM_MakeInfoResponse::EliteStage;
         hint.items.push_back({.item = *data.getItem(item),
@@ -38,7 +38,8 @@ void findCompoundMaterial(int index) {
     if (stage == kNoProgress || !chapter || !chapter->isOpen()) return Dialog::openErrorMessage("该关卡还未开启");
     if (isUp<route::StageMap>() || isUp<route::EliteMap>()) QGuide::close();
     materialHint() = hintOf(data, index);
-    elite ? open(route::EliteMap{.openStage = stage}) : open(route::StageMap{.openStage = stage});
+    elite ? open(route::EliteMap{.openStage = stage, .needShow = true})
+          : open(route::StageMap{.openStage = stage, .needShow = true});
 }
 
 }  // namespace velmoran
