@@ -242,7 +242,7 @@ TEST_F(BattleJourney, ABlockOrACritStandsForwardOfItsUnitAtTheHeightOfItsBody) {
     // Two thirds of the body's width towards the other side, one body's height up, from where the unit stands.
     const auto placeOf = [](const BattleSprite& unit) {
         const float forward = unit.side == SIDE_LEFT ? 1.0f : -1.0f;
-        return unit.parent()->toWorld(unit.pos() + Point{forward * unit.bodyWidth() * 2 / 3, unit.bodyHeight()});
+        return unit.parent()->toWorld(unit.pos() + Point{forward * unit.getWidth() * 2 / 3, unit.getHeight()});
     };
     // Bodies as narrow as a slim figure's, for which two thirds of the width is little: the word still stands there,
     // not a fixed way out.
@@ -250,9 +250,9 @@ TEST_F(BattleJourney, ABlockOrACritStandsForwardOfItsUnitAtTheHeightOfItsBody) {
     const auto narrow = [this] {
         for (Node* node : Target::of<BattleSprite>().findAll()) {
             const auto& unit = dynamic_cast<const BattleSprite&>(*node);
-            if (unit.bodyWidth() <= kNarrow + 0.5f) continue;
+            if (unit.getWidth() <= kNarrow + 0.5f) continue;
             Node& body = robot.find(Target::of<QAnimation>().in(Target(*node)));
-            body.setScaleX(body.scaleX() * kNarrow / unit.bodyWidth());
+            body.setScaleX(body.scaleX() * kNarrow / unit.getWidth());
         }
     };
     std::set<const Node*> seen;
@@ -909,7 +909,7 @@ TEST_F(BattleJourney, TheFinishingBlowSlowsAtItsFirstHitHoldsItsTargetsAndKnocks
         [&highest] {
             for (const PositionId id : {129, 130, 131}) {
                 const BattleSprite& unit = *Battle::inst->findUnit(id);
-                highest[id] = std::max(highest[id], (unit.pos().y - unit.position.y) / unit.bodyHeight());
+                highest[id] = std::max(highest[id], (unit.pos().y - unit.position.y) / unit.getHeight());
             }
             return Battle::inst->isFinishedBattle();
         },

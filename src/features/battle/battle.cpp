@@ -328,7 +328,7 @@ void Battle::bornUnit(BattleSprite& sprite, bool first) {
 }
 
 void Battle::addNumbers(BattleSprite& sprite) {
-    const Point rest = sprite.position + Point{0, sprite.bodyHeight()};
+    const Point rest = sprite.position + Point{0, sprite.getHeight()};
     std::vector<Handle<QImageNumberHP26>> red;
     for (int n = 0; n < kRedNumbers; ++n) {
         auto& number = add<QImageNumberHP26>("0").z(kNumberZ).hidden().at(rest);

@@ -93,21 +93,21 @@ std::string BattleSprite::attackSoundName() const {
     return unit.getAttackSoundName();
 }
 
-float BattleSprite::bodyWidth() const {
+float BattleSprite::getWidth() const {
     return animation_->w() * animation_->scaleX();
 }
 
-float BattleSprite::bodyHeight() const {
+float BattleSprite::getHeight() const {
     return animation_->h() * animation_->scaleY();
 }
 
 Point BattleSprite::getFacePosition() const {
-    const float reach = bodyWidth() * 2 / 3 + 30;
+    const float reach = getWidth() * 2 / 3 + 30;
     return position + Point{dir_ == 1 ? reach : -reach, 0};
 }
 
 void BattleSprite::buildBars(const FormationUnit& unit) {
-    const float h = bodyHeight();
+    const float h = getHeight();
     hpBg_ = add<QImage>(Resource::RES_BATTLE_HPBAR_BG).at(0, h + 10);
     hpBar_ = hpBg_->add<QImage>(Resource::RES_BATTLE_HPBAR_FILL).z(1).at(0, hpBg_->h(), ANCHOR_TOPLEFT);
     hpBar_->setScaleX(std::clamp(static_cast<float>(hp_) / static_cast<float>(hpMax_), 0.0f, 1.0f));
@@ -130,8 +130,8 @@ void BattleSprite::buildBars(const FormationUnit& unit) {
 
 void BattleSprite::buildEffects() {
     using namespace Resource;
-    const float h = bodyHeight();
-    const float w = bodyWidth();
+    const float h = getHeight();
+    const float w = getWidth();
     const Point flame{hpBg_->right() + 5, hpBg_->top()};
     fire_ = add<QFrameAnimate>(RES_BATTLE_FIRE_PRE, 0.4, 3, FrameOptions{.startIndex = 1}).z(kFront).hidden().at(flame);
     fire_->setPos(flame + Point{fire_->w() / 2, 0});
@@ -280,7 +280,7 @@ void BattleSprite::playFlyNumber(int value, bool crit) {
 }
 
 void BattleSprite::playFlyingTextImage(std::string_view picture) {
-    const Point at = pos() + Point{-outward() * bodyWidth() * 2 / 3, bodyHeight()};
+    const Point at = pos() + Point{-outward() * getWidth() * 2 / 3, getHeight()};
     auto& text = field_.add<QImage>(picture).z(kTextZ).scale(0.7f).at(at);
     const Seconds t = battleTiming().scaled(0.6);
     const Seconds u = t - 0.4;
@@ -305,9 +305,9 @@ void BattleSprite::playFlyingTextImage(std::string_view picture) {
 
 void BattleSprite::setMiss() {
     const Seconds hop = battleTiming().scaled(0.15);
-    const float back = outward() * bodyWidth();
+    const float back = outward() * getWidth();
     runAction(
-        act::sequence({act::jumpBy(hop, {back, 0}, bodyHeight() / 4), act::jumpBy(hop, {-back, 0}, bodyHeight() / 4)}));
+        act::sequence({act::jumpBy(hop, {back, 0}, getHeight() / 4), act::jumpBy(hop, {-back, 0}, getHeight() / 4)}));
     playFlyingTextImage(Resource::RES_BATTLE_TEXT_MISS);
     AudioManager::playEffect(Resource::RES_SOUND_DODGE);
 }
@@ -316,7 +316,7 @@ void BattleSprite::setBlock() {
     effectBlocked_->play();
     playFlyingTextImage(Resource::RES_BATTLE_TEXT_BLOCK);
     const Seconds slide = battleTiming().scaled(0.15);
-    const float tenth = outward() * bodyWidth() / 10;
+    const float tenth = outward() * getWidth() / 10;
     runAction(act::sequence(
         {act::moveBy(slide, {tenth, 0}), act::moveBy(slide, {tenth, 0}), act::moveBy(slide, {-2 * tenth, 0})}));
     AudioManager::playEffect(Resource::RES_SOUND_BLOCK);
@@ -382,7 +382,7 @@ void BattleSprite::playBuff() {
     using namespace Resource;
     const Seconds scale = battleTiming().TIME_SCALE;
     auto& arrow =
-        add<QImage>(gain ? RES_BATTLE_BUFF_ADD_ARROW : RES_BATTLE_BUFF_DEC_ARROW).z(kFront).at(0, bodyHeight() / 2);
+        add<QImage>(gain ? RES_BATTLE_BUFF_ADD_ARROW : RES_BATTLE_BUFF_DEC_ARROW).z(kFront).at(0, getHeight() / 2);
     arrow.setCascadeOpacity(true);
     arrow.add<QImage>(gain ? RES_BATTLE_BUFF_ADD_PRE(buff.id) : RES_BATTLE_BUFF_DEC_PRE(buff.id)).centered();
     arrow.runAction(act::sequence({act::spawn({act::moveBy(0.5 * scale, {0, gain ? 40.0f : -40.0f}),
@@ -413,7 +413,7 @@ void BattleSprite::throwAlong(Action flight, bool dead, bool survivorMoves, cons
 }
 
 bool BattleSprite::hasRoomBehind(float room) const {
-    const float half = bodyWidth() / 2;
+    const float half = getWidth() / 2;
     return side == SIDE_LEFT ? x() - half - room >= 0 : x() + half + room <= sw();
 }
 
@@ -421,7 +421,7 @@ void BattleSprite::forceUp(bool dead, const Callback<>& done) {
     setBattleAction(BattleAction::BATTLE_ACTION_BEATED);
     if (!hasRoomBehind(75 + 37.5 + 20.5)) return forceBack(dead, done);
     const Seconds t = battleTiming().scaled(0.7);
-    const float h = bodyHeight();
+    const float h = getHeight();
     const float out = outward();
     throwAlong(act::sequence({act::jumpBy(t, {75 * out, 0}, 1.5f * h), act::jumpBy(t / 2, {37.5f * out, 0}, h / 4),
                               act::call([this, dead] {
@@ -434,7 +434,7 @@ void BattleSprite::forceUp(bool dead, const Callback<>& done) {
 void BattleSprite::forceDown(bool dead, const Callback<>& done) {
     if (!hasRoomBehind(75 + 37.5 + 15.5)) return forceBack(dead, done);
     const Seconds t = battleTiming().scaled(0.7);
-    const float h = bodyHeight();
+    const float h = getHeight();
     const float out = outward();
     throwAlong(act::sequence({act::scaleTo(t / 8, 1.5f, 0.5f), act::scaleTo(t / 8, 1),
                               act::call([this] { setBattleAction(BattleAction::BATTLE_ACTION_BEATED); }),
@@ -450,7 +450,7 @@ void BattleSprite::forceBack(bool dead, const Callback<>& done) {
     setBattleAction(BattleAction::BATTLE_ACTION_BEATED);
     if (!dead) setBattleAction(BattleAction::BATTLE_ACTION_STAND);
     const Seconds t = battleTiming().scaled(0.7);
-    const float h = bodyHeight();
+    const float h = getHeight();
     const float out = outward();
     const float toEdge = side == SIDE_RIGHT ? sw() - x() - 2 * h / 3 : -x() + 2 * h / 3;
     throwAlong(act::sequence({act::jumpBy(t / 3, {toEdge, h / 4}, h / 4),
@@ -464,7 +464,7 @@ void BattleSprite::forceBack(bool dead, const Callback<>& done) {
 void BattleSprite::aniDie(bool dead) {
     setBattleAction(BattleAction::BATTLE_ACTION_BEATED);
     const float out = outward();
-    runAction(act::sequence({act::jumpBy(0.175, {7.75f * out, 0}, bodyHeight() / 8),
+    runAction(act::sequence({act::jumpBy(0.175, {7.75f * out, 0}, getHeight() / 8),
                              act::moveBy(0.175, {15.5f * out, 0}), act::call([this, dead] {
                                  if (dead) setDie();
                              })}));

@@ -53,9 +53,9 @@ public:
     std::string skillSoundName() const;
     std::string attackSoundName() const;
 
-    /// The body's size.
-    float bodyWidth() const;
-    float bodyHeight() const;
+    /// The size of the figure, as drawn: the widget itself is sized for its bars and name.
+    float getWidth() const;
+    float getHeight() const;
     /// Where an attacker stands to hit this unit.
     Point getFacePosition() const;
 
