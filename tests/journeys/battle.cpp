@@ -24,6 +24,7 @@
 #include "shell/tutorial/guide_manager.h"
 #include "shell/widgets/item_grids.h"
 #include "support/journey.h"
+#include "support/resting_gains.h"
 #include "support/text_lines.h"
 #include "ui/figure.h"
 #include "ui/talk.h"
@@ -64,44 +65,6 @@ protected:
     static void fightStage(PackedProgress fight) { requestBattle(fight, FUNCTION_XIAJIE, StageType::TYPE_COMMON); }
 
     /// Taps through a talk until it has gone.
-    /// Waits until `gains` gains have risen, and counts the overlaps of a gain, where it holds still for a moment, with
-    /// the words and pictures of the result. The first that holds still is shown as `shot`.
-    int coveredByRestingGains(size_t gains, const std::string& shot) {
-        // Every gain rises from 50 px left of the middle, 100 px below it, and holds still once it has risen 120 px.
-        const Point resting = screenCenter() + Point{-50, 20};
-        const auto resultsOwn = [] {
-            std::vector<Rect> boxes;
-            for (const Target& kind :
-                 {Target::of<QLabel>(), Target::of<QText>(), Target(Resource::RES_TASK_BONUS_NEWEXP),
-                  Target(Resource::RES_TIP_TONGBI), Target(Resource::RES_BATTLE_RESULT_ZHANLIPIN),
-                  Target(Resource::RES_GUILD_DONATE_TITLE_BG), Target::of<QBagCell>()}) {
-                for (const Node* node : kind.in(Target::of<BattleResult>()).findAll()) {
-                    if (node->isShown()) boxes.push_back(node->worldBounds());
-                }
-            }
-            return boxes;
-        };
-        std::set<std::string> rested;
-        int covered = 0;
-        robot.waitUntil(
-            [&] {
-                for (Node* gain : Target::of<FlyString>().findAll()) {
-                    // The words come first, then the picture and the count.
-                    const auto& words = dynamic_cast<const QLabel&>(*gain->children().front());
-                    const Point middle = words.worldBounds().center();
-                    EXPECT_NEAR(middle.x, resting.x, 0.5);
-                    if (std::abs(middle.y - resting.y) > 0.5f || !rested.insert(words.getString()).second) continue;
-                    if (rested.size() == 1) robot.screenshot(shot);
-                    for (const Owned<Node>& part : gain->children()) {
-                        for (const Rect& own : resultsOwn()) covered += part->worldBounds().intersects(own) ? 1 : 0;
-                    }
-                }
-                return rested.size() == gains;
-            },
-            3);
-        return covered;
-    }
-
     void talkThrough() {
         for (int tap = 0; tap < 40 && QTalk::inst; ++tap) robot.tapAt(screenCenter()).wait(0.8);
     }
@@ -194,7 +157,7 @@ TEST_F(BattleJourney, ARobberysPrizeThatComesWhileTheFightPlaysShowsOnItsResult)
     Battle::inst->gotPrizeBattleLater({.prizeMoney = 4321, .prizeCredit = 20});
     playOut();
     robot.waitFor(Target::of<BattleResult>());
-    EXPECT_EQ(coveredByRestingGains(2, "robbed_gains"), 0);
+    EXPECT_EQ(coveredByRestingGains(robot, 2, "robbed_gains"), 0);
     robot.wait(1).screenshot("robbed");
     EXPECT_TRUE(robot.sees("劫下了青云镖局的镖车"));
     EXPECT_TRUE(robot.sees(strings::battle_result_copper_amount(4321)));
@@ -220,7 +183,7 @@ TEST_F(BattleJourney, AWonItemFallsIntoABagCellThatWearsTheGoldFrameWhileItsTipI
     // It falls in from above and lands where a grid lays out its first cell.
     EXPECT_FALSE(cell.isVisible());
     // The gains rise one after another, and hold still for a moment in the gap between the rewards and the spoils.
-    EXPECT_EQ(coveredByRestingGains(3, "won_item_gains"), 0);
+    EXPECT_EQ(coveredByRestingGains(robot, 3, "won_item_gains"), 0);
     robot.waitUntilGone(Target::of<FlyString>(), 3);
     robot.wait(0.5).screenshot("won_item");
     EXPECT_TRUE(cell.isVisible());
@@ -290,6 +253,34 @@ TEST_F(BattleJourney, ALostFightShowsAdviceForThePlayersLevelAndReturnsWhereItWa
     EXPECT_TRUE(robot.sees(Target::containing("强化装备")));
     robot.tap(strings::battle_result_ok);
     waitForScene(SCENE_ID_STAGE);
+}
+
+TEST_F(BattleJourney, TheResultStandsRightOfTheMiddleByAQuarterOfItsFigureWhichStandsAtItsLowerLeftCorner) {
+    enter(newRole());
+    for (const auto kind : {BattleResult::TYPE_SUCCESS, BattleResult::TYPE_FAILURE}) {
+        const bool won = kind == BattleResult::TYPE_SUCCESS;
+        BattleResult& result = pushUI(make<BattleResult>(kind, std::nullopt));
+        const Rect panel = robot.find(Target::of<QPanelDialog>().in(result)).worldBounds();
+        const Rect figure =
+            robot
+                .find(Target(won ? Resource::RES_BATTLE_RESULT_WIN_PERSON : Resource::RES_BATTLE_RESULT_LOSE_PERSON)
+                          .in(result))
+                .worldBounds();
+        EXPECT_EQ(panel.size, Size(510, 390)) << won;
+        EXPECT_EQ(panel.center(), screenCenter() + Point({figure.size.width / 4 + 10, 0})) << won;
+        EXPECT_EQ((Point{figure.center().x, figure.bottom()}), (Point{panel.left() - 20, panel.bottom() - 10})) << won;
+        const Rect title =
+            robot
+                .find(Target(won ? Resource::RES_BATTLE_RESULT_WIN_TITLE : Resource::RES_BATTLE_RESULT_LOSE_TITLE)
+                          .in(result))
+                .worldBounds();
+        EXPECT_EQ(title.center(), (Point{panel.center().x, panel.top()})) << won;
+        const Rect ok = robot.find(Target(strings::battle_result_ok).in(result)).worldBounds();
+        EXPECT_LE(ok.top(), panel.bottom()) << won;
+        EXPECT_LE(ok.right(), panel.right()) << won;
+        result.removeFromParent();
+        robot.wait(0.1);
+    }
 }
 
 TEST_F(BattleJourney, TheAdviceOfEveryLevelWrapsWithNoLineOnAClosingMarkAndNoCharacterAlone) {

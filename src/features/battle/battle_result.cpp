@@ -73,7 +73,8 @@ BattleResult::BattleResult(Kind kind, std::optional<BATTLE_SendPrizeResponse> pr
     const QImage probe(kind_ == TYPE_SUCCESS ? Resource::RES_BATTLE_RESULT_WIN_PERSON
                                              : Resource::RES_BATTLE_RESULT_LOSE_PERSON);
     const float figureWidth = probe.w();
-    panel.setPos(screenCenter() + Point{figureWidth / 4 + 10, -20});
+    // Right of the middle, so that the figure at its lower left corner stands clear of the screen's edge.
+    panel.setPos(screenCenter() + Point{figureWidth / 4 + 10, 0});
     if (kind_ == TYPE_SUCCESS) {
         auto& banner = panel.add<QImage>(Resource::RES_BATTLE_RESULT_WIN_BG).z(80).at(0, panel.h(), ANCHOR_LEFTCENTER);
         const Size whole = banner.size();
