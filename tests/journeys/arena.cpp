@@ -8,6 +8,7 @@
 #include "protocol/team.h"
 #include "shell/shell.h"
 #include "support/journey.h"
+#include "support/resting_gains.h"
 #include "ui/dialog.h"
 #include "ui/flip_card.h"
 #include "ui/label.h"
@@ -62,8 +63,14 @@ protected:
     }
 
     void fightThrough() {
-        robot.waitFor(Target::of<BattleResult>(), kLongestFight).wait(1.5);
-        robot.screenshot(BattleResult::inst->kind() == BattleResult::TYPE_SUCCESS ? "won" : "lost");
+        robot.waitFor(Target::of<BattleResult>(), kLongestFight);
+        if (BattleResult::inst->kind() == BattleResult::TYPE_SUCCESS) {
+            // The copper and the reputation of a win rise over the record, and hold still on none of its rows.
+            EXPECT_EQ(coveredByRestingGains(robot, 2, "won_gains"), 0);
+            robot.wait(0.5).screenshot("won");
+        } else {
+            robot.wait(1.5).screenshot("lost");
+        }
         robot.tap(strings::battle_result_ok);
         waitForScene(SCENE_ID_DOUSHEN);
         robot.waitUntil([] { return DoushenTemple::inst && DoushenTemple::inst->isBuilt(); });
