@@ -265,6 +265,27 @@ TEST_F(GuildJourney, TheLeaderAdmitsPublishesKicksAndLeaves) {
     EXPECT_FALSE(robot.sees(Target::containing("今晚八点帮战集合")));
 }
 
+TEST_F(GuildJourney, AKickNamesItsMemberEvenWhenAListWithoutThemCameFirst) {
+    enterHub(veteran().withLevel(40).withCopper(2'000'000));
+    found("逍遥阁");
+    openHall();
+    const server::Role& newcomer = server::bots().at(32);
+    robot.tap(strings::guild_qunying_leftName3).wait(0.3);
+    robot.tap(Target(newcomer.name).in(kRow)).waitFor(kTip).tap(strings::tips_agree);
+    robot.waitUntil([] { return !Dialog::state().modal; });
+    robot.tap(Target::of<QButtonClose>().in(Target::of<Qunying>())).waitUntilGone(Target::of<Qunying>());
+    openHall();
+
+    // The server drops the member and tells the guild's new members before it answers the kick.
+    server.withholdNext<Guild_KickOutRequest>();
+    robot.tap(Target(newcomer.name).in(kRow)).waitFor(kTip).tap(strings::tips_cickOut);
+    server.push(Guild_MemberListResponse{.members = {.ids = {player().id}, .names = {player().name}}});
+    robot.waitUntil([] { return guildQunyingData().playerData.size() == 1; });
+    server.release();
+    robot.waitFor(Target::containing("踢出帮派逍遥阁"));
+    EXPECT_TRUE(robot.sees(Target::containing("已将" + newcomer.name + "踢出帮派")));
+}
+
 TEST_F(GuildJourney, ADecisionIsNotTakenForAnApplicationWhoseAnswerWasLost) {
     enterHub(veteran().withLevel(40).withCopper(2'000'000));
     found("逍遥阁");

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -113,6 +114,9 @@ struct GuildState {
     /// Written by the guild's replies alone: another guild's members have come for a look at it, and the summary that
     /// follows them opens its view.
     bool askedView = false;
+    /// The names of the members whose kick the hall asked for, by id, until its reply tells of it: a member list that
+    /// comes first may have dropped the member already.
+    std::map<int32_t, std::string> kickAsked;
 };
 
 GuildQunyingData& guildQunyingData();

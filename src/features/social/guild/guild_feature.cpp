@@ -103,8 +103,11 @@ std::string memberName(int32_t memberId) {
 
 void takeKick(const Guild_KickOutResponse& reply, const Sent<Guild_KickOutRequest>& sent) {
     Dialog::close();
-    // The member asked for, known by the request, or by the reply when nothing asked.
-    const std::string name = memberName(sent ? sent->request.memberId : reply.memberId);
+    // The member asked for, known by the request, or by the reply when nothing asked; by the name the hall had for
+    // them as it asked.
+    const int32_t asked = sent ? sent->request.memberId : reply.memberId;
+    const auto kept = guildState().kickAsked.extract(asked);
+    const std::string name = kept ? kept.mapped() : memberName(asked);
     if (reply.result != Guild_KickOutResponse::kKicked) return Dialog::openMessage("踢出" + name + "失败");
     const auto removeRow = [memberId = reply.memberId] {
         GuildQunyingData& guild = guildQunyingData();

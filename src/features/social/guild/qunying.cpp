@@ -182,6 +182,7 @@ void Qunying::touchMember(const GuildPlayersData& member) {
                     return;
                 case TipAction::Talk: open(route::Chat{.channel = CHANNEL_PRIVATE, .name = member.name}); return;
                 case TipAction::KickOut:
+                    guildState().kickAsked[member.guildPlayersID] = member.name;
                     sendAndWait(Guild_KickOutRequest{member.guildPlayersID, player().guildId});
                     Dialog::openWaiting(*this, strings::sys_pleaseWaiting);
                     return;
