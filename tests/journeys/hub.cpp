@@ -223,6 +223,27 @@ TEST_F(HubJourney, ACurrencyThatGrowsGlintsInTheHeadFrame) {
     robot.waitFor("3万", 2);
 }
 
+TEST_F(HubJourney, ACurrencyGainedAwayFromTheHubGlintsWhenTheHubComesBack) {
+    enterHub(veteran().withCopper(10'000).withPremium(500));
+    robot.tapAt(middleOf(*hub().findWidget(FUNCTION_DOUSHENDIAN)));
+    waitForScene(SCENE_ID_DOUSHEN);
+    onServer([](server::Call& call) { server::grant(call, {.copper = 20'000}); });
+    robot.waitUntil([] { return player().money == 30'000; });
+
+    open(route::Home{});
+    waitForScene(SCENE_ID_HOME);
+    const HomeHeadFrame& frame = *hub().headframe;
+    robot.waitUntil([&] { return frame.tongbivalue->tint() == Color{0, 255, 0}; }, 2);
+    EXPECT_NE(frame.tianbivalue->tint(), Color(0, 255, 0)) << "only what grew glints";
+    robot.waitFor("3万", 2);
+
+    // Once shown, the glint is spent: the next hub shows the amount as it is.
+    open(route::Home{});
+    waitForScene(SCENE_ID_HOME);
+    robot.step();
+    EXPECT_EQ(hub().headframe->tongbivalue->getString(), "3万");
+}
+
 TEST_F(HubJourney, AFinishedQuestIsMarkedAsTheHubOpensAndALastLevelFillsTheBar) {
     enterHub(veteran());
     EXPECT_FALSE(robot.sees(Resource::RES_TASK_TARGET_FINISH));
