@@ -16,6 +16,10 @@ constexpr Seconds kGlintPhase = 1;
 
 }  // namespace
 
+Owned<QBitmapFontLabel> QLabel::createWithBMF(const Words& words, std::string_view fontFile) {
+    return make<QBitmapFontLabel>(words, fontFile);
+}
+
 void QLabel::setString(const Words& words) {
     if (flash_.running()) endFlash();
     Label::setString(words.text);

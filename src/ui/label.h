@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/bitmap_font_label.h"
 #include "ui/label_style.h"
 #include "ui/widget.h"
 #include "ui/words.h"
@@ -10,9 +11,14 @@ namespace velmoran {
 enum class Glint { None, Down, Up };
 
 /// Text in one style: `add<QLabel>(strings::sys_level(5), plain(18, COLOR_GOLD))`.
+class QBitmapFontLabel;
+
 class QLabel : public QWidget, public Label {
 public:
     explicit QLabel(const Words& words = {}, TextStyle style = plain()) : Label(words.text, std::move(style)) {}
+
+    /// Text in a font drawn beforehand, from the descriptor `fontFile` and the pages it names beside it.
+    static Owned<QBitmapFontLabel> createWithBMF(const Words& words, std::string_view fontFile);
 
     /// Also ends a flash, whose value is dropped.
     void setString(const Words& words);
@@ -39,6 +45,11 @@ private:
     ActionHandle glint_;
     /// What the running flash will show.
     std::string coming_;
+};
+
+class QBitmapFontLabel : public QWidget, public BitmapFontLabel {
+public:
+    QBitmapFontLabel(const Words& words, std::string_view fontFile) : BitmapFontLabel(words.text, fontFile) {}
 };
 
 /// An outlined label that takes no room while it is empty.
