@@ -61,8 +61,8 @@ BattleSprite::BattleSprite(const FormationUnit& unit, PositionId id, bool talk, 
       hp_(unit.hp),
       hpMax_(std::max(unit.hpMax, 1)),
       rage_(unit.rage),
-      dir_(side == SIDE_LEFT ? 1 : 0) {
-    animation_ = add<QAnimation>(figureOf(unit), static_cast<CtnAnimate>(2 + dir_)).at(0, 0);
+      dir_(side == SIDE_LEFT ? RIGHT : LEFT) {
+    animation_ = add<QAnimation>(figureOf(unit), static_cast<CtnAnimate>(int(CtnAnimate::LEFT_WAIT) + dir_)).at(0, 0);
     animation_->onCtnEvent = [this](CtnEventType event) { onCtnEvent(event); };
     // A figure, its bars and its name fit between its lane and the next, so no name covers the unit behind.
     const float room = laneSpacing() - kAboveFigure;
@@ -103,7 +103,7 @@ float BattleSprite::getHeight() const {
 
 Point BattleSprite::getFacePosition() const {
     const float reach = getWidth() * 2 / 3 + 30;
-    return position + Point{dir_ == 1 ? reach : -reach, 0};
+    return position + Point{dir_ == RIGHT ? reach : -reach, 0};
 }
 
 void BattleSprite::buildBars(const FormationUnit& unit) {
@@ -148,8 +148,8 @@ void BattleSprite::buildEffects() {
     effectBlocked_ = add<QFrameAnimate>(RES_BATTLE_BLOCK_PRE, 0.4, 7, once)
                          .z(kFront)
                          .scale(fit)
-                         .at(dir_ == 1 ? w / 2 : -w / 2, h / 2);
-    effectBlocked_->setFlippedX(dir_ == 1);
+                         .at(dir_ == RIGHT ? w / 2 : -w / 2, h / 2);
+    effectBlocked_->setFlippedX(dir_ == RIGHT);
     effectSkill_ = add<QArmature>(RES_EFFECT_SKILL_PREPARE).z(kFront).scale(fit).hidden().at(0, h / 2);
     effectSkill_->setSpeedScale(static_cast<float>(battleTiming().BISHA_TIME_SCALE));
     effectSkill_->onMovementEvent = [this](MovementEvent event) {

@@ -135,7 +135,9 @@ private:
     int hp_;
     int hpMax_;
     int rage_;
-    int dir_;  // the facing, added to each row: 0 left, 1 right
+    /// The way the unit faces, added to each row of its figure.
+    enum Facing : int { LEFT = 0, RIGHT = 1 };
+    Facing dir_;
     BattleAction battleState_ = BattleAction::BATTLE_ACTION_STAND;
     std::deque<BuffInfo> buffs_;
     std::vector<FlyingNumber> redNums_;
