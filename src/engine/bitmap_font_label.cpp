@@ -94,7 +94,7 @@ std::shared_ptr<const BitmapFont> BitmapFont::load(std::string_view file) {
     auto font =
         descriptor ? parse(*descriptor, slash == std::string_view::npos ? "" : file.substr(0, slash)) : std::nullopt;
     if (!font) {
-        log::info("no bitmap font in {}", file);
+        log::fault("no bitmap font in {}", file);
         return nullptr;
     }
     return std::make_shared<const BitmapFont>(std::move(*font));

@@ -40,7 +40,7 @@ struct BitmapFont {
 /// lacks takes no room; a line break starts a new line one line height lower.
 class BitmapFontLabel : public virtual Node {
 public:
-    /// A font file that cannot be read shows nothing, and says so once in the log.
+    /// A font file that cannot be read shows nothing, and logs a fault.
     BitmapFontLabel(std::string_view text, std::string_view fontFile);
 
     const std::string& getString() const { return text_; }

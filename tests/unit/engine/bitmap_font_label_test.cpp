@@ -56,6 +56,7 @@ TEST_F(BitmapFontLabels, ADescriptorThatIsNoFontShowsNothing) {
     for (const auto& [fault, text] : faults) EXPECT_FALSE(BitmapFont::parse(text, "")) << fault;
 
     EXPECT_EQ(scene().add<BitmapFontLabel>("AB", "fonts/absent.fnt").get().size(), Size());
+    EXPECT_EQ(log.takeFaults("fonts/absent.fnt"), 1);
 }
 
 }  // namespace
