@@ -18,6 +18,8 @@
 #include "features/story/stage_window/stage_inst_ui.h"
 #include "model/player.h"
 #include "protocol/starter_gear.h"
+#include "server/role/roster.h"
+#include "server/role/strength.h"
 #include "server/world/game_data.h"
 #include "shell/shell.h"
 #include "shell/tutorial/celebrations.h"
@@ -152,6 +154,26 @@ protected:
             // The tree is the player's own to shake; once it has shown what the shake brought, the fairy leads on.
             answerTheGame();
         }
+    }
+
+    /// The fights of the game are measured against `guidedRole`, which must be no stronger than the role that the
+    /// guides really leave the player: the same team in the same slots, wearing the same pieces, and no more fight
+    /// power.
+    void expectGuidedRoleAsPlayed() {
+        const server::Role& played = *server::findAnyRole(*server, server.connection().login.roleId);
+        const server::Role guided = guidedRole(played.job, played.level).build();
+        const auto worn = [](const server::Role& role) {
+            std::vector<std::pair<int32_t, int32_t>> pieces;  // the wearer and the piece's template
+            for (const server::Unit& unit : role.team) {
+                for (const auto& piece : unit.equipment) {
+                    if (piece) pieces.emplace_back(unit.id, piece->itemId);
+                }
+            }
+            return pieces;
+        };
+        EXPECT_EQ(guided.formation, played.formation) << "at level " << played.level;
+        EXPECT_EQ(worn(guided), worn(played)) << "at level " << played.level;
+        EXPECT_LE(server::fightPowerOf(guided), server::fightPowerOf(played)) << "at level " << played.level;
     }
 
     static bool hasBenched() {
@@ -357,6 +379,8 @@ TEST_F(FirstHourJourney, ANewPlayerPlaysFromThePrologueToTheFirstArenaFight) {
     followTheGame([] { return player().level >= 10 && isQuiet(); });
     if (HasFatalFailure()) return;
     EXPECT_TRUE(shookTree_) << "the tree that the guide opened is the player's to shake before anything leads on";
+    // Up to here the player has done only what the guides asked.
+    expectGuidedRoleAsPlayed();
     // Before closing the game the player spends the copper of the first hour on the starter gear that the workshop
     // offers. No guide leads there: the game points at the story's next stage, and the purchase is the player's own
     // choice, as the shake of the tree and the formation are. From the map the way to the workshop is the map's own

@@ -1,11 +1,14 @@
 #include "support/roles.h"
 
+#include <algorithm>
+
 #include "protocol/starter_gear.h"
 #include "server/daily_prizes.h"
 #include "server/guides.h"
 #include "server/hub.h"
 #include "server/role/outfit.h"
 #include "server/role/roster.h"
+#include "server/world/game_data.h"
 
 namespace velmoran {
 
@@ -113,19 +116,71 @@ RoleBuilder newRole() {
     return RoleBuilder(server::gameData().newcomer).named("云小侠");
 }
 
+namespace {
+
+/// Of each guide, only the companions whom the hall recruits for nothing when its function opens.
+struct GuideRecruits {
+    std::optional<FunctionId> function;
+    std::vector<int32_t> companions;
+
+    SAVED_FIELDS(function, companions)
+};
+
+struct GuideRecruitsTable {
+    std::vector<GuideRecruits> guides;
+
+    SAVED_FIELDS(guides)
+};
+
+struct Recruit {
+    int32_t companion;
+    int32_t joinedAt;  // the level at which its function opened
+};
+
+/// Those whom the guides have recruited by that level, in the order in which they came.
+std::vector<Recruit> guidedRecruits(int32_t level) {
+    static const GuideRecruitsTable table = server::loadData<GuideRecruitsTable>("guides");
+    std::vector<Recruit> recruits;
+    for (const GuideRecruits& guide : table.guides) {
+        if (!guide.function) continue;
+        const auto opens = std::ranges::find(server::gameData().functions, *guide.function, &server::FunctionRow::id);
+        if (opens == server::gameData().functions.end() || opens->level > level) continue;
+        for (const int32_t companion : guide.companions) recruits.push_back({companion, opens->level});
+    }
+    std::ranges::stable_sort(recruits, {}, &Recruit::joinedAt);
+    return recruits;
+}
+
+}  // namespace
+
 RoleBuilder guidedRole(int32_t job, int32_t level) {
-    constexpr int32_t kHallsFirstCompanion = 169;
-    constexpr int32_t kSecondCompanion = 324;
-    constexpr int32_t kSecondComesAt = 16;
     constexpr int kWeaponSlot = 2;
-    std::vector<int32_t> team{kHallsFirstCompanion};
-    if (level >= kSecondComesAt) team.push_back(kSecondCompanion);
-    return newRole().withJob(job).withLevel(level).withCompanions(std::move(team)).with([job](server::Role& role) {
-        server::Unit& self = *role.findUnit(kPlayerRole);
-        server::Item weapon = role.makeItem(starter_gear::itemFor(job, kWeaponSlot).value());
-        weapon.level = int16_t(role.level);
-        self.equipment.at(size_t(kWeaponSlot - 1)) = weapon;
-    });
+    // From the level at which it can be worn, the guides have the starter weapon put on and enhanced once; the try
+    // mostly succeeds.
+    constexpr int16_t kGuidedEnhancement = 2;
+    const std::vector<Recruit> recruits = guidedRecruits(level);
+    std::vector<int32_t> team(recruits.size());
+    std::ranges::transform(recruits, team.begin(), &Recruit::companion);
+    return newRole()
+        .withJob(job)
+        .withLevel(level)
+        .withCompanions(std::move(team))
+        .with([job, level, recruits](server::Role& role) {
+            // Each newcomer took the first slot that was open when it joined, and nobody has moved since.
+            role.formation = server::Role{}.formation;
+            for (const Recruit& recruit : recruits) {
+                role.level = recruit.joinedAt;
+                server::placeInFormation(role, recruit.companion);
+            }
+            role.level = level;
+            if (level < starter_gear::kLevel) return;
+            const int32_t weaponId = starter_gear::itemFor(job, kWeaponSlot).value();
+            const auto spare = std::ranges::find(role.bag, weaponId, &server::Item::itemId);
+            server::Item weapon = spare != role.bag.end() ? *spare : role.makeItem(weaponId);
+            if (spare != role.bag.end()) role.bag.erase(spare);
+            weapon.level = kGuidedEnhancement;
+            role.findUnit(kPlayerRole)->equipment.at(size_t(kWeaponSlot - 1)) = weapon;
+        });
 }
 
 RoleBuilder veteran() {

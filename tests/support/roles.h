@@ -57,9 +57,10 @@ private:
 
 RoleBuilder newRole();
 RoleBuilder veteran();
-/// A new role as the guides leave it at a level: the companions whom the hall's guides recruit by then in the formation
-/// (the first from the start, the second from level 16), and
-/// the workshop's starter weapon, which the first hour's copper buys, enhanced to the role's level.
+/// A new role as the guides leave it at a level, and no stronger: the companions whom the hall's guides recruit as
+/// their functions open, each in the slot that it took on joining, and from the level at which the workshop opens the
+/// starter weapon, put on and enhanced once as its guide shows. What the player buys or enhances of their own accord
+/// is not there.
 RoleBuilder guidedRole(int32_t job, int32_t level);
 
 /// The game server on which the tests' roles play.

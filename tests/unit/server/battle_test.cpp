@@ -121,6 +121,28 @@ TEST(FightSimulator, APlayerWhoFollowsTheQuestsGetsThroughTheLaterChaptersInAFew
     }
 }
 
+/// Up to the trials, which open at level 15, a role that the guides have led to a story stage at the stage's own level
+/// wins each of its fights at least every other time, whatever its job; a player who hands in the quests comes a few
+/// levels later.
+TEST(FightSimulator, AGuidedRoleWinsTheStoryUpToTheTrialsAtEachStagesOwnLevel) {
+    const auto trials = std::ranges::find(gameData().functions, FUNCTION_SHILIAN, &FunctionRow::id);
+    ASSERT_NE(trials, gameData().functions.end());
+    for (const int job : {1, 2, 3}) {
+        for (const ChapterRow& chapter : gameData().chapters(StageType::TYPE_COMMON)) {
+            for (const StageRow& stage : chapter.stages) {
+                if (stage.level > trials->level) continue;
+                const Team hero = teamOf(guidedRole(job, stage.level).build());
+                for (int fight = 1; fight <= kFightsPerStage; ++fight) {
+                    const Team enemies =
+                        stageEnemies(StageType::TYPE_COMMON, packProgress(chapter.id, stage.id, fight));
+                    EXPECT_GE(winsOf(hero, enemies), kTries / 2)
+                        << "job " << job << " at level " << stage.level << ", " << stage.name << " fight " << fight;
+                }
+            }
+        }
+    }
+}
+
 /// The guide sends the player to the trials as they open; a role that followed the guides wins every fight of the
 /// tower's first five stages at each stage's own level at least every other time.
 TEST(FightSimulator, AGuidedRoleWinsTheFirstEliteStagesAtTheLevelTheyAskFor) {
