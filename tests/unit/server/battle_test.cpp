@@ -144,13 +144,11 @@ TEST(FightSimulator, AGuidedRoleWinsTheStoryUpToTheTrialsAtEachStagesOwnLevel) {
 }
 
 /// The guide sends the player to the trials as they open; a role that followed the guides wins every fight of the
-/// tower's first five stages at each stage's own level at least every other time.
+/// first tower at each stage's own level at least every other time.
 TEST(FightSimulator, AGuidedRoleWinsTheFirstEliteStagesAtTheLevelTheyAskFor) {
-    constexpr size_t kStages = 5;
     const ChapterRow& tower = gameData().chapters(StageType::TYPE_ELITE).front();
     for (const int job : {1, 2, 3}) {
-        for (size_t index = 0; index < kStages; ++index) {
-            const StageRow& stage = tower.stages.at(index);
+        for (const StageRow& stage : tower.stages) {
             const Team hero = teamOf(guidedRole(job, stage.level).build());
             for (int fight = 1; fight <= kFightsPerStage; ++fight) {
                 const Team enemies = stageEnemies(StageType::TYPE_ELITE, packProgress(tower.id, stage.id, fight));
