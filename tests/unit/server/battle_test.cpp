@@ -143,6 +143,40 @@ TEST(FightSimulator, AGuidedRoleWinsTheStoryUpToTheTrialsAtEachStagesOwnLevel) {
     }
 }
 
+/// A player who hands in each quest as its stage falls comes to the later stages of the first chapters some levels
+/// above their own, and there what the guides gave wins every fight at least every other time, 董卓's at the end of the
+/// second chapter too.
+TEST(FightSimulator, AGuidedRoleThatHandsInTheQuestsWinsTheFirstChaptersAtTheLevelItReaches) {
+    constexpr int kChapters = 3;
+    TestServer server;
+    Peer& peer = server.addPeer();
+    // It wins every fight at once, and so gains what each stage and quest pays and no more.
+    Role& pacer = logIn(server, peer.connection(), newRole().withGear(40, 40));
+    int32_t quest = kFirstMainQuest;
+    for (const ChapterRow& chapter : gameData().chapters(StageType::TYPE_COMMON)) {
+        if (chapter.id > kChapters) break;
+        for (const StageRow& stage : chapter.stages) {
+            for (const int job : {1, 2, 3}) {
+                const Team hero = teamOf(guidedRole(job, pacer.level).build());
+                for (int fight = 1; fight <= kFightsPerStage; ++fight) {
+                    const Team enemies =
+                        stageEnemies(StageType::TYPE_COMMON, packProgress(chapter.id, stage.id, fight));
+                    EXPECT_GE(winsOf(hero, enemies), kTries / 2)
+                        << "job " << job << " at level " << pacer.level << ", " << stage.name << " fight " << fight;
+                }
+            }
+            for (int fight = 1; fight <= kFightsPerStage; ++fight) {
+                pacer.stamina = kStaminaPerFight;
+                const auto battle =
+                    peer.send(BATTLE_Request{packProgress(chapter.id, stage.id, fight)}).received<BATTLE_Init>();
+                ASSERT_EQ(battle.value().formation.battleResult, Verdict::Won) << stage.name;
+            }
+            ASSERT_TRUE(peer.send(TASK_FinishRequest{quest++}).received<TASK_FinishResponse>()) << stage.name;
+        }
+    }
+    EXPECT_GT(pacer.level, gameData().chapters(StageType::TYPE_COMMON).at(kChapters - 1).stages.back().level);
+}
+
 /// The guide sends the player to the trials as they open; a role that followed the guides wins every fight of the
 /// first tower at each stage's own level at least every other time.
 TEST(FightSimulator, AGuidedRoleWinsTheFirstEliteStagesAtTheLevelTheyAskFor) {
