@@ -50,12 +50,10 @@ TEST_F(ArenaRules, AChallengeCoolsDownOnlyBelowTheVipLevelFromWhichTheArenaShows
 
 TEST_F(ArenaRules, ANewcomerOfAnyJobWithItsFirstCompanionMostlyBeatsEachOfTheFiveAboveIt) {
     constexpr int32_t kArenaOpens = 12;
-    constexpr int32_t kFirstCompanion = 169;
     constexpr int kFights = 20;
     const std::vector<Role>& all = bots();
     for (int32_t job = 1; job <= 3; ++job) {
-        const Team newcomer =
-            teamOf(newRole().withJob(job).withLevel(kArenaOpens).withCompanions({kFirstCompanion}).build());
+        const Team newcomer = teamOf(guidedRole(job, kArenaOpens).build());
         for (size_t opponent = all.size() - 5; opponent < all.size(); ++opponent) {
             int wins = 0;
             for (uint64_t seed = 1; seed <= kFights; ++seed) {
