@@ -23,6 +23,18 @@ int winsOf(const Team& left, const Team& right) {
     return wins;
 }
 
+/// A role of each job that the guides have led to that level wins every fight of the stage at least every other time.
+void expectGuidedRolesWin(StageType type, const ChapterRow& chapter, const StageRow& stage, int32_t level) {
+    for (const int job : {1, 2, 3}) {
+        const Team hero = teamOf(guidedRole(job, level).build());
+        for (int fight = 1; fight <= kFightsPerStage; ++fight) {
+            const Team enemies = stageEnemies(type, packProgress(chapter.id, stage.id, fight));
+            EXPECT_GE(winsOf(hero, enemies), kTries / 2)
+                << "job " << job << " at level " << level << ", " << stage.name << " fight " << fight;
+        }
+    }
+}
+
 TEST(FightSimulator, ANewRoleOfAnyJobWinsItsFirstStagesInAFewRounds) {
     Random random(1);
     for (const int job : {1, 2, 3}) {
@@ -127,18 +139,9 @@ TEST(FightSimulator, APlayerWhoFollowsTheQuestsGetsThroughTheLaterChaptersInAFew
 TEST(FightSimulator, AGuidedRoleWinsTheStoryUpToTheTrialsAtEachStagesOwnLevel) {
     const auto trials = std::ranges::find(gameData().functions, FUNCTION_SHILIAN, &FunctionRow::id);
     ASSERT_NE(trials, gameData().functions.end());
-    for (const int job : {1, 2, 3}) {
-        for (const ChapterRow& chapter : gameData().chapters(StageType::TYPE_COMMON)) {
-            for (const StageRow& stage : chapter.stages) {
-                if (stage.level > trials->level) continue;
-                const Team hero = teamOf(guidedRole(job, stage.level).build());
-                for (int fight = 1; fight <= kFightsPerStage; ++fight) {
-                    const Team enemies =
-                        stageEnemies(StageType::TYPE_COMMON, packProgress(chapter.id, stage.id, fight));
-                    EXPECT_GE(winsOf(hero, enemies), kTries / 2)
-                        << "job " << job << " at level " << stage.level << ", " << stage.name << " fight " << fight;
-                }
-            }
+    for (const ChapterRow& chapter : gameData().chapters(StageType::TYPE_COMMON)) {
+        for (const StageRow& stage : chapter.stages) {
+            if (stage.level <= trials->level) expectGuidedRolesWin(StageType::TYPE_COMMON, chapter, stage, stage.level);
         }
     }
 }
@@ -156,15 +159,7 @@ TEST(FightSimulator, AGuidedRoleThatHandsInTheQuestsWinsTheFirstChaptersAtTheLev
     for (const ChapterRow& chapter : gameData().chapters(StageType::TYPE_COMMON)) {
         if (chapter.id > kChapters) break;
         for (const StageRow& stage : chapter.stages) {
-            for (const int job : {1, 2, 3}) {
-                const Team hero = teamOf(guidedRole(job, pacer.level).build());
-                for (int fight = 1; fight <= kFightsPerStage; ++fight) {
-                    const Team enemies =
-                        stageEnemies(StageType::TYPE_COMMON, packProgress(chapter.id, stage.id, fight));
-                    EXPECT_GE(winsOf(hero, enemies), kTries / 2)
-                        << "job " << job << " at level " << pacer.level << ", " << stage.name << " fight " << fight;
-                }
-            }
+            expectGuidedRolesWin(StageType::TYPE_COMMON, chapter, stage, pacer.level);
             for (int fight = 1; fight <= kFightsPerStage; ++fight) {
                 pacer.stamina = kStaminaPerFight;
                 const auto battle =
@@ -181,16 +176,7 @@ TEST(FightSimulator, AGuidedRoleThatHandsInTheQuestsWinsTheFirstChaptersAtTheLev
 /// first tower at each stage's own level at least every other time.
 TEST(FightSimulator, AGuidedRoleWinsTheFirstEliteStagesAtTheLevelTheyAskFor) {
     const ChapterRow& tower = gameData().chapters(StageType::TYPE_ELITE).front();
-    for (const int job : {1, 2, 3}) {
-        for (const StageRow& stage : tower.stages) {
-            const Team hero = teamOf(guidedRole(job, stage.level).build());
-            for (int fight = 1; fight <= kFightsPerStage; ++fight) {
-                const Team enemies = stageEnemies(StageType::TYPE_ELITE, packProgress(tower.id, stage.id, fight));
-                EXPECT_GE(winsOf(hero, enemies), kTries / 2)
-                    << "job " << job << " at level " << stage.level << ", " << stage.name << " fight " << fight;
-            }
-        }
-    }
+    for (const StageRow& stage : tower.stages) expectGuidedRolesWin(StageType::TYPE_ELITE, tower, stage, stage.level);
 }
 
 TEST(FightSimulator, EveryFighterHasItsSkill) {
