@@ -42,9 +42,9 @@ TEST_F(MoneyTreeJourney, ABatchAsksItsTotalThenRainsCopperAndTheTreeIsSpentForTh
     EXPECT_TRUE(robot.sees(strings::moneytree_spareTime(5)));
     EXPECT_TRUE(robot.sees(strings::moneytree_vip_change(1, 10)));
     robot.tap(MoneyTree::inst->addBtn);
-    EXPECT_EQ(MoneyTree::inst->batchCount(), 1) << "past the shakes left it wraps to 1";
+    EXPECT_EQ(MoneyTree::inst->temp(), 1) << "past the shakes left it wraps to 1";
     robot.tap(MoneyTree::inst->subBtn);
-    EXPECT_EQ(MoneyTree::inst->batchCount(), 5) << "below 1 it wraps to the shakes left";
+    EXPECT_EQ(MoneyTree::inst->temp(), 5) << "below 1 it wraps to the shakes left";
 
     const int64_t copper = player().money;
     robot.tap("批量摇").waitFor(Target::containing("现在狂摇5次吗？"));

@@ -27,7 +27,7 @@ public:
     void processRockMore(const USER_RockNotifyMsg& reply);
 
     /// The count chosen for a batch.
-    int batchCount() const { return batchCount_; }
+    int temp() const { return batchCount_; }
 
     Handle<QButton> rockOneBtn;
     Handle<QButton> addBtn;
