@@ -1,5 +1,7 @@
 #include "shell/fight_endings.h"
 
+#include <utility>
+
 #include "model/activity_marks.h"
 #include "ui/activity_mark.h"
 
@@ -15,20 +17,27 @@ const FightEnding& FightEndings::of(BattleResultType kind) const {
     return found == endings_.end() ? stage : found->second;
 }
 
-FightEnding FightEndings::take() {
-    BattleContext& context = battleContext();
-    FightEnding ending = of(context.battleResultType);
-    // Spent, so that nothing after the fight takes it for one still under way, as a chat duel's offers would.
-    if (!ending.atHub) context.battleResultType = BattleResultType::Stage;
-    return ending;
+namespace {
+
+/// An ending that waits for the hub. Forgotten with the role: another role's hub goes on with nothing of this one's.
+struct DueAtHub {
+    std::function<void()> goOn;
+};
+
+}  // namespace
+
+TakenFight FightEndings::take() {
+    TakenFight fight{.ending = of(battleContext().battleResultType), .context = std::exchange(battleContext(), {})};
+    if (fight.ending.atHub) roleState<DueAtHub>().goOn = fight.ending.atHub;
+    return fight;
+}
+
+void FightEndings::goOnAtHub(BattleResultType kind) {
+    roleState<DueAtHub>().goOn = of(kind).atHub;
 }
 
 void FightEndings::backAtHub() {
-    BattleContext& context = battleContext();
-    const FightEnding& ending = of(context.battleResultType);
-    if (!ending.atHub) return;
-    context.battleResultType = BattleResultType::Stage;
-    ending.atHub();
+    if (const std::function<void()> goOn = std::exchange(roleState<DueAtHub>().goOn, {})) goOn();
 }
 
 void showEventMarks(QWidget& first, QWidget* second) {

@@ -21,6 +21,8 @@ struct ResultPage {
     Point at;
     float width = 0;
     const std::optional<BATTLE_SendPrizeResponse>& prize;
+    /// What the fight was asked with.
+    const BattleContext& fight;
 };
 
 /// How one kind of fight ends. What it leaves empty ends as a stage fight does: the stage's prize for a win, the
@@ -34,8 +36,14 @@ struct FightEnding {
     std::function<void()> insteadOfWin;
     /// Where OK leads, whatever the outcome, and with no guide's step.
     std::optional<SceneId> leadsTo;
-    /// The hub goes on with the ending when it is next entered; the kind of the fight is kept until then.
+    /// The hub goes on with the ending when it is next entered.
     std::function<void()> atHub;
+};
+
+/// A fight that has just been played: how it ends, and the context that it was asked with.
+struct TakenFight {
+    FightEnding ending;
+    BattleContext context;
 };
 
 /// Each kind of fight's ending, registered by the feature that asks for such fights.
@@ -43,9 +51,12 @@ class FightEndings {
 public:
     void add(BattleResultType kind, FightEnding ending);
 
-    /// The ending of the fight that has just been played. Its kind is spent, unless the hub has yet to go on with it.
-    FightEnding take();
-    /// The hub is up: the ending that waited for it goes on.
+    /// The fight that has just been played, by the kind of the battle context, which is taken with it: what follows
+    /// the fight finds the context of none. What its ending does at the hub waits there for it.
+    TakenFight take();
+    /// The hub goes on with the ending of a fight of this kind when it is next entered.
+    void goOnAtHub(BattleResultType kind);
+    /// The hub is up: the ending that waited for it goes on, once.
     void backAtHub();
 
 private:

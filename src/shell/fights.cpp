@@ -45,12 +45,12 @@ void Fights::giveUp() {
     leaveAfter(showServerText(strings::sys_waitingOutTime));
 }
 
-void Fights::leaveAfter(Seconds delay, std::optional<SceneId> scene, BattleResultType resultType) {
+void Fights::leaveAfter(Seconds delay, std::optional<SceneId> scene) {
     uses_.clear();
     wayOut_.stop();
     wayOut_ = scheduleFuncOnce(
         [=, this] {
-            battleContext() = {.battleResultType = resultType};
+            battleContext() = {};
             scene || !origin_.makeScreen ? switchToSceneById(scene.value_or(SCENE_ID_HOME)) : scenes_.switchTo(origin_);
         },
         delay);

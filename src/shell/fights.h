@@ -21,9 +21,9 @@ public:
     /// Whether the loading screen is waiting for the answer to this request.
     bool awaits(MessageId request) const { return request_ == request; }
 
-    /// Goes to a scene after a while, unless the player has gone elsewhere by then. Without one, to where the fight was
-    /// asked. `resultType` is all that is left of the battle context.
-    void leaveAfter(Seconds delay, std::optional<SceneId> scene = {}, BattleResultType resultType = {});
+    /// Goes to a scene after a while with a fresh battle context, unless the player has gone elsewhere by then.
+    /// Without one, to where the fight was asked.
+    void leaveAfter(Seconds delay, std::optional<SceneId> scene = {});
 
 private:
     void giveUp();

@@ -44,7 +44,11 @@ struct Scene {
 
 using Update = Scene<SCENE_ID_NONE>;
 using Login = Scene<SCENE_ID_LOGO>;
-using Home = Scene<SCENE_ID_HOME>;
+struct Home {
+    static constexpr SceneId scene = SCENE_ID_HOME;
+    /// Back from a won seize-treasure fight, the hub opens the seize-treasure window again to reveal the prize.
+    bool showSeize = false;
+};
 /// Open it through `startFight`.
 using Battle = Scene<SCENE_ID_BATTLE>;
 /// A chapter map. It opens on `openStage` where one is given (`kNoProgress` for none), else on the stage that a quest

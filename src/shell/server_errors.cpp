@@ -5,6 +5,7 @@
 #include "protocol/error.h"
 #include "shell/fights.h"
 #include "shell/replies.h"
+#include "shell/shell.h"
 #include "ui/dialog.h"
 #include "ui/screen_stack.h"
 
@@ -26,7 +27,8 @@ void explain(MessageId request, const std::string& text) {
         fights.leaveAfter(showServerText(text, kLongHold), SCENE_ID_STAGE);
     } else if (request.main == MAIN_passWorldGate && !(request == Protocol::passworldGate_AllRequest)) {
         // Back to the hub, which opens the gates again; unless they could not open, which would only ask again.
-        fights.leaveAfter(showServerText(text, kLongHold), SCENE_ID_HOME, BattleResultType::Adventure);
+        shell().endings.goOnAtHub(BattleResultType::Adventure);
+        fights.leaveAfter(showServerText(text, kLongHold), SCENE_ID_HOME);
     } else if (fights.awaits(request)) {
         // A fight that was refused would leave the player on a loading screen with nothing to wait for.
         fights.leaveAfter(showServerText(text));

@@ -473,7 +473,7 @@ TEST_F(BattleJourney, AFightThatEndsWithoutAResultScreenLeadsWhereItsResultWould
         {static_cast<Verdict>(7),
          {.requestBattleType = BattleRequestType::TYPE_AREA, .battleResultType = BattleResultType::Adventure},
          SCENE_ID_HOME,
-         BattleResultType::Stage},  // the hub takes the gates' kind as it opens them again
+         BattleResultType::Stage},  // forgotten as the hub comes up to open the gates again
     };
     for (const auto& ended : cases) {
         replay(simulated(team, team, 4), ended.context, BattleType::TYPE_PK, ended.verdict);

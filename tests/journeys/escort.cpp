@@ -102,12 +102,12 @@ TEST_F(EscortJourney, ARunIsRefreshedToCaiGuardedAndCrossesAndARobberyCoolsDownT
     const int32_t owner = server.lastRequest<CHARGEDART_LootRequest>().ownerId;
     const TotalPlayerInfo* robbed = findBy(attendActivityData().infos, owner, &TotalPlayerInfo::myselfID);
     ASSERT_NE(robbed, nullptr);
-    ASSERT_TRUE(battleContext().robbery);
-    EXPECT_EQ(BattleResult::inst->kind(),
-              battleContext().robbery->resultLoot ? BattleResult::TYPE_SUCCESS : BattleResult::TYPE_FAILURE);
+    const std::optional<RobberyPrize>& loot = BattleResult::inst->fight().robbery;
+    ASSERT_TRUE(loot);
+    EXPECT_EQ(BattleResult::inst->kind(), loot->resultLoot ? BattleResult::TYPE_SUCCESS : BattleResult::TYPE_FAILURE);
     EXPECT_EQ(server.lastRequest<CHARGEDART_LootRequest>().ownerId, escortState().quality);
     EXPECT_NE(escortState().quality, player().id);
-    EXPECT_EQ(battleContext().robbery->lootmsg, robbed->myselfName + "运送的" + treasureName(robbed->qualityValue))
+    EXPECT_EQ(loot->lootmsg, robbed->myselfName + "运送的" + treasureName(robbed->qualityValue))
         << "whose convoy it was";
     robot.tap(strings::battle_result_ok);
     waitForScene(SCENE_ID_SKY_XUNBAO);

@@ -374,9 +374,14 @@ TEST_F(ShellJourney, ARefusedFightLeavesTheLoadingScreen) {
     startRefusedFight<Protocol::BATTLE_RankListChallengeRequest>();
     robot.waitFor("arena", 3.3).wait(1);
 
+    // Refused gates leave their ending for the hub, which opens them again.
+    int gatesOpened = 0;
+    shell().endings.add(BattleResultType::Adventure, {.atHub = [&] { ++gatesOpened; }});
     startRefusedFight<MessageId{MAIN_passWorldGate, 1}>();
     robot.waitFor("hub");
-    EXPECT_EQ(battleContext().battleResultType, BattleResultType::Adventure);
+    EXPECT_EQ(battleContext().battleResultType, BattleResultType::Stage);
+    shell().endings.backAtHub();
+    EXPECT_EQ(gatesOpened, 1);
 }
 
 TEST_F(ShellJourney, AnUnansweredFightReturnsButOneThatBeganDoesNot) {

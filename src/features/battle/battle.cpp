@@ -222,8 +222,9 @@ void Battle::openBattleResultUI() {
         // A fight that ends without a result screen would hold the player on the field with nothing left to press;
         // after a moment it leads where a lost one's result would have.
         runAction(act::sequence({act::delay(kNoResultPause), act::call([] {
-                                     const FightEnding ending = shell().endings.take();
-                                     switchToSceneById(ending.leadsTo.value_or(BattleResult::returnScene()));
+                                     const TakenFight fight = shell().endings.take();
+                                     switchToSceneById(
+                                         fight.ending.leadsTo.value_or(BattleResult::returnScene(fight.context)));
                                  })}));
         return;
     }

@@ -45,8 +45,8 @@ std::string_view adviceFor(int level) {
 
 }  // namespace
 
-SceneId BattleResult::returnScene() {
-    const std::optional<FunctionId> function = battleContext().returnFunctionId;
+SceneId BattleResult::returnScene(const BattleContext& fight) {
+    const std::optional<FunctionId> function = fight.returnFunctionId;
     switch (function.value_or(static_cast<FunctionId>(-1))) {
         case FUNCTION_SHILIAN: return SCENE_ID_STAGE_ELITE;
         case FUNCTION_XIAJIE: return SCENE_ID_STAGE;
@@ -60,12 +60,16 @@ SceneId BattleResult::returnScene() {
 }
 
 BattleResult::BattleResult(Kind kind, std::optional<BATTLE_SendPrizeResponse> prize)
-    : QLayer(kCover), kind_(kind), prize_(std::move(prize)), ending_(shell().endings.take()), back_(returnScene()) {
+    : QLayer(kCover),
+      kind_(kind),
+      prize_(std::move(prize)),
+      fight_(shell().endings.take()),
+      back_(returnScene(fight_.context)) {
     publishAs(inst);
     setEnableTouch(true, true);
-    if (kind_ == TYPE_SUCCESS && ending_.insteadOfWin) {
+    if (kind_ == TYPE_SUCCESS && fight_.ending.insteadOfWin) {
         leaving_ = true;
-        ending_.insteadOfWin();
+        fight_.ending.insteadOfWin();
         return;
     }
     auto& panel = add<QPanelDialog>(kPanel).get();
@@ -109,17 +113,18 @@ bool BattleResult::buildContent() {
                           .panel = *panel_,
                           .at = {std::max(panel_->w() - contentWidth_ - kRightMargin, 20.0f), panel_->h() - 70},
                           .width = contentWidth_,
-                          .prize = prize_};
-    if (ending_.insteadOfPage) {
-        ending_.insteadOfPage(page);
+                          .prize = prize_,
+                          .fight = fight_.context};
+    if (fight_.ending.insteadOfPage) {
+        fight_.ending.insteadOfPage(page);
         // An ending that has gone on to another scene leaves its gains unsaid.
         leaving_ = !isUp<route::Battle>();
         return false;
     }
     if (kind_ == TYPE_FAILURE) {
         buildAdvice(page);
-    } else if (ending_.wonPage) {
-        ending_.wonPage(page);
+    } else if (fight_.ending.wonPage) {
+        fight_.ending.wonPage(page);
     } else {
         buildStage(page);
     }
@@ -211,7 +216,7 @@ void BattleResult::ok() {
     auto& cover = pushUI(make<QLayer>(Color{0, 0, 0, 0}));
     cover.setEnableTouch(true, true);
     const SceneId back = back_;
-    if (ending_.leadsTo) return switchToSceneById(*ending_.leadsTo);
+    if (fight_.ending.leadsTo) return switchToSceneById(*fight_.ending.leadsTo);
     if (kind_ == TYPE_FAILURE) return switchToSceneById(back);
     GuideManager& guides = guideManager();
     guides.setState(State::STATE_CHANGE_SCENE);

@@ -19,8 +19,10 @@ public:
     BattleResult(Kind kind, std::optional<BATTLE_SendPrizeResponse> prize);
 
     Kind kind() const { return kind_; }
+    /// What the fight was asked with, which the result took from the model.
+    const BattleContext& fight() const { return fight_.context; }
     /// Where the OK button leads, by the function that asked for the fight.
-    static SceneId returnScene();
+    static SceneId returnScene(const BattleContext& fight);
 
 private:
     void onEnter() override;
@@ -35,8 +37,8 @@ private:
 
     Kind kind_;
     std::optional<BATTLE_SendPrizeResponse> prize_;
-    /// Of the fight's kind, taken when the result is built.
-    FightEnding ending_;
+    /// Taken when the result is built.
+    TakenFight fight_;
     Handle<QWidget> panel_;
     /// Fixed when the result is built.
     SceneId back_;

@@ -1,5 +1,7 @@
 #include "features/hub/home_layer.h"
 
+#include <utility>
+
 #include "engine/actions.h"
 #include "model/badges.h"
 #include "model/common_data.h"
@@ -82,7 +84,7 @@ float fitHeight(std::string_view file, float height) {
 
 }  // namespace
 
-HomeLayer::HomeLayer() {
+HomeLayer::HomeLayer(bool showSeize) : showSeize_(showSeize) {
     publishAs(inst);
     init();
     listen(signals().gains, [this](const GainReport&) {
@@ -276,8 +278,7 @@ void HomeLayer::onEnter() {
 
 void HomeLayer::openOnEntry() {
     if (showNotice()) return;
-    if (guideManager().getNextState() == GuideManager::STATE_SHOW_SEIZE) {
-        guideManager().setNextState(GuideManager::STATE_NOP);
+    if (std::exchange(showSeize_, false)) {
         guideManager().setState(GuideManager::STATE_SHOW_SEIZE);
         open(route::SeizeTreasure{});
     } else if (badges().signInOpen && player().level > kSignInLevel && !runState<HubRun>().hadShowSign) {

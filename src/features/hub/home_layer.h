@@ -44,7 +44,7 @@ public:
     static constexpr int TAG_GRID_BOTTOM = 600;
     static constexpr int TAG_CHAT = 700;
 
-    HomeLayer();
+    explicit HomeLayer(bool showSeize = false);
 
     /// The loading gate: builds what the model allows, and says whether the hub can be shown.
     bool isPrepared() override;
@@ -161,6 +161,8 @@ private:
     std::map<FunctionId, Timer> closedTexts_;
     bool hadInitAnimation = false;
     bool hadInitFunctions = false;
+    /// Opens the seize-treasure window on entry, unless a guide or a notice comes first.
+    bool showSeize_ = false;
 };
 
 }  // namespace velmoran

@@ -7,7 +7,7 @@ namespace velmoran {
 
 void addHub(Shell& shell) {
     followGains(shell);
-    shell.routes.add<route::Home>([] { return make<HomeLayer>(); });
+    shell.routes.add<route::Home>([](const route::Home& hub) { return make<HomeLayer>(hub.showSeize); });
     addHubTutorial(shell);
 }
 

@@ -17,7 +17,7 @@ constexpr float kUnderHeading = 13;
 constexpr float kUnderStrip = 35;
 
 void showLoot(const ResultPage& page) {
-    const std::optional<RobberyPrize>& loot = battleContext().robbery;
+    const std::optional<RobberyPrize>& loot = page.fight.robbery;
     QWidget& panel = page.panel;
     const float left = page.at.x;
     const float resting = panel.toLocal(FlyString::restingPlace()).y;

@@ -45,8 +45,7 @@ void takeFlip(const SEIZE_TREASURE_CARD_REPONSE& reply) {
 void revealAtHub() {
     seizeData().seizeTreasure_battleResult = true;
     guideManager().setState(GuideManager::STATE_CHANGE_SCENE);
-    guideManager().setNextState(GuideManager::STATE_SHOW_SEIZE);
-    switchToSceneById(SCENE_ID_HOME);
+    open(route::Home{.showSeize = true});
 }
 
 }  // namespace

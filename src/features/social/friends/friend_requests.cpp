@@ -132,7 +132,7 @@ void requestPkFriend(const Friend& other) {
 void addFriendReplies(Shell& shell) {
     shell.endings.add(BattleResultType::FriendDuel, {.wonPage = [](const ResultPage& page) {
                           page.panel
-                              .add<QLabel>(strings::battle_result_beaten(battleContext().friendPKEnemyName),
+                              .add<QLabel>(strings::battle_result_beaten(page.fight.friendPKEnemyName),
                                            plain(30).aligned(Align::Center))
                               .at(page.at + Point{page.width / 2, -80});
                       }});

@@ -23,7 +23,7 @@ void askForGuild(QLayer& screen) {
 void showLoser(const ResultPage& page) {
     page.panel.setVisible(false);
     const Handle<QLayer> screen = page.screen;
-    Dialog::openErrorMessage(strings::battle_result_lost_war(battleContext().guildWarLoserName), {.onDone = [screen] {
+    Dialog::openErrorMessage(strings::battle_result_lost_war(page.fight.guildWarLoserName), {.onDone = [screen] {
                                  if (screen) askForGuild(*screen);
                              }});
 }
