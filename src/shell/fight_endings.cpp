@@ -41,11 +41,11 @@ void FightEndings::backAtHub() {
 }
 
 void showEventMarks(QWidget& first, QWidget* second) {
-    auto& marks = activityMark();
+    const auto& marks = activityMark();
     if (!marks.empty() && !marks[0].icon.empty()) first.add<QActivityMark>(marks[0].icon).z(5).centered();
     if (marks.size() < 2) return;
     if (second && !marks[1].icon.empty()) second->add<QActivityMark>(marks[1].icon).z(5).centered();
-    marks.clear();
+    useUpActivityMarks();
 }
 
 }  // namespace velmoran

@@ -164,11 +164,11 @@ void EnhancePanel::refreshEnhanceInfo() {
 
 void EnhancePanel::setEnhanceInfo() {
     const EquipUpgradeData& info = equipUpgradeData();
-    std::vector<OperateActivityData>& marks = activityMark();
+    const std::vector<OperateActivityData>& marks = activityMark();
     if (!marks.empty()) actMarkCD_->setMark(marks[0].icon);
     if (marks.size() >= 2) {
         actMarkTQ_->setMark(marks[1].icon);
-        marks.clear();
+        useUpActivityMarks();
     }
 
     enhanceIcon_->setVisible(true);

@@ -324,12 +324,12 @@ void MoneyTree::rockResult() {
         showLayer_ = layer;
         auto& title = layer.add<QLabel>(strings::moneytree_getTongQian, heading(30, COLOR_GOLD).outlined())
                           .at(w() / 2, h() * 0.75f);
-        std::vector<OperateActivityData>& marks = activityMark();
+        const std::vector<OperateActivityData>& marks = activityMark();
         if (!marks.empty()) {
             if (!marks.front().icon.empty()) {
                 layer.add<QActivityMark>(marks.front().icon).at(title.left() - 30, title.top() + 10);
             }
-            marks.clear();
+            useUpActivityMarks();
         }
         layer.add<QLabel>(gotMessage_, heading(26, COLOR_YELLOW).outlined()).at(middle());
         layer.add<QImageNumberBigRed>(std::to_string(*money_)).scale(0.5f).at(middle() + Point{0, 60});

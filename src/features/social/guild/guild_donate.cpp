@@ -90,7 +90,7 @@ void GuildDonate::addCard(int tier, float x, float width) {
     auto& experience = reward.add<QLabel>("帮派经验 " + prize.experience, plain(kTextSize, COLOR_YELLOW))
                            .at(10, 30, ANCHOR_LEFTCENTER);
 
-    std::vector<OperateActivityData>& marks = activityMark();
+    const std::vector<OperateActivityData>& marks = activityMark();
     const size_t first = 2 * tier - 2;  // the contribution's mark, then the experience's
     if (marks.size() > first && !marks[first].icon.empty()) {
         contribution.add<QActivityMark>(marks[first].icon).at(contribution.w() + 12, contribution.h() / 2);
@@ -99,7 +99,7 @@ void GuildDonate::addCard(int tier, float x, float width) {
         experience.add<QActivityMark>(marks[first + 1].icon).at(experience.w() + 12, experience.h() / 2);
     }
     // The third card uses the marks up.
-    if (marks.size() > first + 1 && tier == 3) marks.clear();
+    if (marks.size() > first + 1 && tier == 3) useUpActivityMarks();
 
     auto& button = card.add<QButtonGreen>("捐献").at(card.w() / 2, 32);
     button.add<QImage>(Resource::RES_GUILD_GONG_JUAN).z(30).at(-2, button.h() / 2, ANCHOR_RIGHTCENTER);

@@ -92,12 +92,12 @@ void StageTaoFa::pressStop() {
 }
 
 void StageTaoFa::showMarks() {
-    auto& marks = activityMark();
+    const auto& marks = activityMark();
     if (marks.empty()) return;
     if (!marks[0].icon.empty()) actMarkExp_->setMark(marks[0].icon);
     if (marks.size() < 2) return;
     if (!marks[1].icon.empty()) actMarkExp1_->setMark(marks[1].icon);
-    marks.clear();
+    useUpActivityMarks();
 }
 
 void StageTaoFa::listOver(const std::optional<BATTLE_AutoBattleResponse>& result, bool finished) {

@@ -15,7 +15,7 @@ void addStaminaCost(QWidget& panel, float line) {
     if (const std::string& icon = activityMark().front().icon; !icon.empty()) {
         panel.add<QActivityMark>(icon).at(need.left() - 20, line + need.h());
     }
-    activityMark().clear();
+    useUpActivityMarks();
 }
 
 }  // namespace velmoran
