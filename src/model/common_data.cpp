@@ -6,6 +6,8 @@
 #include "core/utf8.h"
 #include "native/base_layer.h"
 #include "native/meta_info.h"
+#include "protocol/account.h"
+#include "protocol/segment.h"
 
 namespace velmoran {
 namespace {
@@ -16,6 +18,25 @@ T entryOrDefault(const std::vector<T>& column, size_t row) {
 }
 
 }  // namespace
+
+void CommonData::sendingAccountLogin(std::string name) {
+    accountInfo_.name = std::move(name);
+    channel = metaInfo().CHANNEL_CODE;
+}
+
+void CommonData::takeAccountLogin(const AccountLoginResult& reply, const Segment& segment) {
+    accountInfo_.brennikId = segment.getBrennikId();
+    accountInfo_.sessionId = segment.getSessionId();
+    accountInfo_.channelUId = reply.channelUId;
+    loginBakForServerID = reply.recentServers;
+    loginKey = reply.keyOrRefusal;
+}
+
+void CommonData::takePlayerLogin(const Segment& segment) {
+    accountInfo_.brennikId = segment.getBrennikId();
+    accountInfo_.sessionId = segment.getSessionId();
+    accountInfo_.serverId = segment.getSrcId();
+}
 
 int64_t CommonData::serverNowMs() const {
     return runtime().clock.nowMs() + serverClockOffset;

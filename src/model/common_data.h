@@ -11,6 +11,9 @@
 
 namespace velmoran {
 
+class Segment;
+struct AccountLoginResult;
+
 /// Who is logged in, and where. It never holds a password or a channel's key.
 struct AccountInfo {
     std::string name;
@@ -33,10 +36,10 @@ struct GameServer {
 
 /// The account, the servers, and what a login tells the client besides the role.
 struct CommonData {
-    AccountInfo accountInfo;
     std::string channel;
     std::string loginKey;
-    std::vector<int16_t> loginBakForServerID;  // the servers on which the account has played
+    /// The servers on which the account has played: from the account centre's answer, forgotten at a logout.
+    std::vector<int16_t> loginBakForServerID;
 
     std::vector<GameServer> servers;
     std::string csb;
@@ -55,6 +58,17 @@ struct CommonData {
     /// Called as the login's functions are read, and by role creation, whose login follows.
     void setFunctionStatesOk() { functionStatesOk_ = true; }
 
+    /// Who is logged in. Only the three steps below write it.
+    const AccountInfo& accountInfo() const { return accountInfo_; }
+    /// As a login to the account centre is sent: the account's name, and the channel that it goes through.
+    void sendingAccountLogin(std::string name);
+    /// The account centre's answer: the account's ids and key, and the servers on which it has played.
+    void takeAccountLogin(const AccountLoginResult& reply, const Segment& segment);
+    /// A player login: the account's ids again, and the server that the role is on.
+    void takePlayerLogin(const Segment& segment);
+    /// A logout: the next account's servers are not yet known.
+    void forgetRecentServers() { loginBakForServerID.clear(); }
+
     /// Milliseconds since 1970 on the server's clock.
     int64_t serverNowMs() const;
     /// Whole seconds until a moment of the server's clock, a started one counted whole; 0 once it has come.
@@ -66,6 +80,7 @@ struct CommonData {
     void requestPlayerLogin(const std::string& roleName, const std::string& deviceToken) const;
 
 private:
+    AccountInfo accountInfo_;
     bool functionStatesOk_ = false;
 };
 

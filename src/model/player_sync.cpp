@@ -19,9 +19,7 @@ namespace {
 
 void loadCommonData(const USER_PlayerLoginResponse& login, const Segment& segment) {
     CommonData& data = commonData();
-    data.accountInfo.brennikId = segment.getBrennikId();
-    data.accountInfo.sessionId = segment.getSessionId();
-    data.accountInfo.serverId = segment.getSrcId();
+    data.takePlayerLogin(segment);
     data.serverTime = login.serverTime;
     data.serverClockOffset = login.serverTime - runtime().clock.nowMs();
     data.battleSpeedUpLevel = login.battleSpeedUpLevel;
@@ -79,7 +77,7 @@ void applyUnitProperty(AbstractUnit& unit, const UnitProperty& property, UnitRep
 
 void apply(const USER_PlayerLoginResponse& login, const Segment& segment) {
     const bool sameRole =
-        player().id == login.unit.profile.id && commonData().accountInfo.serverId == segment.getSrcId();
+        player().id == login.unit.profile.id && commonData().accountInfo().serverId == segment.getSrcId();
     const bool roleChanged = commonData().playerDataOk && !sameRole;
     if (roleChanged) Model::current().forgetRole();
 

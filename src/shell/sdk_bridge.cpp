@@ -71,7 +71,7 @@ bool SDKBridge::isHasChangeAcc() {
 
 void ChannelBridge::reportRoleToHandset() {
     // The server's name goes with its own id, not the first name of the list, which would name another server.
-    const int32_t joined = commonData().accountInfo.serverId;
+    const int32_t joined = commonData().accountInfo().serverId;
     const std::vector<GameServer>& servers = commonData().servers;
     const auto server = std::ranges::find(servers, joined, &GameServer::serverNum);
     handset().reportRole({.playerName = player().name,
@@ -107,7 +107,7 @@ void SDKBridge::logout() {
     isLogout = true;
     if (baseLayer().socket().isConnected()) baseLayer().socket().close();
     clearUserInfo();
-    commonData().loginBakForServerID.clear();
+    commonData().forgetRecentServers();
     loggedOut.emit();
     switchToSceneById(SCENE_ID_LOGO);
 }

@@ -45,7 +45,7 @@ void handleGameLogin(const USER_LoginGameResponse& reply) {
 
 void handlePlayerLogin(const USER_PlayerLoginResponse& login, const Segment& segment) {
     apply(login, segment);
-    TALKING_GAME::setAccount(commonData().accountInfo.name);
+    TALKING_GAME::setAccount(commonData().accountInfo().name);
     if (SDKBridge::hasSDK() && (SDKBridge::isUC() || SDKBridge::isHuawei())) sdkBridge().reportRoleInfo();
     Dialog::close();
     if (!isUp<route::Home>()) switchToSceneById(SCENE_ID_HOME);

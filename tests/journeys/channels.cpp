@@ -103,7 +103,7 @@ TEST_F(ChannelJourney, EveryChannelShowsItsSplashAndSignsInThroughItsBridge) {
                 EXPECT_EQ(std::tie(sent.name, sent.password, sent.channelCode),
                           std::tie(account, sdkBridge().openKey, row.code));
                 EXPECT_FALSE(sent.password.empty());
-                EXPECT_EQ(commonData().accountInfo.name, account);
+                EXPECT_EQ(commonData().accountInfo().name, account);
                 break;
             }
             case Tencent: {
@@ -124,7 +124,7 @@ TEST_F(ChannelJourney, EveryChannelShowsItsSplashAndSignsInThroughItsBridge) {
                 EXPECT_EQ(sent.sessionId, sdkBridge().sessionId);
                 EXPECT_EQ(sdkBridge().token, fmt::format("{}|云游客|{}", account, sent.sessionId));
                 // The session id is a secret; the account goes by the user id.
-                EXPECT_EQ(commonData().accountInfo.name, account);
+                EXPECT_EQ(commonData().accountInfo().name, account);
                 EXPECT_EQ(log.text().find(sent.sessionId), std::string::npos);
                 break;
             }
@@ -167,7 +167,7 @@ TEST_F(ChannelJourney, AnAndroidChannelsAccountReachesTheHubAndItsLogoutTheLogin
     robot.screenshot("hub");
     ASSERT_EQ(phone().reportedRoles().size(), 1);
     const RoleReport& report = phone().reportedRoles()[0];
-    EXPECT_EQ(report.serverId, commonData().accountInfo.serverId);
+    EXPECT_EQ(report.serverId, commonData().accountInfo().serverId);
     EXPECT_EQ(phone().analyticsAccount(), DesktopHandset::channelAccount());
 
     chat().recvSystemMsg("", "仙友留步");

@@ -478,7 +478,7 @@ TEST_F(ShellJourney, ALoginIsReportedToTheAnalyticsAndToTheChannelsThatAsk) {
         options.configuration = std::string("CHANNEL_CODE=") + code;
         makeClient();
         standIn<route::Home>("hub");
-        commonData().accountInfo.name = "zilong";
+        commonData().sendingAccountLogin("zilong");
         enterHub(veteran().named("赵子龙"));
         const std::vector<RoleReport>& roles = client->handset().reportedRoles();
         ASSERT_EQ(roles.size(), reports) << code;

@@ -13,8 +13,7 @@ void sendChannelLogin(const Callback<>& send, std::string accountName, HostFinde
     Node& waitingHost = Login::inst ? *Login::inst : host();
     baseLayer().socket().setDefaultDestId(metaInfo().ACCOUNT_CENTER_ID);
     send();
-    commonData().accountInfo.name = std::move(accountName);
-    commonData().channel = metaInfo().CHANNEL_CODE;
+    commonData().sendingAccountLogin(std::move(accountName));
     Dialog::openWaiting(waitingHost, strings::logo_logining_acc);
 }
 

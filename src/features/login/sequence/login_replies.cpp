@@ -18,12 +18,7 @@ void LoginSequence::addReplies(Replies& replies) {
     const auto accountLogin = [this](const AccountLoginResult& reply, const Segment& segment) {
         sdkBridge().isLoginResponse(segment.getId());
         renewal_.forgetRenewal();
-        CommonData& data = commonData();
-        data.accountInfo.brennikId = segment.getBrennikId();
-        data.accountInfo.sessionId = segment.getSessionId();
-        data.loginBakForServerID = reply.recentServers;
-        data.accountInfo.channelUId = reply.channelUId;
-        data.loginKey = reply.keyOrRefusal;
+        commonData().takeAccountLogin(reply, segment);
         if (reply.result == AccountResult::Accepted) return onLoginToAccCenter();
         onLoginToAccCenterFailed();
         Dialog::openErrorMessage(reply.keyOrRefusal);

@@ -82,8 +82,7 @@ void LoginSequence::sendAccountLogin(const std::string& name, const std::string&
     toAccountCenter();
     sendRequest(ACCOUNTCENTER_LoginRequest{name, password, metaInfo().CHANNEL_CODE});
     sentLogins_.push_back(std::move(sent));
-    commonData().accountInfo.name = name;
-    commonData().channel = metaInfo().CHANNEL_CODE;
+    commonData().sendingAccountLogin(name);
     Dialog::close();
 }
 
@@ -205,7 +204,7 @@ void LoginSequence::showNotice(const std::string& text) {
 void LoginSequence::onLoginUserOk(Login& screen) {
     // A channel's account has no name of the game's own: it goes by the channel's.
     const std::string accountName =
-        SDKBridge::isChannelAccount() ? commonData().accountInfo.name : LoginSettings::userName.get();
+        SDKBridge::isChannelAccount() ? commonData().accountInfo().name : LoginSettings::userName.get();
     const std::string nickName = sdkBridge().getNickName();
     screen.showWelcome(nickName.empty() ? accountName : nickName);
     flow_.isLoginUserOk = true;
