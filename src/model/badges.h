@@ -36,7 +36,6 @@ struct Badges {
     TaskIconState taskIcon = TASKICON_STATE_CLEAR;  // the latest news
 
     int dailyTaskTime = 0;         // daily rewards that can be claimed
-    int showFriendCount = 0;       // friend requests and waiting gifts of stamina
     bool gemComposeState = false;  // a gem synthesis is possible
 
     // The message box's; the mail writes them.
@@ -47,7 +46,6 @@ struct Badges {
     std::optional<int> curVipGiftState;  // the VIP level whose gift pack can be claimed
     int openVipGiftIndex = 1;            // the page that the VIP pages would open on
     bool chargeStateForHome = true;      // the first-recharge icon stands
-    bool firstShown = true;              // the first-recharge gift has been claimed
 
     // Filled by the features whose icons stand in the hub's rows.
     int canDoingNum = 0;                     // sign-ins that can be claimed
@@ -70,6 +68,19 @@ struct Badges {
 
     /// The number on the message icon.
     int infomationNumber() const { return prizeCount + (neverLook ? messageCount : 0); }
+
+    /// Friend requests and waiting gifts of stamina: counted from the lists as a login or a list comes, or told by
+    /// the server.
+    int showFriendCount() const { return showFriendCount_; }
+    void setShowFriendCount(int count) { showFriendCount_ = count; }
+
+    /// Whether the first-recharge gift has been claimed: told by the VIP packs' sync, and set by a granted claim.
+    bool firstShown() const { return firstShown_; }
+    void setFirstShown(bool claimed) { firstShown_ = claimed; }
+
+private:
+    int showFriendCount_ = 0;
+    bool firstShown_ = true;
 };
 
 inline Badges& badges() {

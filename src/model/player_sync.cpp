@@ -88,7 +88,7 @@ void apply(const USER_PlayerLoginResponse& login, const Segment& segment) {
     gameFunction().loadFunctionItems(login.functions, login.openFunctions);
     commonData().setFunctionStatesOk();
     friends() = Friends::fromLogin(login.friendLists);
-    badges().showFriendCount = friends().waitingCount();
+    badges().setShowFriendCount(friends().waitingCount());
     globalVar().setGlobalValue("openedGridAmouetGoodsBag", int{player().allNum});
 
     if (roleChanged) signals().roleChanged.emit();

@@ -43,10 +43,10 @@ protected:
 TEST_F(FriendsJourney, ARequestIsAcceptedAndStaminaIsGivenAndTaken) {
     server::Role& me = enterHub(veteran().withStamina(10));
     // One friend with a gift to collect, and two requests.
-    EXPECT_EQ(badges().showFriendCount, 3);
+    EXPECT_EQ(badges().showFriendCount(), 3);
     openFriends();
     // Counted afresh by each of the three list replies, not added to.
-    EXPECT_EQ(badges().showFriendCount, 3);
+    EXPECT_EQ(badges().showFriendCount(), 3);
     EXPECT_EQ(FriendUI::CurrentState, FriendList::Friends);
     EXPECT_TRUE(robot.sees(nameIn(bot(5).name)));
     EXPECT_TRUE(robot.sees("1/30"));
@@ -61,7 +61,7 @@ TEST_F(FriendsJourney, ARequestIsAcceptedAndStaminaIsGivenAndTaken) {
     robot.tap("我的好友").wait(0.3);
     robot.tap(Target(Resource::RES_FRIENDS_CANGET)).waitFor("领取体力+5");
     EXPECT_EQ(me.stamina, 15);
-    robot.waitUntil([] { return badges().showFriendCount == 1; });
+    robot.waitUntil([] { return badges().showFriendCount() == 1; });
     robot.tap(Target(Resource::RES_FRIENDS_SEND).nth(1)).waitFor("赠送体力成功");
     robot.waitFor(Target(Resource::RES_FRIENDS_SENDED));
     robot.wait(1).screenshot("friends_gifts");

@@ -81,7 +81,7 @@ TEST_F(SharedWidgets, ShortagesLeadOnWhereThereIsAWay) {
     QButtonGreen& under = pushUI(make<QLayer>()).add<QButtonGreen>("下界").at(100, 100);
     under.onClicked = [&] { ++taps; };
     for (const bool claimed : {false, true}) {
-        badges().firstShown = claimed;
+        badges().setFirstShown(claimed);
         Dialog::showTianbi();
         robot.wait(2).waitFor(claimed ? Resource::RES_LVBU : Resource::RES_CHANGE).tapAt({100, 100});
         EXPECT_EQ(taps, 0) << "the popup holds the screen under it";

@@ -201,7 +201,7 @@ TEST_F(FirstRechargeJourney, TheRewardIsClaimedAndItsPanelAndIconGo) {
     robot.tap(Resource::RES_CHARGE_VIP_FIRST_AWARD2);
     robot.waitUntilGone(Target::of<FirstFlush>());
     robot.wait(0.5).screenshot("claimed");
-    EXPECT_TRUE(badges().firstShown);
+    EXPECT_TRUE(badges().firstShown());
     EXPECT_FALSE(badges().chargeStateForHome);
     EXPECT_FALSE(robot.sees(Resource::RES_HOME_FIRSTCHONGZHI));
 }

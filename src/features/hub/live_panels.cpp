@@ -31,7 +31,7 @@ QHomeIcon* iconIn(const HomeLayer& hub, FunctionId id) {
 
 void HomeLayer::refreshFriendIconState() {
     if (!gameFunction().isFunctionOpened(FUNCTION_HAOYOU)) return;
-    if (QHomeIcon* friends = iconIn(*this, FUNCTION_HAOYOU)) friends->num->setNumber(badges().showFriendCount);
+    if (QHomeIcon* friends = iconIn(*this, FUNCTION_HAOYOU)) friends->num->setNumber(badges().showFriendCount());
 }
 
 void HomeLayer::refreshBountyIconState() {

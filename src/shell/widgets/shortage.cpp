@@ -35,7 +35,7 @@ public:
 
 private:
     static void addHost(Node& frame) {
-        const bool warrior = badges().firstShown;
+        const bool warrior = badges().firstShown();
         QImage& host = frame.add<QImage>(warrior ? Resource::RES_LVBU : Resource::RES_CHANGE)
                            .at(kHostOffset, 0, ANCHOR_BOTTOMCENTER);
         if (warrior) host.setScale(-kWarriorScale, kWarriorScale);

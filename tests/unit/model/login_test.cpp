@@ -223,7 +223,7 @@ TEST_F(PlayerLogin, ARenewedLoginGivesTheSameStateAndKeepsWhatWasPushed) {
 
     logIn();
 
-    EXPECT_EQ(badges().showFriendCount, 2);
+    EXPECT_EQ(badges().showFriendCount(), 2);
     EXPECT_EQ(player().getPetNum(), 1);
     EXPECT_EQ(player().tasks.size(), 1);
     EXPECT_THAT(idsOf(player().itemBag), ElementsAre(100));

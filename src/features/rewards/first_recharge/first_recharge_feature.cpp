@@ -26,7 +26,7 @@ void takeClaim(const IOS_CHARGE_GetFirstChargeAwardResponse& reply) {
     // The claim's own waiting dialog closes with its answer, whatever it says.
     Dialog::close();
     if (reply.state != IOS_CHARGE_GetFirstChargeAwardResponse::kGranted) return;
-    badges().firstShown = true;
+    badges().setFirstShown(true);
     if (FirstFlush* panel = FirstFlush::inst.get()) {
         panel->removeFromParent();
         signals().badges.emit();

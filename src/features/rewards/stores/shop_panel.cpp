@@ -94,7 +94,7 @@ void ShopPanel::buildHead() {
     head.setPos(w() / 2, h());
     tip = head;
     std::string keeper = Resource::RES_HALF_PRE(kKeeperPortrait);
-    if (vip) keeper = badges().firstShown ? Resource::RES_MYSTERY_SHOP_HEAD2 : Resource::RES_MYSTERY_SHOP_HEAD1;
+    if (vip) keeper = badges().firstShown() ? Resource::RES_MYSTERY_SHOP_HEAD2 : Resource::RES_MYSTERY_SHOP_HEAD1;
     auto& face = add<QButton>(keeper, "", ButtonOptions{.swallow = true}).z(2).get();
     const float height = head.h() * head.scaleY();
     face.setScale(std::min(1.0f, (height + 20) / face.h()));

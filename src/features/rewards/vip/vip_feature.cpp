@@ -23,7 +23,7 @@ void takePurchase(const IOS_VIP_BuyPackResponse& reply) {
 }
 
 void takePacks(const IOS_VIP_PackInfoSync& sync) {
-    badges().firstShown = sync.firstShown != 0;
+    badges().setFirstShown(sync.firstShown != 0);
     vipPacks().take(sync);
 }
 

@@ -32,7 +32,7 @@ void reload(FriendList list) {
 }
 
 void showBadge() {
-    badges().showFriendCount = friends().waitingCount();
+    badges().setShowFriendCount(friends().waitingCount());
     signals().badges.emit();
 }
 
@@ -157,7 +157,7 @@ void addFriendReplies(Shell& shell) {
     replies.on<friends_shildedFriendsResponse>(answerBlock);
     replies.on<friends_FriendsCountsResponse>([](const friends_FriendsCountsResponse& reply) {
         if (!gameFunction().isFunctionOpened(FUNCTION_HAOYOU)) return;
-        badges().showFriendCount = reply.count;
+        badges().setShowFriendCount(reply.count);
         signals().badges.emit();
     });
     // Nothing reads the opponent, the duels left or the loser: the next list brings the duels left.
