@@ -45,12 +45,13 @@ void Fights::giveUp() {
     leaveAfter(showServerText(strings::sys_waitingOutTime));
 }
 
-void Fights::leaveAfter(Seconds delay, std::optional<SceneId> scene) {
+void Fights::leaveAfter(Seconds delay, std::optional<SceneId> scene, std::function<void()> first) {
     uses_.clear();
     wayOut_.stop();
     wayOut_ = scheduleFuncOnce(
-        [=, this] {
+        [=, this, first = std::move(first)] {
             battleContext() = {};
+            if (first) first();
             scene || !origin_.makeScreen ? switchToSceneById(scene.value_or(SCENE_ID_HOME)) : scenes_.switchTo(origin_);
         },
         delay);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "model/battle_context.h"
 #include "protocol/battle.h"
 #include "shell/requests.h"
@@ -22,8 +24,8 @@ public:
     bool awaits(MessageId request) const { return request_ == request; }
 
     /// Goes to a scene after a while with a fresh battle context, unless the player has gone elsewhere by then.
-    /// Without one, to where the fight was asked.
-    void leaveAfter(Seconds delay, std::optional<SceneId> scene = {});
+    /// Without one, to where the fight was asked. `first` runs just before it goes, and not at all when it does not.
+    void leaveAfter(Seconds delay, std::optional<SceneId> scene = {}, std::function<void()> first = {});
 
 private:
     void giveUp();

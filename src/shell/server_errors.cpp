@@ -26,9 +26,10 @@ void explain(MessageId request, const std::string& text) {
         log::info("任务未完不能进关卡");
         fights.leaveAfter(showServerText(text, kLongHold), SCENE_ID_STAGE);
     } else if (request.main == MAIN_passWorldGate && !(request == Protocol::passworldGate_AllRequest)) {
-        // Back to the hub, which opens the gates again; unless they could not open, which would only ask again.
-        shell().endings.goOnAtHub(BattleResultType::Adventure);
-        fights.leaveAfter(showServerText(text, kLongHold), SCENE_ID_HOME);
+        // Back to the hub, which opens the gates again; unless they could not open, which would only ask again. A
+        // player who has gone elsewhere before the word has faded finds no gates waiting at the next hub.
+        fights.leaveAfter(showServerText(text, kLongHold), SCENE_ID_HOME,
+                          [] { shell().endings.goOnAtHub(BattleResultType::Adventure); });
     } else if (fights.awaits(request)) {
         // A fight that was refused would leave the player on a loading screen with nothing to wait for.
         fights.leaveAfter(showServerText(text));

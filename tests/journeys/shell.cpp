@@ -380,6 +380,16 @@ TEST_F(ShellJourney, ARefusedFightLeavesTheLoadingScreen) {
     startRefusedFight<MessageId{MAIN_passWorldGate, 1}>();
     robot.waitFor("hub");
     EXPECT_EQ(battleContext().battleResultType, BattleResultType::Stage);
+    // The stand-in hub goes on as the real one does as it is entered.
+    shell().endings.backAtHub();
+    EXPECT_EQ(gatesOpened, 1);
+
+    // A player who goes elsewhere before the refusal's word has faded finds no gates waiting at the next hub.
+    startRefusedFight<MessageId{MAIN_passWorldGate, 1}>();
+    open(route::Arena{});
+    robot.waitFor("arena").wait(4);
+    open(route::Home{});
+    robot.waitFor("hub");
     shell().endings.backAtHub();
     EXPECT_EQ(gatesOpened, 1);
 }
