@@ -26,6 +26,9 @@ bool Fights::begin(BattleContext context, MessageId request, CurrencyUses uses, 
     }
     if (back) {
         origin_ = std::move(*back);
+    } else if (isUp<route::Home>()) {
+        // The hub that a fight returns to opens on nothing that its last entry was asked to show: that has been shown.
+        origin_ = Routes::current().targetOf(route::Home{});
     } else if (!isUp<route::Battle>()) {
         origin_ = scenes_.target();
     }

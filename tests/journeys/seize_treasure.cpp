@@ -98,6 +98,13 @@ TEST_F(SeizeJourney, AWonFightRevealsThePrizeAndDealsCardsThatArePeekedAtAndFlip
     EXPECT_EQ(seizeData().boss(2)->state, BossLock::Open) << "the unlock has played";
     robot.tap("45级").wait(0.3);
     EXPECT_EQ(SeizeTreasure::inst->selectIndex(), 2);
+
+    // The reveal was the hub's to show once: a fight refused from here returns to the bare hub, as any does.
+    server.refuseNext<SEIZE_TREASURE_BATTLE_REQUEST>("今日挑战次数已用完");
+    robot.tap(Resource::RES_SEIZE_PK).waitFor("今日挑战次数已用完");
+    waitForScene(SCENE_ID_HOME);
+    robot.wait(1);
+    EXPECT_FALSE(SeizeTreasure::inst);
 }
 
 SeizePrizeGroup cardsOf(std::initializer_list<std::pair<std::string, int8_t>> cards) {
