@@ -13,6 +13,7 @@
 #include "features/social/guild/guild_data.h"
 #include "model/common_data.h"
 #include "model/player.h"
+#include "protocol/adventure.h"
 #include "protocol/guild.h"
 #include "server/battle/battle.h"
 #include "server/battle/stage_fight.h"
@@ -463,25 +464,32 @@ TEST_F(BattleJourney, AFightThatEndsWithoutAResultScreenLeadsWhereItsResultWould
         BattleContext context;
         SceneId back;
         BattleResultType kindAfter;
+        size_t gatesAsked;
     } cases[] = {
         {Verdict::None,
          {.requestBattleType = BattleRequestType::TYPE_AREA,
           .battleResultType = BattleResultType::Arena,
           .returnFunctionId = FUNCTION_XIAJIE},
          SCENE_ID_STAGE,
-         BattleResultType::Stage},
+         BattleResultType::Stage,
+         0},
         {static_cast<Verdict>(7),
          {.requestBattleType = BattleRequestType::TYPE_AREA, .battleResultType = BattleResultType::Adventure},
          SCENE_ID_HOME,
-         BattleResultType::Stage},  // forgotten as the hub comes up to open the gates again
+         BattleResultType::Stage,
+         1},  // the hub opens the gates again
     };
     for (const auto& ended : cases) {
+        const size_t asked = server.requests<passworldGate_AllRequest>().size();
         replay(simulated(team, team, 4), ended.context, BattleType::TYPE_PK, ended.verdict);
         playOut();
         robot.wait(0.5);
         EXPECT_FALSE(robot.sees(Target::of<BattleResult>())) << static_cast<int>(ended.verdict);
         waitForScene(ended.back, 10);
+        robot.wait(0.5);
         EXPECT_EQ(battleContext().battleResultType, ended.kindAfter) << static_cast<int>(ended.verdict);
+        EXPECT_EQ(server.requests<passworldGate_AllRequest>().size() - asked, ended.gatesAsked)
+            << static_cast<int>(ended.verdict);
     }
 }
 
