@@ -1,5 +1,7 @@
 #include "shell/shell.h"
 
+#include <memory>
+
 #include "engine/director.h"
 #include "model/badges.h"
 #include "model/common_data.h"
@@ -375,14 +377,14 @@ TEST_F(ShellJourney, ARefusedFightLeavesTheLoadingScreen) {
     robot.waitFor("arena", 3.3).wait(1);
 
     // Refused gates leave their ending for the hub, which opens them again.
-    int gatesOpened = 0;
-    shell().endings.add(BattleResultType::Adventure, {.atHub = [&] { ++gatesOpened; }});
+    const auto gatesOpened = std::make_shared<int>(0);
+    shell().endings.add(BattleResultType::Adventure, {.atHub = [gatesOpened] { ++*gatesOpened; }});
     startRefusedFight<MessageId{MAIN_passWorldGate, 1}>();
     robot.waitFor("hub");
     EXPECT_EQ(battleContext().battleResultType, BattleResultType::Stage);
     // The stand-in hub goes on as the real one does as it is entered.
     shell().endings.backAtHub();
-    EXPECT_EQ(gatesOpened, 1);
+    EXPECT_EQ(*gatesOpened, 1);
 
     // A player who goes elsewhere before the refusal's word has faded finds no gates waiting at the next hub.
     startRefusedFight<MessageId{MAIN_passWorldGate, 1}>();
@@ -391,7 +393,7 @@ TEST_F(ShellJourney, ARefusedFightLeavesTheLoadingScreen) {
     open(route::Home{});
     robot.waitFor("hub");
     shell().endings.backAtHub();
-    EXPECT_EQ(gatesOpened, 1);
+    EXPECT_EQ(*gatesOpened, 1);
 }
 
 TEST_F(ShellJourney, AnUnansweredFightReturnsButOneThatBeganDoesNot) {
