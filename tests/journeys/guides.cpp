@@ -22,6 +22,7 @@
 #include "features/story/chapter_map/stage_ui.h"
 #include "features/story/quests/task_panel.h"
 #include "features/story/quests/task_ui.h"
+#include "features/story/stage_window/elite_ectype.h"
 #include "features/story/stage_window/stage_inst_ui.h"
 #include "model/growth_tables.h"
 #include "model/player.h"
@@ -400,6 +401,28 @@ TEST_F(GuidesJourney, TheArenaOpensWithAGuideToItsFirstChallenge) {
     fightThrough();
     waitForScene(SCENE_ID_DOUSHEN);
     expectGuidesDone();
+}
+
+// The map's pointer at the side quest's stage follows the tap into the stage's window, where it can be tapped.
+TEST_F(GuidesJourney, TheSideQuestsPointerFollowsIntoTheEliteStagesWindowOntoItsFight) {
+    enterHub(newRole().withLevel(15));
+    robot.tap(Resource::RES_HOME_SHILIAN);
+    waitForScene(SCENE_ID_STAGE_ELITE);
+    robot.wait(0.5).tap(Target(Resource::RES_HOME_TASK).in(Target::of<StageUI>()));
+    robot.waitFor("镇压黄天残影").tap("镇压黄天残影").wait(0.3).tap(strings::task_leaveFor);
+    robot.waitUntil([] { return StageUI::inst && QGuide::inst && !TaskUI::inst; })
+        .wait(0.6)
+        .screenshot("elite_pointer");
+    robot.tapAt(pointerCentre()).waitFor(Target::of<EliteEctype>());
+    robot.waitUntil([] { return QGuide::inst != nullptr; }).wait(0.3).screenshot("elite_fight_pointer");
+    EXPECT_TRUE(robot.seesInFront("点击挑战"));
+    EXPECT_TRUE(robot.find(Target(strings::fuben_elite_fight).in(Target::of<EliteEctype>()))
+                    .worldBounds()
+                    .contains(pointerCentre()));
+    expectTipClearOf(*EliteEctype::inst, "elite_fight_pointer");
+    robot.tap(strings::fuben_elite_fight);
+    fightThrough();
+    waitForScene(SCENE_ID_STAGE_ELITE);
 }
 
 TEST_F(GuidesJourney, TheFatePalaceOpensWithAGuideToAFirstDraw) {

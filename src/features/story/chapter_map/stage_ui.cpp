@@ -43,6 +43,7 @@ constexpr Color kBandTint{110, 110, 120, 255};
 constexpr auto kWaitingForStage = "请稍后... ...";
 constexpr auto kGuideText = "点击关卡";
 constexpr auto kFightGuideText = "点击讨伐";
+constexpr auto kEliteFightGuideText = "点击挑战";
 constexpr auto kBoardButton = "调整技能";
 constexpr float kBoardGap = 70;
 
@@ -329,13 +330,13 @@ void StageUI::showGuide() {
     guideNode = {};
 }
 
-void StageUI::pointIntoWindow(StageInstUI& window) {
+void StageUI::pointIntoWindow(QWidget& window, const QWidget& fightButton, std::string_view words) {
     if (!std::exchange(guidedTap_, false) || !guideArrow_ || !guideArrow_->isVisible()) return;
     // Behind the window the arrow would point where no tap can reach: it moves to the window's fight button, and
     // comes back to the stage if the window closes without a fight.
     guideArrow_->setVisible(false);
     // The words go under the button, beyond the window's frame and clear of the fights' marks above it.
-    windowArrow_ = QGuide::show(window.fightButton(), GuideContent::ARROW_DIR_UP, kFightGuideText, QGuide::Mask::Off);
+    windowArrow_ = QGuide::show(fightButton, GuideContent::ARROW_DIR_UP, words, QGuide::Mask::Off);
     window.whenExiting([map = Handle<StageUI>(*this)] {
         if (!map) return;
         if (map->windowArrow_) map->windowArrow_->removeFromParent();
@@ -395,7 +396,9 @@ void StageUI::processDungeons(const BATTLE_OpenInstanceUIResponse& reply) {
     (passed ? stageReplies().fuBen2 : stageReplies().fuBen1) = reply;
     // The window's own request after a stamina gain went without a wait, so its answer leaves the modal slot alone.
     if (StageInstUI* window = StageInstUI::inst.get()) return window->refreshBtn();
-    if (stage) pointIntoWindow(pop(make<StageInstUI>(*this, *stage), *this));
+    if (!stage) return Dialog::close();
+    auto& window = pop(make<StageInstUI>(*this, *stage), *this);
+    pointIntoWindow(window, window.fightButton(), kFightGuideText);
     Dialog::close();
 }
 
@@ -405,7 +408,9 @@ void StageUI::processEliteDungeons(const BATTLE_OpenEliteInstUIResponse& reply) 
     // The window is of the stage that the answer names; one that the progress lacks stands for the stage tapped.
     const StageItems* stage = stageInfo_.findInstance(reply.globalStageId);
     if (!stage) stage = passItem();
-    if (stage) pop(make<EliteEctype>(*stage), *this);
+    if (!stage) return;
+    auto& window = pop(make<EliteEctype>(*stage), *this);
+    pointIntoWindow(window, window.fightButton(), kEliteFightGuideText);
 }
 
 }  // namespace velmoran

@@ -89,8 +89,8 @@ private:
     void drawPath(StagePage& page, Point from, Point to);
     void finishTurn(Direction direction, std::optional<int> target);
     void leave();
-    /// The guide arrow follows the player into the window of the stage that it pointed at.
-    void pointIntoWindow(StageInstUI& window);
+    /// The guide arrow follows the player into the window of the stage that it pointed at, onto its fight button.
+    void pointIntoWindow(QWidget& window, const QWidget& fightButton, std::string_view words);
 
     StageType type_;
     PlayerStageInfo& stageInfo_;

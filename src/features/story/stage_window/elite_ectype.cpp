@@ -46,6 +46,7 @@ EliteEctype::EliteEctype(const StageItems& stage)
     auto& button = add<QButtonGreen>(strings::fuben_elite_fight).at(inner(ANCHOR_BOTTOMCENTER), ANCHOR_BOTTOMCENTER);
     button.setOnTouchEffect(Resource::RES_SOUND_GOTO_BATTLE);
     button.onClicked = [this] { fight(); };
+    fight_ = button;
     if (passed_) {
         auto& price = add<QLabel>(fmt::format("花费：{}", data.state), plain(18, COLOR_YELLOW))
                           .at(button.right() + 50, button.centerY(), ANCHOR_LEFTCENTER);

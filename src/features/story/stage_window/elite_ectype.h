@@ -2,6 +2,7 @@
 
 #include "model/stage.h"
 #include "protocol/stage.h"
+#include "ui/button.h"
 #include "ui/window.h"
 
 namespace velmoran {
@@ -18,6 +19,7 @@ public:
     static void refresh(int32_t state);
     /// The reset was refused or never answered: the button takes taps again.
     void unlock();
+    QButtonGreen& fightButton() const { return *fight_; }
 
 private:
     void buildUpperPanel(QWidget& panel, const StageItems& stage);
@@ -26,6 +28,7 @@ private:
     void proceed();
     static void startEliteFight();
 
+    Handle<QButtonGreen> fight_;
     bool passed_ = false;
     bool resetting_ = false;
 };
