@@ -33,7 +33,10 @@ struct AttendActivityData {
     std::vector<TotalPlayerInfo> infos;
     int32_t carrycout = 0;   // runs
     int32_t lootedcout = 0;  // robberies
-    int32_t time = 0;        // seconds until the next robbery
+    int32_t time = 0;        // seconds until the next robbery: from the board's answer, until its countdown ends
+
+    /// The board's countdown to the next robbery has run out.
+    void robberyCooledDown() { time = 0; }
 };
 
 inline AttendActivityData& attendActivityData() {

@@ -263,7 +263,7 @@ void SkyXunBao::tickCoolDown() {
         --daJieTime_;
         return;
     }
-    attendActivityData().time = 0;
+    attendActivityData().robberyCooledDown();
     daJieNum_->setString(strings::xunbao_spareDaJie(attendActivityData().lootedcout));
     canDaJieTime_.stop();
     daJieTime_ = -1;
