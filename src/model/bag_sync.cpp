@@ -20,6 +20,14 @@ void apply(const USER_ExpandGoodsBagResponse& reply) {
     signals().bag.emit();
 }
 
+void apply(const USER_ExpandGoodsStoreResponse& reply) {
+    Player& self = player();
+    self.bankCurrent = reply.bankCurrent;
+    self.bankOpenedNum = reply.bankOpenedNum;
+    self.bankAllNum = reply.bankAllNum;
+    signals().bag.emit();
+}
+
 namespace {
 
 /// A wearer named by a server: a companion by an id of 0 or more, the player by any other.

@@ -10,6 +10,7 @@ namespace velmoran {
 /// Replaces the bag and the warehouse.
 void apply(const USER_SortBagResponse& reply);
 void apply(const USER_ExpandGoodsBagResponse& reply);
+void apply(const USER_ExpandGoodsStoreResponse& reply);
 /// Moves the piece from the bag into its slot. Any role below 0 is the player; a companion not in the team changes
 /// nothing.
 void apply(const EQUIPMENT_EquipResponse& reply);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <utility>
 
 #include "model/game_item.h"
 
@@ -17,7 +18,10 @@ struct Belongings {
     ItemList bank;  // the guild warehouse
     ItemList gemstoneBag;
     FateList fateInBag;
-    FateList fateInPalace;
+    FateList fateInPalace;  // what the login left in the palace's grid, until the palace takes it
+
+    /// Hands the palace what the login left in its grid, once.
+    FateList takePalaceFates() { return std::exchange(fateInPalace, {}); }
 
     ItemPtr findItem(int32_t id) const;
     ItemPtr findItemInBank(int32_t id) const;

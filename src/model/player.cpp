@@ -84,6 +84,12 @@ void Player::updateVipLevel(int newLevel) {
     for (Pet& pet : pets) pet.setAttribute(ATTR_VIPLEVEL, vipLevel);
 }
 
+void Player::setGuild(int32_t guildId, std::string guildName, std::string post) {
+    this->guildId = guildId;
+    guild = std::move(guildName);
+    guildJob = std::move(post);
+}
+
 PlayerStageInfo& Player::stagesOf(StageType type) {
     if (type == StageType::TYPE_COMMON) return stageInfo;
     return type == StageType::TYPE_ELITE ? eliteStageInfo : activityStageInfo;

@@ -111,6 +111,13 @@ public:
     /// Also stores the level as an attribute of the whole team.
     void updateVipLevel(int newLevel);
 
+    // What changes of the role between logins, besides its figures' pushes
+
+    /// Joins a guild with a post in it, or with id 0 leaves the last one.
+    void setGuild(int32_t guildId, std::string guildName, std::string post);
+    /// The name that a rename was granted.
+    void rename(std::string newName) { name = std::move(newName); }
+
     // Progress
 
     PlayerStageInfo& stagesOf(StageType type);

@@ -126,6 +126,10 @@ void apply(const USER_SyncDragonBallExp& push) {
     player().offlineExp = push.offlineExp;
 }
 
+void apply(const USER_DragonBallExpResponse& reply) {
+    apply(USER_SyncDragonBallExp{.offlineExpTime = reply.offlineExpTime, .offlineExp = reply.offlineExp});
+}
+
 void apply(const USER_SyncActivityInfos& push) {
     player().activityInfos = push.activities;
 }
@@ -133,6 +137,14 @@ void apply(const USER_SyncActivityInfos& push) {
 void apply(const HUNTFATE_SyncFateBag& push) {
     player().fateInBag = makeFates(push.fates);
     signals().bag.emit();
+}
+
+void apply(const HUNT_AUTO_DEVOUR_RESPONSE& push) {
+    player().fateInBag = makeFates(push.fates);
+}
+
+void apply(const HUNTFATE_UnfoldBagResponse& reply) {
+    if (reply.openCells > 0) player().openFateSize = reply.openCells;
 }
 
 void apply(const GEM_SyncBackpack& push) {
@@ -147,6 +159,12 @@ void apply(const GEM_SyncEquimentSynth& push) {
 
 void apply(const BATTLE_SendUnlockFunction& push) {
     for (const int32_t function : push.functionIds) gameFunction().openFunction(static_cast<FunctionId>(function));
+}
+
+void apply(const BATTLE_OpenStageInstanceResponse& reply) {
+    Player& self = player();
+    self.stageInfo.setNewProgress(reply.progress);
+    self.openProgress = reply.progress;
 }
 
 void apply(const USER_CompanionRecuritResponse& reply) {
@@ -165,6 +183,13 @@ void apply(const Refining_IosResponse& reply) {
     for (const RecruitRefingData& nodes : reply.roles) {
         if (AbstractUnit* unit = self.findRole(nodes.ownerId)) unit->refingData = nodes;
     }
+}
+
+void apply(const Guild_Response& reply) {
+    Player& self = player();
+    self.refiningCost = reply.refiningCost;
+    self.refiningFreeCount = reply.refiningFreeCount;
+    self.guildDonate = reply.guildDonate;
 }
 
 }  // namespace velmoran

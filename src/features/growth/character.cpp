@@ -134,7 +134,7 @@ void addRenameReplies(Replies& replies) {
             Dialog::openMessage(renamed ? "改名成功" : "改名失败");
             // The new name is the one sent, as it was typed in the dialog.
             if (renamed && asked) {
-                player().name = asked->request.name;
+                player().rename(asked->request.name);
                 signals().level.emit(kPlayerRole);
             }
             if (RenameDialog::inst) RenameDialog::inst->popClose();

@@ -11,6 +11,7 @@
 #include "features/story/stage_window/stage_tao_fa.h"
 #include "features/story/story_data.h"
 #include "model/player.h"
+#include "model/player_sync.h"
 #include "model/signals.h"
 #include "protocol/compound.h"
 #include "protocol/user_dragon_ball.h"
@@ -48,9 +49,7 @@ void takeEliteReset(const BATTLE_ResetEliteStageResponse& reply, const Sent<BATT
 }
 
 void takeNewProgress(const BATTLE_OpenStageInstanceResponse& reply) {
-    Player& self = player();
-    self.stageInfo.setNewProgress(reply.progress);
-    self.openProgress = reply.progress;
+    apply(reply);
     signals().stageOpened.emit(reply.intro == BATTLE_OpenStageInstanceResponse::kShowIntro ? reply.progress : 0);
 }
 
@@ -67,8 +66,7 @@ void takeUnlocks(const DUPLICATE_OpenFunRequest& push) {
 
 void takeDragonBallExp(const USER_DragonBallExpResponse& reply) {
     if (DragonBall::inst) DragonBall::getExpFinish();
-    player().offlineExpTime = reply.offlineExpTime;
-    player().offlineExp = reply.offlineExp;
+    apply(reply);
     Dialog::close();
     AudioManager::playEffect(Resource::RES_SOUND_GETSOME_THING);
     if (DragonBall* window = DragonBall::inst.get()) window->popClose();

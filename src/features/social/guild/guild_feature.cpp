@@ -5,7 +5,9 @@
 #include "features/social/guild/look_other_guild.h"
 #include "features/social/guild/qunying.h"
 #include "features/social/guild/warehouse.h"
+#include "model/bag_sync.h"
 #include "model/player.h"
+#include "model/player_sync.h"
 #include "model/signals.h"
 #include "protocol/bag.h"
 #include "shell/requests.h"
@@ -23,10 +25,7 @@ void addGuildWar(Shell& shell);
 namespace {
 
 void setGuild(int32_t guildId, const std::string& name, const std::string& post) {
-    Player& self = player();
-    self.guildId = guildId;
-    self.guild = name;
-    self.guildJob = post;
+    player().setGuild(guildId, name, post);
     updateGuildBadge();
 }
 
@@ -41,17 +40,14 @@ void askForSummary() {
 }
 
 void takeSummary(const Guild_Response& reply) {
-    Player& self = player();
-    self.refiningCost = reply.refiningCost;
-    self.refiningFreeCount = reply.refiningFreeCount;
-    self.guildDonate = reply.guildDonate;
+    apply(reply);
     GuildState& state = guildState();
     state.championGuildName = reply.championGuildName;
     state.isShowGuildPrize = reply.isShowGuildPrize;
     state.marks = reply.marks;
     Dialog::close();
     // For a player who is without a guild, the map stays asked for.
-    if (std::optional<route::Guild>& map = state.askedMap; map && self.guildId != 0) {
+    if (std::optional<route::Guild>& map = state.askedMap; map && player().guildId != 0) {
         return void(open(*std::exchange(map, {})));
     }
     if (Guild* map = Guild::inst.get(); map && map->nowSelect == Guild::QUN_YING) {
@@ -225,11 +221,7 @@ void addGuildReplies(Replies& replies) {
         [](const GuildActivityListActivityResponse& reply) { guildQunyingData().addActivities(reply.rows); });
     replies.answer<USER_ExpandGoodsStoreRequest, USER_ExpandGoodsStoreResponse>(
         [](const USER_ExpandGoodsStoreResponse& reply) {
-            Player& self = player();
-            self.bankCurrent = reply.bankCurrent;
-            self.bankOpenedNum = reply.bankOpenedNum;
-            self.bankAllNum = reply.bankAllNum;
-            signals().bag.emit();
+            apply(reply);
             Dialog::close();
         });
 }

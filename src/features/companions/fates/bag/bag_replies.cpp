@@ -2,6 +2,7 @@
 #include "content/util.h"
 #include "features/companions/fates/bag/fate_bag.h"
 #include "features/companions/fates/fates_feature.h"
+#include "model/player_sync.h"
 #include "shell/requests.h"
 #include "shell/shell.h"
 #include "ui/audio_manager.h"
@@ -59,7 +60,7 @@ void merged(const HUNTFATE_DevourOneResponse& reply) {
 }
 
 void unfolded(const HUNTFATE_UnfoldBagResponse& reply, const Sent<HUNTFATE_UnfoldBagRequest>& sent) {
-    if (reply.openCells > 0) player().openFateSize = reply.openCells;
+    apply(reply);
     if (FateBag* window = bag()) window->refreshVIP();
     reportUses(sent);
     Dialog::close();
@@ -73,8 +74,7 @@ void addBagReplies(Shell& shell) {
         Dialog::close();
         if (FateBag* window = bag()) window->refreshBag();
     });
-    shell.replies.on<HUNT_AUTO_DEVOUR_RESPONSE>(
-        [](const HUNT_AUTO_DEVOUR_RESPONSE& push) { player().fateInBag = makeFates(push.fates); });
+    shell.replies.on<HUNT_AUTO_DEVOUR_RESPONSE>([](const HUNT_AUTO_DEVOUR_RESPONSE& push) { apply(push); });
     shell.replies.on<HUNTFATE_HungUpResponse>(hungUp);
     shell.replies.on<HUNTFATE_HungDownResponse>(hungDown);
     shell.replies.on<HUNTFATE_DevourOneResponse>(merged);

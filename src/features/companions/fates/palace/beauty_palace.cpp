@@ -145,8 +145,7 @@ void BeautyPalace::init() {
     buildVipLines(underPurses);
     buildGrid();
 
-    Player& self = player();
-    if (!self.fateInPalace.empty()) data.fateCount = std::exchange(self.fateInPalace, {});
+    if (!player().fateInPalace.empty()) data.fateCount = player().takePalaceFates();
     reBagGrid();
     belleQuality(data.currQuality);
 }
