@@ -7,6 +7,7 @@
 #include "shell/tips/tip_floater.h"
 #include "shell/widgets/prize_cell.h"
 #include "support/journey.h"
+#include "support/text_lines.h"
 #include "ui/dialog.h"
 #include "ui/progress_bar.h"
 
@@ -28,6 +29,9 @@ protected:
 TEST_F(SignInJourney, TheHubOpensItOnceAndTheSignTurnsToSigned) {
     enterHub(veteran().withSignInDue());
     robot.waitFor(strings::sign_title).wait(0.5).screenshot("opened_by_the_hub");
+    // The rules wrap to no line that a reader trips on.
+    for (const Node* rules : Target::of<QText>().in(Target::of<SignEveryDay>()).findAll())
+        EXPECT_EQ(wrapFault(shownLines(dynamic_cast<const QText&>(*rules))), "");
     const int todo = badges().canDoingNum;
     EXPECT_GE(todo, 1);
     const int64_t premium = player().currency;
