@@ -18,6 +18,7 @@
 #include "server/battle/battle.h"
 #include "server/battle/stage_fight.h"
 #include "server/role/roster.h"
+#include "server/world/game_data.h"
 #include "shell/fights.h"
 #include "shell/loading_scene.h"
 #include "shell/shell.h"
@@ -295,6 +296,26 @@ TEST_F(BattleJourney, TheAdviceOfEveryLevelWrapsWithNoLineOnAClosingMarkAndNoCha
         const std::vector<std::u32string> lines = shownLines(text);
         EXPECT_GE(lines.size(), 2U) << "level " << level;
         EXPECT_EQ(wrapFault(lines), "") << "level " << level << ": " << text.caption();
+        result.removeFromParent();
+        robot.wait(0.1);
+    }
+}
+
+// The advice names only what the lowest level of its band has opened.
+TEST_F(BattleJourney, TheAdviceOfEveryLevelSendsThePlayerOnlyWhereItsLevelHasOpened) {
+    enter(newRole());
+    const std::pair<std::string_view, FunctionId> named[] = {
+        {"强化", FUNCTION_QIANGHUA},        {"封神殿", FUNCTION_FENGSHENDIAN}, {"阵型", FUNCTION_ZHENXING},
+        {"试炼", FUNCTION_SHILIAN},         {"仙器", FUNCTION_XIANQI},         {"宝石", FUNCTION_BAOSHIXIANGQIAN},
+        {"元神", FUNCTION_YUANSHENLIANHUA}, {"神兽", FUNCTION_SHENSHOUJITAN}};
+    for (const int level : {1, 16, 26, 41}) {
+        player().level = level;
+        BattleResult& result = pushUI(make<BattleResult>(BattleResult::TYPE_FAILURE, std::nullopt));
+        const std::string advice(dynamic_cast<const QText&>(robot.find(Target::of<QText>().in(result))).caption());
+        for (const auto& [word, function] : named) {
+            if (advice.find(word) == std::string::npos) continue;
+            EXPECT_LE(server::gameData().functions.get(function).level, level) << "level " << level << ": " << word;
+        }
         result.removeFromParent();
         robot.wait(0.1);
     }
