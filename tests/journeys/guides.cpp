@@ -168,15 +168,15 @@ protected:
         expectGuidesDone();
     }
 
-    /// Plays a fight out, tapping through its talks, and leaves its result.
-    void fightThrough() {
+    /// Plays a fight out, tapping through its talks, and leaves its result after a screenshot named `shot`.
+    void fightThrough(const std::string& shot) {
         robot.waitUntil([] { return Battle::inst && Battle::inst->isReady() && !engine().director.isFading(); });
         for (Seconds waited = 0; !BattleResult::inst && waited < kLongestFight; waited += kLineTime) {
             if (QTalk::inst) robot.tapAt(screenCenter());
             robot.wait(kLineTime);
         }
         robot.waitFor(Target::of<BattleResult>()).wait(1.5);
-        robot.screenshot("fought");
+        robot.screenshot(shot);
         robot.tap(strings::battle_result_ok);
     }
 };
@@ -212,7 +212,7 @@ TEST_F(GuidesJourney, TheFirstQuestIsFollowedByItsGoButtonAndTheMapPointsAtItsSt
             robot.tap(*StageUI::inst->iconOf(1)).waitFor("讨  伐");
         }
         robot.tap("讨  伐");
-        fightThrough();
+        fightThrough("first_stage_fought_" + std::to_string(fight + 1));
     }
     waitForScene(SCENE_ID_STAGE);
     letCelebrationsPass();
@@ -269,7 +269,7 @@ TEST_F(GuidesJourney, ALevelWonInAFightCelebratesOnTheMapAndThenLeadsFromTheHubT
     robot.tap(Resource::RES_HOME_XIAJIE);
     waitForScene(SCENE_ID_STAGE);
     robot.wait(0.5).tap(*StageUI::inst->iconOf(3)).waitFor("讨  伐").tap("讨  伐");
-    fightThrough();
+    fightThrough("level_up_fought");
     waitForScene(SCENE_ID_STAGE);
     EXPECT_EQ(player().level, 4);
     robot.waitFor(Target::of<Celebration>(), 10).wait(0.5).screenshot("level_up_on_map");
@@ -398,7 +398,7 @@ TEST_F(GuidesJourney, TheArenaOpensWithAGuideToItsFirstChallenge) {
     press("arena_hall", WIDGET_ID_17);
     waitForScene(SCENE_ID_DOUSHEN);
     press("arena_challenge", WIDGET_ID_18);
-    fightThrough();
+    fightThrough("arena_fought");
     waitForScene(SCENE_ID_DOUSHEN);
     expectGuidesDone();
 }
@@ -421,7 +421,7 @@ TEST_F(GuidesJourney, TheSideQuestsPointerFollowsIntoTheEliteStagesWindowOntoIts
                     .contains(pointerCentre()));
     expectTipClearOf(*EliteEctype::inst, "elite_fight_pointer");
     robot.tap(strings::fuben_elite_fight);
-    fightThrough();
+    fightThrough("elite_fought");
     waitForScene(SCENE_ID_STAGE_ELITE);
 }
 
