@@ -118,6 +118,15 @@ void AbstractUnit::emptySlot(int slot) {
     placeholder->owner = roleId();
 }
 
+bool AbstractUnit::putOnFate(const FatePtr& fate) {
+    for (int slot = 1; slot <= kFateSlots; ++slot) {
+        if (equipFates.contains(slot) && equipFates.at(slot)) continue;
+        equipFates[slot] = fate;
+        return true;
+    }
+    return false;
+}
+
 bool AbstractUnit::checkEquipmentUpdateState() const {
     return std::ranges::any_of(items, &GameItem::canUpdate);
 }

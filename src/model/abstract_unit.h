@@ -40,6 +40,10 @@ public:
     /// Whether a worn piece can be upgraded.
     bool checkEquipmentUpdateState() const;
 
+    /// Puts a fate into the first free slot. False when every slot holds one.
+    bool putOnFate(const FatePtr& fate);
+    void takeOffFate(int slot) { equipFates.erase(slot); }
+
     /// The file of the animated figure.
     std::string animationFile() const;
     // Each is empty when the figure has no such sound.

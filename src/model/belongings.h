@@ -20,6 +20,10 @@ struct Belongings {
     FateList fateInBag;
     FateList fateInPalace;  // what the login left in the palace's grid, until the palace takes it
 
+    /// Keeps a fate in the bag while it holds fewer than `cells`.
+    void keepInBag(FatePtr fate, size_t cells) {
+        if (fateInBag.size() < cells) fateInBag.push_back(std::move(fate));
+    }
     /// Hands the palace what the login left in its grid, once.
     FateList takePalaceFates() { return std::exchange(fateInPalace, {}); }
 

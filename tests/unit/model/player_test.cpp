@@ -189,6 +189,21 @@ TEST_F(Equipment, AFresherRecordChangesOnePieceInPlace) {
     EXPECT_EQ(pieces[0]->level, 0);
 }
 
+TEST_F(Equipment, AFateTakesTheFirstFreeSlotAndNoneWhenAllAreTaken) {
+    const auto fate = [](int32_t id) { return std::make_shared<Fate>(Fate{.id = id}); };
+    Player& self = player();
+    for (int slot = 1; slot <= kFateSlots; ++slot) self.equipFates[slot] = fate(slot);
+    self.equipFates[3] = nullptr;
+    self.takeOffFate(5);
+
+    ASSERT_TRUE(self.putOnFate(fate(30)));
+    ASSERT_TRUE(self.putOnFate(fate(50)));
+    EXPECT_EQ(self.equipFates.at(3)->id, 30);
+    EXPECT_EQ(self.equipFates.at(5)->id, 50);
+    EXPECT_FALSE(self.putOnFate(fate(90)));
+    EXPECT_EQ(self.equipFates.size(), size_t(kFateSlots));
+}
+
 TEST_F(Equipment, AnUpgradeNeedsADesignMapAndTheWearersLevel) {
     player().setAttribute(ATTR_LEVEL, 60);
     Pet& pet = addPet(8);

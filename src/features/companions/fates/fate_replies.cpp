@@ -103,11 +103,9 @@ Taken takeFromGrid(const std::vector<int32_t>& ids) {
 
 void collected(const std::vector<int32_t>& ids) {
     Taken taken = takeFromGrid(ids);
-    Player& self = player();
     for (const FatePtr& fate : taken.fates) {
         // The bag's cells hold all that is kept: one collected beyond them could never be shown.
-        const bool room = self.fateInBag.size() < size_t(FateBag::kBagCells);
-        if ((fate->quality > 1 || fate->exp != 0) && room) self.fateInBag.push_back(fate);
+        if (fate->quality > 1 || fate->exp != 0) player().keepInBag(fate, FateBag::kBagCells);
     }
     if (!taken.fates.empty()) signals().bag.emit();
     if (BeautyPalace* screen = palace()) screen->keyChargeAni(taken.fates, taken.cells);

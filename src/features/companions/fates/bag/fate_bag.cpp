@@ -281,14 +281,9 @@ void FateBag::putOn(const FatePtr& fate) {
 void FateBag::refreshBagData(int flag) {
     AbstractUnit& unit = role();
     if (flag == 0) {
-        if (const int* slot = std::get_if<int>(&fateInBagItem)) unit.equipFates.erase(*slot);
-    } else if (const FatePtr* fate = std::get_if<FatePtr>(&fateInBagItem)) {
-        for (int slot = 1; slot <= kFateSlots; ++slot) {
-            if (unit.equipFates.contains(slot) && unit.equipFates.at(slot)) continue;
-            unit.equipFates[slot] = *fate;
-            newFateItem = *fate;
-            break;
-        }
+        if (const int* slot = std::get_if<int>(&fateInBagItem)) unit.takeOffFate(*slot);
+    } else if (const FatePtr* fate = std::get_if<FatePtr>(&fateInBagItem); fate && unit.putOnFate(*fate)) {
+        newFateItem = *fate;
     }
     fateInBagItem = {};
 }
