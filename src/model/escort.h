@@ -35,8 +35,8 @@ struct AttendActivityData {
     int32_t lootedcout = 0;  // robberies
     int32_t time = 0;        // seconds until the next robbery: from the board's answer, until its countdown ends
 
-    /// The board's countdown to the next robbery has run out.
-    void robberyCooledDown() { time = 0; }
+    /// The wait for the next robbery: the board sets 0 as its countdown runs out.
+    void setTime(int32_t seconds) { time = seconds; }
 };
 
 inline AttendActivityData& attendActivityData() {

@@ -263,7 +263,7 @@ void SkyXunBao::tickCoolDown() {
         --daJieTime_;
         return;
     }
-    attendActivityData().robberyCooledDown();
+    attendActivityData().setTime(0);
     daJieNum_->setString(strings::xunbao_spareDaJie(attendActivityData().lootedcout));
     canDaJieTime_.stop();
     daJieTime_ = -1;
