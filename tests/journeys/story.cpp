@@ -40,6 +40,7 @@
 #include "ui/bag/bag_cell.h"
 #include "ui/bag/bag_grid.h"
 #include "ui/buttons.h"
+#include "ui/camera_frame.h"
 #include "ui/dialog.h"
 #include "ui/figure.h"
 #include "ui/guide_highlight.h"
@@ -616,6 +617,25 @@ TEST_F(StoryJourney, AQuestFollowedOnItsOwnChaptersPageKeepsItsStageOverTheFight
     waitForScene(SCENE_ID_HOME);
     openMap();
     EXPECT_EQ(StageUI::inst->openStage(), kNoProgress);
+}
+
+// The pointer that followed into a stage's window and came back when it closed still leaves with the page it was on.
+TEST_F(StoryJourney, APointerBackFromAClosedStageWindowGoesWithAPageTurn) {
+    enter(veteran().withStagesPassed(42));
+    openMap();
+    robot.tap(Target::of<QHomeIcon>().in(Target::of<StageUI>())).waitFor("讨伐天河").wait(0.5);
+    robot.tap(strings::task_leaveFor).waitUntilGone(Target::of<TaskUI>());
+    ASSERT_TRUE(QGuide::inst);
+    const auto pointers = [] {
+        return std::ranges::count_if(Target::of<CameraFrame>().findAll(),
+                                     [](const Node* frame) { return frame->isShown(); });
+    };
+    robot.tap(Resource::RES_STAGE_ICON_PRE(148)).waitFor("讨  伐");
+    robot.tapAt(middleOf(*StageInstUI::inst->backButton)).waitUntilGone(Target::of<StageInstUI>());
+    EXPECT_EQ(pointers(), 1) << "the pointer is back on its stage";
+    robot.drag(screenCenter(), {300, 0}).wait(1);
+    EXPECT_EQ(StageUI::inst->nowstageid(), 5);
+    EXPECT_EQ(pointers(), 0) << "nothing points at another chapter's stage";
 }
 
 TEST_F(StoryJourney, OnlyTheHubsWayToTheMapOpensItOnThePageOfTheFightLastStartedThere) {

@@ -340,7 +340,10 @@ void StageUI::pointIntoWindow(QWidget& window, const QWidget& fightButton, std::
     window.whenExiting([map = Handle<StageUI>(*this)] {
         if (!map) return;
         if (map->windowArrow_) map->windowArrow_->removeFromParent();
-        if (map->guideArrow_) map->guideArrow_->setVisible(true);
+        if (!map->guideArrow_) return;
+        map->guideArrow_->setVisible(true);
+        // It is the highlight on screen again, so that a page turn closes it with its page.
+        QGuide::inst = map->guideArrow_;
     });
 }
 
