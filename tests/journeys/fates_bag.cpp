@@ -99,6 +99,27 @@ TEST_F(FateBagJourney, PuttingOnFillsASlotAndRaisesTheFatePower) {
     robot.wait(0.5).screenshot("locked_slot");
 }
 
+// An answer that comes after its waiting has given up still dresses the role that was asked for, with the bag closed.
+TEST_F(FateBagJourney, APutOnAndATakeOffAnsweredAfterTheBagClosedStillChangeTheRole) {
+    enterHub(veteran());
+    openBag();
+    const FatePtr worn = player().equipFates.at(1);
+    server.withholdNext<HUNTFATE_HungUpRequest>();
+    robot.tap(cell(3)).waitFor(strings::tips_puton).tap(strings::tips_puton);
+    robot.wait(Dialog::kWaitingSeconds + 1).tap(*bag().backButton).waitUntil([] { return !FateBag::inst; });
+    server.release();
+    robot.waitUntil([] { return player().equipFates.contains(4); });
+    EXPECT_EQ(player().equipFates.at(4)->baseId, kBlueFan);
+
+    robot.tap(BeautyPalace::inst->xianqi).waitUntil([] { return bool(FateBag::inst); }).wait(0.5);
+    server.withholdNext<HUNTFATE_HungDownRequest>();
+    robot.tap(*bag().equips[0]).waitFor(strings::tips_takeoff).tap(strings::tips_takeoff);
+    robot.wait(Dialog::kWaitingSeconds + 1).tap(*bag().backButton).waitUntil([] { return !FateBag::inst; });
+    server.release();
+    robot.waitUntil([] { return !player().equipFates.contains(1); });
+    EXPECT_EQ(player().fateInBag.back()->id, worn->id);
+}
+
 TEST_F(FateBagJourney, ADraggedFateAbsorbsAnotherAndDevourAllKeepsTheChosenQualities) {
     enterHub(veteran());
     openBag();

@@ -1,7 +1,10 @@
+#include <algorithm>
+
 #include "content/strings.h"
 #include "content/util.h"
 #include "features/companions/fates/bag/fate_bag.h"
 #include "features/companions/fates/fates_feature.h"
+#include "model/player.h"
 #include "model/player_sync.h"
 #include "shell/requests.h"
 #include "shell/shell.h"
@@ -27,22 +30,32 @@ void slotChanged(int flag) {
     }
 }
 
-void hungUp(const HUNTFATE_HungUpResponse& reply) {
+// The role that was asked for wears what the server says, even when the answer comes after its waiting has given up
+// and the bag has closed or shows another role.
+void hungUp(const HUNTFATE_HungUpResponse& reply, const Sent<HUNTFATE_HungUpRequest>& sent) {
     Dialog::close();
     if (reply.result == HUNTFATE_HungUpResponse::kSameAttribute) {
         Dialog::openErrorMessage("属性相同  无法装载");
     } else if (reply.result == HUNTFATE_HungUpResponse::kNoSlot) {
         Dialog::openErrorMessage(strings::FateBag_reachequip);
     } else {
+        if (AbstractUnit* wearer = sent ? player().findRole(sent->request.roleId) : nullptr) {
+            const FateList& kept = player().fateInBag;
+            const auto fate = std::ranges::find(kept, sent->request.fateId, &Fate::id);
+            if (fate != kept.end()) wearer->putOnFate(*fate);
+        }
         slotChanged(1);
     }
 }
 
-void hungDown(const HUNTFATE_HungDownResponse& reply) {
+void hungDown(const HUNTFATE_HungDownResponse& reply, const Sent<HUNTFATE_HungDownRequest>& sent) {
     Dialog::close();
     if (reply.result == HUNTFATE_HungDownResponse::kBagFull) {
         Dialog::openErrorMessage("背包已满!");
     } else {
+        if (AbstractUnit* wearer = sent ? player().findRole(sent->request.roleId) : nullptr) {
+            wearer->takeOffFate(sent->request.slot);
+        }
         slotChanged(0);
     }
 }
@@ -75,8 +88,8 @@ void addBagReplies(Shell& shell) {
         if (FateBag* window = bag()) window->refreshBag();
     });
     shell.replies.on<HUNT_AUTO_DEVOUR_RESPONSE>([](const HUNT_AUTO_DEVOUR_RESPONSE& push) { apply(push); });
-    shell.replies.on<HUNTFATE_HungUpResponse>(hungUp);
-    shell.replies.on<HUNTFATE_HungDownResponse>(hungDown);
+    shell.replies.answer<HUNTFATE_HungUpRequest, HUNTFATE_HungUpResponse>(hungUp);
+    shell.replies.answer<HUNTFATE_HungDownRequest, HUNTFATE_HungDownResponse>(hungDown);
     shell.replies.on<HUNTFATE_DevourOneResponse>(merged);
     shell.replies.answer<HUNTFATE_UnfoldBagRequest, HUNTFATE_UnfoldBagResponse>(unfolded);
 }

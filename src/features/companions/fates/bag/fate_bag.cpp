@@ -1,5 +1,7 @@
 #include "features/companions/fates/bag/fate_bag.h"
 
+#include <algorithm>
+
 #include "content/strings.h"
 #include "features/companions/fates/devour_all.h"
 #include "features/companions/fates/shop/fate_shop_layer.h"
@@ -243,7 +245,7 @@ void FateBag::tapSlot(int slot) {
 
 void FateBag::takeOff(int slot, const FatePtr& fate) {
     refreshFatePower();
-    sendRequest(HUNTFATE_HungDownRequest{role().roleId(), int8_t(slot), fate->id});
+    send(HUNTFATE_HungDownRequest{role().roleId(), int8_t(slot), fate->id}, {});
     Dialog::openWaiting(*this, strings::FateBag_fatedischarging);
     fateInBagItem = slot;
 }
@@ -273,17 +275,16 @@ void FateBag::putOn(const FatePtr& fate) {
     }
     if (free == 0) return Dialog::openErrorMessage(strings::FateBag_reachequip);
     if (free > unit.level / kLevelsASlot) return Dialog::openErrorMessage(strings::FateBag_reachequip1);
-    sendRequest(HUNTFATE_HungUpRequest{unit.roleId(), int8_t(free), fate->id});
+    send(HUNTFATE_HungUpRequest{unit.roleId(), int8_t(free), fate->id}, {});
     fateInBagItem = fate;
     Dialog::openWaiting(*this, strings::FateBag_fateequipping);
 }
 
 void FateBag::refreshBagData(int flag) {
-    AbstractUnit& unit = role();
-    if (flag == 0) {
-        if (const int* slot = std::get_if<int>(&fateInBagItem)) unit.takeOffFate(*slot);
-    } else if (const FatePtr* fate = std::get_if<FatePtr>(&fateInBagItem); fate && unit.putOnFate(*fate)) {
-        newFateItem = *fate;
+    // The reply has changed the role already; the bag marks the fate that it put on, while the role wears it.
+    if (const FatePtr* fate = std::get_if<FatePtr>(&fateInBagItem); fate && flag == 1) {
+        const auto& worn = role().equipFates;
+        if (std::ranges::any_of(worn, [&](const auto& slot) { return slot.second == *fate; })) newFateItem = *fate;
     }
     fateInBagItem = {};
 }

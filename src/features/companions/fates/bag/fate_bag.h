@@ -27,7 +27,7 @@ public:
     FateBag();
 
     void refreshBag();
-    /// 1 puts the pending fate on, 0 takes the pending slot's fate off.
+    /// After a put-on (1) or a take-off (0) that the reply has given the role: marks the fate that was put on.
     void refreshBagData(int flag);
     void refreshEquip();
     void refreshFatePower();
