@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/lookup.h"
+#include "model/badges.h"
 
 namespace velmoran {
 namespace {
@@ -54,6 +55,21 @@ void Friends::setList(FriendList list, std::vector<Friend> players) {
     if (list == FriendList::Blocked) {
         for (Friend& player : ignores) player.presence = Presence::Offline;
     }
+}
+
+void loadFriends(FriendLists lists) {
+    friends() = Friends::fromLogin(std::move(lists));
+    badges().setShowFriendCount(friends().waitingCount());
+}
+
+void apply(friends_showFriendsResponse reply) {
+    friends().setList(reply.list, std::move(reply.players));
+    // Counted afresh, not added to at every list.
+    badges().setShowFriendCount(friends().waitingCount());
+}
+
+void apply(const friends_FriendsCountsResponse& reply) {
+    badges().setShowFriendCount(reply.count);
 }
 
 void Friends::sortFriendsList() {

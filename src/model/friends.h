@@ -41,4 +41,14 @@ inline Friends& friends() {
     return roleState<Friends>();
 }
 
+// The friends' badge (`badges().showFriendCount()`) is written here alone: counted from the lists as they come, or
+// taken from the server's own count.
+
+/// The lists that come with the login.
+void loadFriends(FriendLists lists);
+/// A list that the server sent replaces the one held.
+void apply(friends_showFriendsResponse reply);
+/// The server's count of the requests and gifts that wait.
+void apply(const friends_FriendsCountsResponse& reply);
+
 }  // namespace velmoran

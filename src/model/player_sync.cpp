@@ -87,8 +87,7 @@ void apply(const USER_PlayerLoginResponse& login, const Segment& segment) {
     loadGrowthTables(login);
     gameFunction().loadFunctionItems(login.functions, login.openFunctions);
     commonData().setFunctionStatesOk();
-    friends() = Friends::fromLogin(login.friendLists);
-    badges().setShowFriendCount(friends().waitingCount());
+    loadFriends(login.friendLists);
     globalVar().setGlobalValue("openedGridAmouetGoodsBag", int{player().allNum});
 
     if (roleChanged) signals().roleChanged.emit();

@@ -2,7 +2,6 @@
 
 #include "content/strings.h"
 #include "features/social/friends/friend_ui.h"
-#include "model/badges.h"
 #include "model/battle_context.h"
 #include "model/friends.h"
 #include "model/game_function.h"
@@ -31,15 +30,9 @@ void reload(FriendList list) {
     sendRequest(friends_showFriendsRequest{list});
 }
 
-void showBadge() {
-    badges().setShowFriendCount(friends().waitingCount());
-    signals().badges.emit();
-}
-
 void takeList(friends_showFriendsResponse reply) {
-    friends().setList(reply.list, std::move(reply.players));
-    // The badge is counted afresh, not added to at every list.
-    showBadge();
+    apply(std::move(reply));
+    signals().badges.emit();
     if (FriendUI* window = FriendUI::inst.get()) window->refreshFriendInfo(FriendUI::CurrentState);
     Dialog::close();
 }
@@ -157,7 +150,7 @@ void addFriendReplies(Shell& shell) {
     replies.on<friends_shildedFriendsResponse>(answerBlock);
     replies.on<friends_FriendsCountsResponse>([](const friends_FriendsCountsResponse& reply) {
         if (!gameFunction().isFunctionOpened(FUNCTION_HAOYOU)) return;
-        badges().setShowFriendCount(reply.count);
+        apply(reply);
         signals().badges.emit();
     });
     // Nothing reads the opponent, the duels left or the loser: the next list brings the duels left.
