@@ -762,6 +762,16 @@ TEST_F(LoginJourney, ANameCutByTheTapOnEnterIsShownBeforeTheRoleIsMade) {
     EXPECT_EQ(player().name, "八个汉字");
 }
 
+TEST_F(LoginJourney, ANameIsSentWithoutTheBlanksAtItsEndsAndWithEveryCharacterWhole) {
+    haveAccount("xinren", "new-pass", false);
+    reachButtons();
+    robot.tap(kEnter).waitFor("创建角色").wait(0.5);
+    // 一 ends in a byte that also ends the wide space, and ア begins with one that begins it.
+    robot.type(Target::of<QEditBox>(), " ア王一 ").tap(kEnter);
+    waitForScene(SCENE_ID_HOME);
+    EXPECT_EQ(server.lastRequest<USER_CreateActorRequest>().name, "ア王一");
+}
+
 TEST_F(LoginJourney, ADragTurnsTheCarouselOnceFromTenPixelsThreeTurnsComeRoundAgainAndOnlyANewSexIsHeard) {
     haveAccount("xinren", "new-pass", false);
     reachButtons();

@@ -75,11 +75,19 @@ int slotAt(Point place) {
     return -1;
 }
 
+/// Without the blanks at either end, each taken as a whole character: the wide space is three bytes, whose first and
+/// last also begin and end other characters.
 std::string trimmed(std::string_view text) {
-    constexpr std::string_view kBlanks = " \t\r\n\u3000";
-    const size_t first = text.find_first_not_of(kBlanks);
-    if (first == std::string_view::npos) return {};
-    return std::string(text.substr(first, text.find_last_not_of(kBlanks) - first + 1));
+    constexpr std::string_view kNarrow = " \t\r\n";
+    constexpr std::string_view kWide = "\u3000";
+    for (bool more = true; more;) {
+        more = false;
+        if (text.starts_with(kWide)) text.remove_prefix(kWide.size()), more = true;
+        if (text.ends_with(kWide)) text.remove_suffix(kWide.size()), more = true;
+        if (!text.empty() && kNarrow.find(text.front()) != std::string_view::npos) text.remove_prefix(1), more = true;
+        if (!text.empty() && kNarrow.find(text.back()) != std::string_view::npos) text.remove_suffix(1), more = true;
+    }
+    return std::string(text);
 }
 
 /// Every name that the server has suggested in this run, on any create-role screen.
