@@ -908,6 +908,29 @@ TEST_F(BattleJourney, AStartMessageThatComesInTheMiddleOfAnAttackReplaysItsOwnFi
     EXPECT_EQ(struck.hp(), struck.hpMax() - 600) << "each of the new films struck once";
 }
 
+TEST_F(BattleJourney, AStartOrTalkMessageAfterTheResultChangesNothing) {
+    enter(veteran());
+    const server::Outcome outcome =
+        simulated(server::teamOf(server::bots().front()), server::teamOf(newRole().build()), 12);
+    ASSERT_TRUE(outcome.won);
+    replay(outcome, {.requestBattleType = BattleRequestType::TYPE_AREA,
+                     .battleResultType = BattleResultType::Arena,
+                     .returnFunctionId = FUNCTION_DOUSHENDIAN});
+    playOut();
+    robot.waitFor(Target::of<BattleResult>());
+    const Handle<BattleResult> first = BattleResult::inst;
+    Battle::inst->readInitSegment(server::startMessage(outcome, {.type = BattleType::TYPE_PK}));
+    Battle::inst->readTalk({.step = BATTLE_SendBattleTalkResponse::STEP_START,
+                            .formation = server::startMessage(outcome).formation,
+                            .lines = {{.content = "再来！"}}});
+    robot.wait(4);
+    EXPECT_TRUE(Battle::inst->isFinishedBattle());
+    EXPECT_EQ(Target::of<BattleResult>().findAll().size(), 1u);
+    EXPECT_TRUE(first && BattleResult::inst == first);
+    robot.tap(strings::battle_result_ok);
+    waitForScene(SCENE_ID_DOUSHEN, 10);
+}
+
 TEST_F(BattleJourney, TheFinishingBlowSlowsAtItsFirstHitHoldsItsTargetsAndKnocksEveryUnblockedOneUp) {
     enter(veteran());
     const server::Team heroes = server::teamOf(server::bots().front());

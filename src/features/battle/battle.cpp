@@ -83,6 +83,9 @@ void Battle::onCleanup() {
 }
 
 void Battle::readInitSegment(BATTLE_Init start) {
+    // A fight that has ended has taken its context to its result: a start or talk that comes after it would replay it
+    // under the result, and open a second that leads nowhere it was asked from.
+    if (isFinishedBattle_) return;
     formationBattle_ = FormationSetup{std::move(start.formation)};
     setFormation(STEP_BATTLE);
     std::vector<BattleFilm> films;
@@ -128,6 +131,7 @@ bool Battle::showTalkOver(std::vector<TalkItem> lines, Callback<> then) {
 }
 
 void Battle::readTalk(BATTLE_SendBattleTalkResponse talk) {
+    if (isFinishedBattle_) return;
     std::vector<TalkItem> lines;
     lines.reserve(talk.lines.size());
     for (const TalkRecord& record : talk.lines) lines.push_back(readTalkItem(record));
